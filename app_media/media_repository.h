@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app_media/image_source.h"
+
+#include <QByteArray>
+#include <QCoroTask>
+#include <QString>
+#include <optional>
+
+// Clipboard, open and save panels and whole-file reads and writes, as the
+// editor sees them. An empty optional means the user cancelled or there is
+// nothing to return; it is never a failure.
+class MediaRepository {
+public:
+    virtual ~MediaRepository() = default;
+
+    virtual QCoro::Task<std::optional<ImageSource>> pasteImage() = 0;
+    virtual QCoro::Task<std::optional<ImageSource>> pickImage() = 0;
+    virtual QCoro::Task<ImageSource> readImage(QString path) = 0;
+    // Returns the path written to.
+    virtual QCoro::Task<std::optional<QString>> saveBytes(QByteArray bytes, QString suggestedName,
+                                                          QString extension) = 0;
+    virtual QCoro::Task<> copyImage(QByteArray pngBytes) = 0;
+    // The chosen project file's name and bytes, still encoded.
+    virtual QCoro::Task<std::optional<ImageSource>> openProject() = 0;
+};

@@ -1,0 +1,158 @@
+#include "support/editor_fixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+using EditorHistoryTest = EditorFixture;
+
+TEST_F(EditorHistoryTest, SixtyOneChanges_UndoSixtyTimes_FirstSettingsUnreachable)
+{
+    for (int i = 1; i <= 61; ++i) cubit->update(withWidth(1000 + i));
+    int undone = 0;
+    while (state().canUndo) {
+        cubit->undo();
+        ++undone;
+    }
+    EXPECT_EQ(undone, 60);
+    EXPECT_EQ(state().settings.width, 1001);  // the defaults fell off the bottom
+    cubit->undo();
+    EXPECT_EQ(state().settings.width, 1001);
+}
+
+TEST_F(EditorHistoryTest, NewChangeAfterUndo_DiscardsRedo)
+{
+    cubit->update(withWidth(800));
+    cubit->undo();
+    ASSERT_TRUE(state().canRedo);
+    cubit->update(withWidth(900));
+    EXPECT_FALSE(state().canRedo);
+    cubit->redo();
+    EXPECT_EQ(state().settings.width, 900);
+}
+
+TEST_F(EditorHistoryTest, UndoThenRedo_ReturnsExactlyAndKeepsDepths)
+{
+    cubit->update(withWidth(800));
+    cubit->update(withWidth(900));
+    cubit->update(withWidth(1000));
+    cubit->undo();
+    const EditorSettings beforeUndo = state().settings;
+    cubit->undo();
+    cubit->redo();
+    EXPECT_EQ(state().settings, beforeUndo);
+    EXPECT_TRUE(state().canUndo);
+    EXPECT_TRUE(state().canRedo);
+    // Two entries below, one above, as before.
+    cubit->redo();
+    EXPECT_FALSE(state().canRedo);
+    cubit->undo();
+    cubit->undo();
+    cubit->undo();
+    EXPECT_FALSE(state().canUndo);
+    EXPECT_EQ(state().settings, EditorSettings{});
+}
+
+TEST_F(EditorHistoryTest, GestureThroughFiftyValues_RecordsOneEntry)
+{
+    givenImage();
+    const int starts = timer->starts;
+    cubit->beginGesture();
+    for (int i = 1; i <= 50; ++i) cubit->update(EditorSettings{}.copyWith({.padding = i / 200.0}));
+    EXPECT_EQ(published.size(), 50u);  // the preview follows every step
+    EXPECT_EQ(timer->starts, starts);  // but nothing is saved mid-drag
+    EXPECT_FALSE(state().canUndo);
+    cubit->endGesture();
+    EXPECT_TRUE(state().canUndo);
+    EXPECT_EQ(timer->starts, starts + 1);
+    cubit->undo();
+    EXPECT_EQ(state().settings, EditorSettings{});
+    EXPECT_FALSE(state().canUndo);
+}
+
+TEST_F(EditorHistoryTest, GestureEndingWhereItBegan_RecordsNothingButSaves)
+{
+    givenImage();
+    cubit->beginGesture();
+    cubit->update(EditorSettings{}.copyWith({.shadow = 0.9}));
+    cubit->beginGesture();  // a second begin keeps the first start
+    cubit->update(EditorSettings{});
+    cubit->endGesture();
+    EXPECT_FALSE(state().canUndo);
+    advance(400ms);
+    EXPECT_EQ(projects->autosaved.size(), 1u);
+}
+
+TEST_F(EditorHistoryTest, UndoDuringGesture_AbandonsIt)
+{
+    cubit->update(withWidth(800));
+    cubit->beginGesture();
+    cubit->update(withWidth(850));
+    cubit->undo();
+    EXPECT_EQ(state().settings.width, 1600);
+    EXPECT_TRUE(state().canRedo);
+    // Further steps of the same drag are ordinary changes now.
+    cubit->update(withWidth(860));
+    EXPECT_FALSE(state().canRedo);
+    cubit->update(withWidth(870));
+    cubit->undo();
+    EXPECT_EQ(state().settings.width, 860);
+    cubit->endGesture();  // no gesture left: records nothing
+    cubit->undo();
+    EXPECT_EQ(state().settings.width, 1600);
+    EXPECT_FALSE(state().canUndo);
+}
+
+TEST_F(EditorHistoryTest, TenChangesAHundredMillisecondsApart_AutosaveOnce)
+{
+    givenImage();
+    for (int i = 0; i < 10; ++i) {
+        if (i > 0) advance(100ms);
+        cubit->update(withWidth(300 + i));
+    }
+    advance(399ms);
+    EXPECT_EQ(projects->autosaveCalls, 0);
+    advance(1ms);
+    ASSERT_EQ(projects->autosaved.size(), 1u);
+    EXPECT_EQ(projects->autosaved[0].settings.width, 309);
+}
+
+TEST_F(EditorHistoryTest, EndGestureWithoutGesture_RecordsNothingAndSchedulesSave)
+{
+    givenImage();
+    const int starts = timer->starts;
+    cubit->endGesture();
+    EXPECT_FALSE(state().canUndo);
+    EXPECT_EQ(timer->starts, starts + 1);
+}
+
+TEST_F(EditorHistoryTest, WithoutImage_ChangesAreUndoableButNothingIsSaved)
+{
+    cubit->update(withWidth(512));
+    EXPECT_TRUE(state().canUndo);
+    advance(400ms);
+    EXPECT_EQ(projects->autosaveCalls, 0);
+}
+
+TEST_F(EditorHistoryTest, NewImage_EmptiesHistoryAndReplacesThePendingSave)
+{
+    givenImage(QStringLiteral("old.png"));
+    cubit->update(withWidth(800));
+    cubit->update(withWidth(900));
+    cubit->undo();
+    ASSERT_TRUE(state().canUndo && state().canRedo && timer->isPending());
+    const int cancels = timer->cancels;
+
+    advance(200ms);
+    givenImage(QStringLiteral("new.png"));
+    EXPECT_FALSE(state().canUndo);
+    EXPECT_FALSE(state().canRedo);
+    EXPECT_EQ(timer->cancels, cancels + 1);
+    advance(399ms);
+    EXPECT_EQ(projects->autosaveCalls, 0);
+    advance(1ms);
+    ASSERT_EQ(projects->autosaved.size(), 1u);
+    EXPECT_EQ(projects->autosaved[0].name, QStringLiteral("new.png"));
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+#include "app_core/format_error.h"
+#include "app_core/image/image_loader.h"
+#include "support/await.h"
+#include "support/images.h"
+
+#include <QBuffer>
+#include <QCoroTask>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kTooLarge = QStringLiteral("Choose an image up to 40 megapixels and 16,000 pixels per side.");
+const QString kTooHeavy = QStringLiteral("Choose an image smaller than 32 MB.");
+
+QString formatErrorOf(const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const FormatError& error) {
+        return error.message();
+    }
+    return {};
+}
+
+ImageHandle loadNow(const QByteArray& bytes)
+{
+    return await(ImageLoader::load(bytes));
+}
+
+TEST(ImageLoader, PixelLimits_AreInclusive)
+{
+    struct Case {
+        QSize size;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {{16000, 2500}, true},   // exactly 40,000,000 pixels and 16,000 on a side
+        {{2500, 16000}, true},
+        {{8000, 5000}, true},
+        {{16001, 1}, false},     // one pixel wider than a side may be
+        {{1, 16001}, false},
+        {{8001, 5000}, false},   // 40,005,000 pixels
+        {{15625, 2561}, false},  // 40,015,625: past the total with both sides in range
+    };
+    for (const auto& c : cases) {
+        const QString error = formatErrorOf([&] { ImageLoader::checkPixelSize(c.size); });
+        EXPECT_EQ(error, c.accepted ? QString() : kTooLarge) << c.size.width() << "x" << c.size.height();
+    }
+}
+
+TEST(ImageLoader, ByteLimits_AreInclusive)
+{
+    EXPECT_EQ(formatErrorOf([] { ImageLoader::checkByteLength(0); }), kTooHeavy);
+    EXPECT_EQ(formatErrorOf([] { ImageLoader::checkByteLength(1); }), QString());
+    EXPECT_EQ(formatErrorOf([] { ImageLoader::checkByteLength(33'554'432); }), QString());
+    EXPECT_EQ(formatErrorOf([] { ImageLoader::checkByteLength(33'554'433); }), kTooHeavy);
+}
+
+TEST(ImageLoader, Load_DecodesPngJpegAndWebpAtFullSize)
+{
+    for (const char* format : {"png", "jpg", "webp"}) {
+        const ImageHandle image = loadNow(testimages::encoded({37, 21}, QColor(200, 40, 40), format));
+        ASSERT_TRUE(image) << format;
+        EXPECT_EQ(image->size(), QSize(37, 21)) << format;
+        EXPECT_EQ(image->image().format(), QImage::Format_ARGB32_Premultiplied) << format;
+        const QColor centre = image->image().pixelColor(18, 10);
+        EXPECT_NEAR(centre.red(), 200, 6) << format;
+        EXPECT_NEAR(centre.green(), 40, 6) << format;
+    }
+}
+
+TEST(ImageLoader, Load_ChecksTheHeaderBeforeDecoding)
+{
+    // These carry no pixels: had they been decoded, the error would be the decoder's.
+    EXPECT_EQ(formatErrorOf([] { loadNow(testimages::pngHeaderOnly({16001, 100})); }), kTooLarge);
+    EXPECT_EQ(formatErrorOf([] { loadNow(testimages::pngHeaderOnly({8001, 5000})); }), kTooLarge);
+    EXPECT_THROW(loadNow(testimages::pngHeaderOnly({16000, 2500})), ImageDecodeError);
+}
+
+TEST(ImageLoader, Load_ExactByteLimitPassesAndOneMoreFails)
+{
+    // Bytes after the end of a PNG are ignored by its decoder.
+    QByteArray bytes = testimages::encoded({4, 4});
+    bytes.append(QByteArray(ImageLoader::kMaxBytes - bytes.size(), '\0'));
+    ASSERT_EQ(bytes.size(), 33'554'432);
+    EXPECT_EQ(loadNow(bytes)->size(), QSize(4, 4));
+    bytes.append('\0');
+    EXPECT_EQ(formatErrorOf([&] { loadNow(bytes); }), kTooHeavy);
+}
+
+TEST(ImageLoader, Load_RejectsEmptyAndUnreadableBytes)
+{
+    EXPECT_EQ(formatErrorOf([] { loadNow(QByteArray()); }), kTooHeavy);
+    EXPECT_THROW(loadNow(QByteArray("definitely not an image")), ImageDecodeError);
+    QByteArray truncated = testimages::encoded({64, 64});
+    truncated.truncate(truncated.size() / 2);
+    EXPECT_THROW(loadNow(truncated), std::exception);
+}
+
+TEST(ImageLoader, Load_LargestAllowedImageDecodes)
+{
+    QImage mono(16000, 2500, QImage::Format_Mono);  // small to encode, 40 MP to decode
+    mono.fill(1);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(mono.save(&buffer, "png"));
+    const ImageHandle image = loadNow(bytes);
+    EXPECT_EQ(image->size(), QSize(16000, 2500));
+}
+
+TEST(DecodedImage, MipLevels_HalveWithABoxFilter)
+{
+    QImage source(4, 2, QImage::Format_ARGB32_Premultiplied);
+    // Left 2x2 block: two white, two black pixels; right block: all mid grey.
+    source.setPixel(0, 0, 0xFFFFFFFF);
+    source.setPixel(1, 0, 0xFF000000);
+    source.setPixel(0, 1, 0xFF000000);
+    source.setPixel(1, 1, 0xFFFFFFFF);
+    for (int x = 2; x < 4; ++x)
+        for (int y = 0; y < 2; ++y) source.setPixel(x, y, 0x80404040);  // premultiplied half alpha
+    const QImage half = halveImage(source);
+    ASSERT_EQ(half.size(), QSize(2, 1));
+    EXPECT_EQ(half.pixel(0, 0), 0xFF808080u);  // (255+0+0+255)/4 rounds to 128
+    EXPECT_EQ(half.pixel(1, 0), 0x80404040u);
+}
+
+TEST(DecodedImage, Levels_GoDownToASmallThumbnailAndAreChosenByScale)
+{
+    QImage full(1000, 600, QImage::Format_ARGB32_Premultiplied);
+    full.fill(Qt::white);
+    const DecodedImage image(full);
+    const auto& levels = image.levels();
+    ASSERT_GE(levels.size(), 5u);
+    EXPECT_EQ(levels[1].size(), QSize(500, 300));
+    EXPECT_EQ(levels[2].size(), QSize(250, 150));
+    EXPECT_LE(std::max(levels.back().width(), levels.back().height()), 32);
+    EXPECT_EQ(image.levelFor(1.0).size(), QSize(1000, 600));
+    EXPECT_EQ(image.levelFor(0.6).size(), QSize(1000, 600));   // 500 would be too small
+    EXPECT_EQ(image.levelFor(0.5).size(), QSize(500, 300));
+    EXPECT_EQ(image.levelFor(0.2).size(), QSize(250, 150));
+    EXPECT_EQ(image.levelFor(3.0).size(), QSize(1000, 600));   // enlarging uses the full image
+    EXPECT_EQ(image.levelFor(0.0001).size(), levels.back().size());
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "app_core/async/one_shot_timer.h"
+#include "app_media/media_repository.h"
+#include "pexiltrove_features/editor/domain/repositories/project_repository.h"
+
+#include <QCoroFuture>
+#include <QCoroTask>
+#include <QFuture>
+#include <QPromise>
+#include <chrono>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// Holds an asynchronous step until the test opens it.
+class Gate {
+public:
+    Gate() { promise_->start(); }
+    void open()
+    {
+        if (!opened_) promise_->finish();
+        opened_ = true;
+    }
+    QCoro::Task<> wait()
+    {
+        QFuture<void> future = promise_->future();
+        co_await future;
+    }
+
+private:
+    std::shared_ptr<QPromise<void>> promise_ = std::make_shared<QPromise<void>>();
+    bool opened_ = false;
+};
+
+// A timer driven by advance() instead of the clock.
+class FakeTimer final : public OneShotTimer {
+public:
+    void start(std::chrono::milliseconds delay, std::function<void()> onTimeout) override
+    {
+        ++starts;
+        deadline_ = now_ + delay;
+        callback_ = std::move(onTimeout);
+    }
+    void cancel() override
+    {
+        if (callback_) ++cancels;
+        callback_ = nullptr;
+    }
+    [[nodiscard]] bool isPending() const override { return bool(callback_); }
+
+    void advance(std::chrono::milliseconds step)
+    {
+        now_ += step;
+        if (callback_ && now_ >= deadline_) {
+            auto callback = std::exchange(callback_, nullptr);
+            callback();
+        }
+    }
+    [[nodiscard]] std::chrono::milliseconds now() const { return now_; }
+
+    int starts = 0;
+    int cancels = 0;
+
+private:
+    std::chrono::milliseconds now_{0};
+    std::chrono::milliseconds deadline_{0};
+    std::function<void()> callback_;
+};
+
+// Succeeds at once by default; the test states only what differs.
+class FakeProjectRepository final : public ProjectRepository {
+public:
+    QCoro::Task<> initialize() override { co_return; }
+
+    QCoro::Task<std::optional<EditorProject>> restore() override
+    {
+        ++restoreCalls;
+        if (restoreGate) co_await restoreGate->wait();
+        if (restoreFailure) std::rethrow_exception(restoreFailure);
+        co_return stored;
+    }
+
+    QCoro::Task<> autosave(EditorProject project) override
+    {
+        ++autosaveCalls;
+        if (autosaveGate) co_await autosaveGate->wait();
+        if (autosaveFailure) std::rethrow_exception(autosaveFailure);
+        autosaved.push_back(std::move(project));
+    }
+
+    std::optional<EditorProject> stored;
+    std::exception_ptr restoreFailure;
+    std::exception_ptr autosaveFailure;
+    std::shared_ptr<Gate> restoreGate;
+    std::shared_ptr<Gate> autosaveGate;
+    std::vector<EditorProject> autosaved;
+    int restoreCalls = 0;
+    int autosaveCalls = 0;
+};
+
+// The editor's core never calls media; every call yields nothing.
+class FakeMediaRepository final : public MediaRepository {
+public:
+    QCoro::Task<std::optional<ImageSource>> pasteImage() override { co_return std::nullopt; }
+    QCoro::Task<std::optional<ImageSource>> pickImage() override { co_return std::nullopt; }
+    QCoro::Task<ImageSource> readImage(QString path) override { co_return ImageSource{.name = path, .bytes = {}}; }
+    QCoro::Task<std::optional<QString>> saveBytes(QByteArray, QString, QString) override { co_return std::nullopt; }
+    QCoro::Task<> copyImage(QByteArray) override { co_return; }
+    QCoro::Task<std::optional<ImageSource>> openProject() override { co_return std::nullopt; }
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+#include <QSize>
+
+namespace testimages {
+
+// A small image of one colour, encoded in `format` ("png", "jpg", "webp", ...).
+QByteArray encoded(QSize size, QColor colour = QColor(40, 120, 220), const char* format = "png");
+
+// A PNG whose header claims `size` but that carries no pixels: reading the size
+// works, decoding fails. Lets a limit be tested without a huge fixture.
+QByteArray pngHeaderOnly(QSize size);
+
+}  // namespace testimages
