@@ -9,9 +9,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 if [ "${1:-}" = "--sanitize" ]; then
   export BUILD_DIR=${BUILD_DIR:-$root/build-asan}
   "$root/scripts/setup.sh" -DCMAKE_BUILD_TYPE=Debug -DPEXILTROVE_SANITIZE=ON -DPEXILTROVE_BENCH=OFF
-  # Qt and its plug-ins are not built with the sanitizers; their own
-  # allocations at exit are not ours to chase.
-  export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}
+  export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
   export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 else
   export BUILD_DIR=${BUILD_DIR:-$root/build}

@@ -1,7 +1,13 @@
 #include "app_core/image/decoded_image.h"
 
+#include <QtConcurrent/QtConcurrentMap>
+
 #include <algorithm>
 #include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -20,6 +26,28 @@ inline std::uint32_t average4(std::uint32_t a, std::uint32_t b, std::uint32_t c,
     return (((rb + kHalf) >> 2) & kLanes) | ((((ag + kHalf) >> 2) & kLanes) << 8);
 }
 
+// Four output pixels from eight pixels of each of two rows, exactly as average4.
+#if defined(__SSE2__)
+inline void average8x2(const std::uint32_t* row0, const std::uint32_t* row1, std::uint32_t* out)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i two = _mm_set1_epi16(2);
+    auto pairSums = [&](__m128i top, __m128i bottom) {
+        // 16-bit channel sums of the two rows: pixels 0,1 then pixels 2,3.
+        const __m128i left = _mm_add_epi16(_mm_unpacklo_epi8(top, zero), _mm_unpacklo_epi8(bottom, zero));
+        const __m128i right = _mm_add_epi16(_mm_unpackhi_epi8(top, zero), _mm_unpackhi_epi8(bottom, zero));
+        // Add neighbours: (0+1), (2+3).
+        const __m128i sum = _mm_add_epi16(_mm_unpacklo_epi64(left, right), _mm_unpackhi_epi64(left, right));
+        return _mm_srli_epi16(_mm_add_epi16(sum, two), 2);
+    };
+    const auto* top = reinterpret_cast<const __m128i*>(row0);
+    const auto* bottom = reinterpret_cast<const __m128i*>(row1);
+    const __m128i first = pairSums(_mm_loadu_si128(top), _mm_loadu_si128(bottom));
+    const __m128i second = pairSums(_mm_loadu_si128(top + 1), _mm_loadu_si128(bottom + 1));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(first, second));
+}
+#endif
+
 }  // namespace
 
 QImage halveImage(const QImage& source)
@@ -31,14 +59,39 @@ QImage halveImage(const QImage& source)
     // A side of 1 is averaged with itself.
     const int dx = source.width() > 1 ? 1 : 0;
     const int dy = source.height() > 1 ? 1 : 0;
-    for (int y = 0; y < height; ++y) {
-        const auto* row0 = reinterpret_cast<const std::uint32_t*>(source.constScanLine(2 * y));
-        const auto* row1 = reinterpret_cast<const std::uint32_t*>(source.constScanLine(2 * y + dy));
-        auto* out = reinterpret_cast<std::uint32_t*>(result.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const int x0 = 2 * x;
-            out[x] = average4(row0[x0], row0[x0 + dx], row1[x0], row1[x0 + dx]);
+    const uchar* sourceBits = source.constBits();
+    const qsizetype sourceStride = source.bytesPerLine();
+    uchar* resultBits = result.bits();
+    const qsizetype resultStride = result.bytesPerLine();
+
+    auto halveRows = [=](int firstRow, int endRow) {
+        for (int y = firstRow; y < endRow; ++y) {
+            const auto* row0 = reinterpret_cast<const std::uint32_t*>(sourceBits + 2 * y * sourceStride);
+            const auto* row1 = reinterpret_cast<const std::uint32_t*>(sourceBits + (2 * y + dy) * sourceStride);
+            auto* out = reinterpret_cast<std::uint32_t*>(resultBits + y * resultStride);
+            int x = 0;
+#if defined(__SSE2__)
+            if (dx == 1) {
+                for (; x + 4 <= width; x += 4) average8x2(row0 + 2 * x, row1 + 2 * x, out + x);
+            }
+#endif
+            for (; x < width; ++x) {
+                const int x0 = 2 * x;
+                out[x] = average4(row0[x0], row0[x0 + dx], row1[x0], row1[x0 + dx]);
+            }
         }
+    };
+
+    // Large levels are split into bands over the worker pool; the calling
+    // thread works on them too, so this never waits on a busy pool.
+    constexpr qint64 kPixelsPerBand = 1 << 20;
+    const int bands = int(std::clamp<qint64>(qint64(width) * height / kPixelsPerBand, 1, 16));
+    if (bands == 1) {
+        halveRows(0, height);
+    } else {
+        std::vector<std::pair<int, int>> ranges;
+        for (int band = 0; band < bands; ++band) ranges.emplace_back(height * band / bands, height * (band + 1) / bands);
+        QtConcurrent::blockingMap(ranges, [&](const std::pair<int, int>& range) { halveRows(range.first, range.second); });
     }
     return result;
 }

@@ -125,6 +125,40 @@ TEST(DecodedImage, MipLevels_HalveWithABoxFilter)
     EXPECT_EQ(half.pixel(1, 0), 0x80404040u);
 }
 
+TEST(DecodedImage, Halving_IsTheExactRoundedMeanOfEachBlock_ForAnySizeAndBand)
+{
+    // Wide and tall enough for the vector path and the split into bands; odd
+    // sides drop their last column and row.
+    QImage source(2051, 1027, QImage::Format_ARGB32_Premultiplied);
+    quint32 seed = 7;
+    for (int y = 0; y < source.height(); ++y) {
+        auto* row = reinterpret_cast<quint32*>(source.scanLine(y));
+        for (int x = 0; x < source.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const quint32 alpha = seed >> 24;
+            const quint32 grey = ((seed >> 8) & 0xFF) * alpha / 255;  // keep it premultiplied
+            row[x] = (alpha << 24) | (grey << 16) | (((seed >> 16) & 0xFF) * alpha / 255 << 8) | grey;
+        }
+    }
+    const QImage half = halveImage(source);
+    ASSERT_EQ(half.size(), QSize(1025, 513));
+    int mismatches = 0;
+    for (int y = 0; y < half.height(); ++y) {
+        for (int x = 0; x < half.width(); ++x) {
+            const QRgb p[4] = {source.pixel(2 * x, 2 * y), source.pixel(2 * x + 1, 2 * y),
+                               source.pixel(2 * x, 2 * y + 1), source.pixel(2 * x + 1, 2 * y + 1)};
+            quint32 expected = 0;
+            for (int shift : {0, 8, 16, 24}) {
+                const quint32 sum = ((p[0] >> shift) & 0xFF) + ((p[1] >> shift) & 0xFF) +
+                                    ((p[2] >> shift) & 0xFF) + ((p[3] >> shift) & 0xFF);
+                expected |= ((sum + 2) / 4) << shift;
+            }
+            if (half.pixel(x, y) != expected) ++mismatches;
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
 TEST(DecodedImage, Levels_GoDownToASmallThumbnailAndAreChosenByScale)
 {
     QImage full(1000, 600, QImage::Format_ARGB32_Premultiplied);
