@@ -1,0 +1,165 @@
+#include "pexiltrove_features/editor/presentation/rendering/composition_renderer.h"
+
+#include "app_core/async/on_worker.h"
+#include "app_core/image/jpeg_encoder.h"
+#include "app_core/image/png_encoder.h"
+#include "pexiltrove_features/editor/presentation/rendering/composition_layout.h"
+#include "pexiltrove_features/editor/presentation/rendering/shadow_mask.h"
+
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+
+namespace {
+
+constexpr double kShadowOffset = 0.015;
+constexpr double kShadowSigmaBase = 0.006;
+constexpr double kShadowSigmaPerStrength = 0.025;
+constexpr double kTitleFontShare = 0.32;
+constexpr double kTitleReserve = 5.0;
+constexpr double kButtonRadius = 0.13;
+constexpr QRgb kTitleBarFill = 0xFFFAF8F4;
+constexpr QRgb kTitleColour = 0xFF746B65;
+constexpr QRgb kButtonColours[] = {0xFFE88475, 0xFFE7BF70, 0xFF9CB997};
+// The title is laid out at this size and scaled, so that fractional sizes
+// keep their exact proportions at every scale.
+constexpr double kTitleLayoutPixels = 100.0;
+
+QColor argb(std::int64_t value)
+{
+    return QColor::fromRgba(QRgb(quint32(value)));
+}
+
+void paintBackground(QPainter& painter, QSizeF size, const EditorSettings& s)
+{
+    if (s.transparent) return;
+    const QRectF area(QPointF(0, 0), size);
+    if (!s.gradient) {
+        painter.fillRect(area, argb(s.colorA));
+        return;
+    }
+    const double theta = s.angle * std::numbers::pi / 180.0;
+    const QPointF direction(std::cos(theta), std::sin(theta));
+    // Half the canvas's extent along the direction: the far corners get the exact end colours.
+    const double half = (size.width() * std::abs(direction.x()) + size.height() * std::abs(direction.y())) / 2.0;
+    const QPointF centre(size.width() / 2.0, size.height() / 2.0);
+    QLinearGradient gradient(centre - half * direction, centre + half * direction);
+    gradient.setColorAt(0.0, argb(s.colorA));
+    gradient.setColorAt(1.0, argb(s.colorB));
+    gradient.setSpread(QGradient::PadSpread);
+    painter.fillRect(area, gradient);
+}
+
+void paintShadow(QPainter& painter, const CompositionLayout& layout, double strength)
+{
+    if (strength <= 0) return;
+    const double u = layout.unit;
+    const double sigma = (kShadowSigmaBase + kShadowSigmaPerStrength * strength) * u;
+    const QRectF shape = layout.card.translated(0, kShadowOffset * u);
+    const ShadowMask mask = ShadowMask::build(shape, layout.cornerRadius, sigma);
+    if (mask.image.isNull()) return;
+    painter.save();
+    painter.setOpacity(0.5 * strength);
+    painter.drawImage(mask.target, mask.image);
+    painter.restore();
+}
+
+void paintWindowFrame(QPainter& painter, const CompositionLayout& layout, const QString& title)
+{
+    const double r = layout.titleBar;
+    const QRectF& card = layout.card;
+    painter.fillRect(QRectF(card.left(), card.top(), card.width(), r), QColor::fromRgba(kTitleBarFill));
+    painter.setPen(Qt::NoPen);
+    for (int i = 0; i < 3; ++i) {
+        painter.setBrush(QColor::fromRgba(kButtonColours[i]));
+        const QPointF centre(card.left() + (0.55 + 0.48 * i) * r, card.top() + r / 2.0);
+        painter.drawEllipse(centre, kButtonRadius * r, kButtonRadius * r);
+    }
+    painter.setBrush(Qt::NoBrush);
+
+    const double maxWidth = std::max(0.0, card.width() - kTitleReserve * r);
+    if (title.isEmpty() || maxWidth <= 0) return;
+    const double scale = kTitleFontShare * r / kTitleLayoutPixels;
+    QFont font(QStringLiteral("Inter"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(int(kTitleLayoutPixels));
+    font.setHintingPreference(QFont::PreferNoHinting);
+    const QFontMetricsF metrics(font);
+    const QString shown = metrics.elidedText(title, Qt::ElideRight, maxWidth / scale);
+    if (shown.isEmpty()) return;
+    const double width = std::min(metrics.horizontalAdvance(shown) * scale, maxWidth);
+    const double height = metrics.height() * scale;
+    painter.save();
+    painter.translate(card.center().x() - width / 2.0, card.top() + (r - height) / 2.0);
+    painter.scale(scale, scale);
+    painter.setFont(font);
+    painter.setPen(QColor::fromRgba(kTitleColour));
+    painter.setLayoutDirection(Qt::LeftToRight);
+    painter.drawText(QPointF(0, metrics.ascent()), shown);
+    painter.restore();
+}
+
+void paintContent(QPainter& painter, const CompositionLayout& layout, const DecodedImage& image, const EditorSettings& s)
+{
+    if (layout.contentScale <= 0) return;
+    painter.setClipRect(layout.imageBox, Qt::IntersectClip);
+    painter.translate(layout.imageBox.center());
+    painter.translate(layout.contentShift);
+    painter.rotate(90.0 * double(s.rotation));
+    painter.scale(layout.contentScale, layout.contentScale);
+
+    // Sample from the mip level closest above the scale the pixels end up at.
+    const QTransform device = painter.combinedTransform();
+    const double deviceScale = std::sqrt(std::abs(device.determinant()));
+    const QImage& level = image.levelFor(deviceScale);
+    const double toLevelX = double(level.width()) / image.width();
+    const double toLevelY = double(level.height()) / image.height();
+    const QRectF& src = layout.source;
+    const QRectF levelSource(src.left() * toLevelX, src.top() * toLevelY, src.width() * toLevelX, src.height() * toLevelY);
+    const QRectF destination(-src.width() / 2.0, -src.height() / 2.0, src.width(), src.height());
+    painter.drawImage(destination, level, levelSource);
+}
+
+}  // namespace
+
+void CompositionRenderer::paint(QPainter& painter, QSizeF size, const DecodedImage& image, const EditorSettings& s)
+{
+    const CompositionLayout layout = CompositionLayout::compute(size, QSizeF(image.size()), s);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+
+    paintBackground(painter, size, s);
+    paintShadow(painter, layout, s.shadow);
+
+    QPainterPath card;
+    card.addRoundedRect(layout.card, layout.cornerRadius, layout.cornerRadius);
+    painter.setClipPath(card, Qt::IntersectClip);
+    if (s.browserFrame) paintWindowFrame(painter, layout, s.frameTitle);
+    paintContent(painter, layout, image, s);
+    painter.restore();
+}
+
+QByteArray CompositionRenderer::renderAndEncode(const DecodedImage& image, const EditorSettings& s, bool jpeg)
+{
+    QImage canvas(int(s.width), int(s.height), QImage::Format_ARGB32_Premultiplied);
+    if (canvas.isNull()) throw std::runtime_error("Unable to encode image.");
+    canvas.fill(jpeg ? Qt::white : Qt::transparent);
+    {
+        QPainter painter(&canvas);
+        paint(painter, QSizeF(canvas.size()), image, s);
+    }
+    return jpeg ? JpegEncoder::encode(canvas) : PngEncoder::encode(canvas);
+}
+
+QCoro::Task<QByteArray> CompositionRenderer::exportImage(ImageHandle image, EditorSettings settings, bool jpeg)
+{
+    auto rendering = onWorker([image, settings, jpeg] { return renderAndEncode(*image, settings, jpeg); });
+    co_return co_await rendering;
+}

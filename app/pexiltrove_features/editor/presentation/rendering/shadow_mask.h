@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QImage>
+#include <QRectF>
+
+#include <vector>
+
+// A rounded rectangle blurred by a Gaussian, as a premultiplied black image
+// with the blurred coverage in its alpha. The blur is smooth at the scale of
+// sigma, so it is computed on a grid of about sigma/3 and drawn scaled up:
+// its cost does not grow with the size of the target.
+struct ShadowMask {
+    QImage image;  // coverage, black premultiplied
+    QRectF target; // where to draw it, in the caller's units
+
+    static ShadowMask build(const QRectF& shape, double radius, double sigma);
+};
+
+// Three box-blur passes approximating a Gaussian of `sigma`, over a
+// row-major float buffer, in place. Outside the buffer counts as zero.
+void gaussianBlur(std::vector<float>& values, int width, int height, double sigma);
