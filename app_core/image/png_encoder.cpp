@@ -1,5 +1,6 @@
 #include "app_core/image/png_encoder.h"
 
+#include <QtConcurrent/QtConcurrentMap>
 #include <QtEndian>
 #include <libdeflate.h>
 
@@ -59,23 +60,33 @@ QByteArray PngEncoder::encode(const QImage& input, int level)
     const std::size_t rowBytes = std::size_t(width) * 4;
 
     // Every row is stored with the Up filter: cheap, and it removes most of
-    // what flat backgrounds and gradients repeat from row to row.
+    // what flat backgrounds and gradients repeat from row to row. Bands of
+    // rows are prepared in parallel; each starts from its own previous row.
     std::vector<std::uint8_t> filtered((rowBytes + 1) * std::size_t(height));
-    std::vector<std::uint8_t> previous(rowBytes, 0);
-    std::vector<std::uint8_t> current(rowBytes);
-    for (int y = 0; y < height; ++y) {
-        straightRgbaRow(image, y, current.data());
-        std::uint8_t* out = &filtered[(rowBytes + 1) * std::size_t(y)];
-        out[0] = kFilterUp;
-        for (std::size_t i = 0; i < rowBytes; ++i) out[1 + i] = std::uint8_t(current[i] - previous[i]);
-        std::swap(previous, current);
-    }
+    auto filterRows = [&](std::pair<int, int> rows) {
+        std::vector<std::uint8_t> previous(rowBytes, 0);
+        std::vector<std::uint8_t> current(rowBytes);
+        if (rows.first > 0) straightRgbaRow(image, rows.first - 1, previous.data());
+        for (int y = rows.first; y < rows.second; ++y) {
+            straightRgbaRow(image, y, current.data());
+            std::uint8_t* out = &filtered[(rowBytes + 1) * std::size_t(y)];
+            out[0] = kFilterUp;
+            for (std::size_t i = 0; i < rowBytes; ++i) out[1 + i] = std::uint8_t(current[i] - previous[i]);
+            std::swap(previous, current);
+        }
+    };
+    constexpr int kBands = 8;
+    std::vector<std::pair<int, int>> bands;
+    for (int band = 0; band < kBands; ++band) bands.emplace_back(height * band / kBands, height * (band + 1) / kBands);
+    QtConcurrent::blockingMap(bands, filterRows);
 
     const std::unique_ptr<libdeflate_compressor, CompressorDeleter> compressor(libdeflate_alloc_compressor(level));
     if (!compressor) throw std::runtime_error("Unable to encode image.");
-    std::vector<std::uint8_t> compressed(libdeflate_zlib_compress_bound(compressor.get(), filtered.size()));
-    const std::size_t compressedSize = libdeflate_zlib_compress(compressor.get(), filtered.data(), filtered.size(),
-                                                                compressed.data(), compressed.size());
+    // Left uninitialised: only the pages the compressor writes are ever touched.
+    const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), filtered.size());
+    const std::unique_ptr<std::uint8_t[]> compressed(new std::uint8_t[bound]);
+    const std::size_t compressedSize =
+        libdeflate_zlib_compress(compressor.get(), filtered.data(), filtered.size(), compressed.get(), bound);
     if (compressedSize == 0) throw std::runtime_error("Unable to encode image.");
 
     QByteArray png;
@@ -90,7 +101,7 @@ QByteArray PngEncoder::encode(const QImage& input, int level)
     header[11] = 0;  // adaptive filtering
     header[12] = 0;  // not interlaced
     appendChunk(png, "IHDR", header, 13);
-    appendChunk(png, "IDAT", reinterpret_cast<const char*>(compressed.data()), qsizetype(compressedSize));
+    appendChunk(png, "IDAT", reinterpret_cast<const char*>(compressed.get()), qsizetype(compressedSize));
     appendChunk(png, "IEND", nullptr, 0);
     return png;
 }

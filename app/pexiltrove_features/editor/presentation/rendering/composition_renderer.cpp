@@ -65,7 +65,7 @@ void paintShadow(QPainter& painter, const CompositionLayout& layout, double stre
     if (mask.image.isNull()) return;
     painter.save();
     painter.setOpacity(0.5 * strength);
-    painter.drawImage(mask.target, mask.image);
+    mask.draw(painter);
     painter.restore();
 }
 
@@ -131,11 +131,14 @@ void CompositionRenderer::paint(QPainter& painter, QSizeF size, const DecodedIma
 {
     const CompositionLayout layout = CompositionLayout::compute(size, QSizeF(image.size()), s);
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::TextAntialiasing);
 
+    // The background's edges are the target's own: no anti-aliasing, which
+    // keeps the fill on the raster engine's fast path.
+    painter.setRenderHint(QPainter::Antialiasing, false);
     paintBackground(painter, size, s);
+    painter.setRenderHint(QPainter::Antialiasing);
     paintShadow(painter, layout, s.shadow);
 
     QPainterPath card;

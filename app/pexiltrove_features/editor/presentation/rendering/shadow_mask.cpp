@@ -12,7 +12,7 @@ namespace {
 
 // Samples per sigma: the upscaled blur then stays within about 2/255 of the
 // exact one.
-constexpr double kSamplesPerSigma = 3.0;
+constexpr double kSamplesPerSigma = 2.0;
 
 // Box widths whose three passes have the variance of the Gaussian.
 std::array<int, 3> boxWidths(double sigma)
@@ -43,6 +43,29 @@ void boxLine(const float* in, float* out, int count, int step, int reach)
         if (enter < count) sum += in[enter * step];
         if (leave >= 0) sum -= in[leave * step];
     }
+}
+
+// The fully covered pixels form a convex region (a convex shape blurred by a
+// Gaussian), so a rectangle whose four corners are covered is covered
+// throughout. Grow one from the middle outwards.
+QRect solidCore(const std::vector<float>& alpha, int width, int height)
+{
+    auto full = [&](int x, int y) { return alpha[std::size_t(y) * width + x] >= 254.5f; };
+    const int cx = width / 2;
+    const int cy = height / 2;
+    if (!full(cx, cy)) return {};
+    int left = cx, right = cx, top = cy, bottom = cy;
+    auto cornersFull = [&](int l, int t, int r, int b) { return full(l, t) && full(r, t) && full(l, b) && full(r, b); };
+    for (bool grew = true; grew;) {
+        grew = false;
+        if (left > 0 && cornersFull(left - 1, top, right, bottom)) { --left; grew = true; }
+        if (right < width - 1 && cornersFull(left, top, right + 1, bottom)) { ++right; grew = true; }
+        if (top > 0 && cornersFull(left, top - 1, right, bottom)) { --top; grew = true; }
+        if (bottom < height - 1 && cornersFull(left, top, right, bottom + 1)) { ++bottom; grew = true; }
+    }
+    // Keep a pixel of margin: bilinear sampling of the rim reads one pixel inwards.
+    const QRect core(QPoint(left + 1, top + 1), QPoint(right - 1, bottom - 1));
+    return core.isValid() ? core : QRect();
 }
 
 }  // namespace
@@ -93,5 +116,33 @@ ShadowMask ShadowMask::build(const QRectF& shape, double radius, double sigma)
         }
     }
     const QRectF target(shape.left() - margin, shape.top() - margin, width * step, height * step);
-    return ShadowMask{std::move(coverage), target};
+    return ShadowMask{std::move(coverage), target, solidCore(alpha, width, height)};
+}
+
+void ShadowMask::draw(QPainter& painter) const
+{
+    // Pieces that share an edge must tile without the seams that two
+    // anti-aliased edges leave; the rim is soft, so nothing is lost.
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    const double sx = target.width() / image.width();
+    const double sy = target.height() / image.height();
+    auto toTarget = [&](const QRect& pixels) {
+        return QRectF(target.left() + pixels.left() * sx, target.top() + pixels.top() * sy, pixels.width() * sx,
+                      pixels.height() * sy);
+    };
+    auto drawPart = [&](const QRect& pixels) {
+        if (!pixels.isEmpty()) painter.drawImage(toTarget(pixels), image, QRectF(pixels));
+    };
+    if (solid.isEmpty()) {
+        drawPart(image.rect());
+        return;
+    }
+    painter.fillRect(toTarget(solid), Qt::black);
+    const int right = solid.left() + solid.width();
+    const int bottom = solid.top() + solid.height();
+    drawPart(QRect(0, 0, image.width(), solid.top()));
+    drawPart(QRect(0, bottom, image.width(), image.height() - bottom));
+    drawPart(QRect(0, solid.top(), solid.left(), solid.height()));
+    drawPart(QRect(right, solid.top(), image.width() - right, solid.height()));
 }

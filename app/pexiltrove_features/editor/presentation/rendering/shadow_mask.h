@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QRectF>
 
 #include <vector>
+
+class QPainter;
 
 // A rounded rectangle blurred by a Gaussian, as a premultiplied black image
 // with the blurred coverage in its alpha. The blur is smooth at the scale of
@@ -12,8 +15,13 @@
 struct ShadowMask {
     QImage image;  // coverage, black premultiplied
     QRectF target; // where to draw it, in the caller's units
+    QRect solid;   // pixels of `image` that are all fully covered; may be empty
 
     static ShadowMask build(const QRectF& shape, double radius, double sigma);
+
+    // Draws the mask over `target`: the fully covered middle as one plain
+    // fill, only the soft rim as a scaled image.
+    void draw(QPainter& painter) const;
 };
 
 // Three box-blur passes approximating a Gaussian of `sigma`, over a

@@ -1,0 +1,172 @@
+// The composition pipeline: preview paint, shadow mask, full-size export and
+// the two encoders, each with the reference it is measured against.
+#include "app_core/image/jpeg_encoder.h"
+#include "app_core/image/png_encoder.h"
+#include "pexiltrove_features/editor/presentation/rendering/composition_renderer.h"
+#include "pexiltrove_features/editor/presentation/rendering/shadow_mask.h"
+#include "pexiltrove_features/editor/presentation/rendering/sample_image.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QLinearGradient>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <turbojpeg.h>
+
+namespace {
+
+// A 2880 x 1800 "screenshot": the sample poster scaled up, sharp text included.
+const DecodedImage& screenshot()
+{
+    static const DecodedImage image(drawSamplePoster().scaled(2880, 1800, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    return image;
+}
+
+const EditorSettings kExportSettings{.width = 4096, .height = 4096, .browserFrame = true};
+
+QImage renderCanvas(const EditorSettings& settings)
+{
+    QImage canvas(int(settings.width), int(settings.height), QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    CompositionRenderer::paint(painter, QSizeF(canvas.size()), screenshot(), settings);
+    return canvas;
+}
+
+const QImage& exportCanvas()
+{
+    static const QImage canvas = renderCanvas(kExportSettings);
+    return canvas;
+}
+
+void PreviewPaint(benchmark::State& state)
+{
+    QImage canvas(1200, 900, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&canvas);
+        CompositionRenderer::paint(painter, QSizeF(1200, 900), screenshot(), EditorSettings{});
+    }
+}
+
+void PreviewGradientFillOnly(benchmark::State& state)
+{
+    QImage canvas(1200, 900, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&canvas);
+        QLinearGradient gradient(1100, -100, 100, 1000);
+        gradient.setColorAt(0, QColor(0xDC, 0xE7, 0xFF));
+        gradient.setColorAt(1, QColor(0x5D, 0x7D, 0xFF));
+        painter.fillRect(canvas.rect(), gradient);
+    }
+}
+
+void ShadowMask4096(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const ShadowMask mask = ShadowMask::build(QRectF(491, 1000, 3113, 2100), 102, 127);
+        benchmark::DoNotOptimize(mask.image.constBits());
+    }
+}
+
+void ExportRenderOnly(benchmark::State& state)
+{
+    for (auto _ : state) benchmark::DoNotOptimize(renderCanvas(kExportSettings).constBits());
+}
+
+void ExportPng(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const QByteArray png = CompositionRenderer::renderAndEncode(screenshot(), kExportSettings, false);
+        state.counters["MB"] = png.size() / 1e6;
+    }
+}
+
+void PngEncoderOnly(benchmark::State& state)
+{
+    const int level = int(state.range(0));
+    for (auto _ : state) {
+        const QByteArray png = PngEncoder::encode(exportCanvas(), level);
+        state.counters["MB"] = png.size() / 1e6;
+    }
+}
+
+void QtPngWriter(benchmark::State& state)
+{
+    const QImage straight = exportCanvas().convertToFormat(QImage::Format_ARGB32);
+    for (auto _ : state) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        straight.save(&buffer, "png");
+        state.counters["MB"] = png.size() / 1e6;
+    }
+}
+
+void ExportJpeg(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const QByteArray jpeg = CompositionRenderer::renderAndEncode(screenshot(), kExportSettings, true);
+        state.counters["MB"] = jpeg.size() / 1e6;
+    }
+}
+
+void TurboJpegOnly(benchmark::State& state)
+{
+    QImage opaque = exportCanvas();
+    for (int y = 0; y < opaque.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(opaque.scanLine(y));
+        for (int x = 0; x < opaque.width(); ++x) row[x] |= 0xFF000000u;
+    }
+    tjhandle handle = tjInitCompress();
+    for (auto _ : state) {
+        unsigned char* out = nullptr;
+        unsigned long size = 0;
+        tjCompress2(handle, opaque.constBits(), opaque.width(), int(opaque.bytesPerLine()), opaque.height(), TJPF_BGRA,
+                    &out, &size, TJSAMP_444, 95, 0);
+        tjFree(out);
+    }
+    tjDestroy(handle);
+}
+
+// Peak resident memory of one 4096 x 4096 PNG export, against the canvas,
+// the encoded bytes and the source it holds anyway. Run it alone:
+// --benchmark_filter=ExportPeakMemory
+void ExportPeakMemory(benchmark::State& state)
+{
+    screenshot();
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    QByteArray png;
+    for (auto _ : state) png = CompositionRenderer::renderAndEncode(screenshot(), kExportSettings, false);
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    const double canvas = 4096.0 * 4096 * 4;
+    const double source = 2880.0 * 1800 * 4 * 4 / 3;  // with mip levels
+    const double budget = canvas + png.size() + source;
+    state.counters["peakMB"] = (after.ru_maxrss - before.ru_maxrss) / 1024.0;
+    state.counters["ratio"] = (after.ru_maxrss * 1024.0 - before.ru_maxrss * 1024.0 + source) / budget;
+}
+
+BENCHMARK(PreviewPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(PreviewGradientFillOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(ShadowMask4096)->Unit(benchmark::kMillisecond);
+BENCHMARK(ExportRenderOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(ExportPng)->Unit(benchmark::kMillisecond);
+BENCHMARK(PngEncoderOnly)->Arg(1)->Arg(4)->Arg(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(QtPngWriter)->Unit(benchmark::kMillisecond);
+BENCHMARK(ExportJpeg)->Unit(benchmark::kMillisecond);
+BENCHMARK(TurboJpegOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(ExportPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
