@@ -19,9 +19,9 @@ bool allOpaque(const QImage& image)
 {
     for (int y = 0; y < image.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(row[x]) != 255) return false;
-        }
+        QRgb all = 0xFFFFFFFFu;
+        for (int x = 0; x < image.width(); ++x) all &= row[x];  // no early exit: vectorises
+        if (qAlpha(all) != 255) return false;
     }
     return true;
 }

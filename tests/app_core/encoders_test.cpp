@@ -146,4 +146,17 @@ TEST(PngEncoder, WritesStraightRgbaThatReadsBackExactly)
     EXPECT_EQ(back.pixel(5, 5), image.pixel(5, 5));  // opaque pixels survive exactly
 }
 
+TEST(Encoders, NoPixels_FailWithTheEncodeMessage)
+{
+    for (auto encode : {+[](const QImage& image) { return PngEncoder::encode(image); },
+                        +[](const QImage& image) { return JpegEncoder::encode(image); }}) {
+        try {
+            encode(QImage());
+            ADD_FAILURE() << "no failure";
+        } catch (const std::runtime_error& error) {
+            EXPECT_STREQ(error.what(), "Unable to encode image.");
+        }
+    }
+}
+
 }  // namespace

@@ -153,7 +153,15 @@ QByteArray CompositionRenderer::renderAndEncode(const DecodedImage& image, const
 {
     QImage canvas(int(s.width), int(s.height), QImage::Format_ARGB32_Premultiplied);
     if (canvas.isNull()) throw std::runtime_error("Unable to encode image.");
-    canvas.fill(jpeg ? Qt::white : Qt::transparent);
+    // An opaque background covers every pixel, so the JPEG's white base is
+    // only laid down where something could show through.
+    const bool opaqueBackground = !s.transparent && qAlpha(QRgb(s.colorA)) == 255 &&
+                                  (!s.gradient || qAlpha(QRgb(s.colorB)) == 255);
+    if (!jpeg) {
+        canvas.fill(Qt::transparent);
+    } else if (!opaqueBackground) {
+        canvas.fill(Qt::white);
+    }
     {
         QPainter painter(&canvas);
         paint(painter, QSizeF(canvas.size()), image, s);
