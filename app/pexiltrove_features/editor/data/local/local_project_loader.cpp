@@ -1,0 +1,248 @@
+#include "pexiltrove_features/editor/data/local/local_project_loader.h"
+
+#include "app_core/format_error.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+using Json = nlohmann::json;
+
+const QString kUnsupported = QStringLiteral("Unsupported Pexiltrove project version.");
+const QString kDamaged = QStringLiteral("This project is damaged or has invalid settings.");
+// Nothing in a project nests deeper than two; this keeps hostile input from
+// building millions of nested containers.
+constexpr int kMaxDepth = 32;
+
+// ---- writing ---------------------------------------------------------------
+
+void writeString(std::string& out, const QString& text)
+{
+    out += '"';
+    for (char c : text.toStdString()) {
+        const auto byte = static_cast<unsigned char>(c);
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (byte < 0x20) {
+                static const char* kHex = "0123456789abcdef";
+                out += "\\u00";
+                out += kHex[byte >> 4];
+                out += kHex[byte & 0xF];
+            } else {
+                out += c;  // UTF-8 passes through as it is
+            }
+        }
+    }
+    out += '"';
+}
+
+// The shortest text that reads back as the same double, with a fractional
+// part when the value is whole (135.0, 0.0).
+void writeDouble(std::string& out, double value)
+{
+    if (!std::isfinite(value)) throw std::invalid_argument("a project number must be finite");
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    std::string text(buffer, end);
+    if (text.find_first_of(".eE") == std::string::npos) text += ".0";
+    out += text;
+}
+
+void writeKey(std::string& out, const char* key)
+{
+    out += '"';
+    out += key;
+    out += "\":";
+}
+
+// ---- reading ---------------------------------------------------------------
+
+struct Damaged {};
+
+const Json& field(const Json& object, const char* key)
+{
+    const auto it = object.find(key);
+    if (it == object.end()) throw Damaged{};
+    return *it;
+}
+
+double number(const Json& object, const char* key, double min, double max)
+{
+    const Json& value = field(object, key);
+    if (!value.is_number()) throw Damaged{};
+    const double result = value.get<double>();
+    if (!std::isfinite(result) || result < min || result > max) throw Damaged{};
+    return result;
+}
+
+std::int64_t integer(const Json& object, const char* key, double min, double max)
+{
+    const double value = number(object, key, min, max);
+    if (value != std::round(value)) throw Damaged{};
+    return static_cast<std::int64_t>(value);
+}
+
+bool boolean(const Json& object, const char* key)
+{
+    const Json& value = field(object, key);
+    if (!value.is_boolean()) throw Damaged{};
+    return value.get<bool>();
+}
+
+QString text(const Json& object, const char* key)
+{
+    const Json& value = field(object, key);
+    if (!value.is_string()) throw Damaged{};
+    return QString::fromStdString(value.get_ref<const std::string&>());
+}
+
+Json parse(const QByteArray& bytes)
+{
+    // A byte-order mark is not JSON; the parser would skip it silently.
+    if (bytes.startsWith("\xEF\xBB\xBF")) throw Damaged{};
+    auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
+        if (depth > kMaxDepth) throw Damaged{};
+        return true;
+    };
+    // The parser checks UTF-8 in strings and rejects any other byte outside them.
+    return Json::parse(bytes.constBegin(), bytes.constEnd(), limitDepth);
+}
+
+EditorProject read(const QByteArray& bytes)
+{
+    if (bytes.size() > LocalProjectLoader::kMaxFileBytes) throw Damaged{};
+    const Json root = parse(bytes);
+    if (!root.is_object()) throw Damaged{};
+
+    const auto format = root.find("format");
+    const auto version = root.find("version");
+    if (format == root.end() || !format->is_string() || format->get_ref<const std::string&>() != "pexiltrove" ||
+        version == root.end() || !version->is_number() || version->get<double>() != 1.0) {
+        throw FormatError(kUnsupported);
+    }
+
+    const Json& settings = field(root, "settings");
+    if (!settings.is_object()) throw Damaged{};
+    const QString name = text(root, "name");
+    const QString frameTitle = text(settings, "frameTitle");
+    if (name.size() > LocalProjectLoader::kMaxNameUnits || frameTitle.size() > LocalProjectLoader::kMaxTitleUnits) {
+        throw Damaged{};
+    }
+
+    const Json& source = field(root, "source");
+    if (!source.is_string()) throw Damaged{};
+    const std::string& encoded = source.get_ref<const std::string&>();
+    const auto decoded = QByteArray::fromBase64Encoding(QByteArray::fromRawData(encoded.data(), qsizetype(encoded.size())),
+                                                        QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded || decoded.decoded.isEmpty() || decoded.decoded.size() > LocalProjectLoader::kMaxSourceBytes) {
+        throw Damaged{};
+    }
+
+    constexpr double kOpaqueBlack = 4278190080.0;
+    constexpr double kOpaqueWhite = 4294967295.0;
+    EditorSettings result;
+    result.width = integer(settings, "width", 256, 4096);
+    result.height = integer(settings, "height", 256, 4096);
+    result.colorA = integer(settings, "colorA", kOpaqueBlack, kOpaqueWhite);
+    result.colorB = integer(settings, "colorB", kOpaqueBlack, kOpaqueWhite);
+    result.gradient = boolean(settings, "gradient");
+    result.transparent = boolean(settings, "transparent");
+    result.angle = number(settings, "angle", 0, 360);
+    result.padding = number(settings, "padding", 0, 0.3);
+    result.radius = number(settings, "radius", 0, 0.12);
+    result.shadow = number(settings, "shadow", 0, 1);
+    result.browserFrame = boolean(settings, "browserFrame");
+    result.frameTitle = frameTitle;
+    result.cropLeft = number(settings, "cropLeft", 0, 0.45);
+    result.cropTop = number(settings, "cropTop", 0, 0.45);
+    result.cropRight = number(settings, "cropRight", 0, 0.45);
+    result.cropBottom = number(settings, "cropBottom", 0, 0.45);
+    result.rotation = integer(settings, "rotation", 0, 3);
+    result.fill = boolean(settings, "fill");
+    result.alignX = number(settings, "alignX", -1, 1);
+    result.alignY = number(settings, "alignY", -1, 1);
+    return EditorProject{.name = name, .bytes = decoded.decoded, .settings = result};
+}
+
+}  // namespace
+
+QByteArray LocalProjectLoader::encode(const EditorProject& project)
+{
+    const EditorSettings& s = project.settings;
+    const QByteArray source = project.bytes.toBase64();
+    std::string out;
+    out.reserve(std::size_t(source.size()) + 1024);
+    out += "{\"format\":\"pexiltrove\",\"version\":1,";
+    writeKey(out, "name");
+    writeString(out, project.name);
+    out += ',';
+    writeKey(out, "source");
+    out += '"';
+    out.append(source.constData(), std::size_t(source.size()));
+    out += "\",";
+    writeKey(out, "settings");
+    out += '{';
+    auto integerField = [&](const char* key, std::int64_t value) {
+        writeKey(out, key);
+        out += std::to_string(value);
+        out += ',';
+    };
+    auto booleanField = [&](const char* key, bool value) {
+        writeKey(out, key);
+        out += value ? "true" : "false";
+        out += ',';
+    };
+    auto numberField = [&](const char* key, double value) {
+        writeKey(out, key);
+        writeDouble(out, value);
+        out += ',';
+    };
+    integerField("width", s.width);
+    integerField("height", s.height);
+    integerField("colorA", s.colorA);
+    integerField("colorB", s.colorB);
+    booleanField("gradient", s.gradient);
+    booleanField("transparent", s.transparent);
+    numberField("angle", s.angle);
+    numberField("padding", s.padding);
+    numberField("radius", s.radius);
+    numberField("shadow", s.shadow);
+    booleanField("browserFrame", s.browserFrame);
+    writeKey(out, "frameTitle");
+    writeString(out, s.frameTitle);
+    out += ',';
+    numberField("cropLeft", s.cropLeft);
+    numberField("cropTop", s.cropTop);
+    numberField("cropRight", s.cropRight);
+    numberField("cropBottom", s.cropBottom);
+    integerField("rotation", s.rotation);
+    booleanField("fill", s.fill);
+    numberField("alignX", s.alignX);
+    numberField("alignY", s.alignY);
+    out.back() = '}';  // replaces the last comma
+    out += '}';
+    return QByteArray(out.data(), qsizetype(out.size()));
+}
+
+EditorProject LocalProjectLoader::decode(const QByteArray& bytes)
+{
+    try {
+        return read(bytes);
+    } catch (const FormatError&) {
+        throw;  // the unsupported version, the only message that passes through
+    } catch (...) {
+        throw FormatError(kDamaged);
+    }
+}
