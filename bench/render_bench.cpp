@@ -123,7 +123,7 @@ void TurboJpegOnly(benchmark::State& state)
         unsigned char* out = nullptr;
         unsigned long size = 0;
         tjCompress2(handle, opaque.constBits(), opaque.width(), int(opaque.bytesPerLine()), opaque.height(), TJPF_BGRA,
-                    &out, &size, TJSAMP_444, 95, 0);
+                    &out, &size, TJSAMP_444, 95, TJFLAG_ACCURATEDCT);
         tjFree(out);
     }
     tjDestroy(handle);

@@ -57,8 +57,9 @@ QByteArray JpegEncoder::encode(const QImage& input, int quality)
     unsigned long size = 0;
     // ARGB32 is BGRA in memory on little-endian machines; on big-endian ARGB.
     const int pixelFormat = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? TJPF_BGRA : TJPF_ARGB;
+    // The accurate DCT: the fast one loses detail at high quality settings.
     const int failed = tjCompress2(handle.get(), image.constBits(), image.width(), int(image.bytesPerLine()),
-                                   image.height(), pixelFormat, &output, &size, TJSAMP_444, quality, 0);
+                                   image.height(), pixelFormat, &output, &size, TJSAMP_444, quality, TJFLAG_ACCURATEDCT);
     const std::unique_ptr<unsigned char, BufferDeleter> owned(output);
     if (failed != 0) throw std::runtime_error(std::string("JPEG encoding failed: ") + tjGetErrorStr2(handle.get()));
     return QByteArray(reinterpret_cast<const char*>(output), qsizetype(size));

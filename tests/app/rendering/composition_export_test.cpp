@@ -1,4 +1,5 @@
 #include "pexiltrove_features/editor/presentation/rendering/composition_renderer.h"
+#include "app_core/image/jpeg_encoder.h"
 #include "support/await.h"
 
 #include <QBuffer>
@@ -69,6 +70,23 @@ TEST(CompositionExport, OpaqueJpeg_MatchesThePngUpToCompression)
     for (int y = 0; y < 600; y += 3)
         for (int x = 0; x < 800; x += 3) total += std::abs(qGreen(png.pixel(x, y)) - qGreen(jpeg.pixel(x, y)));
     EXPECT_LT(total / (267 * 200), 1.5);
+}
+
+TEST(CompositionExport, JpegDrawnInBands_IsByteForByteTheWholeCanvasEncodedAtOnce)
+{
+    // Bands of the pipeline must meet without seams, and the streaming encoder
+    // must write the same file as the one-shot encoder.
+    const ImageHandle image = source();
+    for (const EditorSettings& settings :
+         {EditorSettings{.width = 700, .height = 900, .browserFrame = true, .rotation = 1},
+          EditorSettings{.width = 1000, .height = 600, .transparent = true, .shadow = 1.0}}) {
+        QImage whole(int(settings.width), int(settings.height), QImage::Format_ARGB32_Premultiplied);
+        whole.fill(Qt::white);
+        QPainter painter(&whole);
+        CompositionRenderer::paint(painter, QSizeF(whole.size()), *image, settings);
+        painter.end();
+        EXPECT_EQ(CompositionRenderer::renderAndEncode(*image, settings, true), JpegEncoder::encode(whole));
+    }
 }
 
 }  // namespace

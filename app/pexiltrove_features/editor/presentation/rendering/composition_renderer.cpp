@@ -2,6 +2,7 @@
 
 #include "app_core/async/on_worker.h"
 #include "app_core/image/jpeg_encoder.h"
+#include "app_core/image/jpeg_stream_encoder.h"
 #include "app_core/image/png_encoder.h"
 #include "pexiltrove_features/editor/presentation/rendering/composition_layout.h"
 #include "pexiltrove_features/editor/presentation/rendering/shadow_mask.h"
@@ -12,8 +13,11 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 #include <numbers>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -149,24 +153,90 @@ void CompositionRenderer::paint(QPainter& painter, QSizeF size, const DecodedIma
     painter.restore();
 }
 
+namespace {
+
+// Rows per band of the JPEG pipeline: small enough that the encoder starts
+// early, large enough that each band's fixed painting cost stays negligible.
+constexpr int kJpegBandRows = 256;
+
+// Paints rows [first, end) of the canvas: the same composition, clipped to the band.
+void paintBand(QImage& canvas, int first, int end, const DecodedImage& image, const EditorSettings& s, bool whiteBase)
+{
+    const qsizetype stride = canvas.bytesPerLine();
+    QImage band(canvas.bits() + first * stride, canvas.width(), end - first, stride, canvas.format());
+    if (whiteBase) band.fill(Qt::white);
+    QPainter painter(&band);
+    painter.translate(0, -first);
+    CompositionRenderer::paint(painter, QSizeF(canvas.size()), image, s);
+}
+
+// The JPEG is encoded band by band while a second thread draws the bands
+// below, so the export costs little more than the encoder alone.
+QByteArray renderJpeg(QImage& canvas, const DecodedImage& image, const EditorSettings& s, bool whiteBase)
+{
+    const int height = canvas.height();
+    JpegStreamEncoder encoder(canvas.width(), height, JpegEncoder::kQuality);
+    std::mutex mutex;
+    std::condition_variable bandDone;
+    int paintedRows = 0;
+    std::exception_ptr paintFailure;
+    std::thread painter([&] {
+        for (int first = 0; first < height; first += kJpegBandRows) {
+            const int end = std::min(height, first + kJpegBandRows);
+            try {
+                paintBand(canvas, first, end, image, s, whiteBase);
+            } catch (...) {
+                const std::lock_guard lock(mutex);
+                paintFailure = std::current_exception();
+                bandDone.notify_one();
+                return;
+            }
+            const std::lock_guard lock(mutex);
+            paintedRows = end;
+            bandDone.notify_one();
+        }
+    });
+    std::exception_ptr encodeFailure;
+    try {
+        for (int encoded = 0; encoded < height;) {
+            int ready = 0;
+            {
+                std::unique_lock lock(mutex);
+                bandDone.wait(lock, [&] { return paintedRows > encoded || paintFailure; });
+                if (paintFailure) break;
+                ready = paintedRows;
+            }
+            encoder.writeRows(canvas, encoded, ready);
+            encoded = ready;
+        }
+    } catch (...) {
+        encodeFailure = std::current_exception();
+    }
+    painter.join();
+    if (paintFailure) std::rethrow_exception(paintFailure);
+    if (encodeFailure) std::rethrow_exception(encodeFailure);
+    return encoder.finish();
+}
+
+}  // namespace
+
 QByteArray CompositionRenderer::renderAndEncode(const DecodedImage& image, const EditorSettings& s, bool jpeg)
 {
     QImage canvas(int(s.width), int(s.height), QImage::Format_ARGB32_Premultiplied);
     if (canvas.isNull()) throw std::runtime_error("Unable to encode image.");
-    // An opaque background covers every pixel, so the JPEG's white base is
-    // only laid down where something could show through.
-    const bool opaqueBackground = !s.transparent && qAlpha(QRgb(s.colorA)) == 255 &&
-                                  (!s.gradient || qAlpha(QRgb(s.colorB)) == 255);
-    if (!jpeg) {
-        canvas.fill(Qt::transparent);
-    } else if (!opaqueBackground) {
-        canvas.fill(Qt::white);
+    if (jpeg) {
+        // An opaque background covers every pixel, so the white base is only
+        // laid down where something could show through.
+        const bool opaqueBackground = !s.transparent && qAlpha(QRgb(s.colorA)) == 255 &&
+                                      (!s.gradient || qAlpha(QRgb(s.colorB)) == 255);
+        return renderJpeg(canvas, image, s, !opaqueBackground);
     }
+    canvas.fill(Qt::transparent);
     {
         QPainter painter(&canvas);
         paint(painter, QSizeF(canvas.size()), image, s);
     }
-    return jpeg ? JpegEncoder::encode(canvas) : PngEncoder::encode(canvas);
+    return PngEncoder::encode(canvas);
 }
 
 QCoro::Task<QByteArray> CompositionRenderer::exportImage(ImageHandle image, EditorSettings settings, bool jpeg)
