@@ -48,6 +48,17 @@ inline void average8x2(const std::uint32_t* row0, const std::uint32_t* row1, std
 }
 #endif
 
+bool allOpaque(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+        std::uint32_t all = 0xFFFFFFFFu;
+        for (int x = 0; x < image.width(); ++x) all &= row[x];  // no early exit: vectorises
+        if ((all >> 24) != 0xFFu) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 QImage halveImage(const QImage& source)
@@ -101,6 +112,7 @@ DecodedImage::DecodedImage(QImage full)
     if (full.format() != QImage::Format_ARGB32_Premultiplied) {
         full.convertTo(QImage::Format_ARGB32_Premultiplied);
     }
+    opaque_ = !full.isNull() && allOpaque(full);
     levels_.push_back(std::move(full));
     while (true) {
         const QImage& last = levels_.back();

@@ -18,6 +18,9 @@ public:
     [[nodiscard]] int width() const { return levels_.front().width(); }
     [[nodiscard]] int height() const { return levels_.front().height(); }
 
+    // No pixel has alpha below 255: whatever the image covers, it hides.
+    [[nodiscard]] bool isOpaque() const { return opaque_; }
+
     // Level 0 is the full image; each further level halves both sides.
     [[nodiscard]] const std::vector<QImage>& levels() const { return levels_; }
 
@@ -28,6 +31,7 @@ public:
 
 private:
     std::vector<QImage> levels_;
+    bool opaque_ = false;
 };
 
 using ImageHandle = std::shared_ptr<const DecodedImage>;

@@ -5,6 +5,7 @@
 #include "app_core/image/jpeg_stream_encoder.h"
 #include "app_core/image/png_encoder.h"
 #include "pexiltrove_features/editor/presentation/rendering/composition_layout.h"
+#include "pexiltrove_features/editor/presentation/rendering/rect_pieces.h"
 #include "pexiltrove_features/editor/presentation/rendering/shadow_mask.h"
 
 #include <QFontMetricsF>
@@ -39,12 +40,13 @@ QColor argb(std::int64_t value)
     return QColor::fromRgba(QRgb(quint32(value)));
 }
 
-void paintBackground(QPainter& painter, QSizeF size, const EditorSettings& s)
+// `hidden`: an area that the opaque card will cover; not worth filling.
+void paintBackground(QPainter& painter, QSizeF size, const EditorSettings& s, const QRectF& hidden)
 {
     if (s.transparent) return;
     const QRectF area(QPointF(0, 0), size);
     if (!s.gradient) {
-        painter.fillRect(area, argb(s.colorA));
+        forEachPieceOutside(area, hidden, [&](const QRectF& piece) { painter.fillRect(piece, argb(s.colorA)); });
         return;
     }
     const double theta = s.angle * std::numbers::pi / 180.0;
@@ -56,10 +58,11 @@ void paintBackground(QPainter& painter, QSizeF size, const EditorSettings& s)
     gradient.setColorAt(0.0, argb(s.colorA));
     gradient.setColorAt(1.0, argb(s.colorB));
     gradient.setSpread(QGradient::PadSpread);
-    painter.fillRect(area, gradient);
+    const QBrush brush(gradient);
+    forEachPieceOutside(area, hidden, [&](const QRectF& piece) { painter.fillRect(piece, brush); });
 }
 
-void paintShadow(QPainter& painter, const CompositionLayout& layout, double strength)
+void paintShadow(QPainter& painter, const CompositionLayout& layout, double strength, const QRectF& hidden)
 {
     if (strength <= 0) return;
     const double u = layout.unit;
@@ -69,8 +72,19 @@ void paintShadow(QPainter& painter, const CompositionLayout& layout, double stre
     if (mask.image.isNull()) return;
     painter.save();
     painter.setOpacity(0.5 * strength);
-    mask.draw(painter);
+    mask.draw(painter, hidden);
     painter.restore();
+}
+
+// The part of the card that an opaque image and title bar are sure to cover:
+// clear of the rounded corners (an inset of 0.3 r keeps the rectangle's
+// corners inside the arcs) and of the anti-aliased fringe of the edges.
+QRectF hiddenByCard(const QPainter& painter, const CompositionLayout& layout)
+{
+    const double deviceScale = std::sqrt(std::abs(painter.combinedTransform().determinant()));
+    const double inset = 0.3 * layout.cornerRadius + 2.0 / std::max(deviceScale, 1e-6);
+    const QRectF inner = layout.card.adjusted(inset, inset, -inset, -inset);
+    return inner.isValid() ? inner : QRectF();
 }
 
 void paintWindowFrame(QPainter& painter, const CompositionLayout& layout, const QString& title)
@@ -138,12 +152,18 @@ void CompositionRenderer::paint(QPainter& painter, QSizeF size, const DecodedIma
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::TextAntialiasing);
 
+    // The card is opaque when the image is and covers its whole box: always
+    // in fill mode, and in fit mode unless the box collapsed. Nothing beneath
+    // it then needs drawing.
+    const bool opaqueCard = image.isOpaque() && layout.contentScale > 0;
+    const QRectF hidden = opaqueCard ? hiddenByCard(painter, layout) : QRectF();
+
     // The background's edges are the target's own: no anti-aliasing, which
-    // keeps the fill on the raster engine's fast path.
+    // keeps the fill on the raster engine's fast path and lets its pieces tile.
     painter.setRenderHint(QPainter::Antialiasing, false);
-    paintBackground(painter, size, s);
+    paintBackground(painter, size, s, hidden);
     painter.setRenderHint(QPainter::Antialiasing);
-    paintShadow(painter, layout, s.shadow);
+    paintShadow(painter, layout, s.shadow, hidden);
 
     QPainterPath card;
     card.addRoundedRect(layout.card, layout.cornerRadius, layout.cornerRadius);
@@ -160,11 +180,13 @@ namespace {
 constexpr int kJpegBandRows = 256;
 
 // Paints rows [first, end) of the canvas: the same composition, clipped to the band.
-void paintBand(QImage& canvas, int first, int end, const DecodedImage& image, const EditorSettings& s, bool whiteBase)
+// The white base goes under every band: it shows wherever the composition
+// leaves the canvas transparent, and no pixel is ever left unwritten.
+void paintBand(QImage& canvas, int first, int end, const DecodedImage& image, const EditorSettings& s)
 {
     const qsizetype stride = canvas.bytesPerLine();
     QImage band(canvas.bits() + first * stride, canvas.width(), end - first, stride, canvas.format());
-    if (whiteBase) band.fill(Qt::white);
+    band.fill(Qt::white);
     QPainter painter(&band);
     painter.translate(0, -first);
     CompositionRenderer::paint(painter, QSizeF(canvas.size()), image, s);
@@ -172,7 +194,7 @@ void paintBand(QImage& canvas, int first, int end, const DecodedImage& image, co
 
 // The JPEG is encoded band by band while a second thread draws the bands
 // below, so the export costs little more than the encoder alone.
-QByteArray renderJpeg(QImage& canvas, const DecodedImage& image, const EditorSettings& s, bool whiteBase)
+QByteArray renderJpeg(QImage& canvas, const DecodedImage& image, const EditorSettings& s)
 {
     const int height = canvas.height();
     JpegStreamEncoder encoder(canvas.width(), height, JpegEncoder::kQuality);
@@ -184,7 +206,7 @@ QByteArray renderJpeg(QImage& canvas, const DecodedImage& image, const EditorSet
         for (int first = 0; first < height; first += kJpegBandRows) {
             const int end = std::min(height, first + kJpegBandRows);
             try {
-                paintBand(canvas, first, end, image, s, whiteBase);
+                paintBand(canvas, first, end, image, s);
             } catch (...) {
                 const std::lock_guard lock(mutex);
                 paintFailure = std::current_exception();
@@ -225,11 +247,7 @@ QByteArray CompositionRenderer::renderAndEncode(const DecodedImage& image, const
     QImage canvas(int(s.width), int(s.height), QImage::Format_ARGB32_Premultiplied);
     if (canvas.isNull()) throw std::runtime_error("Unable to encode image.");
     if (jpeg) {
-        // An opaque background covers every pixel, so the white base is only
-        // laid down where something could show through.
-        const bool opaqueBackground = !s.transparent && qAlpha(QRgb(s.colorA)) == 255 &&
-                                      (!s.gradient || qAlpha(QRgb(s.colorB)) == 255);
-        return renderJpeg(canvas, image, s, !opaqueBackground);
+        return renderJpeg(canvas, image, s);
     }
     canvas.fill(Qt::transparent);
     {

@@ -1,5 +1,7 @@
 #include "pexiltrove_features/editor/presentation/rendering/shadow_mask.h"
 
+#include "pexiltrove_features/editor/presentation/rendering/rect_pieces.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -119,7 +121,7 @@ ShadowMask ShadowMask::build(const QRectF& shape, double radius, double sigma)
     return ShadowMask{std::move(coverage), target, solidCore(alpha, width, height)};
 }
 
-void ShadowMask::draw(QPainter& painter) const
+void ShadowMask::draw(QPainter& painter, const QRectF& hidden) const
 {
     // Pieces that share an edge must tile without the seams that two
     // anti-aliased edges leave; the rim is soft, so nothing is lost.
@@ -127,22 +129,30 @@ void ShadowMask::draw(QPainter& painter) const
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     const double sx = target.width() / image.width();
     const double sy = target.height() / image.height();
-    auto toTarget = [&](const QRect& pixels) {
+    auto toTarget = [&](const QRectF& pixels) {
         return QRectF(target.left() + pixels.left() * sx, target.top() + pixels.top() * sy, pixels.width() * sx,
                       pixels.height() * sy);
     };
-    auto drawPart = [&](const QRect& pixels) {
-        if (!pixels.isEmpty()) painter.drawImage(toTarget(pixels), image, QRectF(pixels));
+    // Every piece is a whole-pixel rectangle of the mask, so a piece is
+    // sampled exactly as a draw of the whole mask would sample it, however
+    // the target is clipped. The hidden area shrinks to whole pixels inside it.
+    QRectF hiddenPixels;
+    if (!hidden.isEmpty()) {
+        const QPointF topLeft(std::ceil((hidden.left() - target.left()) / sx), std::ceil((hidden.top() - target.top()) / sy));
+        const QPointF bottomRight(std::floor((hidden.right() - target.left()) / sx),
+                                  std::floor((hidden.bottom() - target.top()) / sy));
+        if (bottomRight.x() > topLeft.x() && bottomRight.y() > topLeft.y()) hiddenPixels = QRectF(topLeft, bottomRight);
+    }
+    auto drawRim = [&](const QRectF& pixels) {
+        forEachPieceOutside(pixels, hiddenPixels,
+                            [&](const QRectF& piece) { painter.drawImage(toTarget(piece), image, piece); });
     };
+    const QRectF whole(image.rect());
     if (solid.isEmpty()) {
-        drawPart(image.rect());
+        drawRim(whole);
         return;
     }
-    painter.fillRect(toTarget(solid), Qt::black);
-    const int right = solid.left() + solid.width();
-    const int bottom = solid.top() + solid.height();
-    drawPart(QRect(0, 0, image.width(), solid.top()));
-    drawPart(QRect(0, bottom, image.width(), image.height() - bottom));
-    drawPart(QRect(0, solid.top(), solid.left(), solid.height()));
-    drawPart(QRect(right, solid.top(), image.width() - right, solid.height()));
+    const QRectF core(solid);
+    forEachPieceOutside(core, hiddenPixels, [&](const QRectF& piece) { painter.fillRect(toTarget(piece), Qt::black); });
+    forEachPieceOutside(whole, core, drawRim);
 }

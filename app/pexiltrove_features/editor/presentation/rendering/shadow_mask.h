@@ -20,8 +20,9 @@ struct ShadowMask {
     static ShadowMask build(const QRectF& shape, double radius, double sigma);
 
     // Draws the mask over `target`: the fully covered middle as one plain
-    // fill, only the soft rim as a scaled image.
-    void draw(QPainter& painter) const;
+    // fill, only the soft rim as a scaled image. Nothing is drawn inside
+    // `hidden`, an area that something opaque will cover anyway.
+    void draw(QPainter& painter, const QRectF& hidden = QRectF()) const;
 };
 
 // Three box-blur passes approximating a Gaussian of `sigma`, over a
