@@ -50,10 +50,11 @@ inline void average8x2(const std::uint32_t* row0, const std::uint32_t* row1, std
 
 bool allOpaque(const QImage& image)
 {
+    const int width = image.width();  // QImage::width() is not inlined
     for (int y = 0; y < image.height(); ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
         std::uint32_t all = 0xFFFFFFFFu;
-        for (int x = 0; x < image.width(); ++x) all &= row[x];  // no early exit: vectorises
+        for (int x = 0; x < width; ++x) all &= row[x];  // no early exit: vectorises
         if ((all >> 24) != 0xFFu) return false;
     }
     return true;

@@ -17,10 +17,11 @@ struct BufferDeleter {
 
 bool allOpaque(const QImage& image)
 {
+    const int width = image.width();  // QImage::width() is not inlined
     for (int y = 0; y < image.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         QRgb all = 0xFFFFFFFFu;
-        for (int x = 0; x < image.width(); ++x) all &= row[x];  // no early exit: vectorises
+        for (int x = 0; x < width; ++x) all &= row[x];  // no early exit: vectorises
         if (qAlpha(all) != 255) return false;
     }
     return true;
@@ -30,9 +31,10 @@ bool allOpaque(const QImage& image)
 QImage overWhite(QImage image)
 {
     if (allOpaque(image)) return image;
+    const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             const QRgb p = row[x];
             const int cover = 255 - qAlpha(p);
             row[x] = qRgba(qRed(p) + cover, qGreen(p) + cover, qBlue(p) + cover, 255);

@@ -34,7 +34,8 @@ void appendChunk(QByteArray& out, const char* type, const char* data, qsizetype 
 void straightRgbaRow(const QImage& image, int y, std::uint8_t* out)
 {
     const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    for (int x = 0; x < image.width(); ++x) {
+    const int width = image.width();  // QImage::width() is not inlined
+    for (int x = 0; x < width; ++x) {
         const QRgb pixel = qUnpremultiply(row[x]);
         out[4 * x] = std::uint8_t(qRed(pixel));
         out[4 * x + 1] = std::uint8_t(qGreen(pixel));

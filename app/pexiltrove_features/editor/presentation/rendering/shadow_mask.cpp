@@ -113,7 +113,7 @@ ShadowMask ShadowMask::build(const QRectF& shape, double radius, double sigma)
     for (int y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<QRgb*>(coverage.scanLine(y));
         for (int x = 0; x < width; ++x) {
-            const int a = std::clamp(int(std::lround(alpha[std::size_t(y) * width + x])), 0, 255);
+            const int a = std::clamp(int(alpha[std::size_t(y) * width + x] + 0.5f), 0, 255);
             row[x] = qRgba(0, 0, 0, a);
         }
     }
