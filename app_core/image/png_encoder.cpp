@@ -50,52 +50,45 @@ struct CompressorDeleter {
 
 }  // namespace
 
-QByteArray PngEncoder::encode(const QImage& input, int level)
+PngEncoder::PngEncoder(int width, int height, int level)
+    : width_(width), height_(height), level_(level), filtered_((std::size_t(width) * 4 + 1) * std::size_t(height))
 {
-    if (input.isNull()) throw std::runtime_error("Unable to encode image.");
-    const QImage image = input.format() == QImage::Format_ARGB32_Premultiplied
-                             ? input
-                             : input.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const int width = image.width();
-    const int height = image.height();
-    const std::size_t rowBytes = std::size_t(width) * 4;
+}
 
-    // Every row is stored with the Up filter: cheap, and it removes most of
-    // what flat backgrounds and gradients repeat from row to row. Bands of
-    // rows are prepared in parallel; each starts from its own previous row.
-    std::vector<std::uint8_t> filtered((rowBytes + 1) * std::size_t(height));
-    auto filterRows = [&](std::pair<int, int> rows) {
-        std::vector<std::uint8_t> previous(rowBytes, 0);
-        std::vector<std::uint8_t> current(rowBytes);
-        if (rows.first > 0) straightRgbaRow(image, rows.first - 1, previous.data());
-        for (int y = rows.first; y < rows.second; ++y) {
-            straightRgbaRow(image, y, current.data());
-            std::uint8_t* out = &filtered[(rowBytes + 1) * std::size_t(y)];
-            out[0] = kFilterUp;
-            for (std::size_t i = 0; i < rowBytes; ++i) out[1 + i] = std::uint8_t(current[i] - previous[i]);
-            std::swap(previous, current);
-        }
-    };
-    constexpr int kBands = 8;
-    std::vector<std::pair<int, int>> bands;
-    for (int band = 0; band < kBands; ++band) bands.emplace_back(height * band / kBands, height * (band + 1) / kBands);
-    QtConcurrent::blockingMap(bands, filterRows);
+// Every row is stored with the Up filter: cheap, and it removes most of what
+// flat backgrounds and gradients repeat from row to row.
+void PngEncoder::addRows(const QImage& image, int first, int end)
+{
+    const std::size_t rowBytes = std::size_t(width_) * 4;
+    std::vector<std::uint8_t> previous(rowBytes, 0);
+    std::vector<std::uint8_t> current(rowBytes);
+    if (first > 0) straightRgbaRow(image, first - 1, previous.data());
+    for (int y = first; y < end; ++y) {
+        straightRgbaRow(image, y, current.data());
+        std::uint8_t* out = &filtered_[(rowBytes + 1) * std::size_t(y)];
+        out[0] = kFilterUp;
+        for (std::size_t i = 0; i < rowBytes; ++i) out[1 + i] = std::uint8_t(current[i] - previous[i]);
+        std::swap(previous, current);
+    }
+}
 
-    const std::unique_ptr<libdeflate_compressor, CompressorDeleter> compressor(libdeflate_alloc_compressor(level));
+QByteArray PngEncoder::finish()
+{
+    const std::unique_ptr<libdeflate_compressor, CompressorDeleter> compressor(libdeflate_alloc_compressor(level_));
     if (!compressor) throw std::runtime_error("Unable to encode image.");
     // Left uninitialised: only the pages the compressor writes are ever touched.
-    const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), filtered.size());
+    const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), filtered_.size());
     const std::unique_ptr<std::uint8_t[]> compressed(new std::uint8_t[bound]);
     const std::size_t compressedSize =
-        libdeflate_zlib_compress(compressor.get(), filtered.data(), filtered.size(), compressed.get(), bound);
+        libdeflate_zlib_compress(compressor.get(), filtered_.data(), filtered_.size(), compressed.get(), bound);
     if (compressedSize == 0) throw std::runtime_error("Unable to encode image.");
 
     QByteArray png;
     png.reserve(qsizetype(compressedSize) + 64);
     png.append("\x89PNG\r\n\x1a\n", 8);
     char header[13];
-    qToBigEndian(quint32(width), header);
-    qToBigEndian(quint32(height), header + 4);
+    qToBigEndian(quint32(width_), header);
+    qToBigEndian(quint32(height_), header + 4);
     header[8] = 8;   // bits per channel
     header[9] = 6;   // RGBA
     header[10] = 0;  // deflate
@@ -105,4 +98,20 @@ QByteArray PngEncoder::encode(const QImage& input, int level)
     appendChunk(png, "IDAT", reinterpret_cast<const char*>(compressed.get()), qsizetype(compressedSize));
     appendChunk(png, "IEND", nullptr, 0);
     return png;
+}
+
+QByteArray PngEncoder::encode(const QImage& input, int level)
+{
+    if (input.isNull()) throw std::runtime_error("Unable to encode image.");
+    const QImage image = input.format() == QImage::Format_ARGB32_Premultiplied
+                             ? input
+                             : input.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    PngEncoder encoder(image.width(), image.height(), level);
+    constexpr int kBands = 8;
+    std::vector<std::pair<int, int>> bands;
+    for (int band = 0; band < kBands; ++band) {
+        bands.emplace_back(image.height() * band / kBands, image.height() * (band + 1) / kBands);
+    }
+    QtConcurrent::blockingMap(bands, [&](const std::pair<int, int>& rows) { encoder.addRows(image, rows.first, rows.second); });
+    return encoder.finish();
 }

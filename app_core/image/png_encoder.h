@@ -3,13 +3,32 @@
 #include <QByteArray>
 #include <QImage>
 
+#include <cstdint>
+#include <vector>
+
 // PNG files of 8-bit straight RGBA, compressed with libdeflate: several times
-// faster than Qt's writer at about the same size.
+// faster than Qt's writer at about the same size. Rows can be added in bands
+// as they are drawn; the compression itself runs in finish().
 class PngEncoder {
 public:
     // Measured fastest on exports, and smaller than level 1 (bench/README.md).
     static constexpr int kDefaultLevel = 4;
 
-    // Any format; converted to straight RGBA row by row. Throws std::runtime_error on failure.
+    PngEncoder(int width, int height, int level = kDefaultLevel);
+
+    // Rows [first, end) of `image`, premultiplied ARGB32 and `width` wide. The
+    // row above `first` must already hold its final pixels. Disjoint bands may
+    // be added from several threads at once.
+    void addRows(const QImage& image, int first, int end);
+    // Once every row is in: the file. Throws std::runtime_error on failure.
+    QByteArray finish();
+
+    // The whole image at once, its bands prepared in parallel.
     static QByteArray encode(const QImage& image, int level = kDefaultLevel);
+
+private:
+    int width_;
+    int height_;
+    int level_;
+    std::vector<std::uint8_t> filtered_;  // every row: a filter byte, then the filtered RGBA
 };

@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <numbers>
 #include <stdexcept>
@@ -175,38 +176,38 @@ void CompositionRenderer::paint(QPainter& painter, QSizeF size, const DecodedIma
 
 namespace {
 
-// Rows per band of the JPEG pipeline: small enough that the encoder starts
+// Rows per band of the export pipeline: small enough that the encoder starts
 // early, large enough that each band's fixed painting cost stays negligible.
-constexpr int kJpegBandRows = 256;
+constexpr int kBandRows = 256;
 
-// Paints rows [first, end) of the canvas: the same composition, clipped to the band.
-// The white base goes under every band: it shows wherever the composition
-// leaves the canvas transparent, and no pixel is ever left unwritten.
-void paintBand(QImage& canvas, int first, int end, const DecodedImage& image, const EditorSettings& s)
+// Paints rows [first, end) of the canvas over `base`: the same composition,
+// clipped to the band. Every pixel of the band is written.
+void paintBand(QImage& canvas, int first, int end, const DecodedImage& image, const EditorSettings& s, QColor base)
 {
     const qsizetype stride = canvas.bytesPerLine();
     QImage band(canvas.bits() + first * stride, canvas.width(), end - first, stride, canvas.format());
-    band.fill(Qt::white);
+    band.fill(base);
     QPainter painter(&band);
     painter.translate(0, -first);
     CompositionRenderer::paint(painter, QSizeF(canvas.size()), image, s);
 }
 
-// The JPEG is encoded band by band while a second thread draws the bands
-// below, so the export costs little more than the encoder alone.
-QByteArray renderJpeg(QImage& canvas, const DecodedImage& image, const EditorSettings& s)
+// Draws the canvas band by band on a second thread and hands each finished
+// band, in order, to `consume` on this one, so that encoding overlaps drawing.
+void paintInBands(QImage& canvas, const DecodedImage& image, const EditorSettings& s, QColor base,
+                  const std::function<void(int, int)>& consume)
 {
     const int height = canvas.height();
-    JpegStreamEncoder encoder(canvas.width(), height, JpegEncoder::kQuality);
     std::mutex mutex;
     std::condition_variable bandDone;
     int paintedRows = 0;
+    bool stop = false;
     std::exception_ptr paintFailure;
     std::thread painter([&] {
-        for (int first = 0; first < height; first += kJpegBandRows) {
-            const int end = std::min(height, first + kJpegBandRows);
+        for (int first = 0; first < height; first += kBandRows) {
+            const int end = std::min(height, first + kBandRows);
             try {
-                paintBand(canvas, first, end, image, s);
+                paintBand(canvas, first, end, image, s, base);
             } catch (...) {
                 const std::lock_guard lock(mutex);
                 paintFailure = std::current_exception();
@@ -216,28 +217,30 @@ QByteArray renderJpeg(QImage& canvas, const DecodedImage& image, const EditorSet
             const std::lock_guard lock(mutex);
             paintedRows = end;
             bandDone.notify_one();
+            if (stop) return;
         }
     });
-    std::exception_ptr encodeFailure;
+    std::exception_ptr consumeFailure;
     try {
-        for (int encoded = 0; encoded < height;) {
+        for (int consumed = 0; consumed < height;) {
             int ready = 0;
             {
                 std::unique_lock lock(mutex);
-                bandDone.wait(lock, [&] { return paintedRows > encoded || paintFailure; });
+                bandDone.wait(lock, [&] { return paintedRows > consumed || paintFailure; });
                 if (paintFailure) break;
                 ready = paintedRows;
             }
-            encoder.writeRows(canvas, encoded, ready);
-            encoded = ready;
+            consume(consumed, ready);
+            consumed = ready;
         }
     } catch (...) {
-        encodeFailure = std::current_exception();
+        consumeFailure = std::current_exception();
+        const std::lock_guard lock(mutex);
+        stop = true;
     }
     painter.join();
     if (paintFailure) std::rethrow_exception(paintFailure);
-    if (encodeFailure) std::rethrow_exception(encodeFailure);
-    return encoder.finish();
+    if (consumeFailure) std::rethrow_exception(consumeFailure);
 }
 
 }  // namespace
@@ -247,14 +250,15 @@ QByteArray CompositionRenderer::renderAndEncode(const DecodedImage& image, const
     QImage canvas(int(s.width), int(s.height), QImage::Format_ARGB32_Premultiplied);
     if (canvas.isNull()) throw std::runtime_error("Unable to encode image.");
     if (jpeg) {
-        return renderJpeg(canvas, image, s);
+        // The white base shows wherever the composition leaves the canvas transparent.
+        JpegStreamEncoder encoder(canvas.width(), canvas.height(), JpegEncoder::kQuality);
+        paintInBands(canvas, image, s, Qt::white,
+                     [&](int first, int end) { encoder.writeRows(canvas, first, end); });
+        return encoder.finish();
     }
-    canvas.fill(Qt::transparent);
-    {
-        QPainter painter(&canvas);
-        paint(painter, QSizeF(canvas.size()), image, s);
-    }
-    return PngEncoder::encode(canvas);
+    PngEncoder encoder(canvas.width(), canvas.height());
+    paintInBands(canvas, image, s, Qt::transparent, [&](int first, int end) { encoder.addRows(canvas, first, end); });
+    return encoder.finish();
 }
 
 QCoro::Task<QByteArray> CompositionRenderer::exportImage(ImageHandle image, EditorSettings settings, bool jpeg)
