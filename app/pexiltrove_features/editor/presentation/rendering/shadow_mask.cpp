@@ -1,9 +1,9 @@
 #include "pexiltrove_features/editor/presentation/rendering/shadow_mask.h"
 
-#include "pexiltrove_features/editor/presentation/rendering/rect_pieces.h"
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegion>
 
 #include <algorithm>
 #include <array>
@@ -45,29 +45,6 @@ void boxLine(const float* in, float* out, int count, int step, int reach)
         if (enter < count) sum += in[enter * step];
         if (leave >= 0) sum -= in[leave * step];
     }
-}
-
-// The fully covered pixels form a convex region (a convex shape blurred by a
-// Gaussian), so a rectangle whose four corners are covered is covered
-// throughout. Grow one from the middle outwards.
-QRect solidCore(const std::vector<float>& alpha, int width, int height)
-{
-    auto full = [&](int x, int y) { return alpha[std::size_t(y) * width + x] >= 254.5f; };
-    const int cx = width / 2;
-    const int cy = height / 2;
-    if (!full(cx, cy)) return {};
-    int left = cx, right = cx, top = cy, bottom = cy;
-    auto cornersFull = [&](int l, int t, int r, int b) { return full(l, t) && full(r, t) && full(l, b) && full(r, b); };
-    for (bool grew = true; grew;) {
-        grew = false;
-        if (left > 0 && cornersFull(left - 1, top, right, bottom)) { --left; grew = true; }
-        if (right < width - 1 && cornersFull(left, top, right + 1, bottom)) { ++right; grew = true; }
-        if (top > 0 && cornersFull(left, top - 1, right, bottom)) { --top; grew = true; }
-        if (bottom < height - 1 && cornersFull(left, top, right, bottom + 1)) { ++bottom; grew = true; }
-    }
-    // Keep a pixel of margin: bilinear sampling of the rim reads one pixel inwards.
-    const QRect core(QPoint(left + 1, top + 1), QPoint(right - 1, bottom - 1));
-    return core.isValid() ? core : QRect();
 }
 
 }  // namespace
@@ -118,41 +95,21 @@ ShadowMask ShadowMask::build(const QRectF& shape, double radius, double sigma)
         }
     }
     const QRectF target(shape.left() - margin, shape.top() - margin, width * step, height * step);
-    return ShadowMask{std::move(coverage), target, solidCore(alpha, width, height)};
+    return ShadowMask{std::move(coverage), target};
 }
 
 void ShadowMask::draw(QPainter& painter, const QRectF& hidden) const
 {
-    // Pieces that share an edge must tile without the seams that two
-    // anti-aliased edges leave; the rim is soft, so nothing is lost.
-    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    const double sx = target.width() / image.width();
-    const double sy = target.height() / image.height();
-    auto toTarget = [&](const QRectF& pixels) {
-        return QRectF(target.left() + pixels.left() * sx, target.top() + pixels.top() * sy, pixels.width() * sx,
-                      pixels.height() * sy);
-    };
-    // Every piece is a whole-pixel rectangle of the mask, so a piece is
-    // sampled exactly as a draw of the whole mask would sample it, however
-    // the target is clipped. The hidden area shrinks to whole pixels inside it.
-    QRectF hiddenPixels;
     if (!hidden.isEmpty()) {
-        const QPointF topLeft(std::ceil((hidden.left() - target.left()) / sx), std::ceil((hidden.top() - target.top()) / sy));
-        const QPointF bottomRight(std::floor((hidden.right() - target.left()) / sx),
-                                  std::floor((hidden.bottom() - target.top()) / sy));
-        if (bottomRight.x() > topLeft.x() && bottomRight.y() > topLeft.y()) hiddenPixels = QRectF(topLeft, bottomRight);
+        // One draw of the whole mask, clipped to what lies outside the hidden
+        // area: pieces drawn one by one would each be sampled on their own and
+        // meet in faint seams. Rounding the hole inwards keeps the clip exact.
+        const QRect hole(QPoint(int(std::ceil(hidden.left())), int(std::ceil(hidden.top()))),
+                         QPoint(int(std::floor(hidden.right())) - 1, int(std::floor(hidden.bottom())) - 1));
+        QRegion outside(target.toAlignedRect());
+        if (hole.isValid()) outside -= QRegion(hole);
+        painter.setClipRegion(outside, Qt::IntersectClip);
     }
-    auto drawRim = [&](const QRectF& pixels) {
-        forEachPieceOutside(pixels, hiddenPixels,
-                            [&](const QRectF& piece) { painter.drawImage(toTarget(piece), image, piece); });
-    };
-    const QRectF whole(image.rect());
-    if (solid.isEmpty()) {
-        drawRim(whole);
-        return;
-    }
-    const QRectF core(solid);
-    forEachPieceOutside(core, hiddenPixels, [&](const QRectF& piece) { painter.fillRect(toTarget(piece), Qt::black); });
-    forEachPieceOutside(whole, core, drawRim);
+    painter.drawImage(target, image);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QImage>
-#include <QRect>
 #include <QRectF>
 
 #include <vector>
@@ -15,12 +14,10 @@ class QPainter;
 struct ShadowMask {
     QImage image;  // coverage, black premultiplied
     QRectF target; // where to draw it, in the caller's units
-    QRect solid;   // pixels of `image` that are all fully covered; may be empty
 
     static ShadowMask build(const QRectF& shape, double radius, double sigma);
 
-    // Draws the mask over `target`: the fully covered middle as one plain
-    // fill, only the soft rim as a scaled image. Nothing is drawn inside
+    // Draws the mask, scaled up, over `target`. Nothing is drawn inside
     // `hidden`, an area that something opaque will cover anyway.
     void draw(QPainter& painter, const QRectF& hidden = QRectF()) const;
 };

@@ -1,0 +1,120 @@
+#include "app_media/desktop_media_composer.h"
+
+#include "app_core/async/on_worker.h"
+#include "app_core/format_error.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <stdexcept>
+
+namespace {
+
+const QString kClipboardTooLarge = QStringLiteral("Clipboard image exceeds 32 MB.");
+const QString kImageTooLarge = QStringLiteral("Choose an image smaller than 32 MB.");
+const QString kProjectTooLarge = QStringLiteral("Project exceeds 48 MB.");
+
+// The whole file, refused before reading when it is longer than `limit`.
+QByteArray readLimited(const QString& path, qint64 limit, const QString& tooLarge)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("Cannot read " + path.toStdString() + ": " + file.errorString().toStdString());
+    if (file.size() > limit) throw FormatError(tooLarge);
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        throw std::runtime_error("Cannot read " + path.toStdString() + ": " + file.errorString().toStdString());
+    }
+    return bytes;
+}
+
+// Through a temporary file beside the target, renamed over it once complete:
+// a failed write never leaves the user's old file half-written or empty.
+void writeReplacing(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        throw std::runtime_error("Cannot write " + path.toStdString() + ": " + reason.toStdString());
+    }
+}
+
+}  // namespace
+
+DesktopMediaComposer::DesktopMediaComposer(MethodChannel clipboard, std::shared_ptr<FileDialogs> dialogs)
+    : clipboard_(std::move(clipboard)), dialogs_(std::move(dialogs))
+{
+}
+
+QString DesktopMediaComposer::fileName(const QString& path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+QString DesktopMediaComposer::safeFileName(const QString& suggested)
+{
+    QString name = suggested.mid(std::max(suggested.lastIndexOf(QLatin1Char('/')), suggested.lastIndexOf(QLatin1Char('\\'))) + 1);
+    if (name == QStringLiteral(".") || name == QStringLiteral("..")) name.clear();
+    return name;
+}
+
+QCoro::Task<std::optional<ImageSource>> DesktopMediaComposer::pasteImage()
+{
+    auto reading = clipboard_.invokeMethod(QStringLiteral("readImage"));
+    const QVariant reply = co_await reading;
+    if (reply.isNull()) co_return std::nullopt;
+    if (reply.typeId() != QMetaType::QByteArray) throw std::runtime_error("The clipboard replied with something other than bytes.");
+    const QByteArray bytes = reply.toByteArray();
+    if (bytes.size() > kMaxImageBytes) throw FormatError(kClipboardTooLarge);
+    co_return ImageSource{.name = QStringLiteral("Clipboard.png"), .bytes = bytes};
+}
+
+QCoro::Task<std::optional<ImageSource>> DesktopMediaComposer::pickImage()
+{
+    auto choosing = dialogs_->openFile({FileTypeGroup{
+        .label = QStringLiteral("Images"),
+        .extensions = {QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("webp")},
+        .typeIdentifiers = {QStringLiteral("public.png"), QStringLiteral("public.jpeg"), QStringLiteral("org.webmproject.webp")},
+    }});
+    const std::optional<QString> path = co_await choosing;
+    if (!path) co_return std::nullopt;
+    auto reading = readImage(*path);
+    co_return co_await reading;
+}
+
+QCoro::Task<ImageSource> DesktopMediaComposer::readImage(QString path)
+{
+    auto reading = onWorker([path] { return readLimited(path, kMaxImageBytes, kImageTooLarge); });
+    QByteArray bytes = co_await reading;
+    co_return ImageSource{.name = fileName(path), .bytes = std::move(bytes)};
+}
+
+QCoro::Task<std::optional<QString>> DesktopMediaComposer::saveBytes(QByteArray bytes, QString suggestedName,
+                                                                     QString extension)
+{
+    auto choosing = dialogs_->saveFile({FileTypeGroup{.label = extension.toUpper(), .extensions = {extension}, .typeIdentifiers = {}}},
+                                       safeFileName(suggestedName));
+    const std::optional<QString> path = co_await choosing;
+    if (!path) co_return std::nullopt;
+    auto writing = onWorker([target = *path, bytes] { writeReplacing(target, bytes); });
+    co_await writing;
+    co_return path;
+}
+
+QCoro::Task<> DesktopMediaComposer::copyImage(QByteArray pngBytes)
+{
+    auto writing = clipboard_.invokeMethod(QStringLiteral("writeImage"), pngBytes);
+    co_await writing;
+}
+
+QCoro::Task<std::optional<ImageSource>> DesktopMediaComposer::openProject()
+{
+    auto choosing = dialogs_->openFile(
+        {FileTypeGroup{.label = QStringLiteral("Pexiltrove project"), .extensions = {QStringLiteral("pexiltrove")}, .typeIdentifiers = {}}});
+    const std::optional<QString> path = co_await choosing;
+    if (!path) co_return std::nullopt;
+    auto reading = onWorker([target = *path] { return readLimited(target, kMaxProjectBytes, kProjectTooLarge); });
+    QByteArray bytes = co_await reading;
+    co_return ImageSource{.name = fileName(*path), .bytes = std::move(bytes)};
+}

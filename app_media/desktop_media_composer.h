@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app_core/channels/method_channel.h"
+#include "app_media/file_dialogs.h"
+#include "app_media/media_repository.h"
+
+#include <memory>
+
+// MediaRepository on the desktop: the clipboard through the host's clipboard
+// channel, the open and save panels, whole-file reads and writes. Keeps no
+// state between calls; file work runs on a worker thread.
+class DesktopMediaComposer final : public MediaRepository {
+public:
+    static constexpr qint64 kMaxImageBytes = 33'554'432;    // 32 MiB
+    static constexpr qint64 kMaxProjectBytes = 50'331'648;  // 48 MiB
+
+    DesktopMediaComposer(MethodChannel clipboard, std::shared_ptr<FileDialogs> dialogs);
+
+    QCoro::Task<std::optional<ImageSource>> pasteImage() override;
+    QCoro::Task<std::optional<ImageSource>> pickImage() override;
+    QCoro::Task<ImageSource> readImage(QString path) override;
+    QCoro::Task<std::optional<QString>> saveBytes(QByteArray bytes, QString suggestedName, QString extension) override;
+    QCoro::Task<> copyImage(QByteArray pngBytes) override;
+    QCoro::Task<std::optional<ImageSource>> openProject() override;
+
+    // The text after the last "/".
+    static QString fileName(const QString& path);
+    // A suggested name with every folder part and separator removed, so that
+    // a name from outside cannot point the save panel at another folder.
+    static QString safeFileName(const QString& suggested);
+
+private:
+    MethodChannel clipboard_;
+    std::shared_ptr<FileDialogs> dialogs_;
+};

@@ -1,0 +1,23 @@
+#include "app_media/desktop_window_controller.h"
+
+#include <QRegularExpression>
+
+QString DesktopWindowController::titleFor(const std::optional<QString>& name)
+{
+    if (name) {
+        static const QRegularExpression lastExtension(QStringLiteral("\\.[^.]+$"));
+        const QString stem = QString(*name).remove(lastExtension);
+        if (!stem.isEmpty()) return stem + QStringLiteral(" — Pexiltrove");
+    }
+    return QStringLiteral("Pexiltrove — Image Studio");
+}
+
+QCoro::Task<> DesktopWindowController::setDocumentName(std::optional<QString> name) const
+{
+    try {
+        auto setting = window_.invokeMethod(QStringLiteral("setTitle"), titleFor(name));
+        co_await setting;
+    } catch (const MissingPluginException&) {
+        // A host without the window channel keeps its own title.
+    }
+}

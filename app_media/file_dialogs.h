@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+// A kind of file an open or save panel offers: a label and its extensions
+// (without the dot). Type identifiers matter only where the platform has them.
+struct FileTypeGroup {
+    QString label;
+    QStringList extensions;
+    QStringList typeIdentifiers;
+};
+
+// The native open and save panels. An empty result means the user cancelled.
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+
+    virtual QCoro::Task<std::optional<QString>> openFile(std::vector<FileTypeGroup> groups) = 0;
+    virtual QCoro::Task<std::optional<QString>> saveFile(std::vector<FileTypeGroup> groups, QString suggestedName) = 0;
+};

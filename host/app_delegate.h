@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QIcon>
+#include <QObject>
+
+class QApplication;
+class QMainWindow;
+
+// The application-wide pieces: the light look whatever the system's setting,
+// the icon, the About box and quitting when the window closes.
+class AppDelegate final : public QObject {
+public:
+    explicit AppDelegate(QApplication& application);
+
+    // Adds "About Pexiltrove" to the window's menu bar.
+    void installMenu(QMainWindow& window);
+    void showAbout(QWidget* parent) const;
+
+    // A drawn stand-in for the brand mark's icon.
+    static QIcon appIcon();
+
+private:
+    QApplication& application_;
+};

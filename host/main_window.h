@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app_core/channels/method_channel.h"
+#include "app_media/plugin_registry.h"
+
+#include <QMainWindow>
+#include <optional>
+
+// The application's one window: it registers the plug-ins, answers the
+// clipboard and window channels and hosts the application library.
+class MainWindow final : public QMainWindow {
+public:
+    static constexpr QSize kContentSize{1320, 850};
+    static constexpr QSize kMinimumSize{960, 700};
+
+    explicit MainWindow(QWidget* parent = nullptr);
+
+    [[nodiscard]] Messenger& messenger() { return messenger_; }
+    [[nodiscard]] PluginRegistry& plugins() { return plugins_; }
+
+private:
+    Messenger messenger_;
+    PluginRegistry plugins_;
+    std::optional<MethodChannel> clipboardChannel_;
+    std::optional<MethodChannel> windowChannel_;
+};

@@ -1,0 +1,21 @@
+#include "host/window_handler.h"
+
+#include <QPointer>
+#include <QWidget>
+
+MethodHandler windowHandler(QWidget* window)
+{
+    return [window = QPointer<QWidget>(window)](const MethodCall& call) -> MethodReply {
+        if (call.method == QStringLiteral("setTitle")) {
+            if (call.argument.typeId() != QMetaType::QString) {
+                return MethodError{QStringLiteral("invalid-title"), QStringLiteral("Expected a title.")};
+            }
+            if (window) window->setWindowTitle(call.argument.toString());
+            return MethodSuccess{};
+        }
+        if (call.method == QStringLiteral("getTitle")) {
+            return window ? MethodSuccess{window->windowTitle()} : MethodSuccess{};
+        }
+        return MethodNotImplemented{};
+    };
+}
