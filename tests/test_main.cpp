@@ -1,11 +1,11 @@
-// One QGuiApplication for the whole run, offscreen unless told otherwise.
-#include <QGuiApplication>
+// One QApplication for the whole run, offscreen unless told otherwise.
+#include <QApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

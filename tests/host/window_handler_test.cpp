@@ -1,0 +1,59 @@
+#include "host/main_window.h"
+#include "host/window_handler.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+MethodReply call(const MethodHandler& handler, const char* method, const QVariant& argument = {})
+{
+    return handler(MethodCall{method, argument});
+}
+
+TEST(WindowHandler, SetAndGetTitle)
+{
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Pexiltrove — Image Studio"));
+    const MethodHandler handler = windowHandler(&window);
+    EXPECT_EQ(std::get<MethodSuccess>(call(handler, "getTitle")).value, QVariant(QStringLiteral("Pexiltrove — Image Studio")));
+    EXPECT_TRUE(std::get<MethodSuccess>(call(handler, "setTitle", QStringLiteral("shot — Pexiltrove"))).value.isNull());
+    EXPECT_EQ(std::get<MethodSuccess>(call(handler, "getTitle")).value, QVariant(QStringLiteral("shot — Pexiltrove")));
+    EXPECT_TRUE(std::holds_alternative<MethodSuccess>(call(handler, "setTitle", QString(""))));
+    EXPECT_EQ(window.windowTitle(), QString());
+
+    for (const QVariant& notText : {QVariant(), QVariant(3), QVariant(QByteArray("x"))}) {
+        const MethodReply reply = call(handler, "setTitle", notText);
+        ASSERT_TRUE(std::holds_alternative<MethodError>(reply));
+        EXPECT_EQ(std::get<MethodError>(reply).code, "invalid-title");
+        EXPECT_EQ(std::get<MethodError>(reply).message, "Expected a title.");
+    }
+    for (const char* name : {"SetTitle", "gettitle", "close"}) {
+        EXPECT_TRUE(std::holds_alternative<MethodNotImplemented>(call(handler, name))) << name;
+    }
+}
+
+TEST(WindowHandler, AfterTheWindowIsGone_RepliesWithoutFailing)
+{
+    auto* window = new QWidget;
+    const MethodHandler handler = windowHandler(window);
+    delete window;
+    EXPECT_TRUE(std::holds_alternative<MethodSuccess>(call(handler, "setTitle", QStringLiteral("late"))));
+    EXPECT_TRUE(std::get<MethodSuccess>(call(handler, "getTitle")).value.isNull());
+}
+
+TEST(MainWindow, OpensWithItsSizeTitleBackgroundAndChannels)
+{
+    MainWindow window;
+    EXPECT_EQ(window.size(), QSize(1320, 850));
+    EXPECT_EQ(window.minimumSize(), QSize(960, 700));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Pexiltrove — Image Studio"));
+    EXPECT_EQ(window.palette().color(QPalette::Window), QColor(246, 248, 252));
+    const MethodReply title = window.messenger().send(QStringLiteral("app.pexiltrove/window"), {"getTitle", {}});
+    EXPECT_EQ(std::get<MethodSuccess>(title).value, QVariant(QStringLiteral("Pexiltrove — Image Studio")));
+    const MethodReply clipboard = window.messenger().send(QStringLiteral("app.pexiltrove/clipboard"), {"nope", {}});
+    EXPECT_TRUE(std::holds_alternative<MethodNotImplemented>(clipboard));
+    EXPECT_TRUE(window.plugins().fileDialogs);
+    EXPECT_TRUE(window.plugins().acceptFileDrops);
+}
+
+}  // namespace
