@@ -100,13 +100,57 @@ public:
     int autosaveCalls = 0;
 };
 
-// The editor's core never calls media; every call yields nothing.
+// Answers like a user who cancels and a clipboard that is empty, unless told
+// otherwise; records what the editor asked for.
 class FakeMediaRepository final : public MediaRepository {
 public:
-    QCoro::Task<std::optional<ImageSource>> pasteImage() override { co_return std::nullopt; }
-    QCoro::Task<std::optional<ImageSource>> pickImage() override { co_return std::nullopt; }
-    QCoro::Task<ImageSource> readImage(QString path) override { co_return ImageSource{.name = path, .bytes = {}}; }
-    QCoro::Task<std::optional<QString>> saveBytes(QByteArray, QString, QString) override { co_return std::nullopt; }
-    QCoro::Task<> copyImage(QByteArray) override { co_return; }
-    QCoro::Task<std::optional<ImageSource>> openProject() override { co_return std::nullopt; }
+    QCoro::Task<std::optional<ImageSource>> pasteImage() override
+    {
+        if (failure) std::rethrow_exception(failure);
+        co_return clipboard;
+    }
+    QCoro::Task<std::optional<ImageSource>> pickImage() override
+    {
+        if (failure) std::rethrow_exception(failure);
+        co_return picked;
+    }
+    QCoro::Task<ImageSource> readImage(QString path) override
+    {
+        readPaths.append(path);
+        if (failure) std::rethrow_exception(failure);
+        co_return ImageSource{.name = path.mid(path.lastIndexOf('/') + 1), .bytes = fileBytes};
+    }
+    QCoro::Task<std::optional<QString>> saveBytes(QByteArray bytes, QString suggestedName, QString extension) override
+    {
+        saved.push_back({bytes, suggestedName, extension});
+        if (failure) std::rethrow_exception(failure);
+        co_return saveAnswer;
+    }
+    QCoro::Task<> copyImage(QByteArray pngBytes) override
+    {
+        copied.append(pngBytes);
+        if (failure) std::rethrow_exception(failure);
+        co_return;
+    }
+    QCoro::Task<std::optional<ImageSource>> openProject() override
+    {
+        if (failure) std::rethrow_exception(failure);
+        co_return projectFile;
+    }
+
+    struct Save {
+        QByteArray bytes;
+        QString suggestedName;
+        QString extension;
+    };
+
+    std::optional<ImageSource> clipboard;
+    std::optional<ImageSource> picked;
+    QByteArray fileBytes;
+    std::optional<QString> saveAnswer;
+    std::optional<ImageSource> projectFile;
+    std::exception_ptr failure;  // every call fails with this while set
+    QStringList readPaths;
+    std::vector<Save> saved;
+    QList<QByteArray> copied;
 };

@@ -1,12 +1,17 @@
 #include "pexiltrove_features/editor/presentation/pages/editor/cubit/editor_page_cubit.h"
 
+#include "app_core/async/on_worker.h"
 #include "app_core/format_error.h"
 #include "app_core/image/image_loader.h"
 #include "app_media/media_repository.h"
+#include "pexiltrove_features/editor/data/local/local_project_loader.h"
 #include "pexiltrove_features/editor/domain/repositories/project_repository.h"
+#include "pexiltrove_features/editor/presentation/rendering/composition_renderer.h"
+#include "pexiltrove_features/editor/presentation/rendering/sample_image.h"
 
 #include <QCoroFuture>
 #include <QPromise>
+#include <QRegularExpression>
 
 namespace {
 
@@ -236,4 +241,145 @@ void EditorPageCubit::scheduleSave()
         auto saving = flush();
         (void)saving;
     });
+}
+
+// ---- commands ---------------------------------------------------------------
+
+QCoro::Task<> EditorPageCubit::paste()
+{
+    return perform([this] { return pasteBody(); });
+}
+
+QCoro::Task<> EditorPageCubit::dropImage(QString path)
+{
+    return perform([this, path] { return dropBody(path); });
+}
+
+QCoro::Task<> EditorPageCubit::importImage()
+{
+    return perform([this] { return importBody(); });
+}
+
+QCoro::Task<> EditorPageCubit::sample()
+{
+    return perform([this] { return sampleBody(); });
+}
+
+QCoro::Task<> EditorPageCubit::exportImage(bool copy, bool jpeg)
+{
+    return perform([this, copy, jpeg] { return exportBody(copy, jpeg); });
+}
+
+QCoro::Task<> EditorPageCubit::saveProject()
+{
+    return perform([this] { return saveProjectBody(); });
+}
+
+QCoro::Task<> EditorPageCubit::openProject()
+{
+    return perform([this] { return openProjectBody(); });
+}
+
+QString EditorPageCubit::suggestedExportName(const QString& sourceName, bool jpeg)
+{
+    static const QRegularExpression lastExtension(QStringLiteral("\\.[^.]+$"));
+    return QString(sourceName).remove(lastExtension) + QStringLiteral("-zephon.") +
+           (jpeg ? QStringLiteral("jpg") : QStringLiteral("png"));
+}
+
+QCoro::Task<> EditorPageCubit::pasteBody()
+{
+    const auto alive = alive_;
+    auto pasting = media_->pasteImage();
+    std::optional<ImageSource> pasted = co_await pasting;
+    if (!*alive || isClosed()) co_return;
+    if (!pasted) throw FormatError(QStringLiteral("Copy an image to the clipboard first."));
+    auto loading = load(std::move(*pasted), freshSourceSettings());
+    co_await loading;
+}
+
+QCoro::Task<> EditorPageCubit::dropBody(QString path)
+{
+    const auto alive = alive_;
+    auto reading = media_->readImage(path);
+    ImageSource dropped = co_await reading;
+    if (!*alive || isClosed()) co_return;
+    auto loading = load(std::move(dropped), freshSourceSettings());
+    co_await loading;
+}
+
+QCoro::Task<> EditorPageCubit::importBody()
+{
+    const auto alive = alive_;
+    auto picking = media_->pickImage();
+    std::optional<ImageSource> picked = co_await picking;
+    if (!picked || !*alive || isClosed()) co_return;
+    auto loading = load(std::move(*picked), freshSourceSettings());
+    co_await loading;
+}
+
+QCoro::Task<> EditorPageCubit::sampleBody()
+{
+    const auto alive = alive_;
+    auto drawing = createSampleImage();
+    ImageSource poster = co_await drawing;
+    if (!*alive || isClosed()) co_return;
+    auto loading = load(std::move(poster), freshSourceSettings());
+    co_await loading;
+}
+
+QCoro::Task<> EditorPageCubit::exportBody(bool copy, bool jpeg)
+{
+    const ImageHandle image = state().image;
+    if (!image || !state().source) co_return;
+    const EditorSettings settings = state().settings;
+    const QString sourceName = state().source->name;
+    const auto alive = alive_;
+
+    // Rendered before the save panel opens, so a cancel still costs the render.
+    auto rendering = CompositionRenderer::exportImage(image, settings, jpeg);
+    QByteArray bytes = co_await rendering;
+    if (!*alive || isClosed()) co_return;
+
+    if (copy) {
+        auto copying = media_->copyImage(std::move(bytes));
+        co_await copying;
+        if (!*alive || isClosed()) co_return;
+        publishWith({.message = QStringLiteral("Full-resolution PNG copied to clipboard.")});
+        co_return;
+    }
+    const QString extension = jpeg ? QStringLiteral("jpg") : QStringLiteral("png");
+    auto saving = media_->saveBytes(std::move(bytes), suggestedExportName(sourceName, jpeg), extension);
+    const std::optional<QString> path = co_await saving;
+    if (!path || !*alive || isClosed()) co_return;
+    publishWith({.message = QStringLiteral("Exported %1 × %2 · %3")
+                                .arg(QString::number(settings.width), QString::number(settings.height), *path)});
+}
+
+QCoro::Task<> EditorPageCubit::saveProjectBody()
+{
+    std::optional<EditorProject> current = project();
+    if (!current) co_return;
+    const auto alive = alive_;
+    auto encoding = onWorker([project = std::move(*current)] { return LocalProjectLoader::encode(project); });
+    QByteArray bytes = co_await encoding;
+    if (!*alive || isClosed()) co_return;
+    auto saving = media_->saveBytes(std::move(bytes), QStringLiteral("Untitled.pexiltrove"), QStringLiteral("pexiltrove"));
+    const std::optional<QString> path = co_await saving;
+    if (!path || !*alive || isClosed()) co_return;
+    publishWith({.message = QStringLiteral("Project saved · ") + *path});
+}
+
+QCoro::Task<> EditorPageCubit::openProjectBody()
+{
+    const auto alive = alive_;
+    auto choosing = media_->openProject();
+    std::optional<ImageSource> file = co_await choosing;
+    if (!file || !*alive || isClosed()) co_return;
+    auto decoding = onWorker([bytes = file->bytes] { return LocalProjectLoader::decode(bytes); });
+    EditorProject opened = co_await decoding;
+    if (!*alive || isClosed()) co_return;
+    // The name stored in the project, not the file's, and the project's own settings.
+    auto loading = load(ImageSource{.name = opened.name, .bytes = opened.bytes}, opened.settings);
+    co_await loading;
 }

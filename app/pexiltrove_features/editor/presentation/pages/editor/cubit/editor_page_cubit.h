@@ -44,12 +44,33 @@ public:
     void beginGesture();
     void endGesture();
 
+    // The user's commands: one at a time, each ignored while another runs;
+    // failures end up in the state's error, never with the caller.
+    QCoro::Task<> paste();
+    QCoro::Task<> dropImage(QString path);
+    QCoro::Task<> importImage();
+    QCoro::Task<> sample();
+    // ("export" itself is a C++ keyword.)
+    QCoro::Task<> exportImage(bool copy, bool jpeg);
+    QCoro::Task<> saveProject();
+    QCoro::Task<> openProject();
+
+    // "Clipboard.png" as PNG: "Clipboard-zephon.png".
+    static QString suggestedExportName(const QString& sourceName, bool jpeg);
+
 private:
     using Action = std::function<QCoro::Task<>()>;
 
     QCoro::Task<> perform(Action action);
     QCoro::Task<> load(ImageSource source, EditorSettings settings);
     QCoro::Task<> restoreSession();
+    QCoro::Task<> pasteBody();
+    QCoro::Task<> dropBody(QString path);
+    QCoro::Task<> importBody();
+    QCoro::Task<> sampleBody();
+    QCoro::Task<> exportBody(bool copy, bool jpeg);
+    QCoro::Task<> saveProjectBody();
+    QCoro::Task<> openProjectBody();
     [[nodiscard]] EditorSettings freshSourceSettings() const;
 
     void remember(const EditorSettings& settings);
