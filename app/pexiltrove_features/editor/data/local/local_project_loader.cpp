@@ -1,6 +1,7 @@
 #include "pexiltrove_features/editor/data/local/local_project_loader.h"
 
 #include "app_core/format_error.h"
+#include "pexiltrove_features/editor/domain/models/editor_settings_fields.h"
 
 #include <nlohmann/json.hpp>
 
@@ -8,6 +9,8 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <variant>
 
 namespace {
 
@@ -65,6 +68,38 @@ void writeKey(std::string& out, const char* key)
     out += '"';
     out += key;
     out += "\":";
+}
+
+void writeSettings(std::string& out, const EditorSettings& s)
+{
+    out += '{';
+    bool first = true;
+    for (const EditorSettingsField& f : editorSettingsFields()) {
+        if (!first) out += ',';
+        first = false;
+        writeKey(out, f.key);
+        std::visit(
+            [&](auto member) {
+                const auto& value = s.*member;
+                using Value = std::remove_cvref_t<decltype(value)>;
+                if constexpr (std::is_same_v<Value, std::int64_t>) {
+                    out += std::to_string(value);
+                } else if constexpr (std::is_same_v<Value, double>) {
+                    writeDouble(out, value);
+                } else if constexpr (std::is_same_v<Value, bool>) {
+                    out += value ? "true" : "false";
+                } else {
+                    writeString(out, value);
+                }
+            },
+            f.member);
+    }
+    out += '}';
+}
+
+QByteArray toBytes(const std::string& text)
+{
+    return QByteArray(text.data(), qsizetype(text.size()));
 }
 
 // ---- reading ---------------------------------------------------------------
@@ -150,29 +185,23 @@ EditorProject read(const QByteArray& bytes)
         throw Damaged{};
     }
 
-    constexpr double kOpaqueBlack = 4278190080.0;
-    constexpr double kOpaqueWhite = 4294967295.0;
     EditorSettings result;
-    result.width = integer(settings, "width", 256, 4096);
-    result.height = integer(settings, "height", 256, 4096);
-    result.colorA = integer(settings, "colorA", kOpaqueBlack, kOpaqueWhite);
-    result.colorB = integer(settings, "colorB", kOpaqueBlack, kOpaqueWhite);
-    result.gradient = boolean(settings, "gradient");
-    result.transparent = boolean(settings, "transparent");
-    result.angle = number(settings, "angle", 0, 360);
-    result.padding = number(settings, "padding", 0, 0.3);
-    result.radius = number(settings, "radius", 0, 0.12);
-    result.shadow = number(settings, "shadow", 0, 1);
-    result.browserFrame = boolean(settings, "browserFrame");
-    result.frameTitle = frameTitle;
-    result.cropLeft = number(settings, "cropLeft", 0, 0.45);
-    result.cropTop = number(settings, "cropTop", 0, 0.45);
-    result.cropRight = number(settings, "cropRight", 0, 0.45);
-    result.cropBottom = number(settings, "cropBottom", 0, 0.45);
-    result.rotation = integer(settings, "rotation", 0, 3);
-    result.fill = boolean(settings, "fill");
-    result.alignX = number(settings, "alignX", -1, 1);
-    result.alignY = number(settings, "alignY", -1, 1);
+    for (const EditorSettingsField& f : editorSettingsFields()) {
+        std::visit(
+            [&](auto member) {
+                using Value = std::remove_cvref_t<decltype(result.*member)>;
+                if constexpr (std::is_same_v<Value, std::int64_t>) {
+                    result.*member = integer(settings, f.key, f.min, f.max);
+                } else if constexpr (std::is_same_v<Value, double>) {
+                    result.*member = number(settings, f.key, f.min, f.max);
+                } else if constexpr (std::is_same_v<Value, bool>) {
+                    result.*member = boolean(settings, f.key);
+                } else {
+                    result.*member = frameTitle;  // read and checked above
+                }
+            },
+            f.member);
+    }
     return EditorProject{.name = name, .bytes = decoded.decoded, .settings = result};
 }
 
@@ -180,7 +209,6 @@ EditorProject read(const QByteArray& bytes)
 
 QByteArray LocalProjectLoader::encode(const EditorProject& project)
 {
-    const EditorSettings& s = project.settings;
     const QByteArray source = project.bytes.toBase64();
     std::string out;
     out.reserve(std::size_t(source.size()) + 1024);
@@ -193,47 +221,23 @@ QByteArray LocalProjectLoader::encode(const EditorProject& project)
     out.append(source.constData(), std::size_t(source.size()));
     out += "\",";
     writeKey(out, "settings");
-    out += '{';
-    auto integerField = [&](const char* key, std::int64_t value) {
-        writeKey(out, key);
-        out += std::to_string(value);
-        out += ',';
-    };
-    auto booleanField = [&](const char* key, bool value) {
-        writeKey(out, key);
-        out += value ? "true" : "false";
-        out += ',';
-    };
-    auto numberField = [&](const char* key, double value) {
-        writeKey(out, key);
-        writeDouble(out, value);
-        out += ',';
-    };
-    integerField("width", s.width);
-    integerField("height", s.height);
-    integerField("colorA", s.colorA);
-    integerField("colorB", s.colorB);
-    booleanField("gradient", s.gradient);
-    booleanField("transparent", s.transparent);
-    numberField("angle", s.angle);
-    numberField("padding", s.padding);
-    numberField("radius", s.radius);
-    numberField("shadow", s.shadow);
-    booleanField("browserFrame", s.browserFrame);
-    writeKey(out, "frameTitle");
-    writeString(out, s.frameTitle);
-    out += ',';
-    numberField("cropLeft", s.cropLeft);
-    numberField("cropTop", s.cropTop);
-    numberField("cropRight", s.cropRight);
-    numberField("cropBottom", s.cropBottom);
-    integerField("rotation", s.rotation);
-    booleanField("fill", s.fill);
-    numberField("alignX", s.alignX);
-    numberField("alignY", s.alignY);
-    out.back() = '}';  // replaces the last comma
+    writeSettings(out, project.settings);
     out += '}';
-    return QByteArray(out.data(), qsizetype(out.size()));
+    return toBytes(out);
+}
+
+QByteArray LocalProjectLoader::settingsJson(const EditorSettings& settings)
+{
+    std::string out;
+    writeSettings(out, settings);
+    return toBytes(out);
+}
+
+QByteArray LocalProjectLoader::jsonString(const QString& text)
+{
+    std::string out;
+    writeString(out, text);
+    return toBytes(out);
 }
 
 EditorProject LocalProjectLoader::decode(const QByteArray& bytes)

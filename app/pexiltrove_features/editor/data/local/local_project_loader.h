@@ -21,4 +21,9 @@ public:
     // Every check of the format; a FormatError with "Unsupported Pexiltrove
     // project version." or "This project is damaged or has invalid settings.".
     static EditorProject decode(const QByteArray& bytes);
+
+    // Pieces of the format for other writers: the "settings" object, and a
+    // string with the format's escaping.
+    static QByteArray settingsJson(const EditorSettings& settings);
+    static QByteArray jsonString(const QString& text);
 };
