@@ -181,6 +181,21 @@ TEST(CompositionRenderer, WindowFrame_DrawsBarButtonsAndTitle)
     EXPECT_GT(inked, 50);
 }
 
+TEST(CompositionRenderer, BarAndImage_MeetWithoutASeam)
+{
+    // A 1000 x 501 source on 1000 x 1000 puts the bar's lower edge at y 326.62:
+    // the pixel row it crosses must be fully covered, by the bar or the image.
+    const DecodedImage white = stripes({1000, 501}, {{1.0, 0xFFFFFFFF}});
+    const EditorSettings framed{.colorA = 0xFF000000, .gradient = false, .shadow = 0.0, .browserFrame = true,
+                                .frameTitle = QString()};
+    const QImage out = render(framed, white, {1000, 1000});
+    for (int x : {122, 125, 500, 877}) {
+        const QRgb pixel = out.pixel(x, 326);
+        EXPECT_EQ(qAlpha(pixel), 255) << x;
+        EXPECT_GE(qRed(pixel), 245) << x;
+    }
+}
+
 TEST(CompositionRenderer, SameSettingsAtFourTimesTheSize_GiveTheSamePicture)
 {
     const DecodedImage source = stripes({900, 600}, {{0.3, kRed}, {0.7, 0xFFFFCC00}, {1.0, kBlue}});

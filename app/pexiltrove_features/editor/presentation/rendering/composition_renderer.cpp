@@ -92,7 +92,10 @@ void paintWindowFrame(QPainter& painter, const CompositionLayout& layout, const 
 {
     const double r = layout.titleBar;
     const QRectF& card = layout.card;
-    painter.fillRect(QRectF(card.left(), card.top(), card.width(), r), QColor::fromRgba(kTitleBarFill));
+    // The bar reaches one device pixel under the image's top edge, so that
+    // the pixel row the two share is never left half covered.
+    const double onePixel = 1.0 / std::max(std::sqrt(std::abs(painter.combinedTransform().determinant())), 1e-6);
+    painter.fillRect(QRectF(card.left(), card.top(), card.width(), r + onePixel), QColor::fromRgba(kTitleBarFill));
     painter.setPen(Qt::NoPen);
     for (int i = 0; i < 3; ++i) {
         painter.setBrush(QColor::fromRgba(kButtonColours[i]));
@@ -141,6 +144,9 @@ void paintContent(QPainter& painter, const CompositionLayout& layout, const Deco
     const QRectF& src = layout.source;
     const QRectF levelSource(src.left() * toLevelX, src.top() * toLevelY, src.width() * toLevelX, src.height() * toLevelY);
     const QRectF destination(-src.width() / 2.0, -src.height() / 2.0, src.width(), src.height());
+    // The card's clip gives the edges their anti-aliasing; an anti-aliased
+    // image edge on top of it would let the background bleed through there.
+    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.drawImage(destination, level, levelSource);
 }
 
