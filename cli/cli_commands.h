@@ -1,0 +1,30 @@
+#pragma once
+
+#include "pexiltrove_features/editor/domain/models/editor_settings.h"
+
+#include <QString>
+#include <QStringList>
+#include <stdexcept>
+
+// A mistake in how the tool was called: exit code 2 with a usage line.
+class UsageError : public std::runtime_error {
+public:
+    explicit UsageError(const QString& what) : std::runtime_error(what.toStdString()) {}
+};
+
+struct CliOptions {
+    QStringList inputs;
+    QString output;     // -o
+    QString outDir;     // --out-dir
+    QString format;     // --format, with --out-dir
+    EditorSettings settings;
+    bool quiet = false;
+};
+
+// Each returns the process's exit code: 0 when every input succeeded, 1 when
+// one failed (its message already on stderr). UsageError for bad arguments.
+int composeCommand(const CliOptions& options);
+int renderCommand(const CliOptions& options);
+int projectCommand(const CliOptions& options);
+int inspectCommand(const CliOptions& options);
+int sampleCommand(const CliOptions& options);

@@ -1,0 +1,97 @@
+// pexiltrove-cli: the composer's library, without a window.
+#include "cli/cli_commands.h"
+#include "cli/settings_options.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+
+#include <cstdio>
+
+namespace {
+
+const char* const kUsage = "Usage: pexiltrove-cli compose|render|project|inspect|sample ... (see pexiltrove-cli --help)\n";
+
+int usageError(const QString& problem)
+{
+    std::fprintf(stderr, "pexiltrove-cli: %s\n%s", problem.toUtf8().constData(), kUsage);
+    return 2;
+}
+
+// Qt's own warnings (a decoder's complaint, a missing runtime folder) are not
+// for the user of a command: the tool reports failures in its own words.
+void quietQt(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", message.toUtf8().constData());
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qInstallMessageHandler(quietQt);
+    // No window: the offscreen platform unless the caller chose one.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("pexiltrove-cli"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(PEXILTROVE_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Styles images into compositions and renders Pexiltrove projects, without a window.\n\n"
+        "Commands:\n"
+        "  compose IMAGE...   compose images: -o OUTPUT for one, --out-dir DIR for any number\n"
+        "  render PROJECT     render a .pexiltrove project to -o OUTPUT (.png, .jpg or .jpeg)\n"
+        "  project IMAGE      write a .pexiltrove project of the image to -o OUTPUT\n"
+        "  inspect PROJECT    print a project's name, image size and settings as JSON\n"
+        "  sample             write the sample poster to -o OUTPUT.png"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("compose, render, project, inspect or sample"));
+    parser.addOptions({
+        {{QStringLiteral("o"), QStringLiteral("output")}, QStringLiteral("The file to write."), QStringLiteral("OUTPUT")},
+        {QStringLiteral("out-dir"), QStringLiteral("compose: the folder for the outputs, named like the editor's exports."), QStringLiteral("DIR")},
+        {QStringLiteral("format"), QStringLiteral("compose --out-dir: png (default) or jpg."), QStringLiteral("FORMAT")},
+        {QStringLiteral("preset"), QStringLiteral("A colour preset by name (cobalt, ice, terracotta, ...)."), QStringLiteral("NAME")},
+        {QStringLiteral("canvas"), QStringLiteral("A canvas size: classic, wide, square, portrait, story or large."), QStringLiteral("NAME")},
+        {QStringLiteral("set"), QStringLiteral("A setting by its project key, e.g. padding=0.08, colorA=#FFEEDD, browserFrame=true."), QStringLiteral("KEY=VALUE")},
+        {QStringLiteral("quiet"), QStringLiteral("Print nothing but errors.")},
+    });
+    if (!parser.parse(QGuiApplication::arguments())) return usageError(parser.errorText());
+    if (parser.isSet(QStringLiteral("help"))) {
+        std::fputs(parser.helpText().toUtf8().constData(), stdout);
+        return 0;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        std::printf("pexiltrove-cli %s\n", PEXILTROVE_VERSION);
+        return 0;
+    }
+
+    QStringList positional = parser.positionalArguments();
+    if (positional.isEmpty()) return usageError(QStringLiteral("no command given"));
+    const QString command = positional.takeFirst();
+
+    CliOptions options;
+    options.inputs = positional;
+    options.output = parser.value(QStringLiteral("output"));
+    options.outDir = parser.value(QStringLiteral("out-dir"));
+    options.format = parser.value(QStringLiteral("format"));
+    options.quiet = parser.isSet(QStringLiteral("quiet"));
+    for (const SettingsOption& option : settingsOptionsInOrder(QGuiApplication::arguments())) {
+        if (const auto problem = applySettingsOption(options.settings, option)) return usageError(*problem);
+    }
+    const bool takesSettings = command == QStringLiteral("compose") || command == QStringLiteral("project");
+    if (!takesSettings && !settingsOptionsInOrder(QGuiApplication::arguments()).empty()) {
+        return usageError(QStringLiteral("%1 takes no --preset, --canvas or --set").arg(command));
+    }
+
+    try {
+        if (command == QStringLiteral("compose")) return composeCommand(options);
+        if (command == QStringLiteral("render")) return renderCommand(options);
+        if (command == QStringLiteral("project")) return projectCommand(options);
+        if (command == QStringLiteral("inspect")) return inspectCommand(options);
+        if (command == QStringLiteral("sample")) return sampleCommand(options);
+        return usageError(QStringLiteral("unknown command \"%1\"").arg(command));
+    } catch (const UsageError& error) {
+        return usageError(QString::fromUtf8(error.what()));
+    }
+}

@@ -1,0 +1,150 @@
+#include "cli/settings_options.h"
+
+#include "pexiltrove_features/editor/domain/models/editor_settings_fields.h"
+#include "pexiltrove_features/editor/domain/models/style_presets.h"
+
+#include <QRegularExpression>
+#include <cmath>
+#include <variant>
+
+namespace {
+
+QString presetNames()
+{
+    QStringList names;
+    for (const ColorPreset& preset : kColorPresets) names.append(QString::fromLatin1(preset.name).toLower());
+    return names.join(QStringLiteral(", "));
+}
+
+QString canvasNames()
+{
+    QStringList names;
+    for (const CanvasPreset& preset : kCanvasPresets) names.append(QString::fromLatin1(preset.name).toLower());
+    return names.join(QStringLiteral(", "));
+}
+
+QString number(double value)
+{
+    return QString::number(value, 'g', 12);
+}
+
+QString rangeText(const EditorSettingsField& field)
+{
+    using K = EditorSettingsField::Kind;
+    switch (field.kind) {
+    case K::Integer: return QStringLiteral("a whole number from %1 to %2").arg(number(field.min), number(field.max));
+    case K::Colour: return QStringLiteral("a colour as #RRGGBB or an opaque ARGB integer (%1 to %2)").arg(number(field.min), number(field.max));
+    case K::Number: return QStringLiteral("a number from %1 to %2").arg(number(field.min), number(field.max));
+    case K::Boolean: return QStringLiteral("true or false");
+    case K::Text: return QStringLiteral("a text of at most %1 UTF-16 units").arg(number(field.max));
+    }
+    return {};
+}
+
+// The value as the field's type, or nothing when it is not one or out of range.
+std::optional<double> parseNumber(const QString& text, double min, double max)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value) || value < min || value > max) return std::nullopt;
+    return value;
+}
+
+std::optional<QString> setField(EditorSettings& settings, const QString& key, const QString& text)
+{
+    const auto& fields = editorSettingsFields();
+    const auto field = std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return key == QLatin1String(f.key); });
+    if (field == fields.end()) {
+        QStringList keys;
+        for (const auto& f : fields) keys.append(QString::fromLatin1(f.key));
+        return QStringLiteral("unknown setting \"%1\"; the settings are %2").arg(key, keys.join(QStringLiteral(", ")));
+    }
+    const QString problem = QStringLiteral("%1 must be %2").arg(key, rangeText(*field));
+    using K = EditorSettingsField::Kind;
+    EditorSettings next = settings;
+    switch (field->kind) {
+    case K::Integer:
+    case K::Colour: {
+        std::optional<double> value;
+        static const QRegularExpression hex(QStringLiteral("^#([0-9a-fA-F]{6})$"));
+        if (const auto match = hex.match(text); field->kind == K::Colour && match.hasMatch()) {
+            value = double(0xFF000000u | match.captured(1).toUInt(nullptr, 16));
+        } else {
+            value = parseNumber(text, field->min, field->max);
+        }
+        if (!value || *value != std::round(*value)) return problem;
+        next.*std::get<std::int64_t EditorSettings::*>(field->member) = std::int64_t(*value);
+        break;
+    }
+    case K::Number: {
+        const auto value = parseNumber(text, field->min, field->max);
+        if (!value) return problem;
+        next.*std::get<double EditorSettings::*>(field->member) = *value;
+        break;
+    }
+    case K::Boolean:
+        if (text != QStringLiteral("true") && text != QStringLiteral("false")) return problem;
+        next.*std::get<bool EditorSettings::*>(field->member) = text == QStringLiteral("true");
+        break;
+    case K::Text:
+        if (text.size() > field->max) return problem;
+        next.*std::get<QString EditorSettings::*>(field->member) = text;
+        break;
+    }
+    settings = next;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<SettingsOption> settingsOptionsInOrder(const QStringList& arguments)
+{
+    const struct {
+        const char* name;
+        SettingsOption::Kind kind;
+    } kinds[] = {{"--preset", SettingsOption::Kind::Preset},
+                 {"--canvas", SettingsOption::Kind::Canvas},
+                 {"--set", SettingsOption::Kind::Set}};
+    std::vector<SettingsOption> options;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QStringLiteral("--")) break;
+        for (const auto& kind : kinds) {
+            const QString name = QString::fromLatin1(kind.name);
+            if (argument == name && i + 1 < arguments.size()) {
+                options.push_back({kind.kind, arguments[++i]});
+            } else if (argument.startsWith(name + QLatin1Char('='))) {
+                options.push_back({kind.kind, argument.mid(name.size() + 1)});
+            }
+        }
+    }
+    return options;
+}
+
+std::optional<QString> applySettingsOption(EditorSettings& settings, const SettingsOption& option)
+{
+    switch (option.kind) {
+    case SettingsOption::Kind::Preset:
+        for (const ColorPreset& preset : kColorPresets) {
+            if (option.value.compare(QLatin1String(preset.name), Qt::CaseInsensitive) == 0) {
+                settings = preset.appliedTo(settings);
+                return std::nullopt;
+            }
+        }
+        return QStringLiteral("unknown preset \"%1\"; the presets are %2").arg(option.value, presetNames());
+    case SettingsOption::Kind::Canvas:
+        for (const CanvasPreset& preset : kCanvasPresets) {
+            if (option.value.compare(QLatin1String(preset.name), Qt::CaseInsensitive) == 0) {
+                settings = settings.copyWith({.width = preset.width, .height = preset.height});
+                return std::nullopt;
+            }
+        }
+        return QStringLiteral("unknown canvas \"%1\"; the canvases are %2").arg(option.value, canvasNames());
+    case SettingsOption::Kind::Set: {
+        const qsizetype equals = option.value.indexOf(QLatin1Char('='));
+        if (equals <= 0) return QStringLiteral("--set takes KEY=VALUE, not \"%1\"").arg(option.value);
+        return setField(settings, option.value.left(equals), option.value.mid(equals + 1));
+    }
+    }
+    return std::nullopt;
+}
