@@ -192,7 +192,7 @@ int composeCommand(const CliOptions& options)
     for (std::size_t i = 0; i < indices.size(); ++i) indices[i] = int(i);
     Progress progress(int(indices.size()), !options.quiet);
     QThreadPool pool;
-    pool.setMaxThreadCount(QThread::idealThreadCount());
+    pool.setMaxThreadCount(options.jobs > 0 ? options.jobs : QThread::idealThreadCount());
     QtConcurrent::blockingMap(&pool, indices, [&](int i) {
         try {
             const ImageHandle image = loadImageFile(options.inputs[i]);

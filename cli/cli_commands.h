@@ -19,6 +19,7 @@ struct CliOptions {
     QString format;     // --format, with --out-dir
     EditorSettings settings;
     bool quiet = false;
+    int jobs = 0;       // --jobs; 0: one per core
 };
 
 // Each returns the process's exit code: 0 when every input succeeded, 1 when

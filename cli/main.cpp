@@ -54,6 +54,7 @@ int main(int argc, char** argv)
         {QStringLiteral("preset"), QStringLiteral("A colour preset by name (cobalt, ice, terracotta, ...)."), QStringLiteral("NAME")},
         {QStringLiteral("canvas"), QStringLiteral("A canvas size: classic, wide, square, portrait, story or large."), QStringLiteral("NAME")},
         {QStringLiteral("set"), QStringLiteral("A setting by its project key, e.g. padding=0.08, colorA=#FFEEDD, browserFrame=true."), QStringLiteral("KEY=VALUE")},
+        {QStringLiteral("jobs"), QStringLiteral("compose: images worked on at once (default: one per core)."), QStringLiteral("N")},
         {QStringLiteral("quiet"), QStringLiteral("Print nothing but errors.")},
     });
     if (!parser.parse(QGuiApplication::arguments())) return usageError(parser.errorText());
@@ -76,6 +77,11 @@ int main(int argc, char** argv)
     options.outDir = parser.value(QStringLiteral("out-dir"));
     options.format = parser.value(QStringLiteral("format"));
     options.quiet = parser.isSet(QStringLiteral("quiet"));
+    if (parser.isSet(QStringLiteral("jobs"))) {
+        bool ok = false;
+        options.jobs = parser.value(QStringLiteral("jobs")).toInt(&ok);
+        if (!ok || options.jobs < 1 || options.jobs > 64) return usageError(QStringLiteral("--jobs takes a number from 1 to 64"));
+    }
     for (const SettingsOption& option : settingsOptionsInOrder(QGuiApplication::arguments())) {
         if (const auto problem = applySettingsOption(options.settings, option)) return usageError(*problem);
     }

@@ -1,0 +1,195 @@
+// pexiltrove-cli driven as a process: exit codes, messages and the files it writes.
+#include "pexiltrove_features/editor/data/local/local_project_loader.h"
+#include "support/images.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kGeneric =
+    QStringLiteral("Could not complete this action. Check the file format, folder access and disk space.");
+
+struct CliRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+class CliTest : public ::testing::Test {
+protected:
+    CliRun cli(const QStringList& arguments) const
+    {
+        QProcess process;
+        process.setWorkingDirectory(dir.path());
+        process.start(QStringLiteral(PEXILTROVE_CLI_PATH), arguments);
+        EXPECT_TRUE(process.waitForFinished(120'000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "crashed";
+        return CliRun{process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+                   QString::fromUtf8(process.readAllStandardError())};
+    }
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    void put(const QString& name, const QByteArray& bytes) const
+    {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QByteArray contents(const QString& name) const
+    {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(CliTest, Compose_StylesTheImageWithOptionsAppliedInOrder)
+{
+    put("shot.png", testimages::encoded({300, 200}, Qt::white));
+    const CliRun run = cli({"compose", "shot.png", "-o", "out.png", "--set", "colorA=#102030", "--preset", "midnight",
+                         "--canvas", "square", "--set", "width=1000"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, path("out.png").replace(dir.path() + "/", "") + "\n");
+    const QImage out(path("out.png"));
+    EXPECT_EQ(out.size(), QSize(1000, 1200));  // square, then the width on its own
+    // The preset came after the --set: its first colour is the top-right corner's.
+    EXPECT_LE(std::abs(qRed(out.pixel(999, 0)) - 0x55), 1);
+    EXPECT_LE(std::abs(qBlue(out.pixel(999, 0)) - 0x6F), 1);
+    EXPECT_EQ(out.pixel(500, 600), qRgb(255, 255, 255));
+
+    ASSERT_EQ(cli({"compose", "shot.png", "-o", "out.JPEG", "--quiet"}).exitCode, 0);
+    EXPECT_TRUE(contents("out.JPEG").startsWith("\xFF\xD8"));
+}
+
+TEST_F(CliTest, Compose_Batch_NamesOutputsLikeTheEditor_AndOneFailureStopsNoOther)
+{
+    put("a.png", testimages::encoded({40, 30}));
+    put("holiday.photo.jpeg", testimages::encoded({40, 30}, Qt::red, "jpg"));
+    put("broken.png", QByteArray("not an image"));
+    const CliRun run = cli({"compose", "a.png", "broken.png", "holiday.photo.jpeg", "--out-dir", "out", "--format", "jpg"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "out/a-zephon.jpg\nout/holiday.photo-zephon.jpg\n");
+    EXPECT_EQ(run.err, "broken.png: " + kGeneric + "\n");
+    EXPECT_EQ(QDir(path("out")).entryList(QDir::Files), (QStringList{"a-zephon.jpg", "holiday.photo-zephon.jpg"}));
+}
+
+TEST_F(CliTest, Failures_UseTheEditorsMessages_AndLeaveNoPartialFile)
+{
+    put("existing.png", QByteArray("keep me"));
+    put("broken.png", QByteArray("not an image"));
+    QFile huge(path("huge.png"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(33'554'433));  // sparse
+    huge.close();
+    put("header.png", testimages::pngHeaderOnly({16001, 10}));
+    put("damaged.pexiltrove", QByteArray("{\"format\":\"pexiltrove\",\"version\":1}"));
+    put("future.pexiltrove", QByteArray("{\"format\":\"pexiltrove\",\"version\":2}"));
+
+    const struct {
+        QStringList arguments;
+        QString error;
+    } cases[] = {
+        {{"compose", "broken.png", "-o", "existing.png"}, "broken.png: " + kGeneric},
+        {{"compose", "missing.png", "-o", "existing.png"}, "missing.png: " + kGeneric},
+        {{"compose", "huge.png", "-o", "existing.png"}, "huge.png: Choose an image smaller than 32 MB."},
+        {{"compose", "header.png", "-o", "existing.png"},
+         "header.png: Choose an image up to 40 megapixels and 16,000 pixels per side."},
+        {{"render", "damaged.pexiltrove", "-o", "existing.png"},
+         "damaged.pexiltrove: This project is damaged or has invalid settings."},
+        {{"render", "future.pexiltrove", "-o", "existing.png"}, "future.pexiltrove: Unsupported Pexiltrove project version."},
+        {{"inspect", "damaged.pexiltrove"}, "damaged.pexiltrove: This project is damaged or has invalid settings."},
+        {{"project", "broken.png", "-o", "p.pexiltrove"}, "broken.png: " + kGeneric},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = cli(c.arguments);
+        EXPECT_EQ(run.exitCode, 1) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(run.err, c.error + "\n") << c.arguments.join(' ').toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+    EXPECT_EQ(contents("existing.png"), QByteArray("keep me"));
+    EXPECT_FALSE(QFile::exists(path("p.pexiltrove")));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 6);  // no temporary files left
+}
+
+TEST_F(CliTest, UsageErrors_ExitWithTwoAndSayWhatIsWrong)
+{
+    put("a.png", testimages::encoded({8, 8}));
+    put("b.png", testimages::encoded({8, 8}));
+    const struct {
+        QStringList arguments;
+        const char* says;
+    } cases[] = {
+        {{}, "no command given"},
+        {{"frobnicate"}, "unknown command"},
+        {{"compose", "a.png", "-o", "out.gif"}, "must end in .png, .jpg or .jpeg"},
+        {{"compose", "a.png", "b.png", "-o", "out.png"}, "-o takes one IMAGE"},
+        {{"compose", "a.png"}, "either -o OUTPUT or --out-dir DIR"},
+        {{"compose", "a.png", "--out-dir", "o", "--format", "gif"}, "--format is png or jpg"},
+        {{"compose", "a.png", "-o", "o.png", "--set", "width=100"}, "width must be a whole number from 256 to 4096"},
+        {{"compose", "a.png", "-o", "o.png", "--set", "width=300.5"}, "width must be a whole number from 256 to 4096"},
+        {{"compose", "a.png", "-o", "o.png", "--set", "padding=0.5"}, "padding must be a number from 0 to 0.3"},
+        {{"compose", "a.png", "-o", "o.png", "--set", "colorA=#12345"}, "colorA must be a colour"},
+        {{"compose", "a.png", "-o", "o.png", "--set", "colorA=16777215"}, "colorA must be a colour"},
+        {{"compose", "a.png", "-o", "o.png", "--set", "fill=1"}, "fill must be true or false"},
+        {{"compose", "a.png", "-o", "o.png", "--set", "frameTitle=" + QString(101, 'x')}, "frameTitle must be a text of at most 100"},
+        {{"compose", "a.png", "-o", "o.png", "--set", "sharpness=3"}, "unknown setting \"sharpness\""},
+        {{"compose", "a.png", "-o", "o.png", "--set", "width"}, "--set takes KEY=VALUE"},
+        {{"compose", "a.png", "-o", "o.png", "--preset", "neon"}, "unknown preset \"neon\""},
+        {{"compose", "a.png", "-o", "o.png", "--canvas", "huge"}, "unknown canvas \"huge\""},
+        {{"render", "p.pexiltrove", "-o", "o.png", "--preset", "ice"}, "render takes no --preset"},
+        {{"sample", "-o", "poster.jpg"}, "must end in .png"},
+        {{"project", "a.png", "-o", "a.png"}, "must end in .pexiltrove"},
+        {{"compose", "--frobnicate"}, "Unknown option"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = cli(c.arguments);
+        EXPECT_EQ(run.exitCode, 2) << c.arguments.join(' ').toStdString();
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.says))) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains("Usage: pexiltrove-cli")) << c.arguments.join(' ').toStdString();
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"a.png", "b.png"}));
+}
+
+TEST_F(CliTest, ProjectInspectAndRender_RoundTrip)
+{
+    const QByteArray image = testimages::encoded({64, 40});
+    put("notes.png", image);
+    ASSERT_EQ(cli({"project", "notes.png", "-o", "notes.pexiltrove", "--canvas", "wide", "--set", "frameTitle=Ünï \"q\"",
+                   "--set", "rotation=1"})
+                  .exitCode,
+              0);
+    const EditorProject project = LocalProjectLoader::decode(contents("notes.pexiltrove"));
+    EXPECT_EQ(project.name, "notes.png");
+    EXPECT_EQ(project.bytes, image);  // unchanged
+    const EditorSettings expected{.width = 1600, .height = 900, .frameTitle = QString::fromUtf8("Ünï \"q\""), .rotation = 1};
+    EXPECT_EQ(project.settings, expected);
+
+    const CliRun inspected = cli({"inspect", "notes.pexiltrove"});
+    ASSERT_EQ(inspected.exitCode, 0);
+    EXPECT_EQ(inspected.out, QString::fromUtf8(R"({"name":"notes.png","width":64,"height":40,"bytes":)") +
+                                 QString::number(image.size()) + ",\"settings\":" +
+                                 QString::fromUtf8(LocalProjectLoader::settingsJson(expected)) + "}\n");
+
+    ASSERT_EQ(cli({"render", "notes.pexiltrove", "-o", "notes.jpg"}).exitCode, 0);
+    EXPECT_EQ(QImage(path("notes.jpg")).size(), QSize(1600, 900));
+}
+
+TEST_F(CliTest, Sample_WritesThePoster)
+{
+    const CliRun run = cli({"sample", "-o", "poster.png"});
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "poster.png\n");
+    EXPECT_EQ(QImage(path("poster.png")).size(), QSize(1200, 800));
+    EXPECT_EQ(cli({"--help"}).exitCode, 0);
+    EXPECT_TRUE(cli({"--version"}).out.startsWith("pexiltrove-cli "));
+}
+
+}  // namespace
