@@ -10,11 +10,9 @@ namespace {
 const QString kGeneric =
     QStringLiteral("Could not complete this action. Check the file format, folder access and disk space.");
 
-QSize decodedSize(QByteArray bytes)
+QSize decodedSize(const QByteArray& bytes)
 {
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    return QImageReader(&buffer).size();
+    return testimages::decode(bytes).size();
 }
 
 ImageSource png(const QString& name, QSize size = {30, 20})

@@ -5,18 +5,14 @@
 #include <QImageReader>
 #include <gtest/gtest.h>
 
+#include "support/images.h"
+
 #include <map>
 #include <vector>
 
 namespace {
 
-QImage decode(const QByteArray& bytes)
-{
-    QByteArray copy = bytes;
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    return QImageReader(&buffer).read();
-}
+using testimages::decode;
 
 // The segments of a JPEG file up to the start of scan, by marker.
 std::multimap<int, QByteArray> jpegSegments(const QByteArray& jpeg)

@@ -1,6 +1,7 @@
 #include "support/images.h"
 
 #include <QBuffer>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QtEndian>
 
@@ -16,6 +17,14 @@ QByteArray encoded(QSize size, QColor colour, const char* format)
     QImageWriter writer(&buffer, format);
     if (!writer.write(image)) qFatal("cannot encode test image as %s: %s", format, qPrintable(writer.errorString()));
     return bytes;
+}
+
+QImage decode(const QByteArray& bytes)
+{
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    return QImageReader(&buffer).read();
 }
 
 namespace {

@@ -10,6 +10,9 @@ namespace testimages {
 // A small image of one colour, encoded in `format` ("png", "jpg", "webp", ...).
 QByteArray encoded(QSize size, QColor colour = QColor(40, 120, 220), const char* format = "png");
 
+// Decodes encoded bytes with Qt's own reader.
+QImage decode(const QByteArray& bytes);
+
 // A PNG whose header claims `size` but that carries no pixels: reading the size
 // works, decoding fails. Lets a limit be tested without a huge fixture.
 QByteArray pngHeaderOnly(QSize size);

@@ -7,15 +7,11 @@
 #include <QImageReader>
 #include <gtest/gtest.h>
 
+#include "support/images.h"
+
 namespace {
 
-QImage decode(const QByteArray& bytes)
-{
-    QByteArray copy = bytes;
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    return QImageReader(&buffer).read();
-}
+using testimages::decode;
 
 TEST(SampleImage, IsANamedOpaque1200By800Png_DrawnTheSameEachTime)
 {
