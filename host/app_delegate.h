@@ -16,7 +16,7 @@ public:
     void installMenu(QMainWindow& window);
     void showAbout(QWidget* parent) const;
 
-    // A drawn stand-in for the brand mark's icon.
+    // The brand icon at the sizes window managers and docks ask for.
     static QIcon appIcon();
 
 private:

@@ -10,7 +10,7 @@
 
 namespace {
 
-// Calibrated RGB 0.965, 0.973, 0.988.
+// Calibrated RGB 0.965, 0.973, 0.988: the theme's Page.
 constexpr QColor kBackground(246, 248, 252);
 
 }  // namespace

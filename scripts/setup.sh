@@ -11,7 +11,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins qcoro-qt6-dev
   libdeflate-dev libturbojpeg0-dev libjpeg62-turbo-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-inter xvfb xauth
+  fonts-inter fonts-material-design-icons-iconfont xvfb xauth
 )
 
 missing=()

@@ -61,7 +61,7 @@ void gaussianBlur(std::vector<float>& values, int width, int height, double sigm
     }
 }
 
-ShadowMask ShadowMask::build(const QRectF& shape, double radius, double sigma)
+ShadowMask ShadowMask::build(const QRectF& shape, double radius, double sigma, QColor colour)
 {
     const double margin = 3.0 * sigma + 1.0;
     const double step = std::max(1.0, sigma / kSamplesPerSigma);
@@ -87,11 +87,14 @@ ShadowMask ShadowMask::build(const QRectF& shape, double radius, double sigma)
         for (int x = 0; x < width; ++x) alpha[std::size_t(y) * width + x] = float(qAlpha(row[x]));
     }
     gaussianBlur(alpha, width, height, sigma / step);
+    const int red = colour.red();
+    const int green = colour.green();
+    const int blue = colour.blue();
     for (int y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<QRgb*>(coverage.scanLine(y));
         for (int x = 0; x < width; ++x) {
             const int a = std::clamp(int(alpha[std::size_t(y) * width + x] + 0.5f), 0, 255);
-            row[x] = qRgba(0, 0, 0, a);
+            row[x] = qRgba(red * a / 255, green * a / 255, blue * a / 255, a);
         }
     }
     const QRectF target(shape.left() - margin, shape.top() - margin, width * step, height * step);

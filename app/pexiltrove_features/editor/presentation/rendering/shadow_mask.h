@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QRectF>
 
@@ -12,10 +13,10 @@ class QPainter;
 // sigma, so it is computed on a grid of about sigma/3 and drawn scaled up:
 // its cost does not grow with the size of the target.
 struct ShadowMask {
-    QImage image;  // coverage, black premultiplied
+    QImage image;  // the colour, premultiplied by the blurred coverage
     QRectF target; // where to draw it, in the caller's units
 
-    static ShadowMask build(const QRectF& shape, double radius, double sigma);
+    static ShadowMask build(const QRectF& shape, double radius, double sigma, QColor colour = Qt::black);
 
     // Draws the mask, scaled up, over `target`. Nothing is drawn inside
     // `hidden`, an area that something opaque will cover anyway.

@@ -1,0 +1,212 @@
+#include "theme/app_theme.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOptionSlider>
+
+namespace {
+
+QString hex(AppTheme::Role role)
+{
+    return AppTheme::color(role).name(QColor::HexRgb);
+}
+
+// What a style sheet cannot say: the slider's track and thumb, translucent
+// popups so their rounded corners show, the tooltip delay.
+class ThemeStyle final : public QProxyStyle {
+public:
+    ThemeStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* data) const override
+    {
+        if (hint == SH_ToolTip_WakeUpDelay) return AppTheme::kTooltipDelayMs;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        switch (metric) {
+        case PM_SliderThickness: return 2 * kOverlayRadius;
+        case PM_SliderLength: return 2 * kThumbRadius;
+        case PM_SliderControlThickness: return 2 * kThumbRadius;
+        default: return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        if (control != CC_Slider || !slider) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        const QRect groove = subControlRect(CC_Slider, slider, SC_SliderGroove, widget);
+        const QRect handle = subControlRect(CC_Slider, slider, SC_SliderHandle, widget);
+        const bool horizontal = slider->orientation == Qt::Horizontal;
+        const QPointF centre = QRectF(handle).center();
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(Qt::NoPen);
+        QRectF track = QRectF(groove);
+        if (horizontal) {
+            track = QRectF(track.left(), track.center().y() - kTrack / 2.0, track.width(), kTrack);
+        } else {
+            track = QRectF(track.center().x() - kTrack / 2.0, track.top(), kTrack, track.height());
+        }
+        QRectF active = track;
+        QRectF inactive = track;
+        if (horizontal) {
+            active.setRight(centre.x());
+            inactive.setLeft(centre.x());
+        } else {
+            active.setTop(centre.y());
+            inactive.setBottom(centre.y());
+        }
+        painter->setBrush(AppTheme::color(AppTheme::BlueTint));
+        painter->drawRoundedRect(inactive, kTrack / 2.0, kTrack / 2.0);
+        painter->setBrush(AppTheme::color(AppTheme::BrandBlue));
+        painter->drawRoundedRect(active, kTrack / 2.0, kTrack / 2.0);
+        if (slider->state & State_HasFocus || slider->activeSubControls & SC_SliderHandle) {
+            QColor overlay = AppTheme::color(AppTheme::BrandBlue);
+            overlay.setAlphaF(0.12);
+            painter->setBrush(overlay);
+            painter->drawEllipse(centre, kOverlayRadius, kOverlayRadius);
+        }
+        painter->setBrush(AppTheme::color(AppTheme::BrandBlue));  // enabled or not
+        painter->drawEllipse(centre, kThumbRadius, kThumbRadius);
+        painter->restore();
+    }
+
+    void polish(QWidget* widget) override
+    {
+        QProxyStyle::polish(widget);
+        // Rounded popups and tooltips need a see-through window behind their corners.
+        if (qobject_cast<QMenu*>(widget) || widget->inherits("QTipLabel")) {
+            widget->setAttribute(Qt::WA_TranslucentBackground);
+        }
+    }
+
+private:
+    static constexpr int kTrack = 4;
+    static constexpr int kThumbRadius = 6;
+    static constexpr int kOverlayRadius = 13;
+};
+
+QString iconFontFamily()
+{
+    static const QString family = [] {
+        const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/MaterialIcons-Regular.ttf"));
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        return families.isEmpty() ? QString() : families.front();
+    }();
+    return family;
+}
+
+}  // namespace
+
+namespace AppTheme {
+
+QFont uiFont()
+{
+#ifdef Q_OS_MACOS
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+#else
+    QFont font(QStringLiteral("Inter"));
+    font.setStyleHint(QFont::SansSerif);
+#endif
+    font.setPixelSize(13);
+    return font;
+}
+
+QPalette palette()
+{
+    QPalette p = QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::Window, color(Page));
+        p.setColor(group, QPalette::WindowText, color(Ink));
+        p.setColor(group, QPalette::Base, color(White));
+        p.setColor(group, QPalette::AlternateBase, color(FieldFill));
+        p.setColor(group, QPalette::Text, color(Ink));
+        p.setColor(group, QPalette::Button, color(White));
+        p.setColor(group, QPalette::ButtonText, color(Ink));
+        p.setColor(group, QPalette::Highlight, color(BrandBlue));
+        p.setColor(group, QPalette::HighlightedText, color(White));
+        p.setColor(group, QPalette::ToolTipBase, color(Ink));
+        p.setColor(group, QPalette::ToolTipText, color(White));
+        p.setColor(group, QPalette::PlaceholderText, color(Muted));
+        p.setColor(group, QPalette::Mid, color(Hairline));
+        p.setColor(group, QPalette::Link, color(BrandBlue));
+    }
+    p.setColor(QPalette::Disabled, QPalette::Window, color(Page));
+    p.setColor(QPalette::Disabled, QPalette::Base, color(FieldFill));
+    p.setColor(QPalette::Disabled, QPalette::Button, color(White));
+    p.setColor(QPalette::Disabled, QPalette::PlaceholderText, color(Muted));
+    return p;
+}
+
+QString styleSheet()
+{
+    return QStringLiteral(R"(
+QToolTip { background: %1; color: %8; border: none; border-radius: 6px; padding: 4px 8px; font-size: 11px; }
+QLineEdit { background: %5; color: %1; border: 1px solid %4; border-radius: 8px; padding: 11px 10px;
+            selection-background-color: %2; selection-color: %8; }
+QLineEdit:focus { border: 1px solid %2; }
+QLineEdit:disabled { border: 1px solid transparent; color: %3; }
+QPushButton { background: %8; color: %1; border: 1px solid %4; border-radius: 8px; min-height: 34px;
+              padding: 0px 13px; font-size: 12px; font-weight: 500; }
+QPushButton:hover { background: %6; }
+QPushButton:pressed { background: %5; }
+QPushButton:disabled { color: %3; }
+QPushButton[variant="filled"] { background: %2; color: %8; border: none; border-radius: 10px; }
+QPushButton[variant="filled"]:hover { background: #2A4FE6; }
+QPushButton[variant="filled"]:disabled { background: %4; color: %3; }
+QPushButton[variant="text"] { background: transparent; color: %3; border: none; border-radius: 7px; }
+QPushButton[variant="text"]:hover { background: %7; }
+QToolButton { background: transparent; color: %3; border: none; border-radius: 7px; padding: 5px; }
+QToolButton:hover { background: %7; }
+QToolButton:pressed { background: %5; }
+QMenu { background: %8; border: 1px solid %4; border-radius: 12px; padding: 6px 0px; }
+QMenu::item { color: %1; font-size: 12px; font-weight: 500; padding: 7px 18px; margin: 0px 6px; border-radius: 6px; }
+QMenu::item:selected { background: %5; }
+QMenu::item:disabled { color: %3; }
+QMenu::separator { height: 1px; background: %4; margin: 5px 0px; }
+QDialog, QMessageBox { background: %8; }
+)")
+        .arg(hex(Ink), hex(BrandBlue), hex(Muted), hex(Hairline), hex(FieldFill), hex(Page), hex(BlueTint), hex(White));
+}
+
+void apply(QApplication& application)
+{
+    QApplication::setStyle(new ThemeStyle);
+    QApplication::setPalette(palette());
+    QApplication::setFont(uiFont());
+    application.setStyleSheet(styleSheet());
+}
+
+QIcon icon(const QString& name, QColor tint, int size)
+{
+    QIcon result;
+    for (qreal ratio : {1.0, 2.0}) {
+        QPixmap pixmap(QSize(size, size) * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        QFont font(iconFontFamily());
+        font.setPixelSize(size);
+        painter.setFont(font);
+        painter.setPen(tint);
+        // The font's ligatures turn the name into its glyph.
+        painter.drawText(QRectF(0, 0, size, size), Qt::AlignCenter, name);
+        painter.end();
+        result.addPixmap(pixmap);
+    }
+    return result;
+}
+
+}  // namespace AppTheme

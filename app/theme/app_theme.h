@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QIcon>
+#include <QPalette>
+#include <QString>
+
+class QApplication;
+
+// The look every screen shares: the palette roles, the UI font and the styling
+// of Qt's controls built from them.
+namespace AppTheme {
+
+enum Role : QRgb {
+    BrandBlue = 0xFF335CFF,  // primary, focus, slider, selection, the brand mark
+    Ink = 0xFF172442,        // text, tooltips, outlined-button text, menus, the wordmark
+    Muted = 0xFF69758B,      // secondary text, hints, text and icon buttons
+    Hairline = 0xFFE0E6F0,   // outlines, dividers, field and panel borders
+    FieldFill = 0xFFF3F6FC,  // text fields, highest surface, preview grounds
+    Page = 0xFFF6F8FC,       // page background
+    BlueTint = 0xFFEAF0FF,   // inactive slider track, selected preset tile
+    White = 0xFFFFFFFF,      // surfaces, dialogs, menus, outlined buttons
+};
+
+inline QColor color(Role role)
+{
+    return QColor::fromRgba(role);
+}
+
+inline constexpr int kTooltipDelayMs = 450;
+
+// The platform's UI font on macOS; Inter where it is installed, else the default sans-serif.
+QFont uiFont();
+// Light whatever the system's setting.
+QPalette palette();
+QString styleSheet();
+
+// Fusion with our palette, font, style sheet and the few controls a style
+// sheet cannot draw (sliders, rounded popups, the tooltip delay).
+void apply(QApplication& application);
+
+// An icon from the Material icons font bundled with the app, by its ligature
+// name ("undo", "file_upload", ...), drawn in `color`.
+QIcon icon(const QString& name, QColor color = AppTheme::color(Muted), int size = 18);
+
+}  // namespace AppTheme
