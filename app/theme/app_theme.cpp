@@ -9,6 +9,8 @@
 #include <QStyleFactory>
 #include <QStyleOptionSlider>
 
+#include <memory>
+
 namespace {
 
 QString hex(AppTheme::Role role)
@@ -126,7 +128,8 @@ QFont uiFont()
 
 QPalette palette()
 {
-    QPalette p = QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette();
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    QPalette p = fusion->standardPalette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         p.setColor(group, QPalette::Window, color(Page));
         p.setColor(group, QPalette::WindowText, color(Ink));
