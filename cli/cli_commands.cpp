@@ -190,19 +190,22 @@ int composeCommand(const CliOptions& options)
     std::vector<Outcome> outcomes(std::size_t(options.inputs.size()));
     std::vector<int> indices(outcomes.size());
     for (std::size_t i = 0; i < indices.size(); ++i) indices[i] = int(i);
-    Progress progress(int(indices.size()), !options.quiet);
-    QThreadPool pool;
-    pool.setMaxThreadCount(options.jobs > 0 ? options.jobs : QThread::idealThreadCount());
-    QtConcurrent::blockingMap(&pool, indices, [&](int i) {
-        try {
-            const ImageHandle image = loadImageFile(options.inputs[i]);
-            writeFile(outputs[i], CompositionRenderer::renderAndEncode(*image, options.settings, jpeg[std::size_t(i)]));
-            outcomes[std::size_t(i)].written = outputs[i];
-        } catch (...) {
-            outcomes[std::size_t(i)].failure = messageOf(std::current_exception());
-        }
-        progress.step();
-    });
+    {
+        // The progress line is gone before the results are printed.
+        Progress progress(int(indices.size()), !options.quiet);
+        QThreadPool pool;
+        pool.setMaxThreadCount(options.jobs > 0 ? options.jobs : QThread::idealThreadCount());
+        QtConcurrent::blockingMap(&pool, indices, [&](int i) {
+            try {
+                const ImageHandle image = loadImageFile(options.inputs[i]);
+                writeFile(outputs[i], CompositionRenderer::renderAndEncode(*image, options.settings, jpeg[std::size_t(i)]));
+                outcomes[std::size_t(i)].written = outputs[i];
+            } catch (...) {
+                outcomes[std::size_t(i)].failure = messageOf(std::current_exception());
+            }
+            progress.step();
+        });
+    }
     return report(options.inputs, outcomes, options.quiet);
 }
 
