@@ -48,7 +48,9 @@ inline void average8x2(const std::uint32_t* row0, const std::uint32_t* row1, std
 }
 #endif
 
-bool allOpaque(const QImage& image)
+}  // namespace
+
+bool allPixelsOpaque(const QImage& image)
 {
     const int width = image.width();  // QImage::width() is not inlined
     for (int y = 0; y < image.height(); ++y) {
@@ -59,8 +61,6 @@ bool allOpaque(const QImage& image)
     }
     return true;
 }
-
-}  // namespace
 
 QImage halveImage(const QImage& source)
 {
@@ -113,7 +113,7 @@ DecodedImage::DecodedImage(QImage full)
     if (full.format() != QImage::Format_ARGB32_Premultiplied) {
         full.convertTo(QImage::Format_ARGB32_Premultiplied);
     }
-    opaque_ = !full.isNull() && allOpaque(full);
+    opaque_ = !full.isNull() && allPixelsOpaque(full);
     levels_.push_back(std::move(full));
     while (true) {
         const QImage& last = levels_.back();

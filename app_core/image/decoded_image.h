@@ -36,6 +36,9 @@ private:
 
 using ImageHandle = std::shared_ptr<const DecodedImage>;
 
+// No pixel of a 32-bit ARGB image has alpha below 255.
+bool allPixelsOpaque(const QImage& image);
+
 // One 2x2 box-filter halving of a premultiplied ARGB image (odd last row or
 // column dropped). Exposed for tests and benchmarks.
 QImage halveImage(const QImage& source);

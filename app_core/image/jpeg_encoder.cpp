@@ -1,5 +1,7 @@
 #include "app_core/image/jpeg_encoder.h"
 
+#include "app_core/image/decoded_image.h"
+
 #include <turbojpeg.h>
 
 #include <memory>
@@ -15,22 +17,10 @@ struct BufferDeleter {
     void operator()(unsigned char* buffer) const { tjFree(buffer); }
 };
 
-bool allOpaque(const QImage& image)
-{
-    const int width = image.width();  // QImage::width() is not inlined
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        QRgb all = 0xFFFFFFFFu;
-        for (int x = 0; x < width; ++x) all &= row[x];  // no early exit: vectorises
-        if (qAlpha(all) != 255) return false;
-    }
-    return true;
-}
-
 // Premultiplied pixels over white: each channel gains what alpha leaves uncovered.
 QImage overWhite(QImage image)
 {
-    if (allOpaque(image)) return image;
+    if (allPixelsOpaque(image)) return image;
     const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
