@@ -2,9 +2,9 @@
 // the two encoders, each with the reference it is measured against.
 #include "app_core/image/jpeg_encoder.h"
 #include "app_core/image/png_encoder.h"
-#include "pexiltrove_features/editor/presentation/rendering/composition_renderer.h"
-#include "pexiltrove_features/editor/presentation/rendering/shadow_mask.h"
-#include "pexiltrove_features/editor/presentation/rendering/sample_image.h"
+#include "editor/render/composition_renderer.h"
+#include "editor/render/shadow_mask.h"
+#include "editor/render/sample_image.h"
 
 #include <QBuffer>
 #include <QGuiApplication>

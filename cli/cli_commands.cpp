@@ -3,10 +3,10 @@
 #include "app_core/format_error.h"
 #include "app_core/image/image_loader.h"
 #include "app_core/image/png_encoder.h"
-#include "pexiltrove_features/editor/data/local/local_project_loader.h"
-#include "pexiltrove_features/editor/presentation/pages/editor/cubit/editor_page_cubit.h"
-#include "pexiltrove_features/editor/presentation/rendering/composition_renderer.h"
-#include "pexiltrove_features/editor/presentation/rendering/sample_image.h"
+#include "editor/data/local_project_loader.h"
+#include "editor/state/editor_page_cubit.h"
+#include "editor/render/composition_renderer.h"
+#include "editor/render/sample_image.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pexiltrove_features/editor/domain/models/editor_settings.h"
+#include "editor/model/editor_settings.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "cli/settings_options.h"
 
-#include "pexiltrove_features/editor/domain/models/editor_settings_fields.h"
-#include "pexiltrove_features/editor/domain/models/style_presets.h"
+#include "editor/model/editor_settings_fields.h"
+#include "editor/model/style_presets.h"
 
 #include <QRegularExpression>
 #include <cmath>

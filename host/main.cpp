@@ -1,5 +1,5 @@
 // The host program: the application object, its one window and the library inside it.
-#include "app/main.h"
+#include "shell/entry.h"
 #include "host/app_delegate.h"
 #include "host/main_window.h"
 

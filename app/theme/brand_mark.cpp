@@ -1,6 +1,6 @@
 #include "theme/brand_mark.h"
 
-#include "pexiltrove_features/editor/presentation/rendering/shadow_mask.h"
+#include "editor/render/shadow_mask.h"
 #include "theme/app_theme.h"
 
 #include <QFontMetricsF>

@@ -1,5 +1,5 @@
 // pexiltrove-cli driven as a process: exit codes, messages and the files it writes.
-#include "pexiltrove_features/editor/data/local/local_project_loader.h"
+#include "editor/data/local_project_loader.h"
 #include "support/images.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pexiltrove_features/editor/presentation/pages/editor/cubit/editor_page_cubit.h"
+#include "editor/state/editor_page_cubit.h"
 #include "support/fakes.h"
 #include "support/await.h"
 #include "support/images.h"

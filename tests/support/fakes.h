@@ -2,7 +2,7 @@
 
 #include "app_core/async/one_shot_timer.h"
 #include "app_media/media_repository.h"
-#include "pexiltrove_features/editor/domain/repositories/project_repository.h"
+#include "editor/model/project_repository.h"
 
 #include <QCoroFuture>
 #include <QCoroTask>

@@ -1,0 +1,252 @@
+#include "editor/data/local_project_loader.h"
+
+#include "app_core/format_error.h"
+#include "editor/model/editor_settings_fields.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <variant>
+
+namespace {
+
+using Json = nlohmann::json;
+
+const QString kUnsupported = QStringLiteral("Unsupported Pexiltrove project version.");
+const QString kDamaged = QStringLiteral("This project is damaged or has invalid settings.");
+// Nothing in a project nests deeper than two; this keeps hostile input from
+// building millions of nested containers.
+constexpr int kMaxDepth = 32;
+
+// ---- writing ---------------------------------------------------------------
+
+void writeString(std::string& out, const QString& text)
+{
+    out += '"';
+    for (char c : text.toStdString()) {
+        const auto byte = static_cast<unsigned char>(c);
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (byte < 0x20) {
+                static const char* kHex = "0123456789abcdef";
+                out += "\\u00";
+                out += kHex[byte >> 4];
+                out += kHex[byte & 0xF];
+            } else {
+                out += c;  // UTF-8 passes through as it is
+            }
+        }
+    }
+    out += '"';
+}
+
+// The shortest text that reads back as the same double, with a fractional
+// part when the value is whole (135.0, 0.0).
+void writeDouble(std::string& out, double value)
+{
+    if (!std::isfinite(value)) throw std::invalid_argument("a project number must be finite");
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    std::string text(buffer, end);
+    if (text.find_first_of(".eE") == std::string::npos) text += ".0";
+    out += text;
+}
+
+void writeKey(std::string& out, const char* key)
+{
+    out += '"';
+    out += key;
+    out += "\":";
+}
+
+void writeSettings(std::string& out, const EditorSettings& s)
+{
+    out += '{';
+    bool first = true;
+    for (const EditorSettingsField& f : editorSettingsFields()) {
+        if (!first) out += ',';
+        first = false;
+        writeKey(out, f.key);
+        std::visit(
+            [&](auto member) {
+                const auto& value = s.*member;
+                using Value = std::remove_cvref_t<decltype(value)>;
+                if constexpr (std::is_same_v<Value, std::int64_t>) {
+                    out += std::to_string(value);
+                } else if constexpr (std::is_same_v<Value, double>) {
+                    writeDouble(out, value);
+                } else if constexpr (std::is_same_v<Value, bool>) {
+                    out += value ? "true" : "false";
+                } else {
+                    writeString(out, value);
+                }
+            },
+            f.member);
+    }
+    out += '}';
+}
+
+QByteArray toBytes(const std::string& text)
+{
+    return QByteArray(text.data(), qsizetype(text.size()));
+}
+
+// ---- reading ---------------------------------------------------------------
+
+struct Damaged {};
+
+const Json& field(const Json& object, const char* key)
+{
+    const auto it = object.find(key);
+    if (it == object.end()) throw Damaged{};
+    return *it;
+}
+
+double number(const Json& object, const char* key, double min, double max)
+{
+    const Json& value = field(object, key);
+    if (!value.is_number()) throw Damaged{};
+    const double result = value.get<double>();
+    if (!std::isfinite(result) || result < min || result > max) throw Damaged{};
+    return result;
+}
+
+std::int64_t integer(const Json& object, const char* key, double min, double max)
+{
+    const double value = number(object, key, min, max);
+    if (value != std::round(value)) throw Damaged{};
+    return static_cast<std::int64_t>(value);
+}
+
+bool boolean(const Json& object, const char* key)
+{
+    const Json& value = field(object, key);
+    if (!value.is_boolean()) throw Damaged{};
+    return value.get<bool>();
+}
+
+QString text(const Json& object, const char* key)
+{
+    const Json& value = field(object, key);
+    if (!value.is_string()) throw Damaged{};
+    return QString::fromStdString(value.get_ref<const std::string&>());
+}
+
+Json parse(const QByteArray& bytes)
+{
+    // A byte-order mark is not JSON; the parser would skip it silently.
+    if (bytes.startsWith("\xEF\xBB\xBF")) throw Damaged{};
+    auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
+        if (depth > kMaxDepth) throw Damaged{};
+        return true;
+    };
+    // The parser checks UTF-8 in strings and rejects any other byte outside them.
+    return Json::parse(bytes.constBegin(), bytes.constEnd(), limitDepth);
+}
+
+EditorProject read(const QByteArray& bytes)
+{
+    if (bytes.size() > LocalProjectLoader::kMaxFileBytes) throw Damaged{};
+    const Json root = parse(bytes);
+    if (!root.is_object()) throw Damaged{};
+
+    const auto format = root.find("format");
+    const auto version = root.find("version");
+    if (format == root.end() || !format->is_string() || format->get_ref<const std::string&>() != "pexiltrove" ||
+        version == root.end() || !version->is_number() || version->get<double>() != 1.0) {
+        throw FormatError(kUnsupported);
+    }
+
+    const Json& settings = field(root, "settings");
+    if (!settings.is_object()) throw Damaged{};
+    const QString name = text(root, "name");
+    const QString frameTitle = text(settings, "frameTitle");
+    if (name.size() > LocalProjectLoader::kMaxNameUnits || frameTitle.size() > LocalProjectLoader::kMaxTitleUnits) {
+        throw Damaged{};
+    }
+
+    const Json& source = field(root, "source");
+    if (!source.is_string()) throw Damaged{};
+    const std::string& encoded = source.get_ref<const std::string&>();
+    const auto decoded = QByteArray::fromBase64Encoding(QByteArray::fromRawData(encoded.data(), qsizetype(encoded.size())),
+                                                        QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded || decoded.decoded.isEmpty() || decoded.decoded.size() > LocalProjectLoader::kMaxSourceBytes) {
+        throw Damaged{};
+    }
+
+    EditorSettings result;
+    for (const EditorSettingsField& f : editorSettingsFields()) {
+        std::visit(
+            [&](auto member) {
+                using Value = std::remove_cvref_t<decltype(result.*member)>;
+                if constexpr (std::is_same_v<Value, std::int64_t>) {
+                    result.*member = integer(settings, f.key, f.min, f.max);
+                } else if constexpr (std::is_same_v<Value, double>) {
+                    result.*member = number(settings, f.key, f.min, f.max);
+                } else if constexpr (std::is_same_v<Value, bool>) {
+                    result.*member = boolean(settings, f.key);
+                } else {
+                    result.*member = frameTitle;  // read and checked above
+                }
+            },
+            f.member);
+    }
+    return EditorProject{.name = name, .bytes = decoded.decoded, .settings = result};
+}
+
+}  // namespace
+
+QByteArray LocalProjectLoader::encode(const EditorProject& project)
+{
+    const QByteArray source = project.bytes.toBase64();
+    std::string out;
+    out.reserve(std::size_t(source.size()) + 1024);
+    out += "{\"format\":\"pexiltrove\",\"version\":1,";
+    writeKey(out, "name");
+    writeString(out, project.name);
+    out += ',';
+    writeKey(out, "source");
+    out += '"';
+    out.append(source.constData(), std::size_t(source.size()));
+    out += "\",";
+    writeKey(out, "settings");
+    writeSettings(out, project.settings);
+    out += '}';
+    return toBytes(out);
+}
+
+QByteArray LocalProjectLoader::settingsJson(const EditorSettings& settings)
+{
+    std::string out;
+    writeSettings(out, settings);
+    return toBytes(out);
+}
+
+QByteArray LocalProjectLoader::jsonString(const QString& text)
+{
+    std::string out;
+    writeString(out, text);
+    return toBytes(out);
+}
+
+EditorProject LocalProjectLoader::decode(const QByteArray& bytes)
+{
+    try {
+        return read(bytes);
+    } catch (const FormatError&) {
+        throw;  // the unsupported version, the only message that passes through
+    } catch (...) {
+        throw FormatError(kDamaged);
+    }
+}

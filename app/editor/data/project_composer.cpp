@@ -1,0 +1,49 @@
+#include "editor/data/project_composer.h"
+
+#include "app_core/async/on_worker.h"
+#include "editor/data/local_project_loader.h"
+
+#include <QCoroFuture>
+#include <QPromise>
+
+ProjectComposer::ProjectComposer(std::unique_ptr<LocalProjectStorage> storage)
+    : storage_(std::move(storage)), pending_(QtFuture::makeReadyFuture())
+{
+}
+
+QCoro::Task<> ProjectComposer::initialize()
+{
+    auto initializing = storage_->initialize();
+    co_await initializing;
+}
+
+QCoro::Task<std::optional<EditorProject>> ProjectComposer::restore()
+{
+    auto reading = storage_->read();
+    std::optional<QByteArray> bytes = co_await reading;
+    if (!bytes) co_return std::nullopt;
+    auto decoding = onWorker([bytes = std::move(*bytes)] { return LocalProjectLoader::decode(bytes); });
+    co_return co_await decoding;
+}
+
+QCoro::Task<> ProjectComposer::autosave(EditorProject project)
+{
+    QFuture<void> previous = pending_;
+    const auto done = std::make_shared<QPromise<void>>();
+    done->start();
+    pending_ = done->future();
+
+    co_await previous;  // never fails
+    std::exception_ptr failure;
+    try {
+        // Encoded when its turn comes, on a worker: Base64 of a large image takes a while.
+        auto encoding = onWorker([project = std::move(project)] { return LocalProjectLoader::encode(project); });
+        QByteArray bytes = co_await encoding;
+        auto writing = storage_->write(std::move(bytes));
+        co_await writing;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    done->finish();
+    if (failure) std::rethrow_exception(failure);
+}

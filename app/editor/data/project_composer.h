@@ -1,0 +1,23 @@
+#pragma once
+
+#include "editor/data/local_project_storage.h"
+#include "editor/model/project_repository.h"
+
+#include <QFuture>
+#include <memory>
+
+// The session as projects: decodes what the storage holds, and queues the
+// autosaves so that they reach the storage one after another, in call order.
+class ProjectComposer final : public ProjectRepository {
+public:
+    explicit ProjectComposer(std::unique_ptr<LocalProjectStorage> storage);
+
+    QCoro::Task<> initialize() override;
+    QCoro::Task<std::optional<EditorProject>> restore() override;
+    // Fails with this write's own failure only; a failed write never blocks the next.
+    QCoro::Task<> autosave(EditorProject project) override;
+
+private:
+    std::unique_ptr<LocalProjectStorage> storage_;
+    QFuture<void> pending_;  // the last queued write, its failure swallowed
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "editor/model/editor_settings.h"
+
+#include <array>
+#include <cstdint>
+
+// The fourteen colour presets of the style library, in their order.
+struct ColorPreset {
+    const char* name;
+    std::int64_t colorA;
+    std::int64_t colorB;
+
+    // The settings with this look: the two colours as a gradient at 135°,
+    // everything else kept.
+    [[nodiscard]] EditorSettings appliedTo(const EditorSettings& settings) const
+    {
+        return settings.copyWith(
+            {.colorA = colorA, .colorB = colorB, .gradient = true, .transparent = false, .angle = 135.0});
+    }
+};
+
+inline constexpr std::array<ColorPreset, 14> kColorPresets{{
+    {"Cobalt", 0xFFDCE7FF, 0xFF5D7DFF},
+    {"Ice", 0xFFF7FAFF, 0xFFCBDCFF},
+    {"Terracotta", 0xFFF5C9A9, 0xFFBD654E},
+    {"Sand", 0xFFF5E9C7, 0xFFDCAE70},
+    {"Sage", 0xFFD9E4CC, 0xFF7E9A86},
+    {"Lavender", 0xFFE4D9EF, 0xFFA591C2},
+    {"Glacier", 0xFFD2E7ED, 0xFF7CA4BC},
+    {"Midnight", 0xFF55556F, 0xFF252C38},
+    {"Rose", 0xFFF8D6D2, 0xFFD78B99},
+    {"Linen", 0xFFF5EFE6, 0xFFE1D6C6},
+    {"Apricot", 0xFFF4D6A7, 0xFFD78766},
+    {"Olive", 0xFFE3DFBB, 0xFF9D9F76},
+    {"Dusk", 0xFFD2BDCB, 0xFF817386},
+    {"Graphite", 0xFF8A929A, 0xFF394047},
+}};
+
+// The six canvas sizes.
+struct CanvasPreset {
+    const char* ratio;
+    const char* name;
+    std::int64_t width;
+    std::int64_t height;
+};
+
+inline constexpr std::array<CanvasPreset, 6> kCanvasPresets{{
+    {"4:3", "Classic", 1600, 1200},
+    {"16:9", "Wide", 1600, 900},
+    {"1:1", "Square", 1200, 1200},
+    {"4:5", "Portrait", 1080, 1350},
+    {"9:16", "Story", 1080, 1920},
+    {"4:3", "Large", 2400, 1800},
+}};

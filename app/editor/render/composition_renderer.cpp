@@ -1,0 +1,274 @@
+#include "editor/render/composition_renderer.h"
+
+#include "app_core/async/on_worker.h"
+#include "app_core/image/jpeg_encoder.h"
+#include "app_core/image/jpeg_stream_encoder.h"
+#include "app_core/image/png_encoder.h"
+#include "editor/render/composition_layout.h"
+#include "editor/render/rect_pieces.h"
+#include "editor/render/shadow_mask.h"
+
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <numbers>
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+constexpr double kShadowOffset = 0.015;
+constexpr double kShadowSigmaBase = 0.006;
+constexpr double kShadowSigmaPerStrength = 0.025;
+constexpr double kTitleFontShare = 0.32;
+constexpr double kTitleReserve = 5.0;
+constexpr double kButtonRadius = 0.13;
+constexpr QRgb kTitleBarFill = 0xFFFAF8F4;
+constexpr QRgb kTitleColour = 0xFF746B65;
+constexpr QRgb kButtonColours[] = {0xFFE88475, 0xFFE7BF70, 0xFF9CB997};
+// The title is laid out at this size and scaled, so that fractional sizes
+// keep their exact proportions at every scale.
+constexpr double kTitleLayoutPixels = 100.0;
+
+QColor argb(std::int64_t value)
+{
+    return QColor::fromRgba(QRgb(quint32(value)));
+}
+
+// `hidden`: an area that the opaque card will cover; not worth filling.
+void paintBackground(QPainter& painter, QSizeF size, const EditorSettings& s, const QRectF& hidden)
+{
+    if (s.transparent) return;
+    const QRectF area(QPointF(0, 0), size);
+    if (!s.gradient) {
+        forEachPieceOutside(area, hidden, [&](const QRectF& piece) { painter.fillRect(piece, argb(s.colorA)); });
+        return;
+    }
+    const double theta = s.angle * std::numbers::pi / 180.0;
+    const QPointF direction(std::cos(theta), std::sin(theta));
+    // Half the canvas's extent along the direction: the far corners get the exact end colours.
+    const double half = (size.width() * std::abs(direction.x()) + size.height() * std::abs(direction.y())) / 2.0;
+    const QPointF centre(size.width() / 2.0, size.height() / 2.0);
+    QLinearGradient gradient(centre - half * direction, centre + half * direction);
+    gradient.setColorAt(0.0, argb(s.colorA));
+    gradient.setColorAt(1.0, argb(s.colorB));
+    gradient.setSpread(QGradient::PadSpread);
+    const QBrush brush(gradient);
+    forEachPieceOutside(area, hidden, [&](const QRectF& piece) { painter.fillRect(piece, brush); });
+}
+
+void paintShadow(QPainter& painter, const CompositionLayout& layout, double strength, const QRectF& hidden)
+{
+    if (strength <= 0) return;
+    const double u = layout.unit;
+    const double sigma = (kShadowSigmaBase + kShadowSigmaPerStrength * strength) * u;
+    const QRectF shape = layout.card.translated(0, kShadowOffset * u);
+    const ShadowMask mask = ShadowMask::build(shape, layout.cornerRadius, sigma);
+    if (mask.image.isNull()) return;
+    painter.save();
+    painter.setOpacity(0.5 * strength);
+    mask.draw(painter, hidden);
+    painter.restore();
+}
+
+// The part of the card that an opaque image and title bar are sure to cover:
+// clear of the rounded corners (an inset of 0.3 r keeps the rectangle's
+// corners inside the arcs) and of the anti-aliased fringe of the edges.
+QRectF hiddenByCard(const QPainter& painter, const CompositionLayout& layout)
+{
+    const double deviceScale = std::sqrt(std::abs(painter.combinedTransform().determinant()));
+    const double inset = 0.3 * layout.cornerRadius + 2.0 / std::max(deviceScale, 1e-6);
+    const QRectF inner = layout.card.adjusted(inset, inset, -inset, -inset);
+    return inner.isValid() ? inner : QRectF();
+}
+
+void paintWindowFrame(QPainter& painter, const CompositionLayout& layout, const QString& title)
+{
+    const double r = layout.titleBar;
+    const QRectF& card = layout.card;
+    // The bar reaches one device pixel under the image's top edge, so that
+    // the pixel row the two share is never left half covered.
+    const double onePixel = 1.0 / std::max(std::sqrt(std::abs(painter.combinedTransform().determinant())), 1e-6);
+    painter.fillRect(QRectF(card.left(), card.top(), card.width(), r + onePixel), QColor::fromRgba(kTitleBarFill));
+    painter.setPen(Qt::NoPen);
+    for (int i = 0; i < 3; ++i) {
+        painter.setBrush(QColor::fromRgba(kButtonColours[i]));
+        const QPointF centre(card.left() + (0.55 + 0.48 * i) * r, card.top() + r / 2.0);
+        painter.drawEllipse(centre, kButtonRadius * r, kButtonRadius * r);
+    }
+    painter.setBrush(Qt::NoBrush);
+
+    const double maxWidth = std::max(0.0, card.width() - kTitleReserve * r);
+    if (title.isEmpty() || maxWidth <= 0) return;
+    const double scale = kTitleFontShare * r / kTitleLayoutPixels;
+    QFont font(QStringLiteral("Inter"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(int(kTitleLayoutPixels));
+    font.setHintingPreference(QFont::PreferNoHinting);
+    const QFontMetricsF metrics(font);
+    const QString shown = metrics.elidedText(title, Qt::ElideRight, maxWidth / scale);
+    if (shown.isEmpty()) return;
+    const double width = std::min(metrics.horizontalAdvance(shown) * scale, maxWidth);
+    const double height = metrics.height() * scale;
+    painter.save();
+    painter.translate(card.center().x() - width / 2.0, card.top() + (r - height) / 2.0);
+    painter.scale(scale, scale);
+    painter.setFont(font);
+    painter.setPen(QColor::fromRgba(kTitleColour));
+    painter.setLayoutDirection(Qt::LeftToRight);
+    painter.drawText(QPointF(0, metrics.ascent()), shown);
+    painter.restore();
+}
+
+void paintContent(QPainter& painter, const CompositionLayout& layout, const DecodedImage& image, const EditorSettings& s)
+{
+    if (layout.contentScale <= 0) return;
+    painter.setClipRect(layout.imageBox, Qt::IntersectClip);
+    painter.translate(layout.imageBox.center());
+    painter.translate(layout.contentShift);
+    painter.rotate(90.0 * double(s.rotation));
+    painter.scale(layout.contentScale, layout.contentScale);
+
+    // Sample from the mip level closest above the scale the pixels end up at.
+    const QTransform device = painter.combinedTransform();
+    const double deviceScale = std::sqrt(std::abs(device.determinant()));
+    const QImage& level = image.levelFor(deviceScale);
+    const double toLevelX = double(level.width()) / image.width();
+    const double toLevelY = double(level.height()) / image.height();
+    const QRectF& src = layout.source;
+    const QRectF levelSource(src.left() * toLevelX, src.top() * toLevelY, src.width() * toLevelX, src.height() * toLevelY);
+    const QRectF destination(-src.width() / 2.0, -src.height() / 2.0, src.width(), src.height());
+    // The card's clip gives the edges their anti-aliasing; an anti-aliased
+    // image edge on top of it would let the background bleed through there.
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.drawImage(destination, level, levelSource);
+}
+
+}  // namespace
+
+void CompositionRenderer::paint(QPainter& painter, QSizeF size, const DecodedImage& image, const EditorSettings& s)
+{
+    const CompositionLayout layout = CompositionLayout::compute(size, QSizeF(image.size()), s);
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+
+    // The card is opaque when the image is and covers its whole box: always
+    // in fill mode, and in fit mode unless the box collapsed. Nothing beneath
+    // it then needs drawing.
+    const bool opaqueCard = image.isOpaque() && layout.contentScale > 0;
+    const QRectF hidden = opaqueCard ? hiddenByCard(painter, layout) : QRectF();
+
+    // The background's edges are the target's own: no anti-aliasing, which
+    // keeps the fill on the raster engine's fast path and lets its pieces tile.
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    paintBackground(painter, size, s, hidden);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintShadow(painter, layout, s.shadow, hidden);
+
+    QPainterPath card;
+    card.addRoundedRect(layout.card, layout.cornerRadius, layout.cornerRadius);
+    painter.setClipPath(card, Qt::IntersectClip);
+    if (s.browserFrame) paintWindowFrame(painter, layout, s.frameTitle);
+    paintContent(painter, layout, image, s);
+    painter.restore();
+}
+
+namespace {
+
+// Rows per band of the export pipeline: small enough that the encoder starts
+// early, large enough that each band's fixed painting cost stays negligible.
+constexpr int kBandRows = 256;
+
+// Paints rows [first, end) of the canvas over `base`: the same composition,
+// clipped to the band. Every pixel of the band is written.
+void paintBand(QImage& canvas, int first, int end, const DecodedImage& image, const EditorSettings& s, QColor base)
+{
+    const qsizetype stride = canvas.bytesPerLine();
+    QImage band(canvas.bits() + first * stride, canvas.width(), end - first, stride, canvas.format());
+    band.fill(base);
+    QPainter painter(&band);
+    painter.translate(0, -first);
+    CompositionRenderer::paint(painter, QSizeF(canvas.size()), image, s);
+}
+
+// Draws the canvas band by band on a second thread and hands each finished
+// band, in order, to `consume` on this one, so that encoding overlaps drawing.
+void paintInBands(QImage& canvas, const DecodedImage& image, const EditorSettings& s, QColor base,
+                  const std::function<void(int, int)>& consume)
+{
+    const int height = canvas.height();
+    std::mutex mutex;
+    std::condition_variable bandDone;
+    int paintedRows = 0;
+    bool stop = false;
+    std::exception_ptr paintFailure;
+    std::thread painter([&] {
+        for (int first = 0; first < height; first += kBandRows) {
+            const int end = std::min(height, first + kBandRows);
+            try {
+                paintBand(canvas, first, end, image, s, base);
+            } catch (...) {
+                const std::lock_guard lock(mutex);
+                paintFailure = std::current_exception();
+                bandDone.notify_one();
+                return;
+            }
+            const std::lock_guard lock(mutex);
+            paintedRows = end;
+            bandDone.notify_one();
+            if (stop) return;
+        }
+    });
+    std::exception_ptr consumeFailure;
+    try {
+        for (int consumed = 0; consumed < height;) {
+            int ready = 0;
+            {
+                std::unique_lock lock(mutex);
+                bandDone.wait(lock, [&] { return paintedRows > consumed || paintFailure; });
+                if (paintFailure) break;
+                ready = paintedRows;
+            }
+            consume(consumed, ready);
+            consumed = ready;
+        }
+    } catch (...) {
+        consumeFailure = std::current_exception();
+        const std::lock_guard lock(mutex);
+        stop = true;
+    }
+    painter.join();
+    if (paintFailure) std::rethrow_exception(paintFailure);
+    if (consumeFailure) std::rethrow_exception(consumeFailure);
+}
+
+}  // namespace
+
+QByteArray CompositionRenderer::renderAndEncode(const DecodedImage& image, const EditorSettings& s, bool jpeg)
+{
+    QImage canvas(int(s.width), int(s.height), QImage::Format_ARGB32_Premultiplied);
+    if (canvas.isNull()) throw std::runtime_error("Unable to encode image.");
+    if (jpeg) {
+        // The white base shows wherever the composition leaves the canvas transparent.
+        JpegStreamEncoder encoder(canvas.width(), canvas.height(), JpegEncoder::kQuality);
+        paintInBands(canvas, image, s, Qt::white,
+                     [&](int first, int end) { encoder.writeRows(canvas, first, end); });
+        return encoder.finish();
+    }
+    PngEncoder encoder(canvas.width(), canvas.height());
+    paintInBands(canvas, image, s, Qt::transparent, [&](int first, int end) { encoder.addRows(canvas, first, end); });
+    return encoder.finish();
+}
+
+QCoro::Task<QByteArray> CompositionRenderer::exportImage(ImageHandle image, EditorSettings settings, bool jpeg)
+{
+    auto rendering = onWorker([image, settings, jpeg] { return renderAndEncode(*image, settings, jpeg); });
+    co_return co_await rendering;
+}

@@ -1,0 +1,385 @@
+#include "editor/state/editor_page_cubit.h"
+
+#include "app_core/async/on_worker.h"
+#include "app_core/format_error.h"
+#include "app_core/image/image_loader.h"
+#include "app_media/media_repository.h"
+#include "editor/data/local_project_loader.h"
+#include "editor/model/project_repository.h"
+#include "editor/render/composition_renderer.h"
+#include "editor/render/sample_image.h"
+
+#include <QCoroFuture>
+#include <QPromise>
+#include <QRegularExpression>
+
+namespace {
+
+const QString kGenericFailure =
+    QStringLiteral("Could not complete this action. Check the file format, folder access and disk space.");
+const QString kAutosaveFailure =
+    QStringLiteral("Autosave failed. Use Save project to keep a copy and check disk space.");
+
+// A future that any number of coroutines can await, finished by the returned promise.
+std::shared_ptr<QPromise<void>> startedPromise()
+{
+    auto promise = std::make_shared<QPromise<void>>();
+    promise->start();
+    return promise;
+}
+
+}  // namespace
+
+EditorPageCubit::EditorPageCubit(std::shared_ptr<MediaRepository> media, std::shared_ptr<ProjectRepository> projects,
+                                 std::unique_ptr<OneShotTimer> saveTimer)
+    : StateHolder(EditorPageState{}),
+      media_(std::move(media)),
+      projects_(std::move(projects)),
+      saveTimer_(std::move(saveTimer)),
+      lastSave_(QtFuture::makeReadyFuture())
+{
+}
+
+EditorPageCubit::~EditorPageCubit()
+{
+    *alive_ = false;
+}
+
+std::optional<EditorProject> EditorPageCubit::project() const
+{
+    const auto& source = state().source;
+    if (!source) return std::nullopt;
+    return EditorProject{.name = source->name, .bytes = source->bytes, .settings = state().settings};
+}
+
+void EditorPageCubit::update(const EditorSettings& settings)
+{
+    if (isClosed() || state().busy || settings == state().settings) return;
+    const bool inGesture = gestureStart_.has_value();
+    if (!inGesture) remember(state().settings);
+    publishWith({.settings = settings, .error = Wrapped<QString>{}});
+    publishHistory();
+    if (!inGesture) scheduleSave();
+}
+
+void EditorPageCubit::reset()
+{
+    update(EditorSettings{});
+}
+
+QCoro::Task<> EditorPageCubit::restore()
+{
+    return perform([this] { return restoreSession(); });
+}
+
+QCoro::Task<> EditorPageCubit::restoreSession()
+{
+    const auto alive = alive_;
+    auto restoring = projects_->restore();
+    std::optional<EditorProject> stored = co_await restoring;
+    if (!stored || !*alive || isClosed()) co_return;
+    auto loading = load(ImageSource{.name = stored->name, .bytes = stored->bytes}, stored->settings);
+    co_await loading;
+}
+
+QCoro::Task<> EditorPageCubit::flush()
+{
+    saveTimer_->cancel();
+    std::optional<EditorProject> current = project();
+    if (!current) co_return;
+    const auto alive = alive_;
+    const auto done = startedPromise();
+    lastSave_ = done->future();
+    bool failed = false;
+    try {
+        auto saving = projects_->autosave(std::move(*current));
+        co_await saving;
+    } catch (...) {
+        failed = true;
+    }
+    done->finish();
+    if (failed && *alive && !isClosed()) publishWith({.error = Wrapped<QString>(kAutosaveFailure)});
+}
+
+QCoro::Task<> EditorPageCubit::close()
+{
+    if (isClosed()) co_return;
+    if (closing_) {
+        // A second close waits for the first instead of running again.
+        QFuture<void> first = *closing_;
+        co_await first;
+        co_return;
+    }
+    const auto alive = alive_;
+    const auto done = startedPromise();
+    closing_ = done->future();
+
+    auto flushing = flush();
+    co_await flushing;
+    if (!*alive) co_return;
+    saveTimer_->cancel();
+    QFuture<void> last = lastSave_;  // completes whether the write failed or not
+    co_await last;
+    if (!*alive) co_return;
+    replaceQuietly(state().copyWith({.image = ImageHandle{}}));
+    closeHolder();
+    done->finish();
+}
+
+QCoro::Task<> EditorPageCubit::perform(Action action)
+{
+    if (isClosed() || state().busy) co_return;
+    // Synchronous, before the first await: a command started in the same turn sees busy.
+    publishWith({.busy = true, .error = Wrapped<QString>{}});
+    const auto alive = alive_;
+    std::optional<QString> failure;
+    try {
+        auto running = action();
+        co_await running;
+    } catch (const FormatError& error) {
+        failure = error.message();
+    } catch (...) {
+        failure = kGenericFailure;
+    }
+    if (!*alive || isClosed()) co_return;
+    if (failure) publishWith({.error = Wrapped<QString>(failure)});
+    publishWith({.busy = false});
+}
+
+QCoro::Task<> EditorPageCubit::load(ImageSource source, EditorSettings settings)
+{
+    const auto alive = alive_;
+    auto loading = ImageLoader::load(source.bytes);
+    ImageHandle image = co_await loading;
+    if (!*alive || isClosed()) co_return;
+
+    // A new image starts a new history; it cannot be undone.
+    saveTimer_->cancel();
+    undoStack_.clear();
+    redoStack_.clear();
+    gestureStart_.reset();
+
+    // The multi-argument arg() keeps a "%1" inside the name from being substituted.
+    const QString message = QStringLiteral("%1 · %2 × %3")
+                                .arg(source.name, QString::number(image->width()), QString::number(image->height()));
+    ImageHandle previous = state().image;
+    publishWith({
+        .settings = std::move(settings),
+        .source = std::make_shared<const ImageSource>(std::move(source)),
+        .image = std::move(image),
+        .canUndo = false,
+        .canRedo = false,
+        .message = message,
+    });
+    previous.reset();
+    scheduleSave();
+}
+
+EditorSettings EditorPageCubit::freshSourceSettings() const
+{
+    return state().settings.copyWith(
+        {.cropLeft = 0.0, .cropTop = 0.0, .cropRight = 0.0, .cropBottom = 0.0, .rotation = 0});
+}
+
+void EditorPageCubit::undo()
+{
+    if (isClosed() || state().busy || undoStack_.empty()) return;
+    gestureStart_.reset();
+    redoStack_.push_back(state().settings);
+    EditorSettings previous = std::move(undoStack_.back());
+    undoStack_.pop_back();
+    publishWith({.settings = std::move(previous)});
+    publishHistory();
+    scheduleSave();
+}
+
+void EditorPageCubit::redo()
+{
+    if (isClosed() || state().busy || redoStack_.empty()) return;
+    gestureStart_.reset();
+    // Straight onto the undo stack: remember() would empty the redo stack.
+    undoStack_.push_back(state().settings);
+    EditorSettings next = std::move(redoStack_.back());
+    redoStack_.pop_back();
+    publishWith({.settings = std::move(next)});
+    publishHistory();
+    scheduleSave();
+}
+
+void EditorPageCubit::beginGesture()
+{
+    if (isClosed() || state().busy || gestureStart_) return;
+    gestureStart_ = state().settings;
+}
+
+void EditorPageCubit::endGesture()
+{
+    // Not refused while busy: a drag that ends during a command still counts.
+    std::optional<EditorSettings> start = std::exchange(gestureStart_, std::nullopt);
+    if (start && *start != state().settings) remember(*start);
+    publishHistory();
+    scheduleSave();
+}
+
+void EditorPageCubit::remember(const EditorSettings& settings)
+{
+    undoStack_.push_back(settings);
+    if (undoStack_.size() > kHistoryDepth) undoStack_.erase(undoStack_.begin());
+    redoStack_.clear();
+}
+
+void EditorPageCubit::publishHistory()
+{
+    publishWith({.canUndo = !undoStack_.empty(), .canRedo = !redoStack_.empty()});
+}
+
+void EditorPageCubit::scheduleSave()
+{
+    if (isClosed()) return;
+    saveTimer_->start(kAutosaveDelay, [this] {
+        // Not awaited: the debounce only starts the save.
+        auto saving = flush();
+        (void)saving;
+    });
+}
+
+// ---- commands ---------------------------------------------------------------
+
+QCoro::Task<> EditorPageCubit::paste()
+{
+    return perform([this] { return pasteBody(); });
+}
+
+QCoro::Task<> EditorPageCubit::dropImage(QString path)
+{
+    return perform([this, path] { return dropBody(path); });
+}
+
+QCoro::Task<> EditorPageCubit::importImage()
+{
+    return perform([this] { return importBody(); });
+}
+
+QCoro::Task<> EditorPageCubit::sample()
+{
+    return perform([this] { return sampleBody(); });
+}
+
+QCoro::Task<> EditorPageCubit::exportImage(bool copy, bool jpeg)
+{
+    return perform([this, copy, jpeg] { return exportBody(copy, jpeg); });
+}
+
+QCoro::Task<> EditorPageCubit::saveProject()
+{
+    return perform([this] { return saveProjectBody(); });
+}
+
+QCoro::Task<> EditorPageCubit::openProject()
+{
+    return perform([this] { return openProjectBody(); });
+}
+
+QString EditorPageCubit::suggestedExportName(const QString& sourceName, bool jpeg)
+{
+    static const QRegularExpression lastExtension(QStringLiteral("\\.[^.]+$"));
+    return QString(sourceName).remove(lastExtension) + QStringLiteral("-zephon.") +
+           (jpeg ? QStringLiteral("jpg") : QStringLiteral("png"));
+}
+
+QCoro::Task<> EditorPageCubit::pasteBody()
+{
+    const auto alive = alive_;
+    auto pasting = media_->pasteImage();
+    std::optional<ImageSource> pasted = co_await pasting;
+    if (!*alive || isClosed()) co_return;
+    if (!pasted) throw FormatError(QStringLiteral("Copy an image to the clipboard first."));
+    auto loading = load(std::move(*pasted), freshSourceSettings());
+    co_await loading;
+}
+
+QCoro::Task<> EditorPageCubit::dropBody(QString path)
+{
+    const auto alive = alive_;
+    auto reading = media_->readImage(path);
+    ImageSource dropped = co_await reading;
+    if (!*alive || isClosed()) co_return;
+    auto loading = load(std::move(dropped), freshSourceSettings());
+    co_await loading;
+}
+
+QCoro::Task<> EditorPageCubit::importBody()
+{
+    const auto alive = alive_;
+    auto picking = media_->pickImage();
+    std::optional<ImageSource> picked = co_await picking;
+    if (!picked || !*alive || isClosed()) co_return;
+    auto loading = load(std::move(*picked), freshSourceSettings());
+    co_await loading;
+}
+
+QCoro::Task<> EditorPageCubit::sampleBody()
+{
+    const auto alive = alive_;
+    auto drawing = createSampleImage();
+    ImageSource poster = co_await drawing;
+    if (!*alive || isClosed()) co_return;
+    auto loading = load(std::move(poster), freshSourceSettings());
+    co_await loading;
+}
+
+QCoro::Task<> EditorPageCubit::exportBody(bool copy, bool jpeg)
+{
+    const ImageHandle image = state().image;
+    if (!image || !state().source) co_return;
+    const EditorSettings settings = state().settings;
+    const QString sourceName = state().source->name;
+    const auto alive = alive_;
+
+    // Rendered before the save panel opens, so a cancel still costs the render.
+    auto rendering = CompositionRenderer::exportImage(image, settings, jpeg);
+    QByteArray bytes = co_await rendering;
+    if (!*alive || isClosed()) co_return;
+
+    if (copy) {
+        auto copying = media_->copyImage(std::move(bytes));
+        co_await copying;
+        if (!*alive || isClosed()) co_return;
+        publishWith({.message = QStringLiteral("Full-resolution PNG copied to clipboard.")});
+        co_return;
+    }
+    const QString extension = jpeg ? QStringLiteral("jpg") : QStringLiteral("png");
+    auto saving = media_->saveBytes(std::move(bytes), suggestedExportName(sourceName, jpeg), extension);
+    const std::optional<QString> path = co_await saving;
+    if (!path || !*alive || isClosed()) co_return;
+    publishWith({.message = QStringLiteral("Exported %1 × %2 · %3")
+                                .arg(QString::number(settings.width), QString::number(settings.height), *path)});
+}
+
+QCoro::Task<> EditorPageCubit::saveProjectBody()
+{
+    std::optional<EditorProject> current = project();
+    if (!current) co_return;
+    const auto alive = alive_;
+    auto encoding = onWorker([project = std::move(*current)] { return LocalProjectLoader::encode(project); });
+    QByteArray bytes = co_await encoding;
+    if (!*alive || isClosed()) co_return;
+    auto saving = media_->saveBytes(std::move(bytes), QStringLiteral("Untitled.pexiltrove"), QStringLiteral("pexiltrove"));
+    const std::optional<QString> path = co_await saving;
+    if (!path || !*alive || isClosed()) co_return;
+    publishWith({.message = QStringLiteral("Project saved · ") + *path});
+}
+
+QCoro::Task<> EditorPageCubit::openProjectBody()
+{
+    const auto alive = alive_;
+    auto choosing = media_->openProject();
+    std::optional<ImageSource> file = co_await choosing;
+    if (!file || !*alive || isClosed()) co_return;
+    auto decoding = onWorker([bytes = file->bytes] { return LocalProjectLoader::decode(bytes); });
+    EditorProject opened = co_await decoding;
+    if (!*alive || isClosed()) co_return;
+    // The name stored in the project, not the file's, and the project's own settings.
+    auto loading = load(ImageSource{.name = opened.name, .bytes = opened.bytes}, opened.settings);
+    co_await loading;
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "app_core/async/one_shot_timer.h"
+#include "app_core/state_holder.h"
+#include "editor/model/editor_project.h"
+#include "editor/state/editor_page_state.h"
+
+#include <QCoroTask>
+#include <QFuture>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class MediaRepository;
+class ProjectRepository;
+
+// The single owner of the editor's state: settings with their undo history,
+// the current image, the busy/error protocol of user commands and the
+// debounced autosave. Everything runs on the UI thread.
+//
+// Whoever owns it awaits close() before destroying it.
+class EditorPageCubit final : public StateHolder<EditorPageState> {
+public:
+    static constexpr std::size_t kHistoryDepth = 60;
+    static constexpr std::chrono::milliseconds kAutosaveDelay{400};
+
+    EditorPageCubit(std::shared_ptr<MediaRepository> media, std::shared_ptr<ProjectRepository> projects,
+                    std::unique_ptr<OneShotTimer> saveTimer = std::make_unique<QtOneShotTimer>());
+    ~EditorPageCubit() override;
+
+    // The current image and settings as a project, or nothing before the first image.
+    [[nodiscard]] std::optional<EditorProject> project() const;
+    [[nodiscard]] ProjectRepository& projectRepository() const { return *projects_; }
+
+    void update(const EditorSettings& settings);
+    void reset();
+    QCoro::Task<> restore();
+    QCoro::Task<> flush();
+    QCoro::Task<> close();
+
+    void undo();
+    void redo();
+    void beginGesture();
+    void endGesture();
+
+    // The user's commands: one at a time, each ignored while another runs;
+    // failures end up in the state's error, never with the caller.
+    QCoro::Task<> paste();
+    QCoro::Task<> dropImage(QString path);
+    QCoro::Task<> importImage();
+    QCoro::Task<> sample();
+    // ("export" itself is a C++ keyword.)
+    QCoro::Task<> exportImage(bool copy, bool jpeg);
+    QCoro::Task<> saveProject();
+    QCoro::Task<> openProject();
+
+    // "Clipboard.png" as PNG: "Clipboard-zephon.png".
+    static QString suggestedExportName(const QString& sourceName, bool jpeg);
+
+private:
+    using Action = std::function<QCoro::Task<>()>;
+
+    QCoro::Task<> perform(Action action);
+    QCoro::Task<> load(ImageSource source, EditorSettings settings);
+    QCoro::Task<> restoreSession();
+    QCoro::Task<> pasteBody();
+    QCoro::Task<> dropBody(QString path);
+    QCoro::Task<> importBody();
+    QCoro::Task<> sampleBody();
+    QCoro::Task<> exportBody(bool copy, bool jpeg);
+    QCoro::Task<> saveProjectBody();
+    QCoro::Task<> openProjectBody();
+    [[nodiscard]] EditorSettings freshSourceSettings() const;
+
+    void remember(const EditorSettings& settings);
+    void publishHistory();
+    void scheduleSave();
+    void publishWith(const EditorPageState::Patch& patch) { publish(state().copyWith(patch)); }
+
+    std::shared_ptr<MediaRepository> media_;
+    std::shared_ptr<ProjectRepository> projects_;
+    std::unique_ptr<OneShotTimer> saveTimer_;
+    std::vector<EditorSettings> undoStack_;
+    std::vector<EditorSettings> redoStack_;
+    std::optional<EditorSettings> gestureStart_;
+    QFuture<void> lastSave_;
+    std::optional<QFuture<void>> closing_;
+    // Cleared on destruction; a coroutine that resumes after that must not touch `this`.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app_core/image/decoded_image.h"
+#include "app_core/models/wrapped.h"
+#include "app_media/image_source.h"
+#include "editor/model/editor_settings.h"
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+// Everything the editor shows, as one immutable value. `source` and `image`
+// are both present or both absent; they compare by identity, as a loaded
+// image is the same image only if it came from the same load.
+struct EditorPageState {
+    EditorSettings settings;
+    std::shared_ptr<const ImageSource> source;
+    ImageHandle image;
+    bool busy = false;
+    bool canUndo = false;
+    bool canRedo = false;
+    Wrapped<QString> error;
+    QString message = QStringLiteral("Your next great image starts here.");
+
+    struct Patch {
+        std::optional<EditorSettings> settings{};
+        std::optional<std::shared_ptr<const ImageSource>> source{};
+        std::optional<ImageHandle> image{};
+        std::optional<bool> busy{};
+        std::optional<bool> canUndo{};
+        std::optional<bool> canRedo{};
+        std::optional<Wrapped<QString>> error{};
+        std::optional<QString> message{};
+    };
+
+    [[nodiscard]] EditorPageState copyWith(const Patch& patch) const
+    {
+        return EditorPageState{
+            .settings = patch.settings.value_or(settings),
+            .source = patch.source.value_or(source),
+            .image = patch.image.value_or(image),
+            .busy = patch.busy.value_or(busy),
+            .canUndo = patch.canUndo.value_or(canUndo),
+            .canRedo = patch.canRedo.value_or(canRedo),
+            .error = patch.error.value_or(error),
+            .message = patch.message.value_or(message),
+        };
+    }
+
+    friend bool operator==(const EditorPageState&, const EditorPageState&) = default;
+};

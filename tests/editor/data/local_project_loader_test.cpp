@@ -1,0 +1,180 @@
+#include "app_core/format_error.h"
+#include "editor/data/local_project_loader.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+namespace {
+
+const QString kUnsupported = QStringLiteral("Unsupported Pexiltrove project version.");
+const QString kDamaged = QStringLiteral("This project is damaged or has invalid settings.");
+
+// What encode writes for default settings, a name and the bytes "abc".
+const QByteArray kGolden =
+    R"({"format":"pexiltrove","version":1,"name":"shot.png","source":"YWJj","settings":{"width":1600,"height":1200,)"
+    R"("colorA":4292667391,"colorB":4284317183,"gradient":true,"transparent":false,"angle":135.0,"padding":0.12,)"
+    R"("radius":0.025,"shadow":0.35,"browserFrame":false,"frameTitle":"Made with care","cropLeft":0.0,"cropTop":0.0,)"
+    R"("cropRight":0.0,"cropBottom":0.0,"rotation":0,"fill":false,"alignX":0.0,"alignY":0.0}})";
+
+// Empty when it decodes, otherwise the FormatError's message.
+QString outcome(const QByteArray& bytes)
+{
+    try {
+        LocalProjectLoader::decode(bytes);
+        return {};
+    } catch (const FormatError& error) {
+        return error.message();
+    }
+}
+
+QByteArray replaced(QByteArray json, const QByteArray& from, const QByteArray& to)
+{
+    EXPECT_TRUE(json.contains(from)) << from.toStdString();
+    return json.replace(from, to);
+}
+
+QByteArray withName(const QString& name)
+{
+    return replaced(kGolden, R"("name":"shot.png")", "\"name\":\"" + name.toUtf8() + "\"");
+}
+
+QByteArray withTitle(const QString& title)
+{
+    return replaced(kGolden, R"("frameTitle":"Made with care")", "\"frameTitle\":\"" + title.toUtf8() + "\"");
+}
+
+TEST(LocalProjectLoader, Encode_WritesTheExactFormat)
+{
+    const EditorProject project{.name = QStringLiteral("shot.png"), .bytes = QByteArray("abc"), .settings = {}};
+    EXPECT_EQ(LocalProjectLoader::encode(project), kGolden);
+}
+
+TEST(LocalProjectLoader, Encode_EscapesTextAndWritesShortestNumbers)
+{
+    const EditorProject project{
+        .name = QString::fromUtf8("a\"b\\c\n\t\x01 — é😀"),
+        .bytes = QByteArray("\x00\xFF", 2),
+        .settings = {.angle = 1.0 / 3.0, .padding = 0.1, .shadow = 1.0, .frameTitle = QString(), .alignX = -1.0,
+                     .alignY = 1e-7}};
+    const QByteArray json = LocalProjectLoader::encode(project);
+    EXPECT_TRUE(json.contains(QString::fromUtf8(R"("name":"a\"b\\c\n\t\u0001 — é😀")").toUtf8())) << json.toStdString();
+    EXPECT_TRUE(json.contains(R"("source":"AP8=")"));
+    EXPECT_TRUE(json.contains(R"("angle":0.3333333333333333,"padding":0.1,)"));
+    EXPECT_TRUE(json.contains(R"("shadow":1.0,)"));
+    EXPECT_TRUE(json.contains(R"("frameTitle":"",)"));
+    EXPECT_TRUE(json.contains(R"("alignX":-1.0,"alignY":1e-07})"));
+}
+
+TEST(LocalProjectLoader, Encode_RefusesNumbersJsonCannotHold)
+{
+    for (double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+        const EditorProject project{.name = QStringLiteral("x"), .bytes = QByteArray("x"), .settings = {.angle = bad}};
+        EXPECT_THROW(LocalProjectLoader::encode(project), std::invalid_argument);
+    }
+}
+
+TEST(LocalProjectLoader, RoundTrip_GivesBackNameBytesAndSettings)
+{
+    QByteArray bytes;
+    for (int i = 0; i < 1000; ++i) bytes.append(char(i * 37));
+    const EditorProject project{
+        .name = QString::fromUtf8("Ünïcødé 😀 \"quoted\".png"),
+        .bytes = bytes,
+        .settings = {.width = 256, .height = 4096, .colorA = 0xFF000000, .colorB = 0xFFFFFFFF, .gradient = false,
+                     .transparent = true, .angle = 359.99999999, .padding = 0.3, .radius = 0.12, .shadow = 0.123456789,
+                     .browserFrame = true, .frameTitle = QStringLiteral("Title\nwith\tcontrols"), .cropLeft = 0.45,
+                     .cropTop = 0.1, .cropRight = 0.2, .cropBottom = 0.3, .rotation = 3, .fill = true, .alignX = -1.0,
+                     .alignY = 0.7071067811865476}};
+    const EditorProject back = LocalProjectLoader::decode(LocalProjectLoader::encode(project));
+    EXPECT_EQ(back.name, project.name);
+    EXPECT_EQ(back.bytes, project.bytes);
+    EXPECT_EQ(back.settings, project.settings);
+}
+
+TEST(LocalProjectLoader, Decode_CheckTable)
+{
+    const QString astral = QString::fromUtf8("😀");  // two UTF-16 units
+    struct Case {
+        const char* what;
+        QByteArray input;
+        QString expected;  // empty: accepted
+    };
+    const std::vector<Case> cases = {
+        {"golden", kGolden, {}},
+        {"no format", replaced(kGolden, R"("format":"pexiltrove",)", ""), kUnsupported},
+        {"other format", replaced(kGolden, R"("format":"pexiltrove")", R"("format":"zephon")"), kUnsupported},
+        {"version 1.0", replaced(kGolden, R"("version":1)", R"("version":1.0)"), {}},
+        {"version 2", replaced(kGolden, R"("version":1)", R"("version":2)"), kUnsupported},
+        {"version text", replaced(kGolden, R"("version":1)", R"("version":"1")"), kUnsupported},
+        {"no version", replaced(kGolden, R"("version":1,)", ""), kUnsupported},
+        {"unsupported wins over damage", replaced(replaced(kGolden, R"("version":1)", R"("version":2)"),
+                                                  R"("width":1600)", R"("width":1)"), kUnsupported},
+        {"empty", QByteArray(), kDamaged},
+        {"not json", QByteArray("{\"format\":"), kDamaged},
+        {"array", QByteArray("[]"), kDamaged},
+        {"trailing garbage", kGolden + "x", kDamaged},
+        {"byte-order mark", "\xEF\xBB\xBF" + kGolden, kDamaged},
+        {"invalid utf-8", replaced(kGolden, "shot.png", "sh\xFFt.png"), kDamaged},
+        {"truncated", kGolden.left(kGolden.size() / 2), kDamaged},
+        {"settings not an object", replaced(kGolden, R"("settings":{)", R"("settings":[{)") + "]", kDamaged},
+        {"missing setting", replaced(kGolden, R"("fill":false,)", ""), kDamaged},
+        {"name not text", withName("x").replace("\"name\":\"x\"", "\"name\":7"), kDamaged},
+        {"name 1024 units", withName(QString(1024, 'n')), {}},
+        {"name 1025 units", withName(QString(1025, 'n')), kDamaged},
+        {"name 512 astral", withName(astral.repeated(512)), {}},
+        {"name 512 astral and one", withName(astral.repeated(512) + "n"), kDamaged},
+        {"title 100 units", withTitle(QString(100, 't')), {}},
+        {"title 101 units", withTitle(QString(101, 't')), kDamaged},
+        {"title 50 astral and one", withTitle(astral.repeated(50) + "t"), kDamaged},
+        {"empty source", replaced(kGolden, R"("source":"YWJj")", R"("source":"")"), kDamaged},
+        {"bad base64", replaced(kGolden, R"("source":"YWJj")", R"("source":"YW*j")"), kDamaged},
+        {"opaque black", replaced(kGolden, "4292667391", "4278190080"), {}},
+        {"translucent colour", replaced(kGolden, "4292667391", "16777215"), kDamaged},
+        {"colour past 32 bits", replaced(kGolden, "4284317183", "4294967296"), kDamaged},
+        {"width 255", replaced(kGolden, R"("width":1600)", R"("width":255)"), kDamaged},
+        {"width 4097", replaced(kGolden, R"("width":1600)", R"("width":4097)"), kDamaged},
+        {"width 256.0", replaced(kGolden, R"("width":1600)", R"("width":256.0)"), {}},
+        {"width 1.6e3", replaced(kGolden, R"("width":1600)", R"("width":1.6e3)"), {}},
+        {"width 1600.5", replaced(kGolden, R"("width":1600)", R"("width":1600.5)"), kDamaged},
+        {"width text", replaced(kGolden, R"("width":1600)", R"("width":"1600")"), kDamaged},
+        {"huge number", replaced(kGolden, R"("width":1600)", R"("width":1e999)"), kDamaged},
+        {"NaN", replaced(kGolden, R"("angle":135.0)", R"("angle":NaN)"), kDamaged},
+        {"rotation 4", replaced(kGolden, R"("rotation":0)", R"("rotation":4)"), kDamaged},
+        {"rotation -1", replaced(kGolden, R"("rotation":0)", R"("rotation":-1)"), kDamaged},
+        {"alignX -1", replaced(kGolden, R"("alignX":0.0)", R"("alignX":-1)"), {}},
+        {"alignX 1", replaced(kGolden, R"("alignX":0.0)", R"("alignX":1)"), {}},
+        {"alignX 1.0000001", replaced(kGolden, R"("alignX":0.0)", R"("alignX":1.0000001)"), kDamaged},
+        {"padding text", replaced(kGolden, R"("padding":0.12)", R"("padding":"0.1")"), kDamaged},
+        {"boolean as 1", replaced(kGolden, R"("gradient":true)", R"("gradient":1)"), kDamaged},
+        {"extra keys", replaced(replaced(kGolden, R"("version":1,)", R"("version":1,"extra":[1,{"a":null}],)"),
+                                R"("fill":false,)", R"("fill":false,"later":"yes",)"), {}},
+        {"deep nesting", QByteArray(100000, '[') + QByteArray(100000, ']'), kDamaged},
+    };
+    for (const auto& c : cases) EXPECT_EQ(outcome(c.input), c.expected) << c.what;
+}
+
+TEST(LocalProjectLoader, Decode_FileSizeLimit_IsInclusive)
+{
+    QByteArray padded = kGolden;
+    padded.append(QByteArray(LocalProjectLoader::kMaxFileBytes - padded.size(), ' '));
+    ASSERT_EQ(padded.size(), 50'331'648);
+    EXPECT_EQ(outcome(padded), QString());
+    padded.append(' ');
+    EXPECT_EQ(outcome(padded), kDamaged);
+    EXPECT_EQ(outcome(QByteArray(LocalProjectLoader::kMaxFileBytes, ' ')), kDamaged);  // whitespace only
+}
+
+TEST(LocalProjectLoader, Decode_SourceSizeLimit_IsInclusive)
+{
+    auto withSource = [](qsizetype size) {
+        return LocalProjectLoader::encode(
+            EditorProject{.name = QStringLiteral("big"), .bytes = QByteArray(size, '\x7F'), .settings = {}});
+    };
+    EXPECT_EQ(LocalProjectLoader::decode(withSource(33'554'432)).bytes.size(), 33'554'432);
+    EXPECT_EQ(outcome(withSource(33'554'433)), kDamaged);
+}
+
+}  // namespace

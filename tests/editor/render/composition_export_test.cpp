@@ -1,0 +1,88 @@
+#include "editor/render/composition_renderer.h"
+#include "app_core/image/jpeg_encoder.h"
+#include "support/await.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include "support/images.h"
+
+namespace {
+
+using testimages::decode;
+
+ImageHandle source()
+{
+    QImage image(1000, 500, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(20, 160, 90));
+    return std::make_shared<const DecodedImage>(image);
+}
+
+QByteArray exportNow(const EditorSettings& settings, bool jpeg)
+{
+    return await(CompositionRenderer::exportImage(source(), settings, jpeg));
+}
+
+TEST(CompositionExport, DefaultSettings_GiveExactlyTheCanvasSizeInBothFormats)
+{
+    const QByteArray png = exportNow(EditorSettings{}, false);
+    const QByteArray jpeg = exportNow(EditorSettings{}, true);
+    EXPECT_TRUE(png.startsWith("\x89PNG"));
+    EXPECT_TRUE(jpeg.startsWith("\xFF\xD8"));
+    EXPECT_EQ(decode(png).size(), QSize(1600, 1200));
+    EXPECT_EQ(decode(jpeg).size(), QSize(1600, 1200));
+    EXPECT_EQ(decode(exportNow(EditorSettings{.width = 256, .height = 4096}, false)).size(), QSize(256, 4096));
+}
+
+TEST(CompositionExport, TransparentPng_KeepsClearAreasAndTheTranslucentShadow)
+{
+    const QImage png = decode(exportNow(EditorSettings{.transparent = true}, false)).convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(png.pixel(5, 5), 0u);
+    const QRgb shadow = png.pixel(800, 940);  // below the card
+    EXPECT_GT(qAlpha(shadow), 0);
+    EXPECT_LT(qAlpha(shadow), 255);
+    EXPECT_EQ(qRed(shadow) | qGreen(shadow) | qBlue(shadow), 0) << "straight black";
+    EXPECT_EQ(png.pixel(800, 600), qRgb(20, 160, 90));
+}
+
+TEST(CompositionExport, TransparentJpeg_IsTheSamePictureOnWhite)
+{
+    const QImage jpeg = decode(exportNow(EditorSettings{.transparent = true}, true));
+    EXPECT_GE(qRed(jpeg.pixel(5, 5)), 253);
+    EXPECT_GE(qBlue(jpeg.pixel(5, 5)), 253);
+    const QRgb shadow = jpeg.pixel(800, 940);
+    EXPECT_LT(qRed(shadow), 250);  // darker than white, lighter than black
+    EXPECT_GT(qRed(shadow), 100);
+}
+
+TEST(CompositionExport, OpaqueJpeg_MatchesThePngUpToCompression)
+{
+    const EditorSettings settings{.width = 800, .height = 600};
+    const QImage png = decode(exportNow(settings, false));
+    const QImage jpeg = decode(exportNow(settings, true));
+    double total = 0;
+    for (int y = 0; y < 600; y += 3)
+        for (int x = 0; x < 800; x += 3) total += std::abs(qGreen(png.pixel(x, y)) - qGreen(jpeg.pixel(x, y)));
+    EXPECT_LT(total / (267 * 200), 1.5);
+}
+
+TEST(CompositionExport, JpegDrawnInBands_IsByteForByteTheWholeCanvasEncodedAtOnce)
+{
+    // Bands of the pipeline must meet without seams, and the streaming encoder
+    // must write the same file as the one-shot encoder.
+    const ImageHandle image = source();
+    for (const EditorSettings& settings :
+         {EditorSettings{.width = 700, .height = 900, .browserFrame = true, .rotation = 1},
+          EditorSettings{.width = 1000, .height = 600, .transparent = true, .shadow = 1.0}}) {
+        QImage whole(int(settings.width), int(settings.height), QImage::Format_ARGB32_Premultiplied);
+        whole.fill(Qt::white);
+        QPainter painter(&whole);
+        CompositionRenderer::paint(painter, QSizeF(whole.size()), *image, settings);
+        painter.end();
+        EXPECT_EQ(CompositionRenderer::renderAndEncode(*image, settings, true), JpegEncoder::encode(whole));
+    }
+}
+
+}  // namespace

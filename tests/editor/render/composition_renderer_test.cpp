@@ -1,0 +1,232 @@
+#include "app_core/image/decoded_image.h"
+#include "editor/render/composition_renderer.h"
+
+#include <QPainter>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A source of vertical stripes: each entry is (fraction of the width where it ends, colour).
+DecodedImage stripes(QSize size, std::initializer_list<std::pair<double, QRgb>> bands)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    double start = 0;
+    for (const auto& [end, colour] : bands) {
+        painter.fillRect(QRectF(start * size.width(), 0, (end - start) * size.width(), size.height()), QColor::fromRgba(colour));
+        start = end;
+    }
+    painter.end();
+    return DecodedImage(image);
+}
+
+QImage render(const EditorSettings& settings, const DecodedImage& source, QSize size = {1600, 1200})
+{
+    QImage canvas(size, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    CompositionRenderer::paint(painter, QSizeF(size), source, settings);
+    return canvas;
+}
+
+int channelDistance(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b)),
+                     std::abs(qAlpha(a) - qAlpha(b))});
+}
+
+constexpr QRgb kRed = 0xFFFF0000;
+constexpr QRgb kGreen = 0xFF00FF00;
+constexpr QRgb kBlue = 0xFF0000FF;
+const DecodedImage& redLandscape()
+{
+    static const DecodedImage image = stripes({1000, 500}, {{1.0, kRed}});
+    return image;
+}
+
+TEST(CompositionRenderer, Gradient_FarCornersGetExactlyTheTwoColours)
+{
+    const EditorSettings settings;
+    const QImage out = render(settings, redLandscape());
+    EXPECT_LE(channelDistance(out.pixel(1599, 0), QRgb(settings.colorA)), 1);
+    EXPECT_LE(channelDistance(out.pixel(0, 1199), QRgb(settings.colorB)), 1);
+    // The shadow lies below the card, not above it.
+    EXPECT_LT(qRed(out.pixel(800, 940)), qRed(out.pixel(800, 260)));
+}
+
+TEST(CompositionRenderer, GradientAngle_SetsTheDirection)
+{
+    const EditorSettings base{.colorA = 0xFF000000, .colorB = 0xFFFFFFFF, .shadow = 0.0};
+    struct Case {
+        double angle;
+        QPoint colourAAt;
+        QPoint colourBAt;
+    };
+    const Case cases[] = {
+        {0, {0, 600}, {1599, 600}},  {360, {0, 600}, {1599, 600}}, {90, {800, 0}, {800, 1199}},
+        {180, {1599, 600}, {0, 600}}, {270, {800, 1199}, {800, 0}},
+    };
+    for (const auto& c : cases) {
+        const QImage out = render(base.copyWith({.angle = c.angle}), redLandscape());
+        EXPECT_LE(qRed(out.pixel(c.colourAAt)), 1) << c.angle;
+        EXPECT_GE(qRed(out.pixel(c.colourBAt)), 254) << c.angle;
+    }
+    EXPECT_EQ(render(base.copyWith({.angle = 0}), redLandscape()), render(base.copyWith({.angle = 360}), redLandscape()));
+
+    // In between the colours are interpolated linearly over the canvas's full extent.
+    const QImage across = render(base.copyWith({.angle = 0}), redLandscape());
+    EXPECT_NEAR(qRed(across.pixel(400, 10)), 255.0 * 400.5 / 1600.0, 1.5);
+    const QImage diagonal = render(base, redLandscape());  // 135 degrees: (1500, -100) to (100, 1300)
+    const double along = ((1400.5 - 1500) * -1400 + (100.5 + 100) * 1400) / (2.0 * 1400 * 1400);
+    EXPECT_NEAR(qRed(diagonal.pixel(1400, 100)), 255.0 * along, 1.5);
+}
+
+TEST(CompositionRenderer, SolidBackground_IgnoresTheSecondColourAndAngle)
+{
+    const EditorSettings solid{.colorA = 0xFF123456, .gradient = false};
+    const QImage out = render(solid, redLandscape());
+    EXPECT_EQ(out.pixel(5, 5), 0xFF123456u);
+    EXPECT_EQ(out.pixel(1594, 1194), 0xFF123456u);
+    EXPECT_EQ(out, render(solid.copyWith({.colorB = 0xFF000000, .angle = 10}), redLandscape()));
+}
+
+TEST(CompositionRenderer, Transparent_PaintsNoBackgroundButKeepsShadowAndCard)
+{
+    const QImage out = render(EditorSettings{.transparent = true}, redLandscape());  // gradient stays true
+    EXPECT_EQ(qAlpha(out.pixel(5, 5)), 0);
+    EXPECT_EQ(out.pixel(800, 600), kRed);
+    const QRgb shadow = out.pixel(800, 940);
+    EXPECT_GT(qAlpha(shadow), 0);
+    EXPECT_LT(qAlpha(shadow), 128);
+    EXPECT_EQ(qRed(shadow), 0);
+
+    const QImage noShadow = render(EditorSettings{.transparent = true, .shadow = 0.0}, redLandscape());
+    EXPECT_EQ(qAlpha(noShadow.pixel(800, 940)), 0);
+}
+
+TEST(CompositionRenderer, StrongestShadow_IsHalfOpaqueBlackNearTheCard)
+{
+    const QImage out = render(EditorSettings{.transparent = true, .shadow = 1.0}, redLandscape());
+    // Just inside the bottom edge of the shifted shape the blur is near its peak: alpha 0.5 at most.
+    const int alpha = qAlpha(out.pixel(800, 935));
+    EXPECT_GT(alpha, 40);
+    EXPECT_LE(alpha, 128);
+}
+
+TEST(CompositionRenderer, Corners_AreRoundedUnlessTheRadiusIsZero)
+{
+    const EditorSettings flat{.transparent = true, .shadow = 0.0};
+    const QImage rounded = render(flat, redLandscape());
+    EXPECT_EQ(qAlpha(rounded.pixel(145, 273)), 0);  // cut away by the 30 px corner
+    const QImage square = render(flat.copyWith({.radius = 0.0}), redLandscape());
+    EXPECT_EQ(square.pixel(144, 272), kRed);
+    EXPECT_EQ(square.pixel(1455, 927), kRed);
+}
+
+TEST(CompositionRenderer, QuarterTurns_TurnTheContentClockwise)
+{
+    const DecodedImage halves = stripes({1000, 500}, {{0.5, kRed}, {1.0, kBlue}});
+    const EditorSettings plain{.transparent = true, .radius = 0.0, .shadow = 0.0};
+    struct Case {
+        std::int64_t rotation;
+        QRgb top;
+        QRgb bottom;
+    };
+    // Turned right, the left half of the source ends up on top.
+    for (const Case& c : {Case{1, kRed, kBlue}, Case{3, kBlue, kRed}}) {
+        const QImage out = render(plain.copyWith({.rotation = c.rotation}), halves);
+        // Portrait box: 456 x 912 centred in the padded area.
+        EXPECT_EQ(qAlpha(out.pixel(500, 600)), 0) << c.rotation;
+        EXPECT_EQ(out.pixel(800, 200), c.top) << c.rotation;
+        EXPECT_EQ(out.pixel(800, 1000), c.bottom) << c.rotation;
+    }
+    const QImage upsideDown = render(plain.copyWith({.rotation = 2}), halves);
+    EXPECT_EQ(upsideDown.pixel(300, 600), kBlue);
+    EXPECT_EQ(upsideDown.pixel(1300, 600), kRed);
+}
+
+TEST(CompositionRenderer, CropOfBothSides_ShowsOnlyTheMiddleTenth)
+{
+    const DecodedImage three = stripes({1000, 500}, {{0.45, kRed}, {0.55, kGreen}, {1.0, kBlue}});
+    const QImage out = render(EditorSettings{.shadow = 0.0, .cropLeft = 0.45, .cropRight = 0.45}, three);
+    // 100 x 500 content fits as 182.4 x 912, centred.
+    for (int x : {712, 800, 886}) EXPECT_EQ(out.pixel(x, 600), kGreen) << x;
+}
+
+TEST(CompositionRenderer, FillAlignment_PicksTheVisiblePartOfTheContent)
+{
+    const DecodedImage edge = stripes({1000, 500}, {{0.1, kRed}, {1.0, kBlue}});
+    const EditorSettings fill{.radius = 0.0, .shadow = 0.0, .fill = true};
+    EXPECT_EQ(render(fill.copyWith({.alignX = -1.0}), edge).pixel(150, 600), kRed);
+    EXPECT_EQ(render(fill.copyWith({.alignX = 0.0}), edge).pixel(150, 600), kBlue);
+    EXPECT_EQ(render(fill.copyWith({.alignX = 1.0}), edge).pixel(150, 600), kBlue);
+}
+
+TEST(CompositionRenderer, WindowFrame_DrawsBarButtonsAndTitle)
+{
+    const EditorSettings framed{.browserFrame = true, .frameTitle = QString()};
+    const QImage untitled = render(framed, redLandscape());
+    // Bar from y 251.6 to 292.4; buttons at x 166.44, 186.024, 205.608.
+    EXPECT_EQ(untitled.pixel(800, 272), 0xFFFAF8F4u);
+    EXPECT_LE(channelDistance(untitled.pixel(166, 272), 0xFFE88475), 2);
+    EXPECT_LE(channelDistance(untitled.pixel(186, 272), 0xFFE7BF70), 2);
+    EXPECT_LE(channelDistance(untitled.pixel(206, 272), 0xFF9CB997), 2);
+    EXPECT_EQ(untitled.pixel(800, 300), kRed);
+
+    const QImage titled = render(framed.copyWith({.frameTitle = QStringLiteral("Made with care")}), redLandscape());
+    int inked = 0;
+    for (int x = 700; x < 900; ++x) {
+        for (int y = 262; y < 283; ++y) inked += titled.pixel(x, y) != 0xFFFAF8F4u;
+    }
+    EXPECT_GT(inked, 50);
+}
+
+TEST(CompositionRenderer, BarAndImage_MeetWithoutASeam)
+{
+    // A 1000 x 501 source on 1000 x 1000 puts the bar's lower edge at y 326.62:
+    // the pixel row it crosses must be fully covered, by the bar or the image.
+    const DecodedImage white = stripes({1000, 501}, {{1.0, 0xFFFFFFFF}});
+    const EditorSettings framed{.colorA = 0xFF000000, .gradient = false, .shadow = 0.0, .browserFrame = true,
+                                .frameTitle = QString()};
+    const QImage out = render(framed, white, {1000, 1000});
+    for (int x : {122, 125, 500, 877}) {
+        const QRgb pixel = out.pixel(x, 326);
+        EXPECT_EQ(qAlpha(pixel), 255) << x;
+        EXPECT_GE(qRed(pixel), 245) << x;
+    }
+}
+
+TEST(CompositionRenderer, SameSettingsAtFourTimesTheSize_GiveTheSamePicture)
+{
+    const DecodedImage source = stripes({900, 600}, {{0.3, kRed}, {0.7, 0xFFFFCC00}, {1.0, kBlue}});
+    const EditorSettings settings{.browserFrame = true, .frameTitle = QStringLiteral("Scale"), .rotation = 1};
+    const QImage small = render(settings, source, {400, 300});
+    const QImage large = render(settings, source, {1600, 1200});
+    const QImage reduced = halveImage(halveImage(large));
+    ASSERT_EQ(reduced.size(), small.size());
+    double total = 0;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x) total += channelDistance(small.pixel(x, y), reduced.pixel(x, y));
+    EXPECT_LT(total / (400 * 300), 1.5);
+}
+
+TEST(CompositionRenderer, CallersTransformAndClip_SurviveAndAreRespected)
+{
+    QImage canvas(500, 400, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    painter.translate(50, 50);
+    painter.setClipRect(QRectF(0, 0, 200, 300));
+    const QTransform transform = painter.transform();
+    const QRegion clip = painter.clipRegion();
+    CompositionRenderer::paint(painter, QSizeF(400, 300), redLandscape(), EditorSettings{});
+    EXPECT_EQ(painter.transform(), transform);
+    EXPECT_EQ(painter.clipRegion(), clip);
+    EXPECT_TRUE(painter.hasClipping());
+    painter.end();
+    EXPECT_NE(qAlpha(canvas.pixel(60, 60)), 0);
+    EXPECT_EQ(qAlpha(canvas.pixel(300, 60)), 0);  // outside the caller's clip
+    EXPECT_EQ(qAlpha(canvas.pixel(20, 20)), 0);   // outside the translated target
+}
+
+}  // namespace

@@ -1,0 +1,193 @@
+#include "app_core/format_error.h"
+#include "editor/data/local_project_loader.h"
+#include "support/editor_fixture.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+namespace {
+
+const QString kGeneric =
+    QStringLiteral("Could not complete this action. Check the file format, folder access and disk space.");
+
+QSize decodedSize(const QByteArray& bytes)
+{
+    return testimages::decode(bytes).size();
+}
+
+ImageSource png(const QString& name, QSize size = {30, 20})
+{
+    return ImageSource{.name = name, .bytes = testimages::encoded(size)};
+}
+
+// The settings of a styled composition with a crop and a turn.
+const EditorSettings kStyled{.width = 1024, .height = 768, .colorA = 0xFF112233, .gradient = false, .padding = 0.2,
+                             .browserFrame = true, .frameTitle = QStringLiteral("Mine"), .cropLeft = 0.1,
+                             .cropBottom = 0.2, .rotation = 3, .fill = true, .alignX = -1.0};
+
+using EditorCommandsTest = EditorFixture;
+
+TEST_F(EditorCommandsTest, PasteAndImport_KeepTheLookButResetCropAndTurn)
+{
+    givenImage(QStringLiteral("first.png"), {40, 30}, kStyled);
+    const EditorSettings expected = kStyled.copyWith({.cropLeft = 0.0, .cropBottom = 0.0, .rotation = 0});
+
+    media->clipboard = png(QStringLiteral("Clipboard.png"), {64, 48});
+    await(cubit->paste());
+    EXPECT_EQ(state().message, QStringLiteral("Clipboard.png · 64 × 48"));
+    EXPECT_EQ(state().settings, expected);
+
+    cubit->update(state().settings.copyWith({.rotation = 1}));
+    media->picked = png(QStringLiteral("picked.webp"), {10, 12});
+    await(cubit->importImage());
+    EXPECT_EQ(state().message, QStringLiteral("picked.webp · 10 × 12"));
+    EXPECT_EQ(state().settings, expected);
+    EXPECT_FALSE(state().canUndo);
+
+    media->fileBytes = testimages::encoded({5, 6});
+    await(cubit->dropImage(QStringLiteral("/somewhere/dropped.png")));
+    EXPECT_EQ(media->readPaths, QStringList{"/somewhere/dropped.png"});
+    EXPECT_EQ(state().message, QStringLiteral("dropped.png · 5 × 6"));
+}
+
+TEST_F(EditorCommandsTest, Sample_LoadsThePoster)
+{
+    await(cubit->sample());
+    EXPECT_EQ(state().message, QString::fromUtf8("Studio notes — sample.png · 1200 × 800"));
+    EXPECT_FALSE(state().error.hasValue());
+}
+
+TEST_F(EditorCommandsTest, Failures_ShowTheirMessageAndKeepEverything)
+{
+    givenImage(QStringLiteral("kept.png"), {40, 30}, kStyled);
+    const EditorPageState before = state();
+    auto fail = [](auto error) { return std::make_exception_ptr(error); };
+    struct Case {
+        const char* what;
+        std::function<void(FakeMediaRepository&)> arrange;
+        std::function<QCoro::Task<>(EditorPageCubit&)> run;
+        QString shown;
+    };
+    const auto paste = [](EditorPageCubit& c) { return c.paste(); };
+    const auto drop = [](EditorPageCubit& c) { return c.dropImage(QStringLiteral("/x.png")); };
+    const auto import = [](EditorPageCubit& c) { return c.importImage(); };
+    const auto open = [](EditorPageCubit& c) { return c.openProject(); };
+    const std::vector<Case> cases = {
+        {"empty clipboard", [](auto&) {}, paste, QStringLiteral("Copy an image to the clipboard first.")},
+        {"huge clipboard", [&](auto& m) { m.failure = fail(FormatError(QStringLiteral("Clipboard image exceeds 32 MB."))); },
+         paste, QStringLiteral("Clipboard image exceeds 32 MB.")},
+        {"huge file", [&](auto& m) { m.failure = fail(FormatError(QStringLiteral("Choose an image smaller than 32 MB."))); },
+         drop, QStringLiteral("Choose an image smaller than 32 MB.")},
+        {"not an image", [](auto& m) { m.fileBytes = QByteArray("plain text"); }, drop, kGeneric},
+        {"too many pixels", [](auto& m) { m.picked = ImageSource{QStringLiteral("big.png"), testimages::pngHeaderOnly({20000, 10})}; },
+         import, QStringLiteral("Choose an image up to 40 megapixels and 16,000 pixels per side.")},
+        {"failed panel", [&](auto& m) { m.failure = fail(std::runtime_error("panel crashed")); }, import, kGeneric},
+        {"huge project", [&](auto& m) { m.failure = fail(FormatError(QStringLiteral("Project exceeds 48 MB."))); }, open,
+         QStringLiteral("Project exceeds 48 MB.")},
+        {"other version",
+         [](auto& m) { m.projectFile = ImageSource{QStringLiteral("a.pexiltrove"), QByteArray(R"({"format":"pexiltrove","version":2})")}; },
+         open, QStringLiteral("Unsupported Pexiltrove project version.")},
+        {"damaged project", [](auto& m) { m.projectFile = ImageSource{QStringLiteral("a.pexiltrove"), QByteArray("{")}; }, open,
+         QStringLiteral("This project is damaged or has invalid settings.")},
+    };
+    for (const auto& c : cases) {
+        *media = FakeMediaRepository{};
+        c.arrange(*media);
+        await(c.run(*cubit));
+        EXPECT_EQ(state(), before.copyWith({.error = Wrapped<QString>(c.shown)})) << c.what;
+    }
+}
+
+TEST_F(EditorCommandsTest, Cancels_AreQuietAndKeepTheMessage)
+{
+    givenImage(QStringLiteral("kept.png"));
+    const EditorPageState before = state();
+    await(cubit->importImage());
+    await(cubit->openProject());
+    await(cubit->exportImage(false, false));
+    await(cubit->saveProject());
+    EXPECT_EQ(state(), before);
+    EXPECT_EQ(media->saved.size(), 2u);  // both panels were shown
+}
+
+TEST_F(EditorCommandsTest, OpenProject_RestoresItsSettingsUnderTheStoredName)
+{
+    const QByteArray file = LocalProjectLoader::encode(
+        EditorProject{.name = QStringLiteral("stored name.png"), .bytes = testimages::encoded({40, 20}), .settings = kStyled});
+    media->projectFile = ImageSource{.name = QStringLiteral("renamed on disk.pexiltrove"), .bytes = file};
+    await(cubit->openProject());
+    EXPECT_EQ(state().message, QStringLiteral("stored name.png · 40 × 20"));
+    EXPECT_EQ(state().source->name, "stored name.png");
+    EXPECT_EQ(state().settings, kStyled);  // crop and turn included
+}
+
+TEST_F(EditorCommandsTest, Export_SuggestsTheSourceNameWithZephonAndTheExtension)
+{
+    const struct {
+        const char* source;
+        bool jpeg;
+        const char* suggested;
+    } cases[] = {
+        {"Studio notes — sample.png", true, "Studio notes — sample-zephon.jpg"},
+        {"Clipboard.png", false, "Clipboard-zephon.png"},
+        {"notes", false, "notes-zephon.png"},
+        {"holiday.photo.jpeg", false, "holiday.photo-zephon.png"},
+        {"draft.", true, "draft.-zephon.jpg"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(EditorPageCubit::suggestedExportName(QString::fromUtf8(c.source), c.jpeg), QString::fromUtf8(c.suggested))
+            << c.source;
+    }
+}
+
+TEST_F(EditorCommandsTest, Export_SavesTheFullSizeRenderingAndSaysWhere)
+{
+    givenImage(QStringLiteral("holiday.photo.jpeg"), {40, 30}, EditorSettings{.width = 640, .height = 480});
+    media->saveAnswer = QStringLiteral("/home/me/holiday.photo-zephon.jpg");
+    await(cubit->exportImage(false, true));
+    ASSERT_EQ(media->saved.size(), 1u);
+    EXPECT_EQ(media->saved[0].suggestedName, "holiday.photo-zephon.jpg");
+    EXPECT_EQ(media->saved[0].extension, "jpg");
+    EXPECT_TRUE(media->saved[0].bytes.startsWith("\xFF\xD8"));
+    EXPECT_EQ(decodedSize(media->saved[0].bytes), QSize(640, 480));
+    EXPECT_EQ(state().message, QStringLiteral("Exported 640 × 480 · /home/me/holiday.photo-zephon.jpg"));
+}
+
+TEST_F(EditorCommandsTest, CopyToClipboard_SendsPngWithoutAPanel)
+{
+    givenImage(QStringLiteral("a.png"), {40, 30}, EditorSettings{.width = 300, .height = 256});
+    await(cubit->exportImage(true, false));
+    EXPECT_TRUE(media->saved.empty());
+    ASSERT_EQ(media->copied.size(), 1);
+    EXPECT_TRUE(media->copied[0].startsWith("\x89PNG"));
+    EXPECT_EQ(decodedSize(media->copied[0]), QSize(300, 256));
+    EXPECT_EQ(state().message, QStringLiteral("Full-resolution PNG copied to clipboard."));
+}
+
+TEST_F(EditorCommandsTest, SaveProject_WritesTheProjectUnderAFixedName)
+{
+    givenImage(QStringLiteral("shot.png"), {40, 30}, kStyled);
+    media->saveAnswer = QStringLiteral("/home/me/mine.pexiltrove");
+    await(cubit->saveProject());
+    ASSERT_EQ(media->saved.size(), 1u);
+    EXPECT_EQ(media->saved[0].suggestedName, "Untitled.pexiltrove");
+    EXPECT_EQ(media->saved[0].extension, "pexiltrove");
+    const EditorProject back = LocalProjectLoader::decode(media->saved[0].bytes);
+    EXPECT_EQ(back.name, "shot.png");
+    EXPECT_EQ(back.settings, kStyled);
+    EXPECT_EQ(state().message, QStringLiteral("Project saved · /home/me/mine.pexiltrove"));
+    EXPECT_FALSE(state().canUndo);  // neither settings nor history change
+}
+
+TEST_F(EditorCommandsTest, WithoutAnImage_ExportAndSaveDoNothing)
+{
+    media->saveAnswer = QStringLiteral("/x");
+    await(cubit->exportImage(false, false));
+    await(cubit->exportImage(true, false));
+    await(cubit->saveProject());
+    EXPECT_TRUE(media->saved.empty());
+    EXPECT_TRUE(media->copied.empty());
+    EXPECT_EQ(state().message, QStringLiteral("Your next great image starts here."));
+}
+
+}  // namespace
