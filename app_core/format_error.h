@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <exception>
 #include <stdexcept>
+
+namespace pexiltrove {
 
 // The one failure that carries a message meant for the user. Every other
 // failure is shown with the generic message.
@@ -15,3 +18,9 @@ public:
 private:
     QString message_;
 };
+
+// What the user is told about a failure: a FormatError's own message, the
+// generic one for anything else.
+QString userMessage(const std::exception_ptr& failure);
+
+}  // namespace pexiltrove

@@ -2,45 +2,12 @@
 
 #include "app_core/async/on_worker.h"
 #include "app_core/format_error.h"
-
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include "app_core/io/file_io.h"
+#include "app_core/limits.h"
 
 #include <stdexcept>
 
-namespace {
-
-const QString kClipboardTooLarge = QStringLiteral("Clipboard image exceeds 32 MB.");
-const QString kImageTooLarge = QStringLiteral("Choose an image smaller than 32 MB.");
-const QString kProjectTooLarge = QStringLiteral("Project exceeds 48 MB.");
-
-// The whole file, refused before reading when it is longer than `limit`.
-QByteArray readLimited(const QString& path, qint64 limit, const QString& tooLarge)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("Cannot read " + path.toStdString() + ": " + file.errorString().toStdString());
-    if (file.size() > limit) throw FormatError(tooLarge);
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        throw std::runtime_error("Cannot read " + path.toStdString() + ": " + file.errorString().toStdString());
-    }
-    return bytes;
-}
-
-// Through a temporary file beside the target, renamed over it once complete:
-// a failed write never leaves the user's old file half-written or empty.
-void writeReplacing(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        throw std::runtime_error("Cannot write " + path.toStdString() + ": " + reason.toStdString());
-    }
-}
-
-}  // namespace
+namespace pexiltrove {
 
 DesktopMediaComposer::DesktopMediaComposer(MethodChannel clipboard, std::shared_ptr<FileDialogs> dialogs)
     : clipboard_(std::move(clipboard)), dialogs_(std::move(dialogs))
@@ -66,7 +33,7 @@ QCoro::Task<std::optional<ImageSource>> DesktopMediaComposer::pasteImage()
     if (reply.isNull()) co_return std::nullopt;
     if (reply.typeId() != QMetaType::QByteArray) throw std::runtime_error("The clipboard replied with something other than bytes.");
     const QByteArray bytes = reply.toByteArray();
-    if (bytes.size() > kMaxImageBytes) throw FormatError(kClipboardTooLarge);
+    if (bytes.size() > limits::kMaxImageBytes) throw FormatError(limits::clipboardBytesMessage());
     co_return ImageSource{.name = QStringLiteral("Clipboard.png"), .bytes = bytes};
 }
 
@@ -85,7 +52,7 @@ QCoro::Task<std::optional<ImageSource>> DesktopMediaComposer::pickImage()
 
 QCoro::Task<ImageSource> DesktopMediaComposer::readImage(QString path)
 {
-    auto reading = onWorker([path] { return readLimited(path, kMaxImageBytes, kImageTooLarge); });
+    auto reading = onWorker([path] { return readFileLimited(path, limits::kMaxImageBytes, limits::imageBytesMessage()); });
     QByteArray bytes = co_await reading;
     co_return ImageSource{.name = fileName(path), .bytes = std::move(bytes)};
 }
@@ -97,7 +64,7 @@ QCoro::Task<std::optional<QString>> DesktopMediaComposer::saveBytes(QByteArray b
                                        safeFileName(suggestedName));
     const std::optional<QString> path = co_await choosing;
     if (!path) co_return std::nullopt;
-    auto writing = onWorker([target = *path, bytes] { writeReplacing(target, bytes); });
+    auto writing = onWorker([target = *path, bytes] { writeFileReplacing(target, bytes); });
     co_await writing;
     co_return path;
 }
@@ -114,7 +81,9 @@ QCoro::Task<std::optional<ImageSource>> DesktopMediaComposer::openProject()
         {FileTypeGroup{.label = QStringLiteral("Pexiltrove project"), .extensions = {QStringLiteral("pexiltrove")}, .typeIdentifiers = {}}});
     const std::optional<QString> path = co_await choosing;
     if (!path) co_return std::nullopt;
-    auto reading = onWorker([target = *path] { return readLimited(target, kMaxProjectBytes, kProjectTooLarge); });
+    auto reading = onWorker([target = *path] { return readFileLimited(target, limits::kMaxProjectBytes, limits::projectBytesMessage()); });
     QByteArray bytes = co_await reading;
     co_return ImageSource{.name = fileName(*path), .bytes = std::move(bytes)};
 }
+
+}  // namespace pexiltrove

@@ -6,14 +6,13 @@
 
 #include <memory>
 
+namespace pexiltrove {
+
 // MediaRepository on the desktop: the clipboard through the host's clipboard
 // channel, the open and save panels, whole-file reads and writes. Keeps no
 // state between calls; file work runs on a worker thread.
 class DesktopMediaComposer final : public MediaRepository {
 public:
-    static constexpr qint64 kMaxImageBytes = 33'554'432;    // 32 MiB
-    static constexpr qint64 kMaxProjectBytes = 50'331'648;  // 48 MiB
-
     DesktopMediaComposer(MethodChannel clipboard, std::shared_ptr<FileDialogs> dialogs);
 
     QCoro::Task<std::optional<ImageSource>> pasteImage() override;
@@ -33,3 +32,5 @@ private:
     MethodChannel clipboard_;
     std::shared_ptr<FileDialogs> dialogs_;
 };
+
+}  // namespace pexiltrove

@@ -1,12 +1,13 @@
 #include "app_media/desktop_window_controller.h"
 
-#include <QRegularExpression>
+#include "app_core/io/file_io.h"
+
+namespace pexiltrove {
 
 QString DesktopWindowController::titleFor(const std::optional<QString>& name)
 {
     if (name) {
-        static const QRegularExpression lastExtension(QStringLiteral("\\.[^.]+$"));
-        const QString stem = QString(*name).remove(lastExtension);
+        const QString stem = withoutLastExtension(*name);
         if (!stem.isEmpty()) return stem + QStringLiteral(" — Pexiltrove");
     }
     return QStringLiteral("Pexiltrove — Image Studio");
@@ -21,3 +22,5 @@ QCoro::Task<> DesktopWindowController::setDocumentName(std::optional<QString> na
         // A host without the window channel keeps its own title.
     }
 }
+
+}  // namespace pexiltrove

@@ -5,6 +5,8 @@
 #include <QCoroTask>
 #include <optional>
 
+namespace pexiltrove {
+
 // The window title names the image being edited.
 class DesktopWindowController {
 public:
@@ -20,3 +22,5 @@ public:
 private:
     MethodChannel window_;
 };
+
+}  // namespace pexiltrove

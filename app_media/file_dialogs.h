@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+namespace pexiltrove {
+
 // A kind of file an open or save panel offers: a label and its extensions
 // (without the dot). Type identifiers matter only where the platform has them.
 struct FileTypeGroup {
@@ -23,3 +25,5 @@ public:
     virtual QCoro::Task<std::optional<QString>> openFile(std::vector<FileTypeGroup> groups) = 0;
     virtual QCoro::Task<std::optional<QString>> saveFile(std::vector<FileTypeGroup> groups, QString suggestedName) = 0;
 };
+
+}  // namespace pexiltrove

@@ -7,6 +7,8 @@
 #include <QString>
 #include <optional>
 
+namespace pexiltrove {
+
 // Clipboard, open and save panels and whole-file reads and writes, as the
 // editor sees them. An empty optional means the user cancelled or there is
 // nothing to return; it is never a failure.
@@ -24,3 +26,5 @@ public:
     // The chosen project file's name and bytes, still encoded.
     virtual QCoro::Task<std::optional<ImageSource>> openProject() = 0;
 };
+
+}  // namespace pexiltrove

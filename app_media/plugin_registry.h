@@ -8,6 +8,8 @@
 
 class QWidget;
 
+namespace pexiltrove {
+
 // What the host registers for the library besides the channels: the open and
 // save panels and the file-drop facility.
 struct PluginRegistry {
@@ -15,3 +17,5 @@ struct PluginRegistry {
     // Makes a widget accept files dropped from the desktop.
     std::function<void(QWidget* target, std::function<void(const QStringList& paths)> onDrop)> acceptFileDrops;
 };
+
+}  // namespace pexiltrove

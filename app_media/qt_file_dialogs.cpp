@@ -3,6 +3,8 @@
 #include <QCoroSignal>
 #include <QFileDialog>
 
+namespace pexiltrove {
+
 namespace {
 
 QCoro::Task<std::optional<QString>> run(QFileDialog* dialog)
@@ -52,3 +54,5 @@ QCoro::Task<std::optional<QString>> QtFileDialogs::saveFile(std::vector<FileType
     auto running = run(dialog);
     co_return co_await running;
 }
+
+}  // namespace pexiltrove

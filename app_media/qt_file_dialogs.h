@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+namespace pexiltrove {
+
 // FileDialogs on QFileDialog: native where the platform has native panels,
 // opened window-modal and awaited, never run in a nested event loop.
 class QtFileDialogs final : public FileDialogs {
@@ -20,3 +22,5 @@ public:
 private:
     QPointer<QWidget> parent_;
 };
+
+}  // namespace pexiltrove

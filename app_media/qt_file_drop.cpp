@@ -6,6 +6,8 @@
 #include <QUrl>
 #include <QWidget>
 
+namespace pexiltrove {
+
 void QtFileDrop::attach(QWidget* target, OnDrop onDrop)
 {
     target->setAcceptDrops(true);
@@ -46,3 +48,5 @@ bool QtFileDrop::eventFilter(QObject* watched, QEvent* event)
         return QObject::eventFilter(watched, event);
     }
 }
+
+}  // namespace pexiltrove

@@ -5,7 +5,10 @@
 
 #include <functional>
 
+class QMimeData;
 class QWidget;
+
+namespace pexiltrove {
 
 // Files dragged onto a widget from the desktop: local files only, delivered
 // as paths in the order they were dropped.
@@ -17,7 +20,7 @@ public:
     static void attach(QWidget* target, OnDrop onDrop);
 
     // The local file paths a drop carries, if any.
-    static QStringList localPaths(const class QMimeData* data);
+    static QStringList localPaths(const QMimeData* data);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -26,3 +29,5 @@ private:
     QtFileDrop(QObject* parent, OnDrop onDrop) : QObject(parent), onDrop_(std::move(onDrop)) {}
     OnDrop onDrop_;
 };
+
+}  // namespace pexiltrove

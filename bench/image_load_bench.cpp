@@ -10,6 +10,8 @@
 #include <QRandomGenerator>
 #include <benchmark/benchmark.h>
 
+namespace pexiltrove {
+
 namespace {
 
 // A screenshot-like 8000 x 5000 picture: flat panels, a gradient, text-like
@@ -108,6 +110,10 @@ BENCHMARK(LoaderAsyncLoad)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseReal
 BENCHMARK(MipLevelsOnly)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace pexiltrove
+
+using namespace pexiltrove;
 
 int main(int argc, char** argv)
 {

@@ -1,6 +1,5 @@
 // The composition pipeline: preview paint, shadow mask, full-size export and
 // the two encoders, each with the reference it is measured against.
-#include "app_core/image/jpeg_encoder.h"
 #include "app_core/image/png_encoder.h"
 #include "editor/render/composition_renderer.h"
 #include "editor/render/shadow_mask.h"
@@ -13,6 +12,8 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <turbojpeg.h>
+
+namespace pexiltrove {
 
 namespace {
 
@@ -160,6 +161,10 @@ BENCHMARK(TurboJpegOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(ExportPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
+
+}  // namespace pexiltrove
+
+using namespace pexiltrove;
 
 int main(int argc, char** argv)
 {

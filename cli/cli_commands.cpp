@@ -3,15 +3,15 @@
 #include "app_core/format_error.h"
 #include "app_core/image/image_loader.h"
 #include "app_core/image/png_encoder.h"
+#include "app_core/io/file_io.h"
+#include "app_core/limits.h"
 #include "editor/data/local_project_loader.h"
 #include "editor/state/editor_page_cubit.h"
 #include "editor/render/composition_renderer.h"
 #include "editor/render/sample_image.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
 
@@ -20,24 +20,9 @@
 #include <mutex>
 #include <unistd.h>
 
+namespace pexiltrove {
+
 namespace {
-
-const QString kGeneric =
-    QStringLiteral("Could not complete this action. Check the file format, folder access and disk space.");
-constexpr qint64 kMaxImageBytes = 33'554'432;
-constexpr qint64 kMaxProjectBytes = 50'331'648;
-
-// The message the editor would show for the failure in flight.
-QString messageOf(const std::exception_ptr& failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const FormatError& error) {
-        return error.message();
-    } catch (...) {
-        return kGeneric;
-    }
-}
 
 void printLine(FILE* stream, const QString& line)
 {
@@ -45,45 +30,14 @@ void printLine(FILE* stream, const QString& line)
     std::fflush(stream);
 }
 
-QByteArray readFile(const QString& path, qint64 limit, const QString& tooLarge)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot open");
-    if (file.size() > limit) throw FormatError(tooLarge);
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) throw std::runtime_error("cannot read");
-    return bytes;
-}
-
-// Through a temporary file and a rename: a failure leaves no partial file and
-// does not touch an existing one.
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        file.cancelWriting();
-        throw std::runtime_error("cannot write");
-    }
-}
-
-// As the editor loads an image: the file's size, then the byte and pixel limits, then the decode.
-ImageHandle loadImage(const QByteArray& bytes)
-{
-    ImageLoader::checkByteLength(bytes.size());
-    ImageLoader::checkPixelSize(ImageLoader::readSize(bytes));
-    ImageHandle image = ImageLoader::decode(bytes);
-    ImageLoader::checkPixelSize(image->size());
-    return image;
-}
-
 ImageHandle loadImageFile(const QString& path)
 {
-    return loadImage(readFile(path, kMaxImageBytes, QStringLiteral("Choose an image smaller than 32 MB.")));
+    return ImageLoader::loadNow(readFileLimited(path, limits::kMaxImageBytes, limits::imageBytesMessage()));
 }
 
 EditorProject readProject(const QString& path)
 {
-    return LocalProjectLoader::decode(readFile(path, kMaxProjectBytes, QStringLiteral("Project exceeds 48 MB.")));
+    return LocalProjectLoader::decode(readFileLimited(path, limits::kMaxProjectBytes, limits::projectBytesMessage()));
 }
 
 // JPEG for .jpg and .jpeg, PNG for .png; anything else is a usage error.
@@ -106,6 +60,18 @@ struct Outcome {
     QString written;
     QString failure;
 };
+
+// Runs `work`, which writes `output`; its failure becomes the editor's message for it.
+template <typename Work>
+Outcome attempt(const QString& output, Work work)
+{
+    try {
+        work();
+        return Outcome{.written = output, .failure = {}};
+    } catch (...) {
+        return Outcome{.written = {}, .failure = userMessage(std::current_exception())};
+    }
+}
 
 // The progress of a batch on a terminal: one line, redrawn in place.
 class Progress {
@@ -196,13 +162,10 @@ int composeCommand(const CliOptions& options)
         QThreadPool pool;
         pool.setMaxThreadCount(options.jobs > 0 ? options.jobs : QThread::idealThreadCount());
         QtConcurrent::blockingMap(&pool, indices, [&](int i) {
-            try {
+            outcomes[std::size_t(i)] = attempt(outputs[i], [&] {
                 const ImageHandle image = loadImageFile(options.inputs[i]);
-                writeFile(outputs[i], CompositionRenderer::renderAndEncode(*image, options.settings, jpeg[std::size_t(i)]));
-                outcomes[std::size_t(i)].written = outputs[i];
-            } catch (...) {
-                outcomes[std::size_t(i)].failure = messageOf(std::current_exception());
-            }
+                writeFileReplacing(outputs[i], CompositionRenderer::renderAndEncode(*image, options.settings, jpeg[std::size_t(i)]));
+            });
             progress.step();
         });
     }
@@ -213,15 +176,11 @@ int renderCommand(const CliOptions& options)
 {
     requireSingleInput(options, "render");
     const bool jpeg = isJpegOutput(options.output);
-    Outcome outcome;
-    try {
+    const Outcome outcome = attempt(options.output, [&] {
         const EditorProject project = readProject(options.inputs.front());
-        const ImageHandle image = loadImage(project.bytes);
-        writeFile(options.output, CompositionRenderer::renderAndEncode(*image, project.settings, jpeg));
-        outcome.written = options.output;
-    } catch (...) {
-        outcome.failure = messageOf(std::current_exception());
-    }
+        const ImageHandle image = ImageLoader::loadNow(project.bytes);
+        writeFileReplacing(options.output, CompositionRenderer::renderAndEncode(*image, project.settings, jpeg));
+    });
     return report(options.inputs, {outcome}, options.quiet);
 }
 
@@ -231,37 +190,35 @@ int projectCommand(const CliOptions& options)
     if (QFileInfo(options.output).suffix() != QStringLiteral("pexiltrove")) {
         throw UsageError(QStringLiteral("the project \"%1\" must end in .pexiltrove").arg(options.output));
     }
-    Outcome outcome;
-    try {
+    const Outcome outcome = attempt(options.output, [&] {
         const QString& input = options.inputs.front();
-        const QByteArray bytes = readFile(input, kMaxImageBytes, QStringLiteral("Choose an image smaller than 32 MB."));
-        loadImage(bytes);  // a project the editor could not open is no use
+        const QByteArray bytes = readFileLimited(input, limits::kMaxImageBytes, limits::imageBytesMessage());
+        ImageLoader::loadNow(bytes);  // a project the editor could not open is no use
         const EditorProject project{.name = QFileInfo(input).fileName(), .bytes = bytes, .settings = options.settings};
-        writeFile(options.output, LocalProjectLoader::encode(project));
-        outcome.written = options.output;
-    } catch (...) {
-        outcome.failure = messageOf(std::current_exception());
-    }
+        writeFileReplacing(options.output, LocalProjectLoader::encode(project));
+    });
     return report(options.inputs, {outcome}, options.quiet);
 }
 
 int inspectCommand(const CliOptions& options)
 {
     if (options.inputs.size() != 1) throw UsageError(QStringLiteral("inspect takes exactly one PROJECT"));
-    try {
+    QByteArray json;
+    const Outcome outcome = attempt(QString(), [&] {
         const EditorProject project = readProject(options.inputs.front());
-        const ImageHandle image = loadImage(project.bytes);
-        const QByteArray json = "{\"name\":" + LocalProjectLoader::jsonString(project.name) +
+        const ImageHandle image = ImageLoader::loadNow(project.bytes);
+        json = "{\"name\":" + LocalProjectLoader::jsonString(project.name) +
                                 ",\"width\":" + QByteArray::number(image->width()) +
                                 ",\"height\":" + QByteArray::number(image->height()) +
                                 ",\"bytes\":" + QByteArray::number(project.bytes.size()) +
                                 ",\"settings\":" + LocalProjectLoader::settingsJson(project.settings) + "}";
-        printLine(stdout, QString::fromUtf8(json));
-        return 0;
-    } catch (...) {
-        printLine(stderr, options.inputs.front() + QStringLiteral(": ") + messageOf(std::current_exception()));
+    });
+    if (!outcome.failure.isEmpty()) {
+        printLine(stderr, options.inputs.front() + QStringLiteral(": ") + outcome.failure);
         return 1;
     }
+    printLine(stdout, QString::fromUtf8(json));
+    return 0;
 }
 
 int sampleCommand(const CliOptions& options)
@@ -271,12 +228,8 @@ int sampleCommand(const CliOptions& options)
     if (QFileInfo(options.output).suffix().toLower() != QStringLiteral("png")) {
         throw UsageError(QStringLiteral("the sample \"%1\" must end in .png").arg(options.output));
     }
-    Outcome outcome;
-    try {
-        writeFile(options.output, PngEncoder::encode(drawSamplePoster()));
-        outcome.written = options.output;
-    } catch (...) {
-        outcome.failure = messageOf(std::current_exception());
-    }
+    const Outcome outcome = attempt(options.output, [&] { writeFileReplacing(options.output, PngEncoder::encode(drawSamplePoster())); });
     return report({options.output}, {outcome}, options.quiet);
 }
+
+}  // namespace pexiltrove

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <stdexcept>
 
+namespace pexiltrove {
+
 // A mistake in how the tool was called: exit code 2 with a usage line.
 class UsageError : public std::runtime_error {
 public:
@@ -29,3 +31,5 @@ int renderCommand(const CliOptions& options);
 int projectCommand(const CliOptions& options);
 int inspectCommand(const CliOptions& options);
 int sampleCommand(const CliOptions& options);
+
+}  // namespace pexiltrove

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 
+namespace pexiltrove {
 namespace {
 
 const char* const kUsage = "Usage: pexiltrove-cli compose|render|project|inspect|sample ... (see pexiltrove-cli --help)\n";
@@ -25,6 +26,9 @@ void quietQt(QtMsgType type, const QMessageLogContext&, const QString& message)
 }
 
 }  // namespace
+}  // namespace pexiltrove
+
+using namespace pexiltrove;
 
 int main(int argc, char** argv)
 {

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <variant>
 
+namespace pexiltrove {
+
 namespace {
 
 QString presetNames()
@@ -148,3 +150,5 @@ std::optional<QString> applySettingsOption(EditorSettings& settings, const Setti
     }
     return std::nullopt;
 }
+
+}  // namespace pexiltrove

@@ -8,6 +8,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 
+namespace pexiltrove {
+
 AppDelegate::AppDelegate(QApplication& application) : QObject(&application), application_(application)
 {
     // Light on every system: the theme's own palette on Fusion ignores the
@@ -42,3 +44,5 @@ QIcon AppDelegate::appIcon()
     for (int size : {16, 32, 64, 128, 256, 512}) icon.addPixmap(BrandIcon::pixmap(size));
     return icon;
 }
+
+}  // namespace pexiltrove

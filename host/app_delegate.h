@@ -6,6 +6,8 @@
 class QApplication;
 class QMainWindow;
 
+namespace pexiltrove {
+
 // The application-wide pieces: the light look whatever the system's setting,
 // the icon, the About box and quitting when the window closes.
 class AppDelegate final : public QObject {
@@ -22,3 +24,5 @@ public:
 private:
     QApplication& application_;
 };
+
+}  // namespace pexiltrove

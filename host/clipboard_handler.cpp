@@ -7,6 +7,8 @@
 #include <QImageReader>
 #include <QMimeData>
 
+namespace pexiltrove {
+
 namespace {
 
 const QString kPng = QStringLiteral("image/png");
@@ -79,3 +81,5 @@ MethodReply handleClipboardCall(const MethodCall& call)
     if (call.method == QStringLiteral("writeImage")) return writeImage(call.argument);
     return MethodNotImplemented{};
 }
+
+}  // namespace pexiltrove

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 
+using namespace pexiltrove;
+
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);

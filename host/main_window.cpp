@@ -4,16 +4,12 @@
 #include "app_media/qt_file_drop.h"
 #include "host/clipboard_handler.h"
 #include "host/window_handler.h"
+#include "theme/app_theme.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
-namespace {
-
-// Calibrated RGB 0.965, 0.973, 0.988: the theme's Page.
-constexpr QColor kBackground(246, 248, 252);
-
-}  // namespace
+namespace pexiltrove {
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
@@ -36,7 +32,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 
     setWindowTitle(QStringLiteral("Pexiltrove — Image Studio"));
     QPalette look = palette();
-    look.setColor(QPalette::Window, kBackground);
+    look.setColor(QPalette::Window, AppTheme::color(AppTheme::Page));
     setPalette(look);
     setAutoFillBackground(true);
 }
+
+}  // namespace pexiltrove

@@ -6,6 +6,8 @@
 #include <QMainWindow>
 #include <optional>
 
+namespace pexiltrove {
+
 // The application's one window: it registers the plug-ins, answers the
 // clipboard and window channels and hosts the application library.
 class MainWindow final : public QMainWindow {
@@ -24,3 +26,5 @@ private:
     std::optional<MethodChannel> clipboardChannel_;
     std::optional<MethodChannel> windowChannel_;
 };
+
+}  // namespace pexiltrove

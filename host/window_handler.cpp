@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
+namespace pexiltrove {
+
 MethodHandler windowHandler(QWidget* window)
 {
     return [window = QPointer<QWidget>(window)](const MethodCall& call) -> MethodReply {
@@ -19,3 +21,5 @@ MethodHandler windowHandler(QWidget* window)
         return MethodNotImplemented{};
     };
 }
+
+}  // namespace pexiltrove

@@ -4,6 +4,10 @@
 
 class QWidget;
 
+namespace pexiltrove {
+
 // "app.pexiltrove/window": "setTitle" and "getTitle" on `window`, which the
 // handler holds weakly so that it never keeps the window alive.
 MethodHandler windowHandler(QWidget* window);
+
+}  // namespace pexiltrove

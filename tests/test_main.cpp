@@ -1,11 +1,19 @@
-// One QApplication for the whole run, offscreen unless told otherwise.
+// One application object for the whole run, offscreen unless told otherwise:
+// a QApplication for the widget suites, a QGuiApplication for the rest, which
+// link no widgets at all.
+#ifdef PEXILTROVE_TEST_WIDGETS
 #include <QApplication>
+using TestApplication = QApplication;
+#else
+#include <QGuiApplication>
+using TestApplication = QGuiApplication;
+#endif
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
+    TestApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -3,10 +3,13 @@
 #include "app_core/image/decoded_image.h"
 #include "editor/render/composition_renderer.h"
 #include "editor/render/sample_image.h"
+#include "theme/app_theme.h"
 
 #include <QMainWindow>
 #include <QPainter>
 #include <QWidget>
+
+namespace pexiltrove {
 
 namespace {
 
@@ -29,7 +32,7 @@ protected:
         painter.translate((width() - canvas.width()) / 2.0, (height() - canvas.height()) / 2.0 - 12);
         CompositionRenderer::paint(painter, canvas, sample_, settings);
         painter.resetTransform();
-        painter.setPen(QColor(0x69, 0x75, 0x8B));
+        painter.setPen(AppTheme::color(AppTheme::Muted));
         painter.drawText(QRect(0, height() - 36, width(), 24), Qt::AlignCenter,
                          QStringLiteral("Images stay on this device."));
     }
@@ -46,3 +49,5 @@ void runPexiltrove(QMainWindow& window, Messenger& messenger, const PluginRegist
     (void)plugins;
     window.setCentralWidget(new SamplePreview(&window));
 }
+
+}  // namespace pexiltrove

@@ -5,6 +5,10 @@
 
 class QMainWindow;
 
+namespace pexiltrove {
+
 // The library's entry: builds the application inside the host's window. The
 // library reaches the host only through `messenger`'s channels and `plugins`.
 void runPexiltrove(QMainWindow& window, Messenger& messenger, const PluginRegistry& plugins);
+
+}  // namespace pexiltrove

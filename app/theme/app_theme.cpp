@@ -11,6 +11,8 @@
 
 #include <memory>
 
+namespace pexiltrove {
+
 namespace {
 
 QString hex(AppTheme::Role role)
@@ -213,3 +215,5 @@ QIcon icon(const QString& name, QColor tint, int size)
 }
 
 }  // namespace AppTheme
+
+}  // namespace pexiltrove

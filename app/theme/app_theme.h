@@ -8,6 +8,8 @@
 
 class QApplication;
 
+namespace pexiltrove {
+
 // The look every screen shares: the palette roles, the UI font and the styling
 // of Qt's controls built from them.
 namespace AppTheme {
@@ -45,3 +47,5 @@ void apply(QApplication& application);
 QIcon icon(const QString& name, QColor color = AppTheme::color(Muted), int size = 18);
 
 }  // namespace AppTheme
+
+}  // namespace pexiltrove

@@ -1,6 +1,6 @@
 #include "theme/brand_mark.h"
 
-#include "editor/render/shadow_mask.h"
+#include "editor/render/blur.h"
 #include "theme/app_theme.h"
 
 #include <QFontMetricsF>
@@ -8,6 +8,8 @@
 #include <QPainter>
 
 #include <numbers>
+
+namespace pexiltrove {
 
 namespace {
 
@@ -100,11 +102,11 @@ void BrandIcon::paintTile(QPainter& painter, double a)
 
     // One soft shadow of Ink at 10 %, moved down; a blur radius r is a Gaussian of sigma 0.577 r + 0.5.
     const double sigma = 0.57735 * 0.18 * a + 0.5;
-    const ShadowMask shadow =
-        ShadowMask::build(tile.translated(0, 0.065 * a), radius, sigma, AppTheme::color(AppTheme::Ink));
+    const BlurredShape shadow = blurRoundedRect(tile.translated(0, 0.065 * a), radius, sigma, AppTheme::color(AppTheme::Ink));
     painter.save();
     painter.setOpacity(0.1);
-    shadow.draw(painter);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(shadow.target, shadow.image);
     painter.restore();
 
     QPainterPath shape;
@@ -187,3 +189,5 @@ void BrandWordmark::paintEvent(QPaintEvent*)
     const QRectF text(kWordmarkMark + kWordmarkGap, 0, width() - kWordmarkMark - kWordmarkGap, height());
     painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("pexiltrove"));
 }
+
+}  // namespace pexiltrove

@@ -8,6 +8,8 @@
 
 class QPainter;
 
+namespace pexiltrove {
+
 // The brand mark: two corner brackets, one the other turned half a turn about
 // the centre, and a bar tilted 45°, on a 64 x 64 grid drawn centred at the
 // shorter side of whatever area it is given.
@@ -77,3 +79,5 @@ protected:
 private:
     [[nodiscard]] QFont nameFont() const;
 };
+
+}  // namespace pexiltrove

@@ -9,6 +9,8 @@
 #include <optional>
 #include <type_traits>
 
+namespace pexiltrove {
+
 // Runs `job` on the worker pool and resumes the awaiting coroutine on its own
 // thread with the result. An exception thrown by the job arrives as itself,
 // not wrapped in QUnhandledException.
@@ -38,3 +40,5 @@ auto onWorker(Job job) -> QCoro::Task<std::invoke_result_t<Job>>
     }
     if constexpr (!std::is_void_v<Result>) co_return std::move(**slot);
 }
+
+}  // namespace pexiltrove

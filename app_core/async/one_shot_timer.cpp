@@ -1,5 +1,7 @@
 #include "app_core/async/one_shot_timer.h"
 
+namespace pexiltrove {
+
 QtOneShotTimer::QtOneShotTimer()
 {
     timer_.setSingleShot(true);
@@ -28,3 +30,5 @@ bool QtOneShotTimer::isPending() const
 {
     return timer_.isActive();
 }
+
+}  // namespace pexiltrove

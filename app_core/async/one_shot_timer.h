@@ -4,6 +4,8 @@
 #include <chrono>
 #include <functional>
 
+namespace pexiltrove {
+
 // A restartable one-shot timer. The editor's autosave debounce uses it; tests
 // substitute a manual clock.
 class OneShotTimer {
@@ -26,3 +28,5 @@ private:
     QTimer timer_;
     std::function<void()> onTimeout_;
 };
+
+}  // namespace pexiltrove

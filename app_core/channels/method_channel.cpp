@@ -3,6 +3,8 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+namespace pexiltrove {
+
 QVariant copiedValue(const QVariant& value)
 {
     switch (value.typeId()) {
@@ -62,3 +64,5 @@ QCoro::Task<QVariant> MethodChannel::invokeMethod(QString method, QVariant argum
     }
     co_return std::get<MethodSuccess>(reply).value;
 }
+
+}  // namespace pexiltrove

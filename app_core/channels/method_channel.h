@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <variant>
 
+namespace pexiltrove {
+
 // Named method channels between the application library and its host, in one
 // process. A call is a method name and one value; a reply is exactly one of
 // success (the value may be null), an error (code and message) or "not
@@ -89,3 +91,5 @@ private:
 
 // A value as the channel's codec hands it over: byte arrays and strings copied.
 QVariant copiedValue(const QVariant& value);
+
+}  // namespace pexiltrove

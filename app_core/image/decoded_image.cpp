@@ -9,6 +9,8 @@
 #include <emmintrin.h>
 #endif
 
+namespace pexiltrove {
+
 namespace {
 
 // Levels stop once the longer side is this small; thumbnails never need less.
@@ -137,3 +139,5 @@ const QImage& DecodedImage::levelFor(double scale) const
     }
     return levels_[chosen];
 }
+
+}  // namespace pexiltrove

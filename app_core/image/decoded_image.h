@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+namespace pexiltrove {
+
 // A decoded raster in premultiplied ARGB together with its mip levels
 // (successive 2x2 box-filtered halvings), built once per load so that any
 // downscaled draw can start from a level close to its target size. Immutable;
@@ -42,3 +44,5 @@ bool allPixelsOpaque(const QImage& image);
 // One 2x2 box-filter halving of a premultiplied ARGB image (odd last row or
 // column dropped). Exposed for tests and benchmarks.
 QImage halveImage(const QImage& source);
+
+}  // namespace pexiltrove

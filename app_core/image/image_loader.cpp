@@ -2,10 +2,12 @@
 
 #include "app_core/async/on_worker.h"
 #include "app_core/format_error.h"
+#include "app_core/limits.h"
 
 #include <QBuffer>
 #include <QImageReader>
 
+namespace pexiltrove::ImageLoader {
 namespace {
 
 // Qt refuses to decode more than 128 MB by default, less than a 40-megapixel
@@ -20,29 +22,22 @@ void raiseAllocationLimit()
     (void)raised;
 }
 
-QString tooLargeMessage()
-{
-    return QStringLiteral("Choose an image up to 40 megapixels and 16,000 pixels per side.");
-}
-
 }  // namespace
 
-void ImageLoader::checkByteLength(qint64 length)
+void checkByteLength(qint64 length)
 {
-    if (length <= 0 || length > kMaxBytes) {
-        throw FormatError(QStringLiteral("Choose an image smaller than 32 MB."));
-    }
+    if (length <= 0 || length > limits::kMaxImageBytes) throw FormatError(limits::imageBytesMessage());
 }
 
-void ImageLoader::checkPixelSize(QSize size)
+void checkPixelSize(QSize size)
 {
     const qint64 pixels = qint64(size.width()) * qint64(size.height());
-    if (pixels > kMaxPixels || size.width() > kMaxSide || size.height() > kMaxSide) {
-        throw FormatError(tooLargeMessage());
+    if (pixels > limits::kMaxImagePixels || size.width() > limits::kMaxImageSide || size.height() > limits::kMaxImageSide) {
+        throw FormatError(limits::imagePixelsMessage());
     }
 }
 
-QSize ImageLoader::readSize(const QByteArray& bytes)
+QSize readSize(const QByteArray& bytes)
 {
     QByteArray shared = bytes;  // QBuffer wants a mutable array; this copy is shallow
     QBuffer buffer(&shared);
@@ -56,7 +51,7 @@ QSize ImageLoader::readSize(const QByteArray& bytes)
     return size;
 }
 
-ImageHandle ImageLoader::decode(const QByteArray& bytes)
+ImageHandle decode(const QByteArray& bytes)
 {
     raiseAllocationLimit();
     QByteArray shared = bytes;
@@ -70,13 +65,20 @@ ImageHandle ImageLoader::decode(const QByteArray& bytes)
     return std::make_shared<const DecodedImage>(std::move(frame));
 }
 
-QCoro::Task<ImageHandle> ImageLoader::load(QByteArray bytes)
+ImageHandle loadNow(const QByteArray& bytes)
 {
     checkByteLength(bytes.size());
     checkPixelSize(readSize(bytes));
-    auto decoding = onWorker([bytes] { return decode(bytes); });
-    ImageHandle image = co_await decoding;
+    ImageHandle image = decode(bytes);
     // A header that understated the frame still cannot slip past the limits.
     checkPixelSize(image->size());
-    co_return image;
+    return image;
 }
+
+QCoro::Task<ImageHandle> load(QByteArray bytes)
+{
+    auto loading = onWorker([bytes] { return loadNow(bytes); });
+    co_return co_await loading;
+}
+
+}  // namespace pexiltrove::ImageLoader

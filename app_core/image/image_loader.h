@@ -7,6 +7,8 @@
 #include <QSize>
 #include <stdexcept>
 
+namespace pexiltrove {
+
 // The image decoder could not read the bytes. Shown with the generic message.
 class ImageDecodeError : public std::runtime_error {
 public:
@@ -15,22 +17,22 @@ public:
 
 // Turns encoded image bytes into a DecodedImage, checking the limits on the
 // byte length and on the header before any pixel is decoded.
-class ImageLoader {
-public:
-    static constexpr qint64 kMaxBytes = 33'554'432;  // 32 MiB
-    static constexpr qint64 kMaxPixels = 40'000'000;
-    static constexpr int kMaxSide = 16'000;
+namespace ImageLoader {
 
-    // FormatError when the bytes are empty or over kMaxBytes.
-    static void checkByteLength(qint64 length);
-    // FormatError when the size is over kMaxPixels or kMaxSide.
-    static void checkPixelSize(QSize size);
-    // The size in the header, without decoding pixels; ImageDecodeError when unreadable.
-    static QSize readSize(const QByteArray& bytes);
-    // Decodes the first frame at full size and builds its mip levels. Blocking;
-    // safe on any thread. Does not check limits.
-    static ImageHandle decode(const QByteArray& bytes);
+// FormatError when the bytes are empty or over the image byte limit.
+void checkByteLength(qint64 length);
+// FormatError when the size is over the pixel or per-side limit.
+void checkPixelSize(QSize size);
+// The size in the header, without decoding pixels; ImageDecodeError when unreadable.
+QSize readSize(const QByteArray& bytes);
+// Decodes the first frame at full size and builds its mip levels. Blocking;
+// safe on any thread. Does not check limits.
+ImageHandle decode(const QByteArray& bytes);
 
-    // Every check, then the decode on a worker thread.
-    static QCoro::Task<ImageHandle> load(QByteArray bytes);
-};
+// Every check, then the decode. Blocking; safe on any thread.
+ImageHandle loadNow(const QByteArray& bytes);
+// loadNow on a worker thread.
+QCoro::Task<ImageHandle> load(QByteArray bytes);
+
+}  // namespace ImageLoader
+}  // namespace pexiltrove

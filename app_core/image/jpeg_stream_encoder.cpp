@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace pexiltrove {
+
 // libjpeg reports errors through a callback that must not return; it jumps
 // back to the setjmp of the call in progress, and that call throws. No object
 // with a destructor lives between a setjmp and the libjpeg calls it guards.
@@ -111,3 +113,5 @@ QByteArray JpegStreamEncoder::finish()
     }
     return QByteArray(reinterpret_cast<const char*>(state_->output), qsizetype(state_->outputSize));
 }
+
+}  // namespace pexiltrove

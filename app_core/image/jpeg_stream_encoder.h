@@ -5,9 +5,14 @@
 
 #include <memory>
 
+namespace pexiltrove {
+
+// The quality of every JPEG the editor writes.
+inline constexpr int kJpegQuality = 95;
+
 // A JPEG written a band of rows at a time, so that an image can be encoded
 // while the rows below are still being drawn. Writes the same file as
-// JpegEncoder: baseline, JFIF 1.01 with 1:1 density and no units, 4:4:4, the
+// TurboJPEG's one-shot encoder: baseline, JFIF 1.01 with 1:1 density and no units, 4:4:4, the
 // standard Huffman tables. The rows must be opaque premultiplied ARGB32.
 class JpegStreamEncoder {
 public:
@@ -26,3 +31,5 @@ public:
 private:
     std::unique_ptr<State> state_;
 };
+
+}  // namespace pexiltrove

@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <vector>
 
+namespace pexiltrove {
+
 namespace {
 
 constexpr std::uint8_t kFilterUp = 2;
@@ -115,3 +117,5 @@ QByteArray PngEncoder::encode(const QImage& input, int level)
     QtConcurrent::blockingMap(bands, [&](const std::pair<int, int>& rows) { encoder.addRows(image, rows.first, rows.second); });
     return encoder.finish();
 }
+
+}  // namespace pexiltrove

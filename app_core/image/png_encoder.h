@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace pexiltrove {
+
 // PNG files of 8-bit straight RGBA, compressed with libdeflate: several times
 // faster than Qt's writer at about the same size. Rows can be added in bands
 // as they are drawn; the compression itself runs in finish().
@@ -32,3 +34,5 @@ private:
     int level_;
     std::vector<std::uint8_t> filtered_;  // every row: a filter byte, then the filtered RGBA
 };
+
+}  // namespace pexiltrove

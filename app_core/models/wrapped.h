@@ -3,6 +3,8 @@
 #include <optional>
 #include <utility>
 
+namespace pexiltrove {
+
 // Holds one optional value, so that a copyWith patch can tell "set to nothing"
 // (an empty Wrapped) from "keep the current value" (no Wrapped at all).
 template <typename T>
@@ -16,3 +18,5 @@ struct Wrapped {
 
     friend bool operator==(const Wrapped&, const Wrapped&) = default;
 };
+
+}  // namespace pexiltrove

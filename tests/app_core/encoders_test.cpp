@@ -1,4 +1,4 @@
-#include "app_core/image/jpeg_encoder.h"
+#include "app_core/image/jpeg_stream_encoder.h"
 #include "app_core/image/png_encoder.h"
 
 #include <QBuffer>
@@ -6,13 +6,17 @@
 #include <gtest/gtest.h>
 
 #include "support/images.h"
+#include "support/reference_jpeg.h"
 
 #include <map>
 #include <vector>
 
+namespace pexiltrove {
+
 namespace {
 
 using testimages::decode;
+using testimages::streamJpeg;
 
 // The segments of a JPEG file up to the start of scan, by marker.
 std::multimap<int, QByteArray> jpegSegments(const QByteArray& jpeg)
@@ -53,11 +57,11 @@ int scaledForQuality95(int entry)
     return std::clamp((entry * 10 + 50) / 100, 1, 255);
 }
 
-TEST(JpegEncoder, WritesBaselineJfif444WithTheQuality95Tables)
+TEST(JpegStreamEncoder, WritesBaselineJfif444WithTheQuality95Tables)
 {
     QImage image(64, 48, QImage::Format_ARGB32_Premultiplied);
     image.fill(QColor(30, 140, 220));
-    const QByteArray jpeg = JpegEncoder::encode(image);
+    const QByteArray jpeg = streamJpeg(image);
     ASSERT_GE(jpeg.size(), 4);
     EXPECT_EQ(quint8(jpeg[0]), 0xFF);
     EXPECT_EQ(quint8(jpeg[1]), 0xD8);
@@ -114,15 +118,14 @@ TEST(JpegEncoder, WritesBaselineJfif444WithTheQuality95Tables)
     EXPECT_EQ(decode(jpeg).size(), QSize(64, 48));
 }
 
-TEST(JpegEncoder, BlendsTranslucentPixelsOverWhite)
+TEST(JpegStreamEncoder, BandByBand_IsByteForByteTurboJpegsOneShotFile)
 {
-    QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
-    image.fill(qRgba(0, 0, 0, 0));                       // nothing: white
-    for (int y = 8; y < 16; ++y)
-        for (int x = 0; x < 16; ++x) image.setPixel(x, y, qRgba(0, 0, 0, 128));  // half black: grey
-    const QImage out = decode(JpegEncoder::encode(image));
-    EXPECT_NEAR(qRed(out.pixel(4, 2)), 255, 2);
-    EXPECT_NEAR(qGreen(out.pixel(4, 13)), 127, 3);
+    QImage image(90, 70, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(x * 3, y * 2 + x, 255 - y * 3));
+    JpegStreamEncoder encoder(image.width(), image.height(), kJpegQuality);
+    for (int first = 0; first < image.height(); first += 16) encoder.writeRows(image, first, std::min(first + 16, image.height()));
+    EXPECT_EQ(encoder.finish(), testimages::turboJpeg(image));
 }
 
 TEST(PngEncoder, WritesStraightRgbaThatReadsBackExactly)
@@ -142,17 +145,22 @@ TEST(PngEncoder, WritesStraightRgbaThatReadsBackExactly)
     EXPECT_EQ(back.pixel(5, 5), image.pixel(5, 5));  // opaque pixels survive exactly
 }
 
-TEST(Encoders, NoPixels_FailWithTheEncodeMessage)
+TEST(Encoders, NoPixels_Fail)
 {
-    for (auto encode : {+[](const QImage& image) { return PngEncoder::encode(image); },
-                        +[](const QImage& image) { return JpegEncoder::encode(image); }}) {
-        try {
-            encode(QImage());
-            ADD_FAILURE() << "no failure";
-        } catch (const std::runtime_error& error) {
-            EXPECT_STREQ(error.what(), "Unable to encode image.");
-        }
+    try {
+        PngEncoder::encode(QImage());
+        ADD_FAILURE() << "no failure";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "Unable to encode image.");
     }
+    EXPECT_THROW(
+        {
+            JpegStreamEncoder encoder(0, 0, kJpegQuality);
+            encoder.finish();
+        },
+        std::runtime_error);
 }
 
 }  // namespace
+
+}  // namespace pexiltrove

@@ -1,3 +1,4 @@
+#include "app_core/limits.h"
 #include "app_core/format_error.h"
 #include "app_core/image/image_loader.h"
 #include "support/await.h"
@@ -6,6 +7,8 @@
 #include <QBuffer>
 #include <QCoroTask>
 #include <gtest/gtest.h>
+
+namespace pexiltrove {
 
 namespace {
 
@@ -81,7 +84,7 @@ TEST(ImageLoader, Load_ExactByteLimitPassesAndOneMoreFails)
 {
     // Bytes after the end of a PNG are ignored by its decoder.
     QByteArray bytes = testimages::encoded({4, 4});
-    bytes.append(QByteArray(ImageLoader::kMaxBytes - bytes.size(), '\0'));
+    bytes.append(QByteArray(limits::kMaxImageBytes - bytes.size(), '\0'));
     ASSERT_EQ(bytes.size(), 33'554'432);
     EXPECT_EQ(loadNow(bytes)->size(), QSize(4, 4));
     bytes.append('\0');
@@ -178,3 +181,5 @@ TEST(DecodedImage, Levels_GoDownToASmallThumbnailAndAreChosenByScale)
 }
 
 }  // namespace
+
+}  // namespace pexiltrove

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace pexiltrove {
+
 namespace {
 
 TEST(MethodChannel, RepliesBecomeValuesOrExceptions)
@@ -50,3 +52,5 @@ TEST(MethodChannel, BytesAndTextCrossAsCopies)
 }
 
 }  // namespace
+
+}  // namespace pexiltrove

@@ -4,6 +4,8 @@
 #include <QString>
 #include <gtest/gtest.h>
 
+namespace pexiltrove {
+
 namespace {
 
 class CounterHolder : public StateHolder<int> {
@@ -17,7 +19,7 @@ TEST(StateHolder, Publish_NotifiesListenersOfNewStatesOnly)
 {
     CounterHolder holder;
     std::vector<int> seen;
-    holder.listen([&](const int& state) { seen.push_back(state); });
+    const Subscription subscription = holder.listen([&](const int& state) { seen.push_back(state); });
     holder.publish(1);
     holder.publish(1);
     holder.publish(2);
@@ -29,7 +31,7 @@ TEST(StateHolder, AfterClose_PublishesNothing)
 {
     CounterHolder holder;
     int calls = 0;
-    holder.listen([&](const int&) { ++calls; });
+    const Subscription subscription = holder.listen([&](const int&) { ++calls; });
     holder.closeHolder();
     holder.publish(5);
     EXPECT_TRUE(holder.isClosed());
@@ -37,17 +39,34 @@ TEST(StateHolder, AfterClose_PublishesNothing)
     EXPECT_EQ(calls, 0);
 }
 
-TEST(StateHolder, Unlisten_DuringNotification_IsSafe)
+TEST(StateHolder, Unsubscribe_DuringNotification_IsSafe)
 {
     CounterHolder holder;
     int calls = 0;
-    int id = 0;
-    id = holder.listen([&](const int&) {
+    Subscription subscription;
+    subscription = holder.listen([&](const int&) {
         ++calls;
-        holder.unlisten(id);
+        subscription.reset();
     });
     holder.publish(1);
     holder.publish(2);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(StateHolder, Subscription_EndsWithItsScope_AndMayOutliveTheHolder)
+{
+    int calls = 0;
+    auto holder = std::make_unique<CounterHolder>();
+    {
+        const Subscription scoped = holder->listen([&](const int&) { ++calls; });
+        holder->publish(1);
+    }
+    holder->publish(2);
+    EXPECT_EQ(calls, 1);
+
+    Subscription outliving = holder->listen([&](const int&) { ++calls; });
+    holder.reset();
+    outliving.reset();  // nothing left to unsubscribe from: no crash
     EXPECT_EQ(calls, 1);
 }
 
@@ -62,3 +81,5 @@ TEST(Wrapped, EqualityFollowsTheHeldValue)
 }
 
 }  // namespace
+
+}  // namespace pexiltrove

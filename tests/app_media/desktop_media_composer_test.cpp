@@ -10,6 +10,8 @@
 #include <csignal>
 #include <sys/resource.h>
 
+namespace pexiltrove {
+
 namespace {
 
 // Answers the panels with a chosen path (or a cancel) and records what was asked.
@@ -216,3 +218,5 @@ TEST_F(DesktopMediaComposerTest, CopyImage_WritesThroughTheChannelAndPassesFailu
 }
 
 }  // namespace
+
+}  // namespace pexiltrove

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace pexiltrove {
+
 namespace {
 
 TEST(DesktopWindowController, TitleTable)
@@ -48,3 +50,5 @@ TEST(DesktopWindowController, MissingHandlerIsIgnored_OtherFailuresPropagate)
 }
 
 }  // namespace
+
+}  // namespace pexiltrove

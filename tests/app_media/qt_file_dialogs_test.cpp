@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+namespace pexiltrove {
+
 namespace {
 
 QFileDialog* openDialog()
@@ -60,3 +62,5 @@ TEST(QtFileDrop, TakesOnlyLocalFiles)
 }
 
 }  // namespace
+
+}  // namespace pexiltrove

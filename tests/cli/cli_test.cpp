@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace pexiltrove {
+
 namespace {
 
 const QString kGeneric =
@@ -193,3 +195,5 @@ TEST_F(CliTest, Sample_WritesThePoster)
 }
 
 }  // namespace
+
+}  // namespace pexiltrove

@@ -8,6 +8,8 @@
 #include <QMimeData>
 #include <gtest/gtest.h>
 
+namespace pexiltrove {
+
 namespace {
 
 QByteArray encode(const QImage& image, const char* format)
@@ -89,3 +91,5 @@ TEST(ClipboardHandler, Errors_AndUnknownNames)
 }
 
 }  // namespace
+
+}  // namespace pexiltrove

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace pexiltrove {
+
 namespace {
 
 MethodReply call(const MethodHandler& handler, const char* method, const QVariant& argument = {})
@@ -57,3 +59,5 @@ TEST(MainWindow, OpensWithItsSizeTitleBackgroundAndChannels)
 }
 
 }  // namespace
+
+}  // namespace pexiltrove

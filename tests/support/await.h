@@ -6,6 +6,8 @@
 #include <optional>
 #include <type_traits>
 
+namespace pexiltrove {
+
 // Runs the event loop until `task` finishes and returns its result, rethrowing
 // its failure. (QCoro::waitFor never returns when the task throws.)
 namespace detail_await {
@@ -52,3 +54,5 @@ T await(QCoro::Task<T>&& task)
 {
     return await(task);
 }
+
+}  // namespace pexiltrove

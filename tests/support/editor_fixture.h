@@ -9,6 +9,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace pexiltrove {
+
 // A cubit over fakes that succeed by default, a manual autosave clock and a
 // record of every published state.
 class EditorFixture : public ::testing::Test {
@@ -18,7 +20,7 @@ protected:
         auto fakeTimer = std::make_unique<FakeTimer>();
         timer = fakeTimer.get();
         cubit = std::make_unique<EditorPageCubit>(media, projects, std::move(fakeTimer));
-        cubit->listen([this](const EditorPageState& state) { published.push_back(state); });
+        subscription = cubit->listen([this](const EditorPageState& state) { published.push_back(state); });
     }
 
     void TearDown() override
@@ -52,6 +54,7 @@ protected:
     std::shared_ptr<FakeProjectRepository> projects = std::make_shared<FakeProjectRepository>();
     FakeTimer* timer = nullptr;
     std::unique_ptr<EditorPageCubit> cubit;
+    Subscription subscription;
     std::vector<EditorPageState> published;
 };
 
@@ -59,3 +62,5 @@ inline EditorSettings withWidth(std::int64_t width)
 {
     return EditorSettings{}.copyWith({.width = width});
 }
+
+}  // namespace pexiltrove

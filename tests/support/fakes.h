@@ -14,6 +14,8 @@
 #include <optional>
 #include <vector>
 
+namespace pexiltrove {
+
 // Holds an asynchronous step until the test opens it.
 class Gate {
 public:
@@ -154,3 +156,5 @@ public:
     std::vector<Save> saved;
     QList<QByteArray> copied;
 };
+
+}  // namespace pexiltrove

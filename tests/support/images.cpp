@@ -5,6 +5,8 @@
 #include <QImageWriter>
 #include <QtEndian>
 
+namespace pexiltrove {
+
 namespace testimages {
 
 QByteArray encoded(QSize size, QColor colour, const char* format)
@@ -68,3 +70,5 @@ QByteArray pngHeaderOnly(QSize size)
 }
 
 }  // namespace testimages
+
+}  // namespace pexiltrove

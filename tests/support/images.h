@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QSize>
 
+namespace pexiltrove {
+
 namespace testimages {
 
 // A small image of one colour, encoded in `format` ("png", "jpg", "webp", ...).
@@ -18,3 +20,5 @@ QImage decode(const QByteArray& bytes);
 QByteArray pngHeaderOnly(QSize size);
 
 }  // namespace testimages
+
+}  // namespace pexiltrove

@@ -8,6 +8,8 @@
 #include <QStyle>
 #include <gtest/gtest.h>
 
+namespace pexiltrove {
+
 namespace {
 
 QImage paintMark(QSize size, QColor bracket, QColor bar)
@@ -140,3 +142,5 @@ TEST(AppTheme, AppliesThePaletteTheTooltipDelayAndTheBundledIcons)
 }
 
 }  // namespace
+
+}  // namespace pexiltrove

@@ -13,6 +13,8 @@
 #include <stdexcept>
 #include <unistd.h>
 
+namespace pexiltrove {
+
 namespace {
 
 [[noreturn]] void fail(const QString& what, const QString& path, const QString& reason)
@@ -86,3 +88,5 @@ QCoro::Task<> FileProjectStorage::write(QByteArray bytes)
     });
     co_await writing;
 }
+
+}  // namespace pexiltrove

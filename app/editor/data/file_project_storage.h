@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace pexiltrove {
+
 // The session as "session.pexiltrove" in one folder, replaced through
 // "session.pexiltrove.tmp": written, flushed to the device, renamed over the
 // old file, the folder synced. A reader finds the old session or the new one,
@@ -22,3 +24,5 @@ public:
 private:
     QString directory_;
 };
+
+}  // namespace pexiltrove

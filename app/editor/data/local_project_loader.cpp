@@ -1,6 +1,7 @@
 #include "editor/data/local_project_loader.h"
 
 #include "app_core/format_error.h"
+#include "app_core/limits.h"
 #include "editor/model/editor_settings_fields.h"
 
 #include <nlohmann/json.hpp>
@@ -12,6 +13,7 @@
 #include <type_traits>
 #include <variant>
 
+namespace pexiltrove::LocalProjectLoader {
 namespace {
 
 using Json = nlohmann::json;
@@ -157,7 +159,7 @@ Json parse(const QByteArray& bytes)
 
 EditorProject read(const QByteArray& bytes)
 {
-    if (bytes.size() > LocalProjectLoader::kMaxFileBytes) throw Damaged{};
+    if (bytes.size() > limits::kMaxProjectBytes) throw Damaged{};
     const Json root = parse(bytes);
     if (!root.is_object()) throw Damaged{};
 
@@ -172,7 +174,7 @@ EditorProject read(const QByteArray& bytes)
     if (!settings.is_object()) throw Damaged{};
     const QString name = text(root, "name");
     const QString frameTitle = text(settings, "frameTitle");
-    if (name.size() > LocalProjectLoader::kMaxNameUnits || frameTitle.size() > LocalProjectLoader::kMaxTitleUnits) {
+    if (name.size() > kMaxNameUnits || frameTitle.size() > EditorSettings::kMaxFrameTitleUnits) {
         throw Damaged{};
     }
 
@@ -181,7 +183,7 @@ EditorProject read(const QByteArray& bytes)
     const std::string& encoded = source.get_ref<const std::string&>();
     const auto decoded = QByteArray::fromBase64Encoding(QByteArray::fromRawData(encoded.data(), qsizetype(encoded.size())),
                                                         QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded || decoded.decoded.isEmpty() || decoded.decoded.size() > LocalProjectLoader::kMaxSourceBytes) {
+    if (!decoded || decoded.decoded.isEmpty() || decoded.decoded.size() > limits::kMaxImageBytes) {
         throw Damaged{};
     }
 
@@ -207,7 +209,7 @@ EditorProject read(const QByteArray& bytes)
 
 }  // namespace
 
-QByteArray LocalProjectLoader::encode(const EditorProject& project)
+QByteArray encode(const EditorProject& project)
 {
     const QByteArray source = project.bytes.toBase64();
     std::string out;
@@ -226,21 +228,21 @@ QByteArray LocalProjectLoader::encode(const EditorProject& project)
     return toBytes(out);
 }
 
-QByteArray LocalProjectLoader::settingsJson(const EditorSettings& settings)
+QByteArray settingsJson(const EditorSettings& settings)
 {
     std::string out;
     writeSettings(out, settings);
     return toBytes(out);
 }
 
-QByteArray LocalProjectLoader::jsonString(const QString& text)
+QByteArray jsonString(const QString& text)
 {
     std::string out;
     writeString(out, text);
     return toBytes(out);
 }
 
-EditorProject LocalProjectLoader::decode(const QByteArray& bytes)
+EditorProject decode(const QByteArray& bytes)
 {
     try {
         return read(bytes);
@@ -250,3 +252,5 @@ EditorProject LocalProjectLoader::decode(const QByteArray& bytes)
         throw FormatError(kDamaged);
     }
 }
+
+}  // namespace pexiltrove::LocalProjectLoader

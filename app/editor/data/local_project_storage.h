@@ -4,6 +4,8 @@
 #include <QCoroTask>
 #include <optional>
 
+namespace pexiltrove {
+
 // The raw bytes of one session file.
 class LocalProjectStorage {
 public:
@@ -16,3 +18,5 @@ public:
     // Replaces the stored bytes; completes when they are in place.
     virtual QCoro::Task<> write(QByteArray bytes) = 0;
 };
+
+}  // namespace pexiltrove

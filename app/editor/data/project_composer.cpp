@@ -6,6 +6,8 @@
 #include <QCoroFuture>
 #include <QPromise>
 
+namespace pexiltrove {
+
 ProjectComposer::ProjectComposer(std::unique_ptr<LocalProjectStorage> storage)
     : storage_(std::move(storage)), pending_(QtFuture::makeReadyFuture())
 {
@@ -47,3 +49,5 @@ QCoro::Task<> ProjectComposer::autosave(EditorProject project)
     done->finish();
     if (failure) std::rethrow_exception(failure);
 }
+
+}  // namespace pexiltrove

@@ -6,6 +6,8 @@
 #include <QFuture>
 #include <memory>
 
+namespace pexiltrove {
+
 // The session as projects: decodes what the storage holds, and queues the
 // autosaves so that they reach the storage one after another, in call order.
 class ProjectComposer final : public ProjectRepository {
@@ -21,3 +23,5 @@ private:
     std::unique_ptr<LocalProjectStorage> storage_;
     QFuture<void> pending_;  // the last queued write, its failure swallowed
 };
+
+}  // namespace pexiltrove

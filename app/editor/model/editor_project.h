@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace pexiltrove {
+
 // What is saved, opened and autosaved: a name, the source image's bytes as they
 // were brought in (never re-encoded) and the settings.
 struct EditorProject {
@@ -12,3 +14,5 @@ struct EditorProject {
     QByteArray bytes;
     EditorSettings settings;
 };
+
+}  // namespace pexiltrove

@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+namespace pexiltrove {
+
 EditorSettings EditorSettings::copyWith(const Patch& patch) const
 {
     return EditorSettings{
@@ -43,8 +45,11 @@ std::size_t hashDouble(double value)
 
 }  // namespace
 
-std::size_t std::hash<EditorSettings>::operator()(const EditorSettings& s) const noexcept
+}  // namespace pexiltrove
+
+std::size_t std::hash<pexiltrove::EditorSettings>::operator()(const pexiltrove::EditorSettings& s) const noexcept
 {
+    using namespace pexiltrove;
     std::size_t seed = 0;
     const std::hash<std::int64_t> hashInt;
     const std::hash<bool> hashBool;

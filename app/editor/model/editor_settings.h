@@ -6,9 +6,13 @@
 #include <functional>
 #include <optional>
 
+namespace pexiltrove {
+
 // The twenty settings of one composition. A plain value: it neither clamps nor
 // validates; whoever builds it from outside input keeps the ranges.
 struct EditorSettings {
+    static constexpr qsizetype kMaxFrameTitleUnits = 100;
+
     std::int64_t width = 1600;          // canvas pixels, 256..4096
     std::int64_t height = 1200;         // canvas pixels, 256..4096
     std::int64_t colorA = 0xFFDCE7FF;   // opaque ARGB
@@ -61,7 +65,9 @@ struct EditorSettings {
     friend bool operator==(const EditorSettings&, const EditorSettings&) = default;
 };
 
+}  // namespace pexiltrove
+
 template <>
-struct std::hash<EditorSettings> {
-    std::size_t operator()(const EditorSettings& settings) const noexcept;
+struct std::hash<pexiltrove::EditorSettings> {
+    std::size_t operator()(const pexiltrove::EditorSettings& settings) const noexcept;
 };

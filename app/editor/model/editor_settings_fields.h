@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <variant>
 
+namespace pexiltrove {
+
 // The twenty settings as named fields, in the project format's key order,
 // with the type and the inclusive range that every reader of outside input
 // (the project decoder, the command line) enforces.
@@ -40,7 +42,7 @@ inline const std::array<EditorSettingsField, 20>& editorSettingsFields()
         {"radius", K::Number, 0, 0.12, &S::radius},
         {"shadow", K::Number, 0, 1, &S::shadow},
         {"browserFrame", K::Boolean, 0, 1, &S::browserFrame},
-        {"frameTitle", K::Text, 0, 100, &S::frameTitle},
+        {"frameTitle", K::Text, 0, double(S::kMaxFrameTitleUnits), &S::frameTitle},
         {"cropLeft", K::Number, 0, 0.45, &S::cropLeft},
         {"cropTop", K::Number, 0, 0.45, &S::cropTop},
         {"cropRight", K::Number, 0, 0.45, &S::cropRight},
@@ -52,3 +54,5 @@ inline const std::array<EditorSettingsField, 20>& editorSettingsFields()
     }};
     return fields;
 }
+
+}  // namespace pexiltrove

@@ -5,6 +5,8 @@
 #include <QCoroTask>
 #include <optional>
 
+namespace pexiltrove {
+
 // The session: where the editor's current project survives a restart.
 class ProjectRepository {
 public:
@@ -17,3 +19,5 @@ public:
     // Concurrent calls are put in order by the repository.
     virtual QCoro::Task<> autosave(EditorProject project) = 0;
 };
+
+}  // namespace pexiltrove

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+namespace pexiltrove {
+
 // The fourteen colour presets of the style library, in their order.
 struct ColorPreset {
     const char* name;
@@ -53,3 +55,5 @@ inline constexpr std::array<CanvasPreset, 6> kCanvasPresets{{
     {"9:16", "Story", 1080, 1920},
     {"4:3", "Large", 2400, 1800},
 }};
+
+}  // namespace pexiltrove

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace pexiltrove {
+
 namespace {
 
 constexpr double kTitleBarHeight = 0.034;
@@ -66,3 +68,5 @@ CompositionLayout CompositionLayout::compute(QSizeF target, QSizeF imageSize, co
     }
     return layout;
 }
+
+}  // namespace pexiltrove

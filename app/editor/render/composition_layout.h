@@ -6,6 +6,8 @@
 #include <QRectF>
 #include <QSizeF>
 
+namespace pexiltrove {
+
 // Where every part of a composition goes for a target of a given size. Plain
 // geometry, so it can be checked without painting. All lengths derive from
 // the shorter side of the target, which makes a preview an exact scaled copy
@@ -26,3 +28,5 @@ struct CompositionLayout {
 
     static CompositionLayout compute(QSizeF target, QSizeF imageSize, const EditorSettings& settings);
 };
+
+}  // namespace pexiltrove

@@ -1,7 +1,6 @@
 #include "editor/render/composition_renderer.h"
 
 #include "app_core/async/on_worker.h"
-#include "app_core/image/jpeg_encoder.h"
 #include "app_core/image/jpeg_stream_encoder.h"
 #include "app_core/image/png_encoder.h"
 #include "editor/render/composition_layout.h"
@@ -21,6 +20,7 @@
 #include <stdexcept>
 #include <thread>
 
+namespace pexiltrove {
 namespace {
 
 constexpr double kShadowOffset = 0.015;
@@ -35,6 +35,12 @@ constexpr QRgb kButtonColours[] = {0xFFE88475, 0xFFE7BF70, 0xFF9CB997};
 // The title is laid out at this size and scaled, so that fractional sizes
 // keep their exact proportions at every scale.
 constexpr double kTitleLayoutPixels = 100.0;
+
+// How many device pixels one unit of the painter's current transform covers.
+double deviceScale(const QPainter& painter)
+{
+    return std::sqrt(std::abs(painter.combinedTransform().determinant()));
+}
 
 QColor argb(std::int64_t value)
 {
@@ -82,8 +88,7 @@ void paintShadow(QPainter& painter, const CompositionLayout& layout, double stre
 // corners inside the arcs) and of the anti-aliased fringe of the edges.
 QRectF hiddenByCard(const QPainter& painter, const CompositionLayout& layout)
 {
-    const double deviceScale = std::sqrt(std::abs(painter.combinedTransform().determinant()));
-    const double inset = 0.3 * layout.cornerRadius + 2.0 / std::max(deviceScale, 1e-6);
+    const double inset = 0.3 * layout.cornerRadius + 2.0 / std::max(deviceScale(painter), 1e-6);
     const QRectF inner = layout.card.adjusted(inset, inset, -inset, -inset);
     return inner.isValid() ? inner : QRectF();
 }
@@ -94,7 +99,7 @@ void paintWindowFrame(QPainter& painter, const CompositionLayout& layout, const 
     const QRectF& card = layout.card;
     // The bar reaches one device pixel under the image's top edge, so that
     // the pixel row the two share is never left half covered.
-    const double onePixel = 1.0 / std::max(std::sqrt(std::abs(painter.combinedTransform().determinant())), 1e-6);
+    const double onePixel = 1.0 / std::max(deviceScale(painter), 1e-6);
     painter.fillRect(QRectF(card.left(), card.top(), card.width(), r + onePixel), QColor::fromRgba(kTitleBarFill));
     painter.setPen(Qt::NoPen);
     for (int i = 0; i < 3; ++i) {
@@ -136,9 +141,7 @@ void paintContent(QPainter& painter, const CompositionLayout& layout, const Deco
     painter.scale(layout.contentScale, layout.contentScale);
 
     // Sample from the mip level closest above the scale the pixels end up at.
-    const QTransform device = painter.combinedTransform();
-    const double deviceScale = std::sqrt(std::abs(device.determinant()));
-    const QImage& level = image.levelFor(deviceScale);
+    const QImage& level = image.levelFor(deviceScale(painter));
     const double toLevelX = double(level.width()) / image.width();
     const double toLevelY = double(level.height()) / image.height();
     const QRectF& src = layout.source;
@@ -257,7 +260,7 @@ QByteArray CompositionRenderer::renderAndEncode(const DecodedImage& image, const
     if (canvas.isNull()) throw std::runtime_error("Unable to encode image.");
     if (jpeg) {
         // The white base shows wherever the composition leaves the canvas transparent.
-        JpegStreamEncoder encoder(canvas.width(), canvas.height(), JpegEncoder::kQuality);
+        JpegStreamEncoder encoder(canvas.width(), canvas.height(), kJpegQuality);
         paintInBands(canvas, image, s, Qt::white,
                      [&](int first, int end) { encoder.writeRows(canvas, first, end); });
         return encoder.finish();
@@ -272,3 +275,5 @@ QCoro::Task<QByteArray> CompositionRenderer::exportImage(ImageHandle image, Edit
     auto rendering = onWorker([image, settings, jpeg] { return renderAndEncode(*image, settings, jpeg); });
     co_return co_await rendering;
 }
+
+}  // namespace pexiltrove

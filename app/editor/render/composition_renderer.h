@@ -11,15 +11,16 @@ class QPainter;
 
 // The one place where the look of a composition is defined: the preview, the
 // thumbnails, the export dialog and the export all paint through here.
-class CompositionRenderer {
-public:
-    // Draws into (0, 0, size) of `painter`; its transform and clip are the same afterwards.
-    static void paint(QPainter& painter, QSizeF size, const DecodedImage& image, const EditorSettings& settings);
+namespace pexiltrove::CompositionRenderer {
 
-    // The composition at exactly width x height, encoded as PNG (straight
-    // alpha) or as JPEG on a white base. Rendering and encoding run on a worker.
-    static QCoro::Task<QByteArray> exportImage(ImageHandle image, EditorSettings settings, bool jpeg);
+// Draws into (0, 0, size) of `painter`; its transform and clip are the same afterwards.
+void paint(QPainter& painter, QSizeF size, const DecodedImage& image, const EditorSettings& settings);
 
-    // What exportImage does on its worker; blocking.
-    static QByteArray renderAndEncode(const DecodedImage& image, const EditorSettings& settings, bool jpeg);
-};
+// The composition at exactly width x height, encoded as PNG (straight
+// alpha) or as JPEG on a white base. Rendering and encoding run on a worker.
+QCoro::Task<QByteArray> exportImage(ImageHandle image, EditorSettings settings, bool jpeg);
+
+// What exportImage does on its worker; blocking.
+QByteArray renderAndEncode(const DecodedImage& image, const EditorSettings& settings, bool jpeg);
+
+}  // namespace pexiltrove::CompositionRenderer

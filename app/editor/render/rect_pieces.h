@@ -2,6 +2,8 @@
 
 #include <QRectF>
 
+namespace pexiltrove {
+
 // Calls `piece` with the parts of `area` outside `hole`: up to four
 // rectangles (above, below, left and right of it) that tile exactly.
 template <typename Piece>
@@ -22,3 +24,5 @@ void forEachPieceOutside(const QRectF& area, const QRectF& hole, Piece piece)
         if (!part.isEmpty()) piece(part);
     }
 }
+
+}  // namespace pexiltrove

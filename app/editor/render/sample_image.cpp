@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+namespace pexiltrove {
+
 namespace {
 
 constexpr QRgb kBackground = 0xFFF5F8FF;
@@ -67,3 +69,5 @@ QCoro::Task<ImageSource> createSampleImage()
     QByteArray png = co_await drawing;
     co_return ImageSource{.name = QStringLiteral("Studio notes — sample.png"), .bytes = std::move(png)};
 }
+
+}  // namespace pexiltrove

@@ -3,6 +3,7 @@
 #include "app_core/async/on_worker.h"
 #include "app_core/format_error.h"
 #include "app_core/image/image_loader.h"
+#include "app_core/io/file_io.h"
 #include "app_media/media_repository.h"
 #include "editor/data/local_project_loader.h"
 #include "editor/model/project_repository.h"
@@ -11,14 +12,17 @@
 
 #include <QCoroFuture>
 #include <QPromise>
-#include <QRegularExpression>
 
+#include <type_traits>
+
+namespace pexiltrove {
 namespace {
 
-const QString kGenericFailure =
-    QStringLiteral("Could not complete this action. Check the file format, folder access and disk space.");
 const QString kAutosaveFailure =
     QStringLiteral("Autosave failed. Use Save project to keep a copy and check disk space.");
+
+// Ends a command whose holder closed while it waited; perform() publishes nothing for it.
+struct Abandoned {};
 
 // A future that any number of coroutines can await, finished by the returned promise.
 std::shared_ptr<QPromise<void>> startedPromise()
@@ -55,11 +59,11 @@ std::optional<EditorProject> EditorPageCubit::project() const
 void EditorPageCubit::update(const EditorSettings& settings)
 {
     if (isClosed() || state().busy || settings == state().settings) return;
-    const bool inGesture = gestureStart_.has_value();
-    if (!inGesture) remember(state().settings);
+    // Inside a gesture nothing is recorded or saved until it ends.
+    const bool recorded = history_.record(state().settings);
     publishWith({.settings = settings, .error = Wrapped<QString>{}});
     publishHistory();
-    if (!inGesture) scheduleSave();
+    if (recorded) scheduleSave();
 }
 
 void EditorPageCubit::reset()
@@ -69,17 +73,13 @@ void EditorPageCubit::reset()
 
 QCoro::Task<> EditorPageCubit::restore()
 {
-    return perform([this] { return restoreSession(); });
-}
-
-QCoro::Task<> EditorPageCubit::restoreSession()
-{
-    const auto alive = alive_;
-    auto restoring = projects_->restore();
-    std::optional<EditorProject> stored = co_await restoring;
-    if (!stored || !*alive || isClosed()) co_return;
-    auto loading = load(ImageSource{.name = stored->name, .bytes = stored->bytes}, stored->settings);
-    co_await loading;
+    return perform([this]() -> QCoro::Task<> {
+        auto restoring = whileOpen(projects_->restore());
+        std::optional<EditorProject> stored = co_await restoring;
+        if (!stored) co_return;
+        auto loading = load(ImageSource{.name = stored->name, .bytes = stored->bytes}, stored->settings);
+        co_await loading;
+    });
 }
 
 QCoro::Task<> EditorPageCubit::flush()
@@ -136,28 +136,37 @@ QCoro::Task<> EditorPageCubit::perform(Action action)
     try {
         auto running = action();
         co_await running;
-    } catch (const FormatError& error) {
-        failure = error.message();
     } catch (...) {
-        failure = kGenericFailure;
+        failure = userMessage(std::current_exception());
     }
+    // Closed meanwhile (an Abandoned step lands here too): nothing more is published.
     if (!*alive || isClosed()) co_return;
     if (failure) publishWith({.error = Wrapped<QString>(failure)});
     publishWith({.busy = false});
 }
 
-QCoro::Task<> EditorPageCubit::load(ImageSource source, EditorSettings settings)
+template <typename T>
+QCoro::Task<T> EditorPageCubit::whileOpen(QCoro::Task<T> step)
 {
     const auto alive = alive_;
-    auto loading = ImageLoader::load(source.bytes);
+    if constexpr (std::is_void_v<T>) {
+        co_await step;
+        if (!*alive || isClosed()) throw Abandoned{};
+    } else {
+        T result = co_await step;
+        if (!*alive || isClosed()) throw Abandoned{};
+        co_return result;
+    }
+}
+
+QCoro::Task<> EditorPageCubit::load(ImageSource source, EditorSettings settings)
+{
+    auto loading = whileOpen(ImageLoader::load(source.bytes));
     ImageHandle image = co_await loading;
-    if (!*alive || isClosed()) co_return;
 
     // A new image starts a new history; it cannot be undone.
     saveTimer_->cancel();
-    undoStack_.clear();
-    redoStack_.clear();
-    gestureStart_.reset();
+    history_.clear();
 
     // The multi-argument arg() keeps a "%1" inside the name from being substituted.
     const QString message = QStringLiteral("%1 · %2 × %3")
@@ -183,54 +192,41 @@ EditorSettings EditorPageCubit::freshSourceSettings() const
 
 void EditorPageCubit::undo()
 {
-    if (isClosed() || state().busy || undoStack_.empty()) return;
-    gestureStart_.reset();
-    redoStack_.push_back(state().settings);
-    EditorSettings previous = std::move(undoStack_.back());
-    undoStack_.pop_back();
-    publishWith({.settings = std::move(previous)});
+    if (isClosed() || state().busy) return;
+    std::optional<EditorSettings> previous = history_.undo(state().settings);
+    if (!previous) return;
+    publishWith({.settings = std::move(*previous)});
     publishHistory();
     scheduleSave();
 }
 
 void EditorPageCubit::redo()
 {
-    if (isClosed() || state().busy || redoStack_.empty()) return;
-    gestureStart_.reset();
-    // Straight onto the undo stack: remember() would empty the redo stack.
-    undoStack_.push_back(state().settings);
-    EditorSettings next = std::move(redoStack_.back());
-    redoStack_.pop_back();
-    publishWith({.settings = std::move(next)});
+    if (isClosed() || state().busy) return;
+    std::optional<EditorSettings> next = history_.redo(state().settings);
+    if (!next) return;
+    publishWith({.settings = std::move(*next)});
     publishHistory();
     scheduleSave();
 }
 
 void EditorPageCubit::beginGesture()
 {
-    if (isClosed() || state().busy || gestureStart_) return;
-    gestureStart_ = state().settings;
+    if (isClosed() || state().busy) return;
+    history_.beginGesture(state().settings);
 }
 
 void EditorPageCubit::endGesture()
 {
     // Not refused while busy: a drag that ends during a command still counts.
-    std::optional<EditorSettings> start = std::exchange(gestureStart_, std::nullopt);
-    if (start && *start != state().settings) remember(*start);
+    history_.endGesture(state().settings);
     publishHistory();
     scheduleSave();
 }
 
-void EditorPageCubit::remember(const EditorSettings& settings)
-{
-    undoStack_.push_back(settings);
-    if (undoStack_.size() > kHistoryDepth) undoStack_.erase(undoStack_.begin());
-    redoStack_.clear();
-}
-
 void EditorPageCubit::publishHistory()
 {
-    publishWith({.canUndo = !undoStack_.empty(), .canRedo = !redoStack_.empty()});
+    publishWith({.canUndo = history_.canUndo(), .canRedo = history_.canRedo()});
 }
 
 void EditorPageCubit::scheduleSave()
@@ -244,142 +240,111 @@ void EditorPageCubit::scheduleSave()
 }
 
 // ---- commands ---------------------------------------------------------------
+// Each body is a coroutine that perform() keeps alive, with its captures,
+// until it finishes.
 
 QCoro::Task<> EditorPageCubit::paste()
 {
-    return perform([this] { return pasteBody(); });
+    return perform([this]() -> QCoro::Task<> {
+        auto pasting = whileOpen(media_->pasteImage());
+        std::optional<ImageSource> pasted = co_await pasting;
+        if (!pasted) throw FormatError(QStringLiteral("Copy an image to the clipboard first."));
+        auto loading = load(std::move(*pasted), freshSourceSettings());
+        co_await loading;
+    });
 }
 
 QCoro::Task<> EditorPageCubit::dropImage(QString path)
 {
-    return perform([this, path] { return dropBody(path); });
+    return perform([this, path]() -> QCoro::Task<> {
+        auto reading = whileOpen(media_->readImage(path));
+        ImageSource dropped = co_await reading;
+        auto loading = load(std::move(dropped), freshSourceSettings());
+        co_await loading;
+    });
 }
 
 QCoro::Task<> EditorPageCubit::importImage()
 {
-    return perform([this] { return importBody(); });
+    return perform([this]() -> QCoro::Task<> {
+        auto picking = whileOpen(media_->pickImage());
+        std::optional<ImageSource> picked = co_await picking;
+        if (!picked) co_return;
+        auto loading = load(std::move(*picked), freshSourceSettings());
+        co_await loading;
+    });
 }
 
 QCoro::Task<> EditorPageCubit::sample()
 {
-    return perform([this] { return sampleBody(); });
-}
-
-QCoro::Task<> EditorPageCubit::exportImage(bool copy, bool jpeg)
-{
-    return perform([this, copy, jpeg] { return exportBody(copy, jpeg); });
-}
-
-QCoro::Task<> EditorPageCubit::saveProject()
-{
-    return perform([this] { return saveProjectBody(); });
-}
-
-QCoro::Task<> EditorPageCubit::openProject()
-{
-    return perform([this] { return openProjectBody(); });
+    return perform([this]() -> QCoro::Task<> {
+        auto drawing = whileOpen(createSampleImage());
+        ImageSource poster = co_await drawing;
+        auto loading = load(std::move(poster), freshSourceSettings());
+        co_await loading;
+    });
 }
 
 QString EditorPageCubit::suggestedExportName(const QString& sourceName, bool jpeg)
 {
-    static const QRegularExpression lastExtension(QStringLiteral("\\.[^.]+$"));
-    return QString(sourceName).remove(lastExtension) + QStringLiteral("-zephon.") +
+    return withoutLastExtension(sourceName) + QStringLiteral("-zephon.") +
            (jpeg ? QStringLiteral("jpg") : QStringLiteral("png"));
 }
 
-QCoro::Task<> EditorPageCubit::pasteBody()
+QCoro::Task<> EditorPageCubit::exportImage(ExportTarget target)
 {
-    const auto alive = alive_;
-    auto pasting = media_->pasteImage();
-    std::optional<ImageSource> pasted = co_await pasting;
-    if (!*alive || isClosed()) co_return;
-    if (!pasted) throw FormatError(QStringLiteral("Copy an image to the clipboard first."));
-    auto loading = load(std::move(*pasted), freshSourceSettings());
-    co_await loading;
+    return perform([this, target]() -> QCoro::Task<> {
+        const ImageHandle image = state().image;
+        if (!image || !state().source) co_return;
+        const EditorSettings settings = state().settings;
+        const QString sourceName = state().source->name;
+        const bool jpeg = target == ExportTarget::Jpeg;
+
+        // Rendered before the save panel opens, so a cancel still costs the render.
+        auto rendering = whileOpen(CompositionRenderer::exportImage(image, settings, jpeg));
+        QByteArray bytes = co_await rendering;
+
+        if (target == ExportTarget::Copy) {
+            auto copying = whileOpen(media_->copyImage(std::move(bytes)));
+            co_await copying;
+            publishWith({.message = QStringLiteral("Full-resolution PNG copied to clipboard.")});
+            co_return;
+        }
+        const QString extension = jpeg ? QStringLiteral("jpg") : QStringLiteral("png");
+        auto saving = whileOpen(media_->saveBytes(std::move(bytes), suggestedExportName(sourceName, jpeg), extension));
+        const std::optional<QString> path = co_await saving;
+        if (!path) co_return;
+        publishWith({.message = QStringLiteral("Exported %1 × %2 · %3")
+                                    .arg(QString::number(settings.width), QString::number(settings.height), *path)});
+    });
 }
 
-QCoro::Task<> EditorPageCubit::dropBody(QString path)
+QCoro::Task<> EditorPageCubit::saveProject()
 {
-    const auto alive = alive_;
-    auto reading = media_->readImage(path);
-    ImageSource dropped = co_await reading;
-    if (!*alive || isClosed()) co_return;
-    auto loading = load(std::move(dropped), freshSourceSettings());
-    co_await loading;
+    return perform([this]() -> QCoro::Task<> {
+        std::optional<EditorProject> current = project();
+        if (!current) co_return;
+        auto encoding = whileOpen(onWorker([project = std::move(*current)] { return LocalProjectLoader::encode(project); }));
+        QByteArray bytes = co_await encoding;
+        auto saving = whileOpen(media_->saveBytes(std::move(bytes), QStringLiteral("Untitled.pexiltrove"), QStringLiteral("pexiltrove")));
+        const std::optional<QString> path = co_await saving;
+        if (!path) co_return;
+        publishWith({.message = QStringLiteral("Project saved · ") + *path});
+    });
 }
 
-QCoro::Task<> EditorPageCubit::importBody()
+QCoro::Task<> EditorPageCubit::openProject()
 {
-    const auto alive = alive_;
-    auto picking = media_->pickImage();
-    std::optional<ImageSource> picked = co_await picking;
-    if (!picked || !*alive || isClosed()) co_return;
-    auto loading = load(std::move(*picked), freshSourceSettings());
-    co_await loading;
+    return perform([this]() -> QCoro::Task<> {
+        auto choosing = whileOpen(media_->openProject());
+        std::optional<ImageSource> file = co_await choosing;
+        if (!file) co_return;
+        auto decoding = whileOpen(onWorker([bytes = file->bytes] { return LocalProjectLoader::decode(bytes); }));
+        EditorProject opened = co_await decoding;
+        // The name stored in the project, not the file's, and the project's own settings.
+        auto loading = load(ImageSource{.name = opened.name, .bytes = opened.bytes}, opened.settings);
+        co_await loading;
+    });
 }
 
-QCoro::Task<> EditorPageCubit::sampleBody()
-{
-    const auto alive = alive_;
-    auto drawing = createSampleImage();
-    ImageSource poster = co_await drawing;
-    if (!*alive || isClosed()) co_return;
-    auto loading = load(std::move(poster), freshSourceSettings());
-    co_await loading;
-}
-
-QCoro::Task<> EditorPageCubit::exportBody(bool copy, bool jpeg)
-{
-    const ImageHandle image = state().image;
-    if (!image || !state().source) co_return;
-    const EditorSettings settings = state().settings;
-    const QString sourceName = state().source->name;
-    const auto alive = alive_;
-
-    // Rendered before the save panel opens, so a cancel still costs the render.
-    auto rendering = CompositionRenderer::exportImage(image, settings, jpeg);
-    QByteArray bytes = co_await rendering;
-    if (!*alive || isClosed()) co_return;
-
-    if (copy) {
-        auto copying = media_->copyImage(std::move(bytes));
-        co_await copying;
-        if (!*alive || isClosed()) co_return;
-        publishWith({.message = QStringLiteral("Full-resolution PNG copied to clipboard.")});
-        co_return;
-    }
-    const QString extension = jpeg ? QStringLiteral("jpg") : QStringLiteral("png");
-    auto saving = media_->saveBytes(std::move(bytes), suggestedExportName(sourceName, jpeg), extension);
-    const std::optional<QString> path = co_await saving;
-    if (!path || !*alive || isClosed()) co_return;
-    publishWith({.message = QStringLiteral("Exported %1 × %2 · %3")
-                                .arg(QString::number(settings.width), QString::number(settings.height), *path)});
-}
-
-QCoro::Task<> EditorPageCubit::saveProjectBody()
-{
-    std::optional<EditorProject> current = project();
-    if (!current) co_return;
-    const auto alive = alive_;
-    auto encoding = onWorker([project = std::move(*current)] { return LocalProjectLoader::encode(project); });
-    QByteArray bytes = co_await encoding;
-    if (!*alive || isClosed()) co_return;
-    auto saving = media_->saveBytes(std::move(bytes), QStringLiteral("Untitled.pexiltrove"), QStringLiteral("pexiltrove"));
-    const std::optional<QString> path = co_await saving;
-    if (!path || !*alive || isClosed()) co_return;
-    publishWith({.message = QStringLiteral("Project saved · ") + *path});
-}
-
-QCoro::Task<> EditorPageCubit::openProjectBody()
-{
-    const auto alive = alive_;
-    auto choosing = media_->openProject();
-    std::optional<ImageSource> file = co_await choosing;
-    if (!file || !*alive || isClosed()) co_return;
-    auto decoding = onWorker([bytes = file->bytes] { return LocalProjectLoader::decode(bytes); });
-    EditorProject opened = co_await decoding;
-    if (!*alive || isClosed()) co_return;
-    // The name stored in the project, not the file's, and the project's own settings.
-    auto loading = load(ImageSource{.name = opened.name, .bytes = opened.bytes}, opened.settings);
-    co_await loading;
-}
+}  // namespace pexiltrove

@@ -3,14 +3,18 @@
 #include "app_core/async/one_shot_timer.h"
 #include "app_core/state_holder.h"
 #include "editor/model/editor_project.h"
+#include "editor/state/editor_history.h"
 #include "editor/state/editor_page_state.h"
+#include "editor/state/export_target.h"
+#include "editor/state/settings_sink.h"
 
 #include <QCoroTask>
 #include <QFuture>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
+
+namespace pexiltrove {
 
 class MediaRepository;
 class ProjectRepository;
@@ -20,9 +24,9 @@ class ProjectRepository;
 // debounced autosave. Everything runs on the UI thread.
 //
 // Whoever owns it awaits close() before destroying it.
-class EditorPageCubit final : public StateHolder<EditorPageState> {
+class EditorPageCubit final : public StateHolder<EditorPageState>, public SettingsSink {
 public:
-    static constexpr std::size_t kHistoryDepth = 60;
+    static constexpr std::size_t kHistoryDepth = EditorHistory::kDepth;
     static constexpr std::chrono::milliseconds kAutosaveDelay{400};
 
     EditorPageCubit(std::shared_ptr<MediaRepository> media, std::shared_ptr<ProjectRepository> projects,
@@ -33,7 +37,7 @@ public:
     [[nodiscard]] std::optional<EditorProject> project() const;
     [[nodiscard]] ProjectRepository& projectRepository() const { return *projects_; }
 
-    void update(const EditorSettings& settings);
+    void update(const EditorSettings& settings) override;
     void reset();
     QCoro::Task<> restore();
     QCoro::Task<> flush();
@@ -41,8 +45,8 @@ public:
 
     void undo();
     void redo();
-    void beginGesture();
-    void endGesture();
+    void beginGesture() override;
+    void endGesture() override;
 
     // The user's commands: one at a time, each ignored while another runs;
     // failures end up in the state's error, never with the caller.
@@ -51,7 +55,7 @@ public:
     QCoro::Task<> importImage();
     QCoro::Task<> sample();
     // ("export" itself is a C++ keyword.)
-    QCoro::Task<> exportImage(bool copy, bool jpeg);
+    QCoro::Task<> exportImage(ExportTarget target);
     QCoro::Task<> saveProject();
     QCoro::Task<> openProject();
 
@@ -62,18 +66,13 @@ private:
     using Action = std::function<QCoro::Task<>()>;
 
     QCoro::Task<> perform(Action action);
+    // Awaits `step`; when the holder closed or was destroyed meanwhile, the
+    // command ends there, publishing nothing.
+    template <typename T>
+    QCoro::Task<T> whileOpen(QCoro::Task<T> step);
     QCoro::Task<> load(ImageSource source, EditorSettings settings);
-    QCoro::Task<> restoreSession();
-    QCoro::Task<> pasteBody();
-    QCoro::Task<> dropBody(QString path);
-    QCoro::Task<> importBody();
-    QCoro::Task<> sampleBody();
-    QCoro::Task<> exportBody(bool copy, bool jpeg);
-    QCoro::Task<> saveProjectBody();
-    QCoro::Task<> openProjectBody();
     [[nodiscard]] EditorSettings freshSourceSettings() const;
 
-    void remember(const EditorSettings& settings);
     void publishHistory();
     void scheduleSave();
     void publishWith(const EditorPageState::Patch& patch) { publish(state().copyWith(patch)); }
@@ -81,11 +80,11 @@ private:
     std::shared_ptr<MediaRepository> media_;
     std::shared_ptr<ProjectRepository> projects_;
     std::unique_ptr<OneShotTimer> saveTimer_;
-    std::vector<EditorSettings> undoStack_;
-    std::vector<EditorSettings> redoStack_;
-    std::optional<EditorSettings> gestureStart_;
+    EditorHistory history_;
     QFuture<void> lastSave_;
     std::optional<QFuture<void>> closing_;
     // Cleared on destruction; a coroutine that resumes after that must not touch `this`.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
+
+}  // namespace pexiltrove

@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 
+namespace pexiltrove {
+
 // Everything the editor shows, as one immutable value. `source` and `image`
 // are both present or both absent; they compare by identity, as a loaded
 // image is the same image only if it came from the same load.
@@ -49,3 +51,5 @@ struct EditorPageState {
 
     friend bool operator==(const EditorPageState&, const EditorPageState&) = default;
 };
+
+}  // namespace pexiltrove

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace pexiltrove {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -78,3 +80,5 @@ TEST(EditorSession, DamagedSession_StartsEmptyWithTheDecoderMessage_AndIsLeftAlo
 }
 
 }  // namespace
+
+}  // namespace pexiltrove

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace pexiltrove {
+
 namespace {
 
 QByteArray contents(const QString& path)
@@ -86,3 +88,5 @@ TEST_F(FileProjectStorageTest, Initialize_FailsWhereAFileBlocksTheFolder)
 }
 
 }  // namespace
+
+}  // namespace pexiltrove

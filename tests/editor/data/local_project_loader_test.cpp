@@ -1,3 +1,4 @@
+#include "app_core/limits.h"
 #include "app_core/format_error.h"
 #include "editor/data/local_project_loader.h"
 
@@ -6,6 +7,8 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+
+namespace pexiltrove {
 
 namespace {
 
@@ -159,12 +162,12 @@ TEST(LocalProjectLoader, Decode_CheckTable)
 TEST(LocalProjectLoader, Decode_FileSizeLimit_IsInclusive)
 {
     QByteArray padded = kGolden;
-    padded.append(QByteArray(LocalProjectLoader::kMaxFileBytes - padded.size(), ' '));
+    padded.append(QByteArray(limits::kMaxProjectBytes - padded.size(), ' '));
     ASSERT_EQ(padded.size(), 50'331'648);
     EXPECT_EQ(outcome(padded), QString());
     padded.append(' ');
     EXPECT_EQ(outcome(padded), kDamaged);
-    EXPECT_EQ(outcome(QByteArray(LocalProjectLoader::kMaxFileBytes, ' ')), kDamaged);  // whitespace only
+    EXPECT_EQ(outcome(QByteArray(limits::kMaxProjectBytes, ' ')), kDamaged);  // whitespace only
 }
 
 TEST(LocalProjectLoader, Decode_SourceSizeLimit_IsInclusive)
@@ -178,3 +181,5 @@ TEST(LocalProjectLoader, Decode_SourceSizeLimit_IsInclusive)
 }
 
 }  // namespace
+
+}  // namespace pexiltrove

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace pexiltrove {
+
 namespace {
 
 // Records writes; each write waits for its gate if one is set and fails if told to.
@@ -133,3 +135,5 @@ TEST(ProjectComposerOnFiles, AutosavesReachTheSessionFileAndRestore)
 }
 
 }  // namespace
+
+}  // namespace pexiltrove

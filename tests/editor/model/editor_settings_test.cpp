@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace pexiltrove {
+
 namespace {
 
 TEST(EditorSettings, Defaults_AreTheDocumentedOnes)
@@ -66,3 +68,5 @@ TEST(EditorSettings, SeparatelyBuiltEqualValues_AreEqualAndHashAlike)
 }
 
 }  // namespace
+
+}  // namespace pexiltrove

@@ -1,5 +1,4 @@
 #include "editor/render/composition_renderer.h"
-#include "app_core/image/jpeg_encoder.h"
 #include "support/await.h"
 
 #include <QBuffer>
@@ -8,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "support/images.h"
+#include "support/reference_jpeg.h"
+
+namespace pexiltrove {
 
 namespace {
 
@@ -71,7 +73,7 @@ TEST(CompositionExport, OpaqueJpeg_MatchesThePngUpToCompression)
 TEST(CompositionExport, JpegDrawnInBands_IsByteForByteTheWholeCanvasEncodedAtOnce)
 {
     // Bands of the pipeline must meet without seams, and the streaming encoder
-    // must write the same file as the one-shot encoder.
+    // must write the same file as TurboJPEG's one-shot encoder.
     const ImageHandle image = source();
     for (const EditorSettings& settings :
          {EditorSettings{.width = 700, .height = 900, .browserFrame = true, .rotation = 1},
@@ -81,8 +83,10 @@ TEST(CompositionExport, JpegDrawnInBands_IsByteForByteTheWholeCanvasEncodedAtOnc
         QPainter painter(&whole);
         CompositionRenderer::paint(painter, QSizeF(whole.size()), *image, settings);
         painter.end();
-        EXPECT_EQ(CompositionRenderer::renderAndEncode(*image, settings, true), JpegEncoder::encode(whole));
+        EXPECT_EQ(CompositionRenderer::renderAndEncode(*image, settings, true), testimages::turboJpeg(whole));
     }
 }
 
 }  // namespace
+
+}  // namespace pexiltrove

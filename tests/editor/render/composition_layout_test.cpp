@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace pexiltrove {
+
 namespace {
 
 constexpr double kEps = 1e-9;
@@ -99,3 +101,5 @@ TEST(CompositionLayout, OversizedRadius_ShrinksToHalfTheShorterSide)
 }
 
 }  // namespace
+
+}  // namespace pexiltrove

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+namespace pexiltrove {
+
 namespace {
 
 // A source of vertical stripes: each entry is (fraction of the width where it ends, colour).
@@ -230,3 +232,5 @@ TEST(CompositionRenderer, CallersTransformAndClip_SurviveAndAreRespected)
 }
 
 }  // namespace
+
+}  // namespace pexiltrove

@@ -9,6 +9,8 @@
 
 #include "support/images.h"
 
+namespace pexiltrove {
+
 namespace {
 
 using testimages::decode;
@@ -39,3 +41,5 @@ TEST(SampleImage, LongestTextFitsOnOneLine)
 }
 
 }  // namespace
+
+}  // namespace pexiltrove

@@ -5,6 +5,8 @@
 #include <QBuffer>
 #include <QImageReader>
 
+namespace pexiltrove {
+
 namespace {
 
 const QString kGeneric =
@@ -104,7 +106,7 @@ TEST_F(EditorCommandsTest, Cancels_AreQuietAndKeepTheMessage)
     const EditorPageState before = state();
     await(cubit->importImage());
     await(cubit->openProject());
-    await(cubit->exportImage(false, false));
+    await(cubit->exportImage(ExportTarget::Png));
     await(cubit->saveProject());
     EXPECT_EQ(state(), before);
     EXPECT_EQ(media->saved.size(), 2u);  // both panels were shown
@@ -144,7 +146,7 @@ TEST_F(EditorCommandsTest, Export_SavesTheFullSizeRenderingAndSaysWhere)
 {
     givenImage(QStringLiteral("holiday.photo.jpeg"), {40, 30}, EditorSettings{.width = 640, .height = 480});
     media->saveAnswer = QStringLiteral("/home/me/holiday.photo-zephon.jpg");
-    await(cubit->exportImage(false, true));
+    await(cubit->exportImage(ExportTarget::Jpeg));
     ASSERT_EQ(media->saved.size(), 1u);
     EXPECT_EQ(media->saved[0].suggestedName, "holiday.photo-zephon.jpg");
     EXPECT_EQ(media->saved[0].extension, "jpg");
@@ -156,7 +158,7 @@ TEST_F(EditorCommandsTest, Export_SavesTheFullSizeRenderingAndSaysWhere)
 TEST_F(EditorCommandsTest, CopyToClipboard_SendsPngWithoutAPanel)
 {
     givenImage(QStringLiteral("a.png"), {40, 30}, EditorSettings{.width = 300, .height = 256});
-    await(cubit->exportImage(true, false));
+    await(cubit->exportImage(ExportTarget::Copy));
     EXPECT_TRUE(media->saved.empty());
     ASSERT_EQ(media->copied.size(), 1);
     EXPECT_TRUE(media->copied[0].startsWith("\x89PNG"));
@@ -182,8 +184,8 @@ TEST_F(EditorCommandsTest, SaveProject_WritesTheProjectUnderAFixedName)
 TEST_F(EditorCommandsTest, WithoutAnImage_ExportAndSaveDoNothing)
 {
     media->saveAnswer = QStringLiteral("/x");
-    await(cubit->exportImage(false, false));
-    await(cubit->exportImage(true, false));
+    await(cubit->exportImage(ExportTarget::Png));
+    await(cubit->exportImage(ExportTarget::Copy));
     await(cubit->saveProject());
     EXPECT_TRUE(media->saved.empty());
     EXPECT_TRUE(media->copied.empty());
@@ -191,3 +193,5 @@ TEST_F(EditorCommandsTest, WithoutAnImage_ExportAndSaveDoNothing)
 }
 
 }  // namespace
+
+}  // namespace pexiltrove

@@ -1,5 +1,7 @@
 #include "support/editor_fixture.h"
 
+namespace pexiltrove {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -156,3 +158,5 @@ TEST_F(EditorHistoryTest, NewImage_EmptiesHistoryAndReplacesThePendingSave)
 }
 
 }  // namespace
+
+}  // namespace pexiltrove

@@ -1,6 +1,8 @@
 #include "app_core/format_error.h"
 #include "support/editor_fixture.h"
 
+namespace pexiltrove {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -264,3 +266,5 @@ TEST_F(EditorPageCubitTest, AfterClose_EditsScheduleNothing)
 }
 
 }  // namespace
+
+}  // namespace pexiltrove

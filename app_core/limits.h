@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// The sizes the editor accepts, and what it says when something is larger.
+namespace pexiltrove::limits {
+
+inline constexpr qint64 kMaxImageBytes = 33'554'432;    // 32 MiB, encoded
+inline constexpr qint64 kMaxProjectBytes = 50'331'648;  // 48 MiB, a whole project file
+inline constexpr qint64 kMaxImagePixels = 40'000'000;
+inline constexpr int kMaxImageSide = 16'000;
+
+inline QString imageBytesMessage() { return QStringLiteral("Choose an image smaller than 32 MB."); }
+inline QString clipboardBytesMessage() { return QStringLiteral("Clipboard image exceeds 32 MB."); }
+inline QString imagePixelsMessage()
+{
+    return QStringLiteral("Choose an image up to 40 megapixels and 16,000 pixels per side.");
+}
+inline QString projectBytesMessage() { return QStringLiteral("Project exceeds 48 MB."); }
+
+}  // namespace pexiltrove::limits
