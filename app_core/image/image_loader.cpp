@@ -48,7 +48,8 @@ QSize readSize(const QByteArray& bytes)
         const QString reason = reader.errorString();
         throw ImageDecodeError("image header unreadable: " + reason.toStdString());
     }
-    return size;
+    // A camera's quarter turn (EXIF orientations 5 to 8) swaps the upright sides.
+    return reader.transformation().testFlag(QImageIOHandler::TransformationRotate90) ? size.transposed() : size;
 }
 
 ImageHandle decode(const QByteArray& bytes)
@@ -58,6 +59,8 @@ ImageHandle decode(const QByteArray& bytes)
     QBuffer buffer(&shared);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
+    // Upright, as every viewer shows it: the orientation a camera wrote is applied.
+    reader.setAutoTransform(true);
     QImage frame = reader.read();  // the first frame of an animation
     if (frame.isNull()) {
         throw ImageDecodeError("image decoding failed: " + reader.errorString().toStdString());

@@ -23,9 +23,10 @@ namespace ImageLoader {
 void checkByteLength(qint64 length);
 // FormatError when the size is over the pixel or per-side limit.
 void checkPixelSize(QSize size);
-// The size in the header, without decoding pixels; ImageDecodeError when unreadable.
+// The upright size in the header (EXIF orientation applied), without
+// decoding pixels; ImageDecodeError when unreadable.
 QSize readSize(const QByteArray& bytes);
-// Decodes the first frame at full size and builds its mip levels. Blocking;
+// Decodes the first frame at full size, upright, and builds its mip levels. Blocking;
 // safe on any thread. Does not check limits.
 ImageHandle decode(const QByteArray& bytes);
 

@@ -3,8 +3,11 @@
 #include "app_core/image/image_loader.h"
 #include "support/await.h"
 #include "support/images.h"
+#include "editor/data/local_project_loader.h"
+#include "editor/render/composition_renderer.h"
 
 #include <QBuffer>
+#include <QPainter>
 #include <QCoroTask>
 #include <gtest/gtest.h>
 
@@ -178,6 +181,94 @@ TEST(DecodedImage, Levels_GoDownToASmallThumbnailAndAreChosenByScale)
     EXPECT_EQ(image.levelFor(0.2).size(), QSize(250, 150));
     EXPECT_EQ(image.levelFor(3.0).size(), QSize(1000, 600));   // enlarging uses the full image
     EXPECT_EQ(image.levelFor(0.0001).size(), levels.back().size());
+}
+
+// A 64 x 32 JPEG, blue but for its red top-left quarter, tagged with `orientation`.
+QByteArray markedJpeg(int orientation)
+{
+    QImage image(64, 32, QImage::Format_RGB32);
+    image.fill(QColor(0, 0, 255));
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 32; ++x) image.setPixel(x, y, qRgb(255, 0, 0));
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "jpg", 95);
+    return testimages::withExifOrientation(jpeg, orientation);
+}
+
+enum Corner { TopLeft, TopRight, BottomLeft, BottomRight };
+
+bool isRed(QRgb pixel)
+{
+    return qRed(pixel) > 200 && qBlue(pixel) < 60;
+}
+
+// The one corner of `image` that is red, or -1.
+int redCorner(const QImage& image)
+{
+    const int w = image.width();
+    const int h = image.height();
+    const QRgb corners[] = {image.pixel(w / 8, h / 8), image.pixel(w - 1 - w / 8, h / 8), image.pixel(w / 8, h - 1 - h / 8),
+                            image.pixel(w - 1 - w / 8, h - 1 - h / 8)};
+    int found = -1;
+    for (int i = 0; i < 4; ++i) {
+        if (isRed(corners[i])) found = found == -1 ? i : -2;
+    }
+    return found;
+}
+
+TEST(ImageLoader, ExifOrientation_IsAppliedByTheLoaderAndShowsInTheComposition)
+{
+    const struct {
+        int orientation;
+        QSize upright;
+        Corner red;  // where the stored top-left ends up
+    } cases[] = {
+        {1, {64, 32}, TopLeft},  {2, {64, 32}, TopRight}, {3, {64, 32}, BottomRight}, {4, {64, 32}, BottomLeft},
+        {5, {32, 64}, TopLeft},  {6, {32, 64}, TopRight}, {7, {32, 64}, BottomRight}, {8, {32, 64}, BottomLeft},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.orientation);
+        const QByteArray bytes = markedJpeg(c.orientation);
+        EXPECT_EQ(ImageLoader::readSize(bytes), c.upright);
+        const ImageHandle image = loadNow(bytes);
+        ASSERT_EQ(image->size(), c.upright);
+        EXPECT_EQ(redCorner(image->image()), c.red);
+
+        // The whole image filling a canvas of its own shape, nothing around it.
+        QImage canvas(c.upright * 4, QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::white);
+        QPainter painter(&canvas);
+        CompositionRenderer::paint(painter, QSizeF(canvas.size()), *image,
+                                   EditorSettings{.padding = 0.0, .radius = 0.0, .shadow = 0.0, .fill = true});
+        painter.end();
+        EXPECT_EQ(redCorner(canvas), c.red);
+    }
+}
+
+TEST(ImageLoader, ExifQuarterTurn_ChecksTheSidesUpright)
+{
+    QImage wide(16000, 100, QImage::Format_RGB32);
+    wide.fill(Qt::gray);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    wide.save(&buffer, "jpg", 80);
+    const QByteArray turned = testimages::withExifOrientation(jpeg, 6);
+    EXPECT_EQ(ImageLoader::readSize(turned), QSize(100, 16000));
+    EXPECT_EQ(loadNow(turned)->size(), QSize(100, 16000));
+}
+
+TEST(ImageLoader, TaggedJpegInAProject_OpensUprightAfterARoundTrip)
+{
+    const QByteArray bytes = markedJpeg(6);
+    const EditorProject project = LocalProjectLoader::decode(
+        LocalProjectLoader::encode(EditorProject{.name = QStringLiteral("phone.jpg"), .bytes = bytes, .settings = {}}));
+    EXPECT_EQ(project.bytes, bytes) << "the source is kept exactly as brought in";
+    const ImageHandle image = loadNow(project.bytes);
+    EXPECT_EQ(image->size(), QSize(32, 64));
+    EXPECT_EQ(redCorner(image->image()), TopRight);
 }
 
 }  // namespace

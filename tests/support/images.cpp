@@ -69,6 +69,25 @@ QByteArray pngHeaderOnly(QSize size)
     return png;
 }
 
+QByteArray withExifOrientation(const QByteArray& jpeg, int orientation)
+{
+    // APP1 "Exif": a little-endian TIFF header and one IFD holding tag 0x0112
+    // (orientation), a SHORT of count 1.
+    QByteArray tiff("II*\0\x08\0\0\0", 8);
+    tiff += QByteArray("\x01\0", 2);                               // one entry
+    tiff += QByteArray("\x12\x01\x03\0\x01\0\0\0", 8);            // tag, type, count
+    tiff += char(orientation);
+    tiff += QByteArray(3, '\0');                                     // value padding
+    tiff += QByteArray(4, '\0');                                     // no next IFD
+    const QByteArray body = QByteArray("Exif\0\0", 6) + tiff;
+    const int length = int(body.size()) + 2;
+    QByteArray segment("\xFF\xE1", 2);
+    segment += char(length >> 8);
+    segment += char(length & 0xFF);
+    segment += body;
+    return jpeg.left(2) + segment + jpeg.mid(2);  // right after the start-of-image marker
+}
+
 }  // namespace testimages
 
 }  // namespace pexiltrove

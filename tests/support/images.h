@@ -19,6 +19,9 @@ QImage decode(const QByteArray& bytes);
 // works, decoding fails. Lets a limit be tested without a huge fixture.
 QByteArray pngHeaderOnly(QSize size);
 
+// `jpeg` with an EXIF block that gives its orientation (1 to 8), as cameras write it.
+QByteArray withExifOrientation(const QByteArray& jpeg, int orientation);
+
 }  // namespace testimages
 
 }  // namespace pexiltrove
