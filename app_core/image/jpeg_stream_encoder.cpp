@@ -78,6 +78,14 @@ bool end(JpegStreamEncoder::State& state)
     return false;
 }
 
+void release(JpegStreamEncoder::State& state)
+{
+    if (state.created) jpeg_destroy_compress(&state.info);
+    state.created = false;
+    std::free(state.output);
+    state.output = nullptr;
+}
+
 }  // namespace
 
 JpegStreamEncoder::JpegStreamEncoder(int width, int height, int quality) : state_(std::make_unique<State>())
@@ -85,13 +93,16 @@ JpegStreamEncoder::JpegStreamEncoder(int width, int height, int quality) : state
     state_->info.err = jpeg_std_error(&state_->errors);
     state_->errors.error_exit = onJpegError;
     state_->info.client_data = state_.get();
-    if (start(*state_, width, height, quality)) fail(*state_);
+    if (start(*state_, width, height, quality)) {
+        // No destructor runs for a constructor that throws: release libjpeg's memory here.
+        release(*state_);
+        fail(*state_);
+    }
 }
 
 JpegStreamEncoder::~JpegStreamEncoder()
 {
-    if (state_->created) jpeg_destroy_compress(&state_->info);
-    std::free(state_->output);
+    release(*state_);
 }
 
 void JpegStreamEncoder::writeRows(const QImage& image, int first, int end)
