@@ -1,53 +1,62 @@
 #include "shell/entry.h"
 
-#include "app_core/image/decoded_image.h"
-#include "editor/render/composition_renderer.h"
-#include "editor/render/sample_image.h"
-#include "theme/app_theme.h"
+#include "app_media/desktop_media_composer.h"
+#include "editor/data/file_project_storage.h"
+#include "editor/data/project_composer.h"
+#include "editor/state/editor_actions.h"
+#include "editor/state/editor_page_cubit.h"
+#include "editor/ui/canvas/editor_canvas.h"
 
+#include <QCoreApplication>
 #include <QMainWindow>
-#include <QPainter>
-#include <QWidget>
+#include <QStandardPaths>
 
 namespace pexiltrove {
-
 namespace {
 
-// Until the editor screen lands: the sample composed with the default look,
-// at the window's size, so the window shows what the product makes.
-class SamplePreview final : public QWidget {
+// Until the editor page lands: the canvas alone, on a real state holder with
+// the real clipboard, panels and session file.
+class CanvasShell final : public QObject {
 public:
-    explicit SamplePreview(QWidget* parent) : QWidget(parent), sample_(drawSamplePoster()) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override
+    CanvasShell(QMainWindow& window, Messenger& messenger, const PluginRegistry& plugins) : QObject(&window)
     {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        const EditorSettings settings;
-        // The default canvas's 4:3, as large as fits with a margin.
-        const QSizeF room = QSizeF(size()) * 0.86;
-        QSizeF canvas(settings.width, settings.height);
-        canvas.scale(room, Qt::KeepAspectRatio);
-        painter.translate((width() - canvas.width()) / 2.0, (height() - canvas.height()) / 2.0 - 12);
-        CompositionRenderer::paint(painter, canvas, sample_, settings);
-        painter.resetTransform();
-        painter.setPen(AppTheme::color(AppTheme::Muted));
-        painter.drawText(QRect(0, height() - 36, width(), 24), Qt::AlignCenter,
-                         QStringLiteral("Images stay on this device."));
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        auto storage = std::make_unique<FileProjectStorage>(folder + QStringLiteral("/studio"));
+        projects_ = std::make_shared<ProjectComposer>(std::move(storage));
+        auto media = std::make_shared<DesktopMediaComposer>(
+            MethodChannel(messenger, QStringLiteral("app.pexiltrove/clipboard")), plugins.fileDialogs);
+        cubit_ = std::make_unique<EditorPageCubit>(media, projects_);
+        actions_ = std::make_unique<CubitActions>(*cubit_);
+        canvas_ = new EditorCanvas(*actions_, &window);
+        window.setCentralWidget(canvas_);
+        subscription_ = cubit_->listen([this](const EditorPageState& state) { canvas_->setState(state); });
+        // The final autosave reaches the disk before the process ends.
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] { QCoro::waitFor(cubit_->close()); });
+        auto starting = start();
+        (void)starting;
     }
 
 private:
-    DecodedImage sample_;
+    QCoro::Task<> start()
+    {
+        auto preparing = projects_->initialize();
+        co_await preparing;
+        auto restoring = cubit_->restore();
+        co_await restoring;
+    }
+
+    std::shared_ptr<ProjectComposer> projects_;
+    std::unique_ptr<EditorPageCubit> cubit_;
+    std::unique_ptr<CubitActions> actions_;
+    EditorCanvas* canvas_ = nullptr;
+    Subscription subscription_;
 };
 
 }  // namespace
 
 void runPexiltrove(QMainWindow& window, Messenger& messenger, const PluginRegistry& plugins)
 {
-    (void)messenger;  // the editor's media and title controllers take it
-    (void)plugins;
-    window.setCentralWidget(new SamplePreview(&window));
+    new CanvasShell(window, messenger, plugins);
 }
 
 }  // namespace pexiltrove

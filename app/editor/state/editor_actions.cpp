@@ -1,0 +1,24 @@
+#include "editor/state/editor_actions.h"
+
+#include "editor/state/editor_page_cubit.h"
+
+namespace pexiltrove {
+namespace {
+
+// A started command runs on by itself; perform() keeps its failures in the state.
+void start(QCoro::Task<> task)
+{
+    (void)task;
+}
+
+}  // namespace
+
+void CubitActions::paste() { start(cubit_.paste()); }
+void CubitActions::dropImage(const QString& path) { start(cubit_.dropImage(path)); }
+void CubitActions::importImage() { start(cubit_.importImage()); }
+void CubitActions::sample() { start(cubit_.sample()); }
+void CubitActions::exportImage(ExportTarget target) { start(cubit_.exportImage(target)); }
+void CubitActions::saveProject() { start(cubit_.saveProject()); }
+void CubitActions::openProject() { start(cubit_.openProject()); }
+
+}  // namespace pexiltrove

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "editor/state/export_target.h"
+
+#include <QString>
+
+namespace pexiltrove {
+
+// The editor's commands as a view starts them: fire and forget. Whether a
+// command ran, and how it ended, arrives with the next states (busy, error,
+// message); a command started while another runs is dropped.
+class EditorActions {
+public:
+    virtual ~EditorActions() = default;
+
+    virtual void paste() = 0;
+    virtual void dropImage(const QString& path) = 0;
+    virtual void importImage() = 0;
+    virtual void sample() = 0;
+    virtual void exportImage(ExportTarget target) = 0;
+    virtual void saveProject() = 0;
+    virtual void openProject() = 0;
+};
+
+class EditorPageCubit;
+
+// EditorActions on the state holder: each call starts the command and lets
+// it run; the holder catches every failure itself.
+class CubitActions final : public EditorActions {
+public:
+    explicit CubitActions(EditorPageCubit& cubit) : cubit_(cubit) {}
+
+    void paste() override;
+    void dropImage(const QString& path) override;
+    void importImage() override;
+    void sample() override;
+    void exportImage(ExportTarget target) override;
+    void saveProject() override;
+    void openProject() override;
+
+private:
+    EditorPageCubit& cubit_;
+};
+
+}  // namespace pexiltrove

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app_core/image/decoded_image.h"
+#include "editor/model/editor_settings.h"
+
+#include <QSizeF>
+
+class QPainter;
+
+namespace pexiltrove {
+
+// The canvas's adapter to the composition renderer: the image and settings
+// to paint, and whether a new one differs from the last.
+class CompositionPainter {
+public:
+    CompositionPainter() = default;
+    CompositionPainter(ImageHandle image, EditorSettings settings)
+        : image_(std::move(image)), settings_(std::move(settings)) {}
+
+    // The composition into (0, 0, size) of `painter`.
+    void paint(QPainter& painter, QSizeF size) const;
+
+    // Another image object, or settings that differ by value.
+    [[nodiscard]] bool shouldRepaint(const CompositionPainter& previous) const
+    {
+        return previous.image_ != image_ || previous.settings_ != settings_;
+    }
+
+    [[nodiscard]] const ImageHandle& image() const { return image_; }
+    [[nodiscard]] const EditorSettings& settings() const { return settings_; }
+
+private:
+    ImageHandle image_;
+    EditorSettings settings_;
+};
+
+}  // namespace pexiltrove

@@ -1,0 +1,310 @@
+#include "editor/ui/canvas/editor_canvas.h"
+
+#include "app_media/qt_file_drop.h"
+#include "editor/state/editor_actions.h"
+#include "editor/ui/canvas/backdrops.h"
+#include "editor/ui/canvas/canvas_overlays.h"
+#include "editor/ui/canvas/canvas_stage.h"
+#include "editor/ui/canvas/composition_preview.h"
+#include "editor/ui/canvas/empty_canvas.h"
+#include "editor/ui/controls/tabular_label.h"
+#include "theme/app_theme.h"
+#include "theme/brand_mark.h"
+
+#include <QDragEnterEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace pexiltrove {
+namespace {
+
+// A rounded white pill with a hairline border, for the size and the zoom controls.
+class Pill final : public QWidget {
+public:
+    Pill(int height, QWidget* parent) : QWidget(parent) { setFixedHeight(height); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(AppTheme::color(AppTheme::Hairline), 1));
+        painter.setBrush(AppTheme::color(AppTheme::White));
+        const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        painter.drawRoundedRect(frame, frame.height() / 2, frame.height() / 2);
+    }
+};
+
+QFont pixelFont(const QFont& base, int pixels, QFont::Weight weight)
+{
+    QFont font = base;
+    font.setPixelSize(pixels);
+    font.setWeight(weight);
+    return font;
+}
+
+QToolButton* iconButton(const QString& icon, const QString& tip, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setIcon(AppTheme::icon(icon));
+    button->setIconSize(QSize(18, 18));
+    button->setToolTip(tip);
+    button->setAccessibleName(tip);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+QPushButton* textButton(const QString& text, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setProperty("variant", QStringLiteral("text"));
+    button->setCursor(Qt::PointingHandCursor);
+    button->setMinimumHeight(30);
+    return button;
+}
+
+}  // namespace
+
+bool shouldResetView(const EditorPageState& before, const EditorPageState& after)
+{
+    return before.source != after.source || before.settings.width != after.settings.width ||
+           before.settings.height != after.settings.height;
+}
+
+EditorCanvas::EditorCanvas(EditorActions& actions, QWidget* parent) : QWidget(parent), actions_(actions)
+{
+    setObjectName(QStringLiteral("editor-canvas"));
+    setAcceptDrops(true);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(buildHeader());
+
+    stage_ = new CanvasStage(viewport_, [this] { viewChanged(); }, this);
+    empty_ = new EmptyCanvas([this] { actions_.importImage(); }, [this] { actions_.sample(); }, stage_);
+    preview_ = new CompositionPreview(stage_);
+    preview_->hide();
+    overlay_ = new DropOverlay(stage_);
+    overlay_->hide();
+    busyBar_ = new BusyBar(stage_);
+    busyBar_->hide();
+    column->addWidget(stage_, 1);
+    column->addWidget(buildFooter());
+    setState(EditorPageState{});
+}
+
+EditorCanvas::~EditorCanvas() = default;
+
+QWidget* EditorCanvas::buildHeader()
+{
+    auto* header = new QWidget(this);
+    header->setFixedHeight(int(CanvasViewport::kHeaderHeight));
+    auto* row = new QHBoxLayout(header);
+    row->setContentsMargins(20, 0, 20, 0);
+    row->setSpacing(8);
+    const QColor muted = AppTheme::color(AppTheme::Muted);
+    row->addWidget(new BrandMark(17, muted, muted, header));
+    auto* title = new QLabel(QStringLiteral("CANVAS"), header);
+    title->setFont(pixelFont(font(), 11, QFont::DemiBold));
+    QPalette palette = title->palette();
+    palette.setColor(QPalette::WindowText, muted);
+    title->setPalette(palette);
+    row->addWidget(title);
+    row->addStretch(1);
+
+    auto* pill = new Pill(28, header);
+    auto* pillRow = new QHBoxLayout(pill);
+    pillRow->setContentsMargins(12, 0, 12, 0);
+    sizePill_ = new TabularLabel(pill);
+    sizePill_->setObjectName(QStringLiteral("canvas-size"));
+    sizePill_->setFont(pixelFont(font(), 12, QFont::DemiBold));
+    pillRow->addWidget(sizePill_);
+    row->addWidget(pill);
+    return header;
+}
+
+QWidget* EditorCanvas::buildFooter()
+{
+    auto* footer = new QWidget(this);
+    footer->setFixedHeight(int(CanvasViewport::kFooterHeight));
+    auto* row = new QHBoxLayout(footer);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addStretch(1);
+
+    lockNote_ = new QWidget(footer);
+    auto* note = new QHBoxLayout(lockNote_);
+    note->setContentsMargins(0, 0, 0, 0);
+    note->setSpacing(6);
+    auto* lock = new QLabel(lockNote_);
+    lock->setPixmap(AppTheme::icon(QStringLiteral("lock"), AppTheme::color(AppTheme::Muted), 14).pixmap(14, 14));
+    note->addWidget(lock);
+    auto* text = new QLabel(QStringLiteral("On your device. Always."), lockNote_);
+    text->setFont(pixelFont(font(), 12, QFont::Medium));
+    QPalette palette = text->palette();
+    palette.setColor(QPalette::WindowText, AppTheme::color(AppTheme::Muted));
+    text->setPalette(palette);
+    note->addWidget(text);
+    row->addWidget(lockNote_);
+
+    zoomPill_ = new Pill(40, footer);
+    auto* controls = new QHBoxLayout(zoomPill_);
+    controls->setContentsMargins(6, 0, 8, 0);
+    controls->setSpacing(2);
+    auto* out = iconButton(QStringLiteral("remove"), QStringLiteral("Zoom out"), zoomPill_);
+    zoomLevel_ = new TabularLabel(zoomPill_);
+    zoomLevel_->setObjectName(QStringLiteral("zoom-level"));
+    zoomLevel_->setFont(pixelFont(font(), 12, QFont::DemiBold));
+    zoomLevel_->setFixedWidth(52);
+    auto* in = iconButton(QStringLiteral("add"), QStringLiteral("Zoom in"), zoomPill_);
+    auto* divider = new QWidget(zoomPill_);
+    divider->setFixedSize(1, 18);
+    divider->setAutoFillBackground(true);
+    QPalette line = divider->palette();
+    line.setColor(QPalette::Window, AppTheme::color(AppTheme::Hairline));
+    divider->setPalette(line);
+    auto* fit = textButton(QStringLiteral("Fit"), zoomPill_);
+    fit->setObjectName(QStringLiteral("zoom-fit"));
+    auto* actual = textButton(QStringLiteral("100%"), zoomPill_);
+    actual->setObjectName(QStringLiteral("zoom-actual"));
+    actual->setToolTip(QStringLiteral("Actual pixels"));
+    out->setObjectName(QStringLiteral("zoom-out"));
+    in->setObjectName(QStringLiteral("zoom-in"));
+    controls->addWidget(out);
+    controls->addWidget(zoomLevel_);
+    controls->addWidget(in);
+    controls->addSpacing(4);
+    controls->addWidget(divider);
+    controls->addSpacing(4);
+    controls->addWidget(fit);
+    controls->addWidget(actual);
+    row->addWidget(zoomPill_);
+    row->addStretch(1);
+
+    connect(out, &QToolButton::clicked, this, [this] { zoomOut(); });
+    connect(in, &QToolButton::clicked, this, [this] { zoomIn(); });
+    connect(fit, &QPushButton::clicked, this, [this] { fitToStage(); });
+    connect(actual, &QPushButton::clicked, this, [this] { actualPixels(); });
+    return footer;
+}
+
+void EditorCanvas::setState(const EditorPageState& state)
+{
+    const bool reset = !state_ || shouldResetView(*state_, state);
+    state_ = state;
+    if (reset) viewport_.reset();
+    sizePill_->setText(QStringLiteral("%1 × %2").arg(state.settings.width).arg(state.settings.height));
+    const bool hasImage = bool(state.image);
+    empty_->setVisible(!hasImage);
+    lockNote_->setVisible(!hasImage);
+    zoomPill_->setVisible(hasImage);
+    stage_->setInteractive(hasImage);
+    busyBar_->setVisible(state.busy);
+    relayout();
+}
+
+void EditorCanvas::zoomIn()
+{
+    viewport_.zoomIn();
+    viewChanged();
+}
+
+void EditorCanvas::zoomOut()
+{
+    viewport_.zoomOut();
+    viewChanged();
+}
+
+void EditorCanvas::fitToStage()
+{
+    viewport_.fitToStage();
+    viewChanged();
+}
+
+void EditorCanvas::actualPixels()
+{
+    viewport_.actualPixels();
+    viewChanged();
+}
+
+void EditorCanvas::relayout()
+{
+    if (!state_) return;
+    viewport_.layout(QSizeF(size()), QSizeF(state_->settings.width, state_->settings.height));
+    const QRect stageArea(QPoint(0, 0), stage_->size());
+    empty_->setGeometry(stageArea);
+    overlay_->setGeometry(stageArea);
+    busyBar_->setGeometry(0, 0, stageArea.width(), BusyBar::kHeight);
+    viewChanged();
+}
+
+void EditorCanvas::viewChanged()
+{
+    zoomLevel_->setText(viewport_.readout());
+    if (state_ && state_->image) {
+        preview_->setView(CompositionPainter(state_->image, state_->settings), viewport_.boxOnStage(),
+                          viewport_.boxInChild().size());
+    } else {
+        preview_->hide();
+    }
+    // The overlays stay on top of the preview.
+    overlay_->raise();
+    busyBar_->raise();
+    // The stage (dots and the box's shadow) needs painting only when the box moved.
+    const std::optional<QRectF> box = state_ && state_->image ? std::optional(viewport_.boxOnStage()) : std::nullopt;
+    if (box != stagedBox_) {
+        stagedBox_ = box;
+        stage_->update();
+    }
+}
+
+void EditorCanvas::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), kCanvasBackdrop);
+}
+
+void EditorCanvas::resizeEvent(QResizeEvent*)
+{
+    relayout();
+}
+
+void EditorCanvas::setDragging(bool dragging)
+{
+    if (dragging == dragging_) return;
+    dragging_ = dragging;
+    overlay_->setVisible(dragging);
+    overlay_->raise();
+}
+
+void EditorCanvas::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (QtFileDrop::localPaths(event->mimeData()).isEmpty()) return;
+    event->acceptProposedAction();
+    setDragging(true);
+}
+
+void EditorCanvas::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (!QtFileDrop::localPaths(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void EditorCanvas::dragLeaveEvent(QDragLeaveEvent*)
+{
+    setDragging(false);
+}
+
+void EditorCanvas::dropEvent(QDropEvent* event)
+{
+    setDragging(false);
+    const QStringList paths = QtFileDrop::localPaths(event->mimeData());
+    if (paths.isEmpty()) return;
+    event->acceptProposedAction();
+    // The first item only; reading and checking it is the command's job.
+    actions_.dropImage(paths.first());
+}
+
+}  // namespace pexiltrove

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "editor/state/editor_page_state.h"
+#include "editor/ui/canvas/canvas_viewport.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class QLabel;
+class QPushButton;
+class QToolButton;
+
+namespace pexiltrove {
+
+class BusyBar;
+class CanvasStage;
+class CompositionPreview;
+class DropOverlay;
+class EditorActions;
+class EmptyCanvas;
+class TabularLabel;
+
+// Whether a new state starts a fresh view: another source object (any new
+// load, even of the same file) or another canvas width or height.
+bool shouldResetView(const EditorPageState& before, const EditorPageState& after);
+
+// The centre of the editor: a header naming the area and the output size,
+// the stage with the zoomable preview (or the empty state), and a footer
+// with the zoom controls. Files dropped anywhere on it replace the image.
+// Zoom and pan are its own view state; they never touch the composition.
+class EditorCanvas final : public QWidget {
+public:
+    EditorCanvas(EditorActions& actions, QWidget* parent = nullptr);
+    ~EditorCanvas() override;
+
+    void setState(const EditorPageState& state);
+
+    [[nodiscard]] const CanvasViewport& viewport() const { return viewport_; }
+    [[nodiscard]] double zoom() const { return viewport_.zoom(); }
+    [[nodiscard]] bool isDragging() const { return dragging_; }
+    [[nodiscard]] CompositionPreview* preview() const { return preview_; }
+    [[nodiscard]] CanvasStage* stage() const { return stage_; }
+
+    // The four zoom controls.
+    void zoomIn();
+    void zoomOut();
+    void fitToStage();
+    void actualPixels();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    QWidget* buildHeader();
+    QWidget* buildFooter();
+    void relayout();
+    void viewChanged();
+    void setDragging(bool dragging);
+
+    EditorActions& actions_;
+    std::optional<EditorPageState> state_;
+    CanvasViewport viewport_;
+    bool dragging_ = false;
+    std::optional<QRectF> stagedBox_;  // the box the stage last painted a shadow for
+
+    TabularLabel* sizePill_ = nullptr;
+    CanvasStage* stage_ = nullptr;
+    CompositionPreview* preview_ = nullptr;
+    EmptyCanvas* empty_ = nullptr;
+    DropOverlay* overlay_ = nullptr;
+    BusyBar* busyBar_ = nullptr;
+    QWidget* lockNote_ = nullptr;
+    QWidget* zoomPill_ = nullptr;
+    TabularLabel* zoomLevel_ = nullptr;
+};
+
+}  // namespace pexiltrove

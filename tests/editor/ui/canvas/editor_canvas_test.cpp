@@ -1,0 +1,340 @@
+#include "editor/state/editor_actions.h"
+#include "editor/ui/canvas/canvas_overlays.h"
+#include "editor/ui/canvas/canvas_stage.h"
+#include "editor/ui/canvas/composition_preview.h"
+#include "editor/ui/canvas/editor_canvas.h"
+#include "editor/ui/canvas/empty_canvas.h"
+#include "editor/ui/controls/tabular_label.h"
+#include "editor/render/composition_renderer.h"
+#include "support/editor_fixture.h"
+#include "theme/app_theme.h"
+
+#include <QBuffer>
+#include <QDragEnterEvent>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace pexiltrove {
+namespace {
+
+// Records what the canvas asked for.
+class RecordingActions final : public EditorActions {
+public:
+    void paste() override {}
+    void dropImage(const QString& path) override { dropped.append(path); }
+    void importImage() override { ++imports; }
+    void sample() override { ++samples; }
+    void exportImage(ExportTarget) override {}
+    void saveProject() override {}
+    void openProject() override {}
+
+    QStringList dropped;
+    int imports = 0;
+    int samples = 0;
+};
+
+// A PNG with detail in every pixel: gradients and a fine grid.
+QByteArray detailedPng(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgb((x * 7) & 255, (y * 5) & 255, ((x ^ y) & 8) ? 230 : 40));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "png");
+    return png;
+}
+
+EditorPageState stateWith(const EditorSettings& settings, ImageHandle image = {},
+                          std::shared_ptr<const ImageSource> source = {})
+{
+    EditorPageState state;
+    state.settings = settings;
+    state.image = std::move(image);
+    state.source = std::move(source);
+    return state;
+}
+
+QString zoomLevel(const EditorCanvas& canvas)
+{
+    return canvas.findChild<TabularLabel*>(QStringLiteral("zoom-level"))->text();
+}
+
+// The canvas in a window of its own, laid out at `size`.
+void showAt(EditorCanvas& canvas, QSize size)
+{
+    canvas.resize(size);
+    canvas.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&canvas));
+}
+
+class EditorCanvasTest : public EditorFixture {
+protected:
+    void SetUp() override
+    {
+        EditorFixture::SetUp();
+        actions = std::make_unique<CubitActions>(*cubit);
+    }
+
+    std::unique_ptr<CubitActions> actions;
+};
+
+TEST(ShouldResetView, NewSourceOrCanvasSize_ResetsAndNothingElseDoes)
+{
+    const auto source = std::make_shared<const ImageSource>(ImageSource{.name = QStringLiteral("a.png"), .bytes = "x"});
+    const auto sameFileAgain = std::make_shared<const ImageSource>(*source);
+    const EditorPageState before = stateWith(EditorSettings{}, {}, source);
+    const struct {
+        const char* change;
+        EditorPageState after;
+        bool reset;
+    } cases[] = {
+        {"the same file loaded again", stateWith(EditorSettings{}, {}, sameFileAgain), true},
+        {"width", stateWith(EditorSettings{}.copyWith({.width = 1601}), {}, source), true},
+        {"height", stateWith(EditorSettings{}.copyWith({.height = 900}), {}, source), true},
+        {"colour", stateWith(EditorSettings{}.copyWith({.colorA = 0xFF000000}), {}, source), false},
+        {"padding", stateWith(EditorSettings{}.copyWith({.padding = 0.2}), {}, source), false},
+        {"crop", stateWith(EditorSettings{}.copyWith({.cropLeft = 0.1}), {}, source), false},
+        {"busy", before.copyWith({.busy = true}), false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(shouldResetView(before, c.after), c.reset) << c.change;
+}
+
+TEST_F(EditorCanvasTest, WithoutAnImage_ShowsTheEmptyStateTheSizeAndTheLockNote)
+{
+    RecordingActions recording;
+    EditorCanvas canvas(recording);
+    showAt(canvas, {1200, 800});
+    EXPECT_EQ(canvas.findChild<TabularLabel*>(QStringLiteral("canvas-size"))->text(), QStringLiteral("1600 × 1200"));
+    auto* empty = canvas.findChild<EmptyCanvas*>(QStringLiteral("empty-canvas"));
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->isVisible());
+    EXPECT_FALSE(canvas.findChild<QToolButton*>(QStringLiteral("zoom-in"))->isVisible());
+    EXPECT_FALSE(canvas.preview()->isVisible());
+
+    QTest::mouseClick(empty->chooseButton(), Qt::LeftButton);
+    QTest::mouseClick(empty->sampleButton(), Qt::LeftButton);
+    EXPECT_EQ(recording.imports, 1);
+    EXPECT_EQ(recording.samples, 1);
+    EXPECT_EQ(empty->chooseButton()->text(), QStringLiteral("Choose an image"));
+    EXPECT_EQ(empty->sampleButton()->text(), QStringLiteral("Explore with a sample"));
+}
+
+TEST_F(EditorCanvasTest, Sample_FromTheEmptyState_LoadsThroughTheRealStateHolder)
+{
+    EditorCanvas canvas(*actions);
+    const Subscription following = cubit->listen([&](const EditorPageState& s) { canvas.setState(s); });
+    showAt(canvas, {1200, 800});
+    QTest::mouseClick(canvas.findChild<EmptyCanvas*>(QStringLiteral("empty-canvas"))->sampleButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(state().image) && !state().busy; }, 10'000));
+    EXPECT_TRUE(canvas.preview()->isVisible());
+    EXPECT_FALSE(canvas.findChild<EmptyCanvas*>(QStringLiteral("empty-canvas"))->isVisible());
+    EXPECT_TRUE(canvas.findChild<QToolButton*>(QStringLiteral("zoom-in"))->isVisible());
+    EXPECT_EQ(zoomLevel(canvas), QStringLiteral("49%"));
+}
+
+TEST_F(EditorCanvasTest, ZoomControls_AndTheResetRule)
+{
+    givenImage();
+    EditorCanvas canvas(*actions);
+    canvas.setState(state());
+    showAt(canvas, {1200, 800});
+    EXPECT_EQ(zoomLevel(canvas), QStringLiteral("49%"));
+    QTest::mouseClick(canvas.findChild<QToolButton*>(QStringLiteral("zoom-in")), Qt::LeftButton);
+    EXPECT_EQ(zoomLevel(canvas), QStringLiteral("62%"));
+    QTest::mouseClick(canvas.findChild<QPushButton*>(QStringLiteral("zoom-actual")), Qt::LeftButton);
+    EXPECT_EQ(zoomLevel(canvas), QStringLiteral("100%"));
+    QTest::mouseClick(canvas.findChild<QPushButton*>(QStringLiteral("zoom-fit")), Qt::LeftButton);
+    EXPECT_EQ(zoomLevel(canvas), QStringLiteral("49%"));
+
+    // A colour, a crop and an undo keep the view; a new width resets it.
+    canvas.zoomIn();
+    cubit->update(state().settings.copyWith({.colorA = 0xFF102030, .cropTop = 0.2}));
+    canvas.setState(state());
+    cubit->undo();
+    canvas.setState(state());
+    EXPECT_EQ(zoomLevel(canvas), QStringLiteral("62%"));
+    cubit->update(state().settings.copyWith({.width = 1200}));
+    canvas.setState(state());
+    EXPECT_EQ(canvas.zoom(), 1.0);
+
+    // The same file opened again is a new source: the view resets.
+    canvas.zoomIn();
+    givenImage();
+    canvas.setState(state());
+    EXPECT_EQ(canvas.zoom(), 1.0);
+}
+
+TEST_F(EditorCanvasTest, Drop_TakesTheFirstFileAndTheOverlayFollowsTheDrag)
+{
+    RecordingActions recording;
+    EditorCanvas canvas(recording);
+    showAt(canvas, {1200, 800});
+    auto* overlay = canvas.findChild<QWidget*>(QStringLiteral("drop-overlay"));
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/one.png")), QUrl::fromLocalFile(QStringLiteral("/tmp/two.jpg")),
+                   QUrl::fromLocalFile(QStringLiteral("/tmp/three.webp"))});
+
+    QDragEnterEvent enter(QPoint(600, 400), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&canvas, &enter);
+    EXPECT_TRUE(canvas.isDragging());
+    EXPECT_TRUE(overlay->isVisible());
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(&canvas, &leave);
+    EXPECT_FALSE(canvas.isDragging());
+    EXPECT_FALSE(overlay->isVisible());
+    EXPECT_TRUE(recording.dropped.isEmpty());
+
+    QCoreApplication::sendEvent(&canvas, &enter);
+    QDropEvent drop(QPointF(600, 400), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&canvas, &drop);
+    EXPECT_FALSE(overlay->isVisible());
+    EXPECT_EQ(recording.dropped, QStringList{QStringLiteral("/tmp/one.png")});
+}
+
+TEST_F(EditorCanvasTest, DropWhileBusy_ChangesNothing)
+{
+    EditorCanvas canvas(*actions);
+    showAt(canvas, {1200, 800});
+    projects->restoreGate = std::make_shared<Gate>();
+    auto restoring = cubit->restore();
+    ASSERT_TRUE(state().busy);
+    canvas.setState(state());
+    EXPECT_TRUE(canvas.findChild<QWidget*>(QStringLiteral("busy-bar"))->isVisible());
+
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/one.png"))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&canvas, &enter);
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&canvas, &drop);
+    EXPECT_TRUE(media->readPaths.isEmpty());
+    EXPECT_FALSE(canvas.isDragging());
+    projects->restoreGate->open();
+    await(restoring);
+    canvas.setState(state());
+    EXPECT_FALSE(canvas.findChild<QWidget*>(QStringLiteral("busy-bar"))->isVisible());
+}
+
+TEST_F(EditorCanvasTest, Backdrops_DotsEvery18FromEightAndCheckerCellsOf12)
+{
+    EditorCanvas canvas(*actions);
+    showAt(canvas, {1200, 800});
+    canvas.findChild<EmptyCanvas*>(QStringLiteral("empty-canvas"))->hide();
+    const QImage stage = canvas.stage()->grab().toImage();
+    const QRgb backdrop = stage.pixel(17, 17);
+    EXPECT_EQ(QColor(backdrop), QColor(0xED, 0xF1, 0xF8));
+    for (const QPoint dot : {QPoint(7, 7), QPoint(25, 7), QPoint(43, 25)}) {
+        EXPECT_LT(qGreen(stage.pixel(dot)), qGreen(backdrop)) << dot.x() << "," << dot.y();
+    }
+    for (const QPoint between : {QPoint(16, 7), QPoint(34, 16), QPoint(50, 50)}) {
+        EXPECT_EQ(stage.pixel(between), backdrop) << between.x() << "," << between.y();
+    }
+
+    // A transparent composition shows the checkerboard from the box's top-left cell.
+    givenImage();
+    canvas.setState(state());
+    cubit->update(state().settings.copyWith({.transparent = true}));
+    canvas.setState(state());
+    const QImage box = canvas.preview()->grab().toImage();
+    const QColor tint = AppTheme::color(AppTheme::FieldFill);
+    EXPECT_EQ(QColor(box.pixel(3, 3)), tint);
+    EXPECT_EQ(QColor(box.pixel(15, 3)), QColor(Qt::white));
+    EXPECT_EQ(QColor(box.pixel(15, 15)), tint);
+    EXPECT_EQ(QColor(box.pixel(27, 3)), tint);
+}
+
+TEST_F(EditorCanvasTest, AtActualPixels_ThePreviewIsTheExportsOwnPixels)
+{
+    const EditorSettings settings{.width = 600, .height = 400, .padding = 0.05, .radius = 0.04, .browserFrame = true};
+    projects->stored = EditorProject{.name = QStringLiteral("detail.png"), .bytes = detailedPng({700, 500}), .settings = settings};
+    await(cubit->restore());
+    ASSERT_TRUE(state().image);
+    EditorCanvas canvas(*actions);
+    canvas.setState(state());
+    showAt(canvas, {1200, 800});
+    canvas.actualPixels();
+    ASSERT_EQ(zoomLevel(canvas), QStringLiteral("100%"));
+
+    const QImage shown = canvas.preview()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), QSize(600, 400));
+    const QImage exported =
+        testimages::decode(await(CompositionRenderer::exportImage(state().image, settings, false))).convertToFormat(QImage::Format_RGB32);
+    double total = 0;
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 600; ++x) {
+            const QRgb a = shown.pixel(x, y);
+            const QRgb b = exported.pixel(x, y);
+            total += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+        }
+    EXPECT_LE(total / (600.0 * 400.0 * 3.0), 2.0);
+}
+
+TEST_F(EditorCanvasTest, RebuildWithTheSameImageSettingsAndView_RendersNothing)
+{
+    givenImage();
+    EditorCanvas canvas(*actions);
+    canvas.setState(state());
+    showAt(canvas, {1200, 800});
+    canvas.grab();
+    const int rendered = canvas.preview()->renderCount();
+    ASSERT_GT(rendered, 0);
+
+    canvas.setState(state().copyWith({.busy = true}));
+    canvas.setState(state().copyWith({.message = QStringLiteral("something else")}));
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/one.png"))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&canvas, &enter);
+    canvas.grab();
+    EXPECT_EQ(canvas.preview()->renderCount(), rendered);
+
+    canvas.zoomIn();
+    canvas.grab();
+    EXPECT_EQ(canvas.preview()->renderCount(), rendered + 1);
+    cubit->update(state().settings.copyWith({.padding = 0.2}));
+    canvas.setState(state());
+    canvas.grab();
+    EXPECT_EQ(canvas.preview()->renderCount(), rendered + 2);
+}
+
+TEST_F(EditorCanvasTest, DragAndWheel_PanAndZoomWithinTheLimits)
+{
+    givenImage();
+    EditorCanvas canvas(*actions);
+    canvas.setState(state());
+    showAt(canvas, {1200, 800});
+    CanvasStage* stage = canvas.stage();
+    const QRectF before = canvas.viewport().boxOnStage();
+    QTest::mousePress(stage, Qt::LeftButton, Qt::NoModifier, QPoint(400, 300));
+    QTest::mouseMove(stage, QPoint(460, 330));
+    QTest::mouseRelease(stage, Qt::LeftButton, Qt::NoModifier, QPoint(460, 330), 500);  // rested: no glide
+    EXPECT_EQ(canvas.viewport().boxOnStage().topLeft(), before.topLeft() + QPointF(60, 30));
+
+    for (int i = 0; i < 40; ++i) {
+        QWheelEvent wheel(QPointF(300, 200), stage->mapToGlobal(QPointF(300, 200)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(stage, &wheel);
+    }
+    EXPECT_EQ(canvas.zoom(), 16.0);
+    EXPECT_EQ(zoomLevel(canvas), canvas.viewport().readout());
+
+    // Two fingers on a trackpad pan instead.
+    const QRectF zoomed = canvas.viewport().boxOnStage();
+    QWheelEvent scroll(QPointF(300, 200), stage->mapToGlobal(QPointF(300, 200)), QPoint(-25, 10), QPoint(-25, 10),
+                       Qt::NoButton, Qt::NoModifier, Qt::ScrollUpdate, false);
+    QCoreApplication::sendEvent(stage, &scroll);
+    EXPECT_EQ(canvas.viewport().boxOnStage().topLeft(), zoomed.topLeft() + QPointF(-25, 10));
+    EXPECT_EQ(canvas.zoom(), 16.0);
+}
+
+}  // namespace
+}  // namespace pexiltrove
