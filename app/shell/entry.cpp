@@ -6,6 +6,9 @@
 #include "editor/state/editor_actions.h"
 #include "editor/state/editor_page_cubit.h"
 #include "editor/ui/canvas/editor_canvas.h"
+#include "editor/ui/inspector/editor_inspector.h"
+
+#include <QHBoxLayout>
 
 #include <QCoreApplication>
 #include <QMainWindow>
@@ -14,8 +17,8 @@
 namespace pexiltrove {
 namespace {
 
-// Until the editor page lands: the canvas alone, on a real state holder with
-// the real clipboard, panels and session file.
+// Until the editor page lands: the canvas and the inspector, on a real state
+// holder with the real clipboard, panels and session file.
 class CanvasShell final : public QObject {
 public:
     CanvasShell(QMainWindow& window, Messenger& messenger, const PluginRegistry& plugins) : QObject(&window)
@@ -27,9 +30,22 @@ public:
             MethodChannel(messenger, QStringLiteral("app.pexiltrove/clipboard")), plugins.fileDialogs);
         cubit_ = std::make_unique<EditorPageCubit>(media, projects_);
         actions_ = std::make_unique<CubitActions>(*cubit_);
-        canvas_ = new EditorCanvas(*actions_, &window);
-        window.setCentralWidget(canvas_);
-        subscription_ = cubit_->listen([this](const EditorPageState& state) { canvas_->setState(state); });
+        auto* page = new QWidget(&window);
+        auto* row = new QHBoxLayout(page);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(0);
+        canvas_ = new EditorCanvas(*actions_, page);
+        inspector_ = new EditorInspector(*cubit_, [this] { return cubit_->state().settings; }, page);
+        inspector_->setFixedWidth(EditorInspector::kWidth);
+        row->addWidget(canvas_, 1);
+        row->addWidget(inspector_);
+        window.setCentralWidget(page);
+        subscription_ = cubit_->listen([this](const EditorPageState& state) {
+            canvas_->setState(state);
+            inspector_->setSettings(state.settings);
+            // While a command runs the inspector takes no pointer input.
+            inspector_->setAttribute(Qt::WA_TransparentForMouseEvents, state.busy);
+        });
         // The final autosave reaches the disk before the process ends.
         connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] { QCoro::waitFor(cubit_->close()); });
         auto starting = start();
@@ -49,6 +65,7 @@ private:
     std::unique_ptr<EditorPageCubit> cubit_;
     std::unique_ptr<CubitActions> actions_;
     EditorCanvas* canvas_ = nullptr;
+    EditorInspector* inspector_ = nullptr;
     Subscription subscription_;
 };
 

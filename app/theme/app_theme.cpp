@@ -29,6 +29,8 @@ public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* data) const override
     {
         if (hint == SH_ToolTip_WakeUpDelay) return AppTheme::kTooltipDelayMs;
+        // A press anywhere on a slider's track jumps there and starts a drag, as a native slider does.
+        if (hint == SH_Slider_AbsoluteSetButtons) return Qt::LeftButton;
         return QProxyStyle::styleHint(hint, option, widget, data);
     }
 

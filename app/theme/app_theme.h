@@ -23,6 +23,7 @@ enum Role : QRgb {
     Page = 0xFFF6F8FC,       // page background
     BlueTint = 0xFFEAF0FF,   // inactive slider track, selected preset tile
     White = 0xFFFFFFFF,      // surfaces, dialogs, menus, outlined buttons
+    Error = 0xFFC62828,      // a field's error line (a tone of our own: the palette has no error role)
 };
 
 inline QColor color(Role role)

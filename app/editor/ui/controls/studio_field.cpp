@@ -1,0 +1,207 @@
+#include "editor/ui/controls/studio_field.h"
+
+#include "theme/app_theme.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+namespace pexiltrove {
+namespace {
+
+constexpr int kMinSide = 256;
+constexpr int kMaxSide = 4096;
+
+// The colour chip drawn inside a colour field, before its digits.
+class Swatch final : public QWidget {
+public:
+    explicit Swatch(QWidget* parent) : QWidget(parent)
+    {
+        setFixedSize(16, 16);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    void setColour(QColor colour)
+    {
+        if (colour == colour_) return;
+        colour_ = colour;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(AppTheme::color(AppTheme::Hairline), 1));
+        painter.setBrush(colour_);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+    }
+
+private:
+    QColor colour_;
+};
+
+QLabel* caption(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setPixelSize(11);
+    font.setWeight(QFont::Medium);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, AppTheme::color(AppTheme::Muted));
+    label->setPalette(palette);
+    return label;
+}
+
+}  // namespace
+
+std::optional<int> parseCanvasSide(const QString& text)
+{
+    static const QRegularExpression integer(QStringLiteral("^([+-]?)(?:0[xX]([0-9a-fA-F]+)|([0-9]+))$"));
+    const QRegularExpressionMatch match = integer.match(text);
+    if (!match.hasMatch()) return std::nullopt;
+    bool ok = false;
+    const qlonglong magnitude =
+        match.capturedLength(2) ? match.captured(2).toLongLong(&ok, 16) : match.captured(3).toLongLong(&ok, 10);
+    if (!ok) return std::nullopt;  // longer than any side
+    const qlonglong value = match.captured(1) == QStringLiteral("-") ? -magnitude : magnitude;
+    if (value < kMinSide || value > kMaxSide) return std::nullopt;
+    return int(value);
+}
+
+std::optional<quint32> parseHexColour(const QString& text)
+{
+    static const QRegularExpression hex(QStringLiteral("^#?[a-fA-F0-9]{6}$"));
+    if (!hex.match(text).hasMatch()) return std::nullopt;
+    QString digits = text;
+    if (digits.startsWith(QLatin1Char('#'))) digits.remove(0, 1);
+    return digits.toUInt(nullptr, 16);
+}
+
+StudioField::StudioField(Options options, QWidget* parent) : QWidget(parent), options_(std::move(options))
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(5);
+    column->addWidget(caption(options_.label, this));
+    edit_ = new QLineEdit(this);
+    edit_->setPlaceholderText(options_.label);
+    edit_->setAccessibleName(options_.label);
+    edit_->setClearButtonEnabled(false);
+    switch (options_.mode) {
+    case Mode::Size:
+        edit_->setInputMethodHints(Qt::ImhDigitsOnly);
+        break;
+    case Mode::Colour:
+        swatch_ = new Swatch(edit_);
+        edit_->setTextMargins(22, 0, 0, 0);
+        break;
+    case Mode::LiveText:
+        // In UTF-16 units, as the project format counts them.
+        edit_->setMaxLength(kMaxLiveLength);
+        break;
+    }
+    column->addWidget(edit_);
+    errorLine_ = new QLabel(this);
+    QFont font = errorLine_->font();
+    font.setPixelSize(11);
+    errorLine_->setFont(font);
+    QPalette palette = errorLine_->palette();
+    palette.setColor(QPalette::WindowText, AppTheme::color(AppTheme::Error));
+    errorLine_->setPalette(palette);
+    errorLine_->hide();
+    column->addWidget(errorLine_);
+
+    edit_->installEventFilter(this);
+    // Only the user's edits: setText() does not emit textEdited.
+    connect(edit_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (options_.mode == Mode::LiveText && options_.onCommit) options_.onCommit(text);
+    });
+    connect(edit_, &QLineEdit::returnPressed, this, [this] {
+        if (options_.mode != Mode::LiveText) commit();
+        // Giving up focus commits once more (the same value, which the editor ignores) and ends a gesture.
+        edit_->clearFocus();
+    });
+}
+
+bool StudioField::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == edit_ && event->type() == QEvent::Resize && swatch_) {
+        swatch_->move(9, (edit_->height() - swatch_->height()) / 2);
+    }
+    if (watched == edit_ && event->type() == QEvent::FocusIn) {
+        if (options_.onFocus) options_.onFocus();
+    }
+    if (watched == edit_ && event->type() == QEvent::FocusOut) {
+        if (options_.mode != Mode::LiveText) commit();
+        if (options_.onBlur) options_.onBlur();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void StudioField::setValue(const QString& value)
+{
+    const bool fresh = value != value_;
+    value_ = value;
+    if (!fresh || value == edit_->text()) return;
+    edit_->setText(value);  // the caret goes after the last character
+    setError({});
+}
+
+void StudioField::setSwatch(QColor colour)
+{
+    if (auto* chip = static_cast<Swatch*>(swatch_)) chip->setColour(colour);
+}
+
+void StudioField::commit()
+{
+    const QString text = edit_->text().trimmed();
+    const bool accepted = options_.mode == Mode::Size ? parseCanvasSide(text).has_value() : parseHexColour(text).has_value();
+    setError(accepted ? QString() : options_.mode == Mode::Size ? sizeMessage() : colourMessage());
+    if (accepted && options_.onCommit) options_.onCommit(text);
+}
+
+void StudioField::setError(const QString& error)
+{
+    if (error == error_) return;
+    error_ = error;
+    errorLine_->setText(error);
+    errorLine_->setVisible(!error.isEmpty());
+    edit_->setProperty("error", !error.isEmpty());
+    edit_->setStyleSheet(error.isEmpty() ? QString()
+                                         : QStringLiteral("QLineEdit { border-color: %1; }")
+                                               .arg(AppTheme::color(AppTheme::Error).name()));
+}
+
+QString ColorField::digits(quint32 argb)
+{
+    return QStringLiteral("%1").arg(argb & 0xFFFFFFu, 6, 16, QLatin1Char('0')).toUpper();
+}
+
+ColorField::ColorField(const QString& label, std::function<void(quint32)> onChanged, QWidget* parent) : QWidget(parent)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    field_ = new StudioField({.label = label,
+                              .mode = StudioField::Mode::Colour,
+                              .onCommit =
+                                  [onChanged = std::move(onChanged)](const QString& text) {
+                                      if (const auto colour = parseHexColour(text)) onChanged(*colour | 0xFF000000u);
+                                  },
+                              .onFocus = {},
+                              .onBlur = {}},
+                             this);
+    layout->addWidget(field_);
+}
+
+void ColorField::setValue(quint32 argb)
+{
+    field_->setValue(digits(argb));
+    field_->setSwatch(QColor::fromRgba(argb));
+}
+
+}  // namespace pexiltrove

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+
+namespace pexiltrove {
+
+// A canvas side typed by the user: a whole number from 256 to 4096, in
+// decimal with an optional sign or in hexadecimal after "0x".
+std::optional<int> parseCanvasSide(const QString& text);
+// "#abc123" or "ABC123": six hexadecimal digits with an optional "#".
+std::optional<quint32> parseHexColour(const QString& text);
+
+// A labelled one-line field. Size and colour fields validate and commit a
+// value on Enter or when focus leaves, keeping a rejected text with its
+// message; a live-text field passes every edit on at once, between the
+// gesture its focus opens and closes.
+class StudioField final : public QWidget {
+public:
+    enum class Mode { Size, Colour, LiveText };
+
+    struct Options {
+        QString label;
+        Mode mode = Mode::Size;
+        std::function<void(const QString&)> onCommit;
+        std::function<void()> onFocus;
+        std::function<void()> onBlur;
+    };
+
+    explicit StudioField(Options options, QWidget* parent = nullptr);
+
+    // The value from outside; replaces the text only when it differs from
+    // both the previous value and what the field shows.
+    void setValue(const QString& value);
+    // The colour chip of a colour field.
+    void setSwatch(QColor colour);
+
+    // Validates the trimmed text; passes it on when accepted, shows the
+    // message when not.
+    void commit();
+
+    [[nodiscard]] QLineEdit* edit() const { return edit_; }
+    [[nodiscard]] QString error() const { return error_; }
+
+    static constexpr int kMaxLiveLength = 100;
+    static QString sizeMessage() { return QStringLiteral("256–4096 px"); }
+    static QString colourMessage() { return QStringLiteral("Use 6 hex digits"); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void setError(const QString& error);
+
+    Options options_;
+    QLineEdit* edit_ = nullptr;
+    QLabel* errorLine_ = nullptr;
+    QWidget* swatch_ = nullptr;
+    QString value_;
+    QString error_;
+};
+
+// A colour as six upper-case hexadecimal digits with its chip; what the user
+// commits comes back opaque.
+class ColorField final : public QWidget {
+public:
+    ColorField(const QString& label, std::function<void(quint32)> onChanged, QWidget* parent = nullptr);
+
+    void setValue(quint32 argb);
+    [[nodiscard]] StudioField* field() const { return field_; }
+
+    // 0xFFDCE7FF → "DCE7FF".
+    static QString digits(quint32 argb);
+
+private:
+    StudioField* field_ = nullptr;
+};
+
+}  // namespace pexiltrove

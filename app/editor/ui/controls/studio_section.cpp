@@ -1,0 +1,68 @@
+#include "editor/ui/controls/studio_section.h"
+
+#include "theme/app_theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace pexiltrove {
+
+QLabel* mutedNote(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    QFont font = label->font();
+    font.setPixelSize(11);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, AppTheme::color(AppTheme::Muted));
+    label->setPalette(palette);
+    return label;
+}
+
+StudioSection::StudioSection(const QString& title, const QString& description, QWidget* trailing, QWidget* parent)
+    : QFrame(parent), title_(title)
+{
+    setAccessibleName(title);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 14, 16, 16);
+    column->setSpacing(0);
+
+    auto* heading = new QHBoxLayout;
+    heading->setSpacing(8);
+    auto* name = new QLabel(title, this);
+    QFont font = name->font();
+    font.setPixelSize(13);
+    font.setWeight(QFont::DemiBold);
+    name->setFont(font);
+    heading->addWidget(name, 1);
+    if (trailing) heading->addWidget(trailing, 0, Qt::AlignVCenter);
+    column->addLayout(heading);
+    if (!description.isEmpty()) {
+        column->addSpacing(3);
+        column->addWidget(mutedNote(description, this));
+    }
+    children_ = new QVBoxLayout;
+    children_->setSpacing(12);
+    column->addSpacing(12);
+    column->addLayout(children_);
+}
+
+void StudioSection::add(QWidget* child)
+{
+    child->setParent(this);
+    children_->addWidget(child);
+}
+
+void StudioSection::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(AppTheme::color(AppTheme::Hairline), 1));
+    painter.setBrush(AppTheme::color(AppTheme::White));
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
+}
+
+}  // namespace pexiltrove

@@ -1,0 +1,123 @@
+#include "editor/ui/controls/studio_segments.h"
+
+#include "editor/render/blur.h"
+#include "theme/app_theme.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace pexiltrove {
+namespace {
+
+constexpr int kHeight = 34;
+constexpr int kInset = 3;
+
+// One option: its label only; the strip paints the raise behind it.
+class SegmentOption final : public QAbstractButton {
+public:
+    SegmentOption(const QString& label, QWidget* parent) : QAbstractButton(parent)
+    {
+        setText(label);
+        setAccessibleName(label);
+        setCheckable(true);
+        setFocusPolicy(Qt::TabFocus);  // Tab reaches it; a click does not leave a focus ring
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QFont font = this->font();
+        font.setPixelSize(12);
+        font.setWeight(isChecked() ? QFont::DemiBold : QFont::Normal);
+        painter.setFont(font);
+        painter.setPen(AppTheme::color(isChecked() ? AppTheme::BrandBlue : AppTheme::Muted));
+        const QString shown = painter.fontMetrics().elidedText(text(), Qt::ElideRight, width() - 8);
+        painter.drawText(rect(), Qt::AlignCenter, shown);
+        if (hasFocus()) {
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(QPen(AppTheme::color(AppTheme::BrandBlue), 1.5));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 7, 7);
+        }
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        // Enter picks the option, as Space does.
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            click();
+            return;
+        }
+        QAbstractButton::keyPressEvent(event);
+    }
+
+    // A tap on the selected option still reports it: no toggling off.
+    void nextCheckState() override {}
+};
+
+}  // namespace
+
+SegmentStrip::SegmentStrip(const QStringList& labels, QWidget* parent) : QWidget(parent)
+{
+    setFixedHeight(kHeight);
+    for (int i = 0; i < labels.size(); ++i) {
+        auto* option = new SegmentOption(labels[i], this);
+        connect(option, &QAbstractButton::clicked, this, [this, i] {
+            if (onPicked) onPicked(i);
+        });
+        options_.push_back(option);
+    }
+    slide_.setDuration(120);
+    slide_.setEasingCurve(QEasingCurve::OutCubic);
+    connect(&slide_, &QVariantAnimation::valueChanged, this, [this] { update(); });
+}
+
+void SegmentStrip::setSelectedIndex(int index)
+{
+    if (index == selected_) return;
+    const double from = slide_.state() == QAbstractAnimation::Running ? slide_.currentValue().toDouble() : double(selected_);
+    selected_ = index;
+    for (int i = 0; i < count(); ++i) options_[std::size_t(i)]->setChecked(i == index);
+    slide_.stop();
+    if (from >= 0 && index >= 0 && isVisible()) {
+        slide_.setStartValue(from);
+        slide_.setEndValue(double(index));
+        slide_.start();
+    }
+    update();
+}
+
+QRectF SegmentStrip::optionRect(double position) const
+{
+    const double width = (this->width() - 2.0 * kInset) / std::max(1, count());
+    return QRectF(kInset + position * width, kInset, width, height() - 2.0 * kInset);
+}
+
+void SegmentStrip::resizeEvent(QResizeEvent*)
+{
+    for (int i = 0; i < count(); ++i) options_[std::size_t(i)]->setGeometry(optionRect(i).toRect());
+}
+
+void SegmentStrip::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(AppTheme::color(AppTheme::FieldFill));
+    painter.drawRoundedRect(QRectF(rect()), 10, 10);
+    if (selected_ < 0) return;
+    const double position = slide_.state() == QAbstractAnimation::Running ? slide_.currentValue().toDouble() : selected_;
+    const QRectF raised = optionRect(position);
+    // A faint shadow under the raised option.
+    const BlurredShape shadow = blurRoundedRect(raised.translated(0, 1), 8, 1.5, AppTheme::color(AppTheme::Ink));
+    painter.save();
+    painter.setOpacity(0.12);
+    painter.drawImage(shadow.target, shadow.image);
+    painter.restore();
+    painter.setBrush(AppTheme::color(AppTheme::White));
+    painter.drawRoundedRect(raised, 8, 8);
+}
+
+}  // namespace pexiltrove

@@ -1,0 +1,85 @@
+#include "editor/ui/inspector/alignment_pad.h"
+
+#include "theme/app_theme.h"
+
+#include <QAbstractButton>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace pexiltrove {
+namespace {
+
+class PadCell final : public QAbstractButton {
+public:
+    explicit PadCell(const QString& name, QWidget* parent) : QAbstractButton(parent)
+    {
+        setAccessibleName(name);
+        setToolTip(name);
+        setCheckable(true);
+        setFocusPolicy(Qt::TabFocus);  // Tab reaches it; a click does not leave a focus ring
+        setCursor(Qt::PointingHandCursor);
+        setFixedSize(22, 22);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        if (isChecked()) {
+            painter.setBrush(AppTheme::color(AppTheme::BlueTint));
+            painter.drawRoundedRect(QRectF(rect()), 5, 5);
+        }
+        painter.setBrush(AppTheme::color(isChecked() ? AppTheme::BrandBlue : AppTheme::Muted));
+        painter.drawEllipse(QRectF(rect()).center(), 2.5, 2.5);
+        if (hasFocus()) {
+            painter.setPen(QPen(AppTheme::color(AppTheme::BrandBlue), 1.5));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRoundedRect(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75), 5, 5);
+        }
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return click();
+        QAbstractButton::keyPressEvent(event);
+    }
+    void nextCheckState() override {}
+};
+
+}  // namespace
+
+QString AlignmentPad::cellName(int column, int row)
+{
+    static const char* const columns[] = {"left", "center", "right"};
+    static const char* const rows[] = {"top", "middle", "bottom"};
+    return QStringLiteral("Align %1 %2").arg(QLatin1String(columns[column]), QLatin1String(rows[row]));
+}
+
+AlignmentPad::AlignmentPad(std::function<void(double x, double y)> onPicked, QWidget* parent) : QWidget(parent)
+{
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(4, 4, 4, 4);
+    grid->setSpacing(2);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            auto* cell = new PadCell(cellName(column, row), this);
+            grid->addWidget(cell, row, column);
+            cells_[std::size_t(row * 3 + column)] = cell;
+            QObject::connect(cell, &QAbstractButton::clicked, this,
+                             [onPicked, column, row] { onPicked(double(column - 1), double(row - 1)); });
+        }
+    }
+}
+
+void AlignmentPad::setAlignment(double x, double y)
+{
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            cells_[std::size_t(row * 3 + column)]->setChecked(x == column - 1 && y == row - 1);
+        }
+    }
+}
+
+}  // namespace pexiltrove

@@ -1,0 +1,67 @@
+#include "editor/ui/inspector/canvas_preset_tile.h"
+
+#include "theme/app_theme.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace pexiltrove {
+
+CanvasPresetTile::CanvasPresetTile(const CanvasPreset& preset, QWidget* parent) : QAbstractButton(parent), preset_(preset)
+{
+    setCheckable(true);
+    setText(QString::fromLatin1(preset.name));
+    setAccessibleName(QStringLiteral("%1 %2").arg(QLatin1String(preset.name), QLatin1String(preset.ratio)));
+    setToolTip(QStringLiteral("%1 × %2").arg(preset.width).arg(preset.height));
+    setFocusPolicy(Qt::TabFocus);  // Tab reaches it; a click does not leave a focus ring
+    setCursor(Qt::PointingHandCursor);
+    setMinimumHeight(74);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void CanvasPresetTile::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QColor blue = AppTheme::color(AppTheme::BrandBlue);
+    if (isChecked()) {
+        QColor tint = AppTheme::color(AppTheme::BlueTint);
+        tint.setAlphaF(0.5);
+        painter.setBrush(tint);
+        painter.setPen(QPen(blue, 1.5));
+    } else {
+        painter.setBrush(AppTheme::color(AppTheme::White));
+        painter.setPen(QPen(hasFocus() ? blue : AppTheme::color(AppTheme::Hairline), 1));
+    }
+    painter.drawRoundedRect(frame, 10, 10);
+
+    // The shape, as large as fits a 26 × 22 box.
+    const double ratio = double(preset_.width) / double(preset_.height);
+    QSizeF shape(26, 26 / ratio);
+    if (shape.height() > 22) shape = QSizeF(22 * ratio, 22);
+    const QRectF outline(QPointF((width() - shape.width()) / 2, 10 + (22 - shape.height()) / 2), shape);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(isChecked() ? blue : AppTheme::color(AppTheme::Muted), 1.5));
+    painter.drawRoundedRect(outline, 2, 2);
+
+    QFont font = this->font();
+    font.setPixelSize(12);
+    font.setWeight(QFont::DemiBold);
+    painter.setFont(font);
+    painter.setPen(AppTheme::color(AppTheme::Ink));
+    painter.drawText(QRectF(0, 36, width(), 16), Qt::AlignCenter, QString::fromLatin1(preset_.ratio));
+    font.setPixelSize(10);
+    font.setWeight(QFont::Normal);
+    painter.setFont(font);
+    painter.setPen(AppTheme::color(AppTheme::Muted));
+    painter.drawText(QRectF(0, 52, width(), 14), Qt::AlignCenter, QString::fromLatin1(preset_.name));
+}
+
+void CanvasPresetTile::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return click();
+    QAbstractButton::keyPressEvent(event);
+}
+
+}  // namespace pexiltrove

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "editor/model/editor_settings.h"
+#include "editor/ui/inspector/inspector_section.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QAbstractButton;
+class QScrollArea;
+class QStackedWidget;
+
+namespace pexiltrove {
+
+class SettingsSink;
+
+// The settings panel: three tabs ("Style", "Image", "Canvas") over the six
+// sections that change the twenty settings one by one. It holds no copy of
+// the settings beyond the last it was shown; every change goes to the sink.
+class EditorInspector final : public QWidget {
+public:
+    static constexpr int kWidth = 320;
+
+    // `current` gives the editor's settings at the moment of a change.
+    EditorInspector(SettingsSink& sink, std::function<EditorSettings()> current, QWidget* parent = nullptr);
+    ~EditorInspector() override;
+
+    // The settings of a new state; controls are set without reporting anything.
+    void setSettings(const EditorSettings& settings);
+
+    [[nodiscard]] int openTab() const { return tab_; }
+    // As a tap on the tab: focus leaves the inspector's fields, the gesture ends, the tab opens.
+    void tapTab(int index);
+    [[nodiscard]] QAbstractButton* tabButton(int index) const { return tabs_[std::size_t(index)]; }
+    [[nodiscard]] QScrollArea* list(int index) const { return lists_[std::size_t(index)]; }
+
+private:
+    SettingsSink& sink_;
+    InspectorContext context_;
+    std::vector<std::unique_ptr<InspectorSection>> sections_;
+    std::array<QAbstractButton*, 3> tabs_{};
+    std::array<QScrollArea*, 3> lists_{};
+    QStackedWidget* stack_ = nullptr;
+    int tab_ = 0;
+};
+
+}  // namespace pexiltrove

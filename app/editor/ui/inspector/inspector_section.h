@@ -1,0 +1,46 @@
+#pragma once
+
+#include "editor/model/editor_settings.h"
+#include "editor/state/settings_sink.h"
+
+#include <functional>
+#include <memory>
+
+namespace pexiltrove {
+
+class StudioSection;
+
+// What a section needs from the editor: where changes go, and the two
+// settings a change may start from.
+struct InspectorContext {
+    SettingsSink& sink;
+    // The editor's settings at this moment: Width, Height and Frame title start from these.
+    std::function<EditorSettings()> current;
+    // The settings the inspector was last built with: every other control starts from these.
+    EditorSettings built;
+
+    void change(const EditorSettings::Patch& patch) const { sink.update(built.copyWith(patch)); }
+    void changeCurrent(const EditorSettings::Patch& patch) const { sink.update(current().copyWith(patch)); }
+};
+
+// One card of the inspector: built once, then shown the settings of every new state.
+class InspectorSection {
+public:
+    virtual ~InspectorSection() = default;
+    virtual void refresh(const EditorSettings& settings) = 0;
+    [[nodiscard]] StudioSection* card() const { return card_; }
+
+protected:
+    StudioSection* card_ = nullptr;
+};
+
+// The seven cards, in the order of their tabs.
+std::unique_ptr<InspectorSection> makeBackgroundSection(const InspectorContext& context);
+std::unique_ptr<InspectorSection> makeAppearanceSection(const InspectorContext& context);
+std::unique_ptr<InspectorSection> makeWindowFrameSection(const InspectorContext& context);
+std::unique_ptr<InspectorSection> makeImageLayoutSection(const InspectorContext& context);
+std::unique_ptr<InspectorSection> makeCropSection(const InspectorContext& context);
+std::unique_ptr<InspectorSection> makeCanvasSizeSection(const InspectorContext& context);
+std::unique_ptr<InspectorSection> makeExportQualitySection();
+
+}  // namespace pexiltrove

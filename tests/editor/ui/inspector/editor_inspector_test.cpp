@@ -1,0 +1,337 @@
+#include "editor/ui/controls/studio_adjust.h"
+#include "editor/ui/controls/studio_field.h"
+#include "editor/ui/inspector/editor_inspector.h"
+#include "support/editor_fixture.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace pexiltrove {
+namespace {
+
+// The inspector on a real state holder, following its states as the page will.
+class EditorInspectorTest : public EditorFixture {
+protected:
+    void SetUp() override
+    {
+        EditorFixture::SetUp();
+        inspector = std::make_unique<EditorInspector>(*cubit, [this] { return cubit->state().settings; });
+        following = cubit->listen([this](const EditorPageState& s) { inspector->setSettings(s.settings); });
+        inspector->setSettings(state().settings);
+        inspector->resize(EditorInspector::kWidth, 900);
+        inspector->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(inspector.get()));
+    }
+
+    void TearDown() override
+    {
+        following.reset();
+        inspector.reset();
+        EditorFixture::TearDown();
+    }
+
+    // A control by its accessible name, on the open tab.
+    template <typename T>
+    T* named(const QString& name) const
+    {
+        for (T* widget : inspector->findChildren<T*>()) {
+            const bool called = widget->accessibleName() == name || widget->property("text").toString() == name;
+            if (called && widget->isVisible()) return widget;
+        }
+        return nullptr;
+    }
+
+    void click(const QString& name) const
+    {
+        auto* button = named<QAbstractButton>(name);
+        ASSERT_TRUE(button) << name.toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    // Types into a field and presses Enter.
+    void enter(const QString& field, const QString& text) const
+    {
+        QLineEdit* edit = named<QLineEdit>(field);
+        ASSERT_TRUE(edit) << field.toStdString();
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+
+    [[nodiscard]] QString errorUnder(const QString& field) const
+    {
+        return static_cast<StudioField*>(named<QLineEdit>(field)->parentWidget())->error();
+    }
+
+    // Undoes everything; the number of steps it took.
+    int undoDepth()
+    {
+        int steps = 0;
+        while (state().canUndo) {
+            cubit->undo();
+            ++steps;
+        }
+        return steps;
+    }
+
+    void given(const EditorSettings::Patch& patch)
+    {
+        cubit->update(state().settings.copyWith(patch));
+    }
+
+    std::unique_ptr<EditorInspector> inspector;
+    Subscription following;
+};
+
+TEST_F(EditorInspectorTest, Defaults_ShowTheStyleTabWithItsBadges)
+{
+    EXPECT_EQ(inspector->openTab(), 0);
+    EXPECT_TRUE(named<QAbstractButton>(QStringLiteral("Style"))->isChecked());
+    for (const auto& [label, badge] : {std::pair{"Padding", "12%"}, {"Corner radius", "2.5%"}, {"Shadow", "35%"}, {"Angle", "135°"}}) {
+        QSlider* slider = named<QSlider>(QString::fromUtf8(label));
+        ASSERT_TRUE(slider) << label;
+        EXPECT_EQ(static_cast<StudioAdjust*>(slider->parentWidget())->badgeText(), QString::fromUtf8(badge)) << label;
+    }
+    EXPECT_EQ(named<QLineEdit>(QStringLiteral("From"))->text(), QStringLiteral("DCE7FF"));
+    EXPECT_EQ(named<QLineEdit>(QStringLiteral("To"))->text(), QStringLiteral("5D7DFF"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(named<QSlider>(QStringLiteral("Corner radius")))->text(QAccessible::Value),
+              QStringLiteral("Corner radius 2.5%"));
+}
+
+TEST_F(EditorInspectorTest, Background_KindsSetBothFlagsAndShowTheirControls)
+{
+    click(QStringLiteral("Transparent"));
+    EXPECT_TRUE(state().settings.transparent);
+    EXPECT_FALSE(named<QLineEdit>(QStringLiteral("From")));
+    click(QStringLiteral("Solid"));
+    EXPECT_FALSE(state().settings.transparent);
+    EXPECT_FALSE(state().settings.gradient);
+    EXPECT_EQ(named<QLineEdit>(QStringLiteral("Color"))->text(), QStringLiteral("DCE7FF"));
+    EXPECT_FALSE(named<QSlider>(QStringLiteral("Angle")));
+    click(QStringLiteral("Gradient"));
+    EXPECT_TRUE(state().settings.gradient);
+    for (const char* shown : {"From", "To"}) EXPECT_TRUE(named<QLineEdit>(QString::fromUtf8(shown))) << shown;
+    EXPECT_TRUE(named<QSlider>(QStringLiteral("Angle")));
+    EXPECT_TRUE(named<QAbstractButton>(QStringLiteral("Reverse gradient")));
+
+    // Both flags, as a project file may have them: Transparent, no colours.
+    given({.gradient = true, .transparent = true});
+    EXPECT_TRUE(named<QAbstractButton>(QStringLiteral("Transparent"))->isChecked());
+    EXPECT_FALSE(named<QLineEdit>(QStringLiteral("From")));
+    EXPECT_FALSE(named<QLineEdit>(QStringLiteral("Color")));
+}
+
+TEST_F(EditorInspectorTest, TappingTheSelectedSegment_AddsNoUndoStep)
+{
+    click(QStringLiteral("Gradient"));
+    EXPECT_FALSE(state().canUndo);
+}
+
+TEST_F(EditorInspectorTest, ReverseGradient_TwiceIsTwoStepsBack_NoneForEqualColours)
+{
+    const EditorSettings start = state().settings;
+    click(QStringLiteral("Reverse gradient"));
+    EXPECT_EQ(state().settings.colorA, start.colorB);
+    click(QStringLiteral("Reverse gradient"));
+    EXPECT_EQ(state().settings, start);
+    EXPECT_EQ(undoDepth(), 2);
+
+    given({.colorB = start.colorA});
+    click(QStringLiteral("Reverse gradient"));
+    EXPECT_EQ(undoDepth(), 1) << "equal colours: the reverse changes nothing";
+}
+
+TEST_F(EditorInspectorTest, ColourField_CommitsOpaqueColoursAndRejectsOtherText)
+{
+    enter(QStringLiteral("From"), QStringLiteral("#abc123"));
+    EXPECT_EQ(state().settings.colorA, 0xFFABC123);
+    EXPECT_EQ(named<QLineEdit>(QStringLiteral("From"))->text(), QStringLiteral("ABC123"));
+    for (const char* bad : {"abc12", "abc1234", "abcg12"}) {
+        enter(QStringLiteral("To"), QString::fromUtf8(bad));
+        EXPECT_EQ(errorUnder(QStringLiteral("To")), QStringLiteral("Use 6 hex digits")) << bad;
+        EXPECT_EQ(state().settings.colorB, 0xFF5D7DFF) << bad;
+    }
+    enter(QStringLiteral("To"), QStringLiteral("00ff00"));
+    EXPECT_EQ(state().settings.colorB, 0xFF00FF00);
+    EXPECT_TRUE(errorUnder(QStringLiteral("To")).isEmpty());
+}
+
+TEST_F(EditorInspectorTest, SliderDrag_IsOneUndoStepAndOneSaveAtTheEnd)
+{
+    QSlider* padding = named<QSlider>(QStringLiteral("Padding"));
+    const int y = padding->height() / 2;
+    const int startsBefore = timer->starts;
+    QTest::mousePress(padding, Qt::LeftButton, Qt::NoModifier, QPoint(10, y));
+    for (int x = 30; x < padding->width(); x += 20) QTest::mouseMove(padding, QPoint(x, y));
+    EXPECT_EQ(timer->starts, startsBefore) << "no save during the drag";
+    QTest::mouseRelease(padding, Qt::LeftButton, Qt::NoModifier, QPoint(padding->width() - 5, y));
+    EXPECT_NEAR(state().settings.padding, 0.30, 0.01);
+    EXPECT_EQ(timer->starts, startsBefore + 1);
+    EXPECT_EQ(undoDepth(), 1);
+    EXPECT_EQ(state().settings.padding, 0.12);
+}
+
+TEST_F(EditorInspectorTest, FrameTitle_TypingIsOneUndoStep_ByEnterOrByATabSwitch)
+{
+    click(QStringLiteral("Window frame"));
+    EXPECT_TRUE(state().settings.browserFrame);
+    QLineEdit* title = named<QLineEdit>(QStringLiteral("Frame title"));
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->parentWidget()->objectName(), QStringLiteral("frame-title"));
+    title->setFocus();
+    title->selectAll();
+    QTest::keyClicks(title, QStringLiteral("Release notes"));
+    EXPECT_EQ(state().settings.frameTitle, QStringLiteral("Release notes"));
+    QTest::keyClick(title, Qt::Key_Return);
+
+    title->setFocus();
+    QTest::keyClicks(title, QStringLiteral(" v2"));
+    inspector->tapTab(1);
+    EXPECT_FALSE(title->hasFocus());
+    EXPECT_EQ(state().settings.frameTitle, QStringLiteral("Release notes v2"));
+    EXPECT_EQ(undoDepth(), 3) << "the switch, then one step per typing";
+}
+
+TEST_F(EditorInspectorTest, FrameSwitch_OffRemovesTheTitle_OnShowsTheStoredOne)
+{
+    given({.browserFrame = true, .frameTitle = QStringLiteral("Kept")});
+    EXPECT_EQ(named<QLineEdit>(QStringLiteral("Frame title"))->text(), QStringLiteral("Kept"));
+    click(QStringLiteral("Window frame"));
+    EXPECT_FALSE(named<QLineEdit>(QStringLiteral("Frame title")));
+    click(QStringLiteral("Window frame"));
+    EXPECT_EQ(named<QLineEdit>(QStringLiteral("Frame title"))->text(), QStringLiteral("Kept"));
+}
+
+TEST_F(EditorInspectorTest, ImageTab_RotationWrapsRestoreAndTheAlignmentPad)
+{
+    inspector->tapTab(1);
+    click(QStringLiteral("90° left"));
+    EXPECT_EQ(state().settings.rotation, 3);
+    click(QStringLiteral("90° right"));
+    EXPECT_EQ(state().settings.rotation, 0);
+    const int before = undoDepth();
+    click(QStringLiteral("Restore original framing"));
+    EXPECT_FALSE(state().canUndo) << "nothing to restore: no step";
+    EXPECT_EQ(before, 2);
+
+    EXPECT_TRUE(named<QAbstractButton>(QStringLiteral("Align center middle"))->isChecked());
+    QSlider* horizontal = named<QSlider>(QStringLiteral("Horizontal"));
+    horizontal->setFocus();
+    QTest::keyClick(horizontal, Qt::Key_End);  // +100
+    EXPECT_EQ(state().settings.alignX, 1.0);
+    EXPECT_TRUE(named<QAbstractButton>(QStringLiteral("Align right middle"))->isChecked());
+    horizontal->setValue(static_cast<StudioSlider*>(horizontal)->positionFor(37));  // as a drag to there reports it
+    EXPECT_DOUBLE_EQ(state().settings.alignX, 0.37);
+    for (QAbstractButton* cell : inspector->findChildren<QAbstractButton*>()) {
+        if (cell->accessibleName().startsWith(QStringLiteral("Align "))) EXPECT_FALSE(cell->isChecked());
+    }
+    click(QStringLiteral("Align left top"));
+    EXPECT_EQ(state().settings.alignX, -1.0);
+    EXPECT_EQ(state().settings.alignY, -1.0);
+    click(QStringLiteral("Align center middle"));
+    EXPECT_TRUE(named<QAbstractButton>(QStringLiteral("Align center middle"))->isChecked());
+}
+
+TEST_F(EditorInspectorTest, CanvasTab_PresetsSwapAndTypedSides)
+{
+    inspector->tapTab(2);
+    QAbstractButton* classic = named<QAbstractButton>(QStringLiteral("Classic 4:3"));
+    QAbstractButton* large = named<QAbstractButton>(QStringLiteral("Large 4:3"));
+    EXPECT_TRUE(classic->isChecked());
+    QTest::mouseClick(large, Qt::LeftButton);
+    EXPECT_EQ(state().settings.width, 2400);
+    EXPECT_TRUE(large->isChecked());
+    EXPECT_FALSE(classic->isChecked());
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(large)->state().checked);
+
+    click(QStringLiteral("Story 9:16"));
+    click(QStringLiteral("Swap dimensions"));
+    EXPECT_EQ(state().settings.width, 1920);
+    EXPECT_EQ(state().settings.height, 1080);
+    for (QAbstractButton* tile : inspector->findChildren<QAbstractButton*>()) {
+        if (tile->accessibleName().contains(QLatin1Char(':'))) EXPECT_FALSE(tile->isChecked()) << tile->accessibleName().toStdString();
+    }
+
+    enter(QStringLiteral("Width"), QStringLiteral(" 2000 "));
+    EXPECT_EQ(state().settings.width, 2000);
+    EXPECT_EQ(named<QLineEdit>(QStringLiteral("Width"))->text(), QStringLiteral("2000"));
+    for (const char* bad : {"255", "4097", "", "12a"}) {
+        enter(QStringLiteral("Width"), QString::fromUtf8(bad));
+        EXPECT_EQ(errorUnder(QStringLiteral("Width")), QStringLiteral("256–4096 px")) << bad;
+        EXPECT_EQ(state().settings.width, 2000) << bad;
+    }
+    enter(QStringLiteral("Height"), QStringLiteral("0x400"));
+    EXPECT_EQ(state().settings.height, 1024);
+
+    // The rejected "12a" stays through a change of height only; a new width replaces it.
+    given({.height = 1300});
+    EXPECT_EQ(named<QLineEdit>(QStringLiteral("Width"))->text(), QStringLiteral("12a"));
+    EXPECT_EQ(errorUnder(QStringLiteral("Width")), QStringLiteral("256–4096 px"));
+    click(QStringLiteral("Square 1:1"));
+    EXPECT_EQ(named<QLineEdit>(QStringLiteral("Width"))->text(), QStringLiteral("1200"));
+    EXPECT_TRUE(errorUnder(QStringLiteral("Width")).isEmpty());
+
+    given({.width = 1700, .height = 1200});
+    for (QAbstractButton* tile : inspector->findChildren<QAbstractButton*>()) {
+        if (tile->accessibleName().contains(QLatin1Char(':'))) EXPECT_FALSE(tile->isChecked());
+    }
+}
+
+TEST_F(EditorInspectorTest, RefreshFromNewSettings_RecordsNothing)
+{
+    EditorSettings other = state().settings.copyWith(
+        {.width = 2400, .height = 1800, .colorA = 0xFF112233, .gradient = false, .padding = 0.2, .browserFrame = true,
+         .frameTitle = QStringLiteral("x"), .rotation = 2, .fill = true, .alignX = 0.5});
+    inspector->setSettings(other);
+    for (int tab = 0; tab < 3; ++tab) inspector->tapTab(tab);
+    EXPECT_FALSE(state().canUndo);
+    EXPECT_EQ(state().settings, EditorSettings{});
+}
+
+TEST_F(EditorInspectorTest, TabSwitch_EndsTheGestureAndKeepsEachListsScroll)
+{
+    inspector->resize(EditorInspector::kWidth, 300);
+    QCoreApplication::processEvents();
+    QScrollArea* style = inspector->list(0);
+    EXPECT_EQ(style->objectName(), QStringLiteral("inspector-0"));
+    ASSERT_GT(style->verticalScrollBar()->maximum(), 0);
+    style->verticalScrollBar()->setValue(120);
+    inspector->tapTab(2);
+    EXPECT_FALSE(style->isVisible());
+    inspector->tapTab(0);
+    EXPECT_EQ(style->verticalScrollBar()->value(), 120);
+
+    cubit->beginGesture();
+    cubit->update(state().settings.copyWith({.padding = 0.2}));
+    inspector->tapTab(0);  // the open tab again: still ends the gesture
+    EXPECT_TRUE(state().canUndo);
+}
+
+TEST_F(EditorInspectorTest, Keyboard_ReachesTheControlsAndSpacePicksThem)
+{
+    QAbstractButton* solid = named<QAbstractButton>(QStringLiteral("Solid"));
+    solid->setFocus();
+    QTest::keyClick(solid, Qt::Key_Space);
+    EXPECT_FALSE(state().settings.gradient);
+    QAbstractButton* imageTab = named<QAbstractButton>(QStringLiteral("Image"));
+    imageTab->setFocus();
+    QTest::keyClick(imageTab, Qt::Key_Return);
+    EXPECT_EQ(inspector->openTab(), 1);
+    QAbstractButton* cell = named<QAbstractButton>(QStringLiteral("Align left bottom"));
+    cell->setFocus();
+    QTest::keyClick(cell, Qt::Key_Space);
+    EXPECT_EQ(state().settings.alignY, 1.0);
+    for (QWidget* control : {static_cast<QWidget*>(solid), static_cast<QWidget*>(cell)}) {
+        EXPECT_TRUE(control->focusPolicy() & Qt::TabFocus);
+    }
+}
+
+}  // namespace
+}  // namespace pexiltrove
