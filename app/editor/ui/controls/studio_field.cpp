@@ -152,6 +152,13 @@ void StudioField::setValue(const QString& value)
     setError({});
 }
 
+void StudioField::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (edit_->text() != value_) edit_->setText(value_);
+    setError({});
+}
+
 void StudioField::setSwatch(QColor colour)
 {
     if (auto* chip = static_cast<Swatch*>(swatch_)) chip->setColour(colour);

@@ -55,6 +55,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A field that leaves the screen (another tab, its condition gone) drops
+    // what was not accepted: it comes back showing its value.
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void setError(const QString& error);

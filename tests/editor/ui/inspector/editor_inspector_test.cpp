@@ -278,6 +278,13 @@ TEST_F(EditorInspectorTest, CanvasTab_PresetsSwapAndTypedSides)
     EXPECT_EQ(named<QLineEdit>(QStringLiteral("Width"))->text(), QStringLiteral("1200"));
     EXPECT_TRUE(errorUnder(QStringLiteral("Width")).isEmpty());
 
+    // Leaving the tab drops the rejected text.
+    enter(QStringLiteral("Width"), QStringLiteral("99"));
+    inspector->tapTab(0);
+    inspector->tapTab(2);
+    EXPECT_EQ(named<QLineEdit>(QStringLiteral("Width"))->text(), QStringLiteral("1200"));
+    EXPECT_TRUE(errorUnder(QStringLiteral("Width")).isEmpty());
+
     given({.width = 1700, .height = 1200});
     for (QAbstractButton* tile : inspector->findChildren<QAbstractButton*>()) {
         if (tile->accessibleName().contains(QLatin1Char(':'))) EXPECT_FALSE(tile->isChecked());
