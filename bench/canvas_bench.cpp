@@ -7,6 +7,9 @@
 #include "editor/ui/canvas/canvas_stage.h"
 #include "editor/ui/canvas/composition_preview.h"
 #include "editor/ui/canvas/editor_canvas.h"
+#include "editor/ui/rail/preset_rail.h"
+#include "editor/ui/rail/thumbnail_cache.h"
+#include "editor/state/settings_sink.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -16,6 +19,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 namespace pexiltrove {
@@ -176,6 +181,88 @@ void Photo40MpAtZoom16(benchmark::State& state)
     });
 }
 
+class NoSink final : public SettingsSink {
+public:
+    void update(const EditorSettings&) override {}
+    void beginGesture() override {}
+    void endGesture() override {}
+};
+
+// The rail, tall enough to show all fourteen tiles, over the screenshot.
+struct ShownRail {
+    NoSink sink;
+    NoActions actions;
+    PresetRail rail{sink, actions};
+    EditorPageState state;
+
+    ShownRail()
+    {
+        state.image = screenshot();
+        state.source = std::make_shared<const ImageSource>(ImageSource{.name = QStringLiteral("shot.png"), .bytes = "x"});
+        rail.resize(PresetRail::kWidth, 1400);
+        rail.show();
+        rail.setState(state);
+        waitUntilCurrent();
+    }
+
+    void waitUntilCurrent()
+    {
+        while (!rail.thumbnails().isCurrent()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QApplication::processEvents();
+    }
+};
+
+// The reference for the rail: one fill of a 216-px-wide rail.
+void RailFill(benchmark::State& state)
+{
+    const double ratio = qApp->devicePixelRatio();
+    QImage rail((QSizeF(PresetRail::kWidth, 1400) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&rail);
+        painter.fillRect(rail.rect(), Qt::white);
+    }
+}
+
+// The UI thread's own work for the rail per settings change of a drag at 60
+// changes a second: the new state, the thumbnails that landed since the last
+// frame and the tiles they repaint. The rest of each 16-ms frame the UI
+// thread sleeps while the pool renders. Arg 0: the same frames with no change.
+void RailSettingsChange(benchmark::State& state)
+{
+    ShownRail shown;
+    const bool idle = state.range(0) == 0;
+    int step = 0;
+    std::vector<double> busy;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        if (!idle) shown.state.settings = shown.state.settings.copyWith({.padding = 0.05 + 0.002 * (step++ % 100)});
+        shown.rail.setState(shown.state);
+        QApplication::processEvents();
+        const double ms = clock.nsecsElapsed() / 1e6;
+        busy.push_back(ms);
+        std::this_thread::sleep_for(std::chrono::microseconds(std::max<qint64>(0, 16'000 - clock.nsecsElapsed() / 1000)));
+    }
+    std::sort(busy.begin(), busy.end());
+    state.counters["ui_thread_median_ms"] = busy[busy.size() / 2];
+    state.counters["jobs"] = shown.rail.thumbnails().jobsStarted();
+}
+
+// From one settings change until all fourteen thumbnails show it.
+void RailThumbnailsCurrent(benchmark::State& state)
+{
+    ShownRail shown;
+    int step = 0;
+    timeFrames(state, [&] {
+        shown.state.settings = shown.state.settings.copyWith({.padding = 0.05 + 0.002 * (step++ % 100)});
+        shown.rail.setState(shown.state);
+        shown.waitUntilCurrent();
+    });
+}
+
+BENCHMARK(RailFill)->Unit(benchmark::kMillisecond);
+BENCHMARK(RailSettingsChange)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(RailThumbnailsCurrent)->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(StageGradientFill)->Unit(benchmark::kMillisecond);
 BENCHMARK(SettingsChangeToPaint)->Unit(benchmark::kMillisecond)->Iterations(100);
 BENCHMARK(PanAtZoom4)->Unit(benchmark::kMillisecond)->Iterations(100);

@@ -6,9 +6,13 @@
 #include "editor/state/editor_actions.h"
 #include "editor/state/editor_page_cubit.h"
 #include "editor/ui/canvas/editor_canvas.h"
+#include "editor/ui/export/show_export_dialog.h"
 #include "editor/ui/inspector/editor_inspector.h"
+#include "editor/ui/rail/preset_rail.h"
 
+#include <QAction>
 #include <QHBoxLayout>
+#include <QMenuBar>
 
 #include <QCoreApplication>
 #include <QMainWindow>
@@ -17,8 +21,9 @@
 namespace pexiltrove {
 namespace {
 
-// Until the editor page lands: the canvas and the inspector, on a real state
-// holder with the real clipboard, panels and session file.
+// Until the editor page lands: the rail, the canvas and the inspector, and an
+// Export menu item, on a real state holder with the real clipboard, panels
+// and session file.
 class CanvasShell final : public QObject {
 public:
     CanvasShell(QMainWindow& window, Messenger& messenger, const PluginRegistry& plugins) : QObject(&window)
@@ -34,13 +39,23 @@ public:
         auto* row = new QHBoxLayout(page);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(0);
+        rail_ = new PresetRail(*cubit_, *actions_, page);
+        row->addWidget(rail_);
         canvas_ = new EditorCanvas(*actions_, page);
         inspector_ = new EditorInspector(*cubit_, [this] { return cubit_->state().settings; }, page);
         inspector_->setFixedWidth(EditorInspector::kWidth);
         row->addWidget(canvas_, 1);
         row->addWidget(inspector_);
         window.setCentralWidget(page);
+        QAction* exporting = window.menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("Export image…"));
+        exporting->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+        connect(exporting, &QAction::triggered, this, [this, &window] {
+            auto showing = showExportDialog(&window, *cubit_);
+            (void)showing;
+        });
         subscription_ = cubit_->listen([this](const EditorPageState& state) {
+            rail_->setState(state);
+            rail_->setAttribute(Qt::WA_TransparentForMouseEvents, state.busy);
             canvas_->setState(state);
             inspector_->setSettings(state.settings);
             // While a command runs the inspector takes no pointer input.
@@ -64,6 +79,7 @@ private:
     std::shared_ptr<ProjectComposer> projects_;
     std::unique_ptr<EditorPageCubit> cubit_;
     std::unique_ptr<CubitActions> actions_;
+    PresetRail* rail_ = nullptr;
     EditorCanvas* canvas_ = nullptr;
     EditorInspector* inspector_ = nullptr;
     Subscription subscription_;

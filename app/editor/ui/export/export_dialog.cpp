@@ -1,0 +1,173 @@
+#include "editor/ui/export/export_dialog.h"
+
+#include "editor/render/composition_renderer.h"
+#include "editor/ui/controls/studio_segments.h"
+#include "theme/app_theme.h"
+#include "theme/brand_mark.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace pexiltrove {
+namespace {
+
+// The band with the finished composition, aspect-fitted and rounded, on the
+// Field fill ground (no checkerboard: a transparent background shows the ground).
+class ExportPreview final : public QWidget {
+public:
+    ExportPreview(ImageHandle image, EditorSettings settings, QWidget* parent)
+        : QWidget(parent), image_(std::move(image)), settings_(std::move(settings))
+    {
+        setObjectName(QStringLiteral("export-preview"));
+        setFixedHeight(ExportDialog::kPreviewHeight);
+    }
+
+    [[nodiscard]] QRectF box() const
+    {
+        return ExportDialog::fittedPreview(QSizeF(size()), QSizeF(settings_.width, settings_.height));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF area = box();
+        QPainterPath rounded;
+        rounded.addRoundedRect(area, 8, 8);
+        painter.setClipPath(rounded);
+        painter.fillRect(area, AppTheme::color(AppTheme::FieldFill));
+        painter.translate(area.topLeft());
+        if (image_) CompositionRenderer::paint(painter, area.size(), *image_, settings_);
+    }
+
+private:
+    ImageHandle image_;
+    EditorSettings settings_;
+};
+
+QLabel* text(const QString& content, int pixels, QFont::Weight weight, AppTheme::Role colour, QWidget* parent)
+{
+    auto* label = new QLabel(content, parent);
+    QFont font = label->font();
+    font.setPixelSize(pixels);
+    font.setWeight(weight);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, AppTheme::color(colour));
+    label->setPalette(palette);
+    return label;
+}
+
+}  // namespace
+
+QRectF ExportDialog::fittedPreview(QSizeF band, QSizeF canvas)
+{
+    QSizeF fitted = canvas;
+    fitted.scale(band, Qt::KeepAspectRatio);
+    return QRectF(QPointF((band.width() - fitted.width()) / 2, (band.height() - fitted.height()) / 2), fitted);
+}
+
+ExportDialog::ExportDialog(ImageHandle image, EditorSettings settings, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("export-dialog"));
+    setWindowTitle(QStringLiteral("Export image"));
+    setFixedWidth(kWidth);
+    setModal(true);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
+    column->setSpacing(0);
+
+    auto* header = new QHBoxLayout;
+    header->setSpacing(12);
+    header->addWidget(new BrandIcon(37, this));
+    auto* title = text(QStringLiteral("Ready to share."), 22, QFont::DemiBold, AppTheme::Ink, this);
+    QFont titleFont = title->font();
+    titleFont.setLetterSpacing(QFont::AbsoluteSpacing, -0.6);
+    title->setFont(titleFont);
+    header->addWidget(title, 1);
+    auto* close = new QToolButton(this);
+    close->setIcon(AppTheme::icon(QStringLiteral("close")));
+    close->setIconSize(QSize(18, 18));
+    close->setToolTip(QStringLiteral("Close"));
+    close->setAccessibleName(QStringLiteral("Close"));
+    close->setObjectName(QStringLiteral("export-close"));
+    header->addWidget(close, 0, Qt::AlignTop);
+    column->addLayout(header);
+    column->addSpacing(8);
+    column->addWidget(text(QStringLiteral("Your image, finished beautifully. Full resolution."), 11, QFont::Normal, AppTheme::Muted, this));
+    column->addSpacing(18);
+
+    column->addWidget(new ExportPreview(image, settings, this));
+    column->addSpacing(14);
+
+    auto* sizeLine = new QHBoxLayout;
+    sizeLine->setSpacing(6);
+    sizeLine->addStretch(1);
+    auto* ratio = new QLabel(this);
+    ratio->setPixmap(AppTheme::icon(QStringLiteral("aspect_ratio"), AppTheme::color(AppTheme::Muted), 14).pixmap(14, 14));
+    sizeLine->addWidget(ratio);
+    auto* pixels = text(QStringLiteral("%1 × %2 pixels").arg(settings.width).arg(settings.height), 11, QFont::Normal,
+                        AppTheme::Muted, this);
+    pixels->setObjectName(QStringLiteral("export-size"));
+    sizeLine->addWidget(pixels);
+    sizeLine->addStretch(1);
+    column->addLayout(sizeLine);
+    column->addSpacing(18);
+
+    auto* formats = new StudioSegments<ExportTarget>({{ExportTarget::Png, QStringLiteral("PNG")}, {ExportTarget::Jpeg, QStringLiteral("JPEG")}},
+                                                     [this](const ExportTarget& format) { setFormat(format); }, this);
+    formats_ = formats;
+    formats->setSelected(ExportTarget::Png);
+    column->addWidget(formats);
+    column->addSpacing(10);
+    description_ = text(QString(), 11, QFont::Normal, AppTheme::Muted, this);
+    description_->setObjectName(QStringLiteral("export-description"));
+    description_->setWordWrap(true);
+    column->addWidget(description_);
+    column->addSpacing(22);
+
+    auto* actions = new QHBoxLayout;
+    auto* copy = new QPushButton(AppTheme::icon(QStringLiteral("content_copy"), AppTheme::color(AppTheme::Muted), 15),
+                                 QStringLiteral("Copy PNG"), this);
+    copy->setProperty("variant", QStringLiteral("text"));
+    auto* save = new QPushButton(AppTheme::icon(QStringLiteral("download"), AppTheme::color(AppTheme::White), 17),
+                                 QStringLiteral("Save image"), this);
+    save->setProperty("variant", QStringLiteral("filled"));
+    save->setDefault(true);
+    actions->addWidget(copy);
+    actions->addStretch(1);
+    actions->addWidget(save);
+    column->addLayout(actions);
+
+    connect(close, &QToolButton::clicked, this, &QDialog::reject);
+    connect(copy, &QPushButton::clicked, this, [this] { choose(ExportTarget::Copy); });
+    connect(save, &QPushButton::clicked, this, [this] { choose(format_); });
+    setFormat(ExportTarget::Png);
+}
+
+void ExportDialog::setFormat(ExportTarget format)
+{
+    format_ = format;
+    static_cast<StudioSegments<ExportTarget>*>(formats_)->setSelected(format);
+    description_->setText(description());
+}
+
+QString ExportDialog::description() const
+{
+    return format_ == ExportTarget::Jpeg ? QStringLiteral("Smaller file. High quality, with a white transparency base.")
+                                         : QStringLiteral("Lossless quality. Preserves transparent backgrounds.");
+}
+
+void ExportDialog::choose(ExportTarget target)
+{
+    choice_ = target;
+    accept();
+}
+
+}  // namespace pexiltrove

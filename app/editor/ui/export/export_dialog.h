@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app_core/image/decoded_image.h"
+#include "editor/model/editor_settings.h"
+#include "editor/state/export_target.h"
+
+#include <QDialog>
+
+#include <optional>
+
+class QLabel;
+
+namespace pexiltrove {
+
+class SegmentStrip;
+
+// "Ready to share.": a preview of the finished composition, its size, PNG or
+// JPEG, and the two ways out. It only chooses; the editor exports.
+class ExportDialog final : public QDialog {
+public:
+    static constexpr int kWidth = 440;
+    static constexpr int kPadding = 28;
+    static constexpr int kPreviewHeight = 165;
+
+    ExportDialog(ImageHandle image, EditorSettings settings, QWidget* parent = nullptr);
+
+    // What the user chose; nothing when the dialog was closed any other way.
+    [[nodiscard]] std::optional<ExportTarget> choice() const { return choice_; }
+    // PNG or JPEG: what "Save image" would write.
+    [[nodiscard]] ExportTarget format() const { return format_; }
+    [[nodiscard]] QString description() const;
+
+    // The largest rectangle of the canvas's aspect that fits `band`, centred in it.
+    static QRectF fittedPreview(QSizeF band, QSizeF canvas);
+
+private:
+    void choose(ExportTarget target);
+    void setFormat(ExportTarget format);
+
+    std::optional<ExportTarget> choice_;
+    ExportTarget format_ = ExportTarget::Png;
+    QLabel* description_ = nullptr;
+    SegmentStrip* formats_ = nullptr;
+};
+
+}  // namespace pexiltrove

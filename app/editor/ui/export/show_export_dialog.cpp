@@ -1,0 +1,30 @@
+#include "editor/ui/export/show_export_dialog.h"
+
+#include "editor/state/editor_page_cubit.h"
+#include "editor/ui/export/export_dialog.h"
+
+#include <QCoroSignal>
+#include <QPointer>
+
+namespace pexiltrove {
+
+QCoro::Task<> showExportDialog(QWidget* parent, EditorPageCubit& editor)
+{
+    const EditorPageState& state = editor.state();
+    if (!state.image || state.busy) co_return;
+    // A slider still held is committed before anything is exported.
+    editor.endGesture();
+    const QPointer<ExportDialog> dialog = new ExportDialog(state.image, state.settings, parent);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->show();
+    auto closing = qCoro(dialog.data(), &QDialog::finished);
+    co_await closing;
+    if (!dialog) co_return;
+    const std::optional<ExportTarget> choice = dialog->choice();
+    dialog->deleteLater();
+    if (!choice) co_return;
+    auto exporting = editor.exportImage(*choice);
+    co_await exporting;
+}
+
+}  // namespace pexiltrove

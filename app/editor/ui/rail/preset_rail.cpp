@@ -1,0 +1,312 @@
+#include "editor/ui/rail/preset_rail.h"
+
+#include "editor/model/style_presets.h"
+#include "editor/render/blur.h"
+#include "editor/state/editor_actions.h"
+#include "editor/state/settings_sink.h"
+#include "editor/ui/rail/thumbnail_cache.h"
+#include "theme/app_theme.h"
+#include "theme/brand_mark.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace pexiltrove {
+namespace {
+
+constexpr double kTileRatio = 0.94;  // width : height
+constexpr int kColumnGap = 10;
+constexpr int kRowGap = 12;
+constexpr int kSidePadding = 14;
+constexpr double kPreviewInset = 5;
+constexpr double kLabelRow = 22;
+
+QLabel* railText(const QString& text, int pixels, QFont::Weight weight, AppTheme::Role colour, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setPixelSize(pixels);
+    font.setWeight(weight);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, AppTheme::color(colour));
+    label->setPalette(palette);
+    return label;
+}
+
+// The source image covering a 38 × 38 square, corners rounded 5.
+QPixmap coverThumbnail(const DecodedImage& image, double ratio)
+{
+    constexpr int kSide = 38;
+    QPixmap pixmap(QSize(kSide, kSide) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    QPainterPath rounded;
+    rounded.addRoundedRect(QRectF(0, 0, kSide, kSide), 5, 5);
+    painter.setClipPath(rounded);
+    const QSizeF source(image.size());
+    const double scale = kSide / std::min(source.width(), source.height());
+    const QSizeF covered = source * scale;
+    const QImage& level = image.levelFor(scale * ratio);
+    painter.drawImage(QRectF(QPointF((kSide - covered.width()) / 2, (kSide - covered.height()) / 2), covered), level);
+    return pixmap;
+}
+
+}  // namespace
+
+std::optional<int> selectedPreset(const EditorSettings& s)
+{
+    if (s.transparent || !s.gradient) return std::nullopt;
+    for (std::size_t i = 0; i < kColorPresets.size(); ++i) {
+        if (s.colorA == kColorPresets[i].colorA && s.colorB == kColorPresets[i].colorB) return int(i);
+    }
+    return std::nullopt;
+}
+
+PresetTile::PresetTile(int preset, const ThumbnailCache& thumbnails, QWidget* parent)
+    : QAbstractButton(parent), preset_(preset), thumbnails_(thumbnails)
+{
+    const QString name = QString::fromLatin1(kColorPresets[std::size_t(preset)].name);
+    setText(name);
+    setAccessibleName(name + QStringLiteral(" background"));
+    setCheckable(true);
+    setFocusPolicy(Qt::TabFocus);
+    setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_Hover);
+}
+
+void PresetTile::setShowsImage(bool showsImage)
+{
+    if (showsImage == showsImage_) return;
+    showsImage_ = showsImage;
+    update();
+}
+
+QRectF PresetTile::previewArea() const
+{
+    return QRectF(kPreviewInset, kPreviewInset, width() - 2 * kPreviewInset, height() - kPreviewInset - kLabelRow);
+}
+
+void PresetTile::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF frame = QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75);
+    const QColor blue = AppTheme::color(AppTheme::BrandBlue);
+    if (isChecked()) {
+        painter.setPen(QPen(blue, 1.5));
+        painter.setBrush(AppTheme::color(AppTheme::BlueTint));
+        painter.drawRoundedRect(frame, 10, 10);
+    } else if (isDown() || underMouse() || hasFocus()) {
+        painter.setPen(hasFocus() ? QPen(blue, 1.5) : Qt::NoPen);
+        painter.setBrush(AppTheme::color(isDown() ? AppTheme::BlueTint : AppTheme::FieldFill));
+        painter.drawRoundedRect(frame, 9, 9);
+    }
+
+    const ColorPreset& look = kColorPresets[std::size_t(preset_)];
+    const QRectF area = previewArea();
+    QPainterPath rounded;
+    rounded.addRoundedRect(area, 6, 6);
+    painter.save();
+    painter.setClipPath(rounded);
+    const QImage* thumbnail = showsImage_ ? thumbnails_.thumbnail(preset_) : nullptr;
+    if (thumbnail) {
+        painter.drawImage(area.topLeft(), *thumbnail);
+    } else {
+        QLinearGradient gradient(area.topRight(), area.bottomLeft());
+        gradient.setColorAt(0, QColor::fromRgba(QRgb(look.colorA)));
+        gradient.setColorAt(1, QColor::fromRgba(QRgb(look.colorB)));
+        painter.fillRect(area, gradient);
+        if (!showsImage_) {
+            // A small light card where a picture will go.
+            const QRectF card(area.center() - QPointF(24, 15), QSizeF(48, 30));
+            const BlurredShape shadow = blurRoundedRect(card.translated(0, 3), 3, 3, Qt::black);
+            painter.save();
+            painter.setOpacity(0x20 / 255.0);
+            painter.drawImage(shadow.target, shadow.image);
+            painter.restore();
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(AppTheme::color(AppTheme::Page));
+            painter.drawRoundedRect(card, 3, 3);
+        }
+    }
+    painter.restore();
+
+    QFont font = this->font();
+    font.setPixelSize(10);
+    font.setWeight(isChecked() ? QFont::DemiBold : QFont::Normal);
+    painter.setFont(font);
+    painter.setPen(AppTheme::color(isChecked() ? AppTheme::Ink : AppTheme::Muted));
+    const QRectF label(kPreviewInset + 2, height() - kLabelRow, width() - 2 * kPreviewInset - 18, kLabelRow - 2);
+    painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter, painter.fontMetrics().elidedText(text(), Qt::ElideRight, int(label.width())));
+    if (isChecked()) {
+        painter.drawPixmap(QPointF(width() - kPreviewInset - 14, height() - kLabelRow + (kLabelRow - 2 - 12) / 2),
+                           AppTheme::icon(QStringLiteral("check"), blue, 12).pixmap(12, 12));
+    }
+}
+
+void PresetTile::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return click();
+    QAbstractButton::keyPressEvent(event);
+}
+
+PresetRail::PresetRail(SettingsSink& sink, EditorActions& actions, QWidget* parent)
+    : QWidget(parent), sink_(sink), actions_(actions), thumbnails_(std::make_unique<ThumbnailCache>([this] {
+          for (PresetTile* tile : tiles_) tile->update();
+      }))
+{
+    setObjectName(QStringLiteral("preset-rail"));
+    setFixedWidth(kWidth);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 16, 1, 12);
+    column->setSpacing(0);
+
+    auto* header = new QHBoxLayout;
+    header->setContentsMargins(kSidePadding, 0, kSidePadding, 0);
+    header->setSpacing(8);
+    const QColor blue = AppTheme::color(AppTheme::BrandBlue);
+    header->addWidget(new BrandMark(19, blue, blue, this));
+    header->addWidget(railText(QStringLiteral("Style library"), 13, QFont::DemiBold, AppTheme::Ink, this), 1);
+    column->addLayout(header);
+    auto* subtitle = railText(QStringLiteral("Find your finishing touch."), 11, QFont::Normal, AppTheme::Muted, this);
+    subtitle->setContentsMargins(kSidePadding, 4, kSidePadding, 10);
+    column->addWidget(subtitle);
+
+    list_ = new QScrollArea(this);
+    list_->setObjectName(QStringLiteral("preset-list"));
+    list_->setFrameShape(QFrame::NoFrame);
+    list_->setWidgetResizable(true);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid_ = new QWidget;
+    auto* grid = new QGridLayout(grid_);
+    grid->setContentsMargins(kSidePadding, 2, kSidePadding, 8);
+    grid->setHorizontalSpacing(kColumnGap);
+    grid->setVerticalSpacing(kRowGap);
+    for (int i = 0; i < int(kColorPresets.size()); ++i) {
+        auto* tile = new PresetTile(i, *thumbnails_, grid_);
+        grid->addWidget(tile, i / 2, i % 2);
+        connect(tile, &QAbstractButton::clicked, this, [this, i] {
+            sink_.update(kColorPresets[std::size_t(i)].appliedTo(state_.settings));
+        });
+        tiles_.push_back(tile);
+    }
+    list_->setWidget(grid_);
+    grid_->setAutoFillBackground(false);
+    list_->viewport()->setAutoFillBackground(false);
+    connect(list_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { requestThumbnails(); });
+    column->addWidget(list_, 1);
+
+    sourceCard_ = new QFrame(this);
+    sourceCard_->setObjectName(QStringLiteral("source-card"));
+    sourceCard_->setStyleSheet(QStringLiteral("#source-card { background: %1; border: 1px solid %2; border-radius: 10px; }")
+                                   .arg(AppTheme::color(AppTheme::White).name(), AppTheme::color(AppTheme::Hairline).name()));
+    auto* card = new QVBoxLayout(sourceCard_);
+    card->setContentsMargins(12, 10, 12, 12);
+    card->setSpacing(8);
+    auto* label = railText(QStringLiteral("SOURCE IMAGE"), 10, QFont::DemiBold, AppTheme::Muted, sourceCard_);
+    QFont spaced = label->font();
+    spaced.setLetterSpacing(QFont::AbsoluteSpacing, 1.1);
+    label->setFont(spaced);
+    card->addWidget(label);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(9);
+    sourceThumbnail_ = new QLabel(sourceCard_);
+    sourceThumbnail_->setFixedSize(38, 38);
+    row->addWidget(sourceThumbnail_);
+    auto* words = new QVBoxLayout;
+    words->setSpacing(2);
+    sourceName_ = railText(QString(), 10, QFont::Medium, AppTheme::Ink, sourceCard_);
+    sourceName_->setObjectName(QStringLiteral("source-name"));
+    sourceSize_ = railText(QString(), 9, QFont::Normal, AppTheme::Muted, sourceCard_);
+    sourceSize_->setObjectName(QStringLiteral("source-size"));
+    words->addWidget(sourceName_);
+    words->addWidget(sourceSize_);
+    row->addLayout(words, 1);
+    card->addLayout(row);
+    replace_ = new QPushButton(QStringLiteral("Replace image"), sourceCard_);
+    connect(replace_, &QPushButton::clicked, this, [this] { actions_.importImage(); });
+    card->addWidget(replace_);
+    auto* cardHolder = new QHBoxLayout;
+    cardHolder->setContentsMargins(kSidePadding, 10, kSidePadding, 10);
+    cardHolder->addWidget(sourceCard_);
+    column->addLayout(cardHolder);
+    sourceCard_->hide();
+
+    auto* footer = new QHBoxLayout;
+    footer->setContentsMargins(kSidePadding, 6, kSidePadding, 0);
+    footer->setSpacing(6);
+    auto* lock = new QLabel(this);
+    lock->setPixmap(AppTheme::icon(QStringLiteral("lock"), AppTheme::color(AppTheme::Muted), 12).pixmap(12, 12));
+    footer->addWidget(lock);
+    footer->addWidget(railText(QStringLiteral("Private by design"), 10, QFont::Normal, AppTheme::Muted, this), 1);
+    column->addLayout(footer);
+
+    setState(EditorPageState{});
+}
+
+PresetRail::~PresetRail() = default;
+
+void PresetRail::setState(const EditorPageState& state)
+{
+    const bool newImage = state.image != state_.image;
+    state_ = state;
+    const std::optional<int> selected = selectedPreset(state.settings);
+    for (PresetTile* tile : tiles_) {
+        tile->setChecked(selected == tile->preset());
+        tile->setShowsImage(bool(state.image));
+    }
+    sourceCard_->setVisible(bool(state.source) && bool(state.image));
+    replace_->setEnabled(!state.busy);
+    if (state.source && state.image) {
+        const QString name = sourceName_->fontMetrics().elidedText(state.source->name, Qt::ElideRight, 120);
+        sourceName_->setText(name);
+        sourceName_->setToolTip(state.source->name);
+        sourceSize_->setText(QStringLiteral("%1 × %2").arg(state.image->width()).arg(state.image->height()));
+        if (newImage) sourceThumbnail_->setPixmap(coverThumbnail(*state.image, devicePixelRatioF()));
+    }
+    requestThumbnails();
+}
+
+void PresetRail::requestThumbnails()
+{
+    if (!state_.image || tiles_.empty()) return;
+    // Only the tiles the list shows are worth a render.
+    const QRect shown(QPoint(0, list_->verticalScrollBar()->value()), list_->viewport()->size());
+    std::vector<int> visible;
+    for (PresetTile* tile : tiles_) {
+        if (tile->geometry().intersects(shown)) visible.push_back(tile->preset());
+    }
+    if (visible.empty()) return;
+    const QSize size = tiles_.front()->previewArea().size().toSize();
+    thumbnails_->request(state_.image, state_.settings, size, devicePixelRatioF(), std::move(visible));
+}
+
+void PresetRail::resizeEvent(QResizeEvent*)
+{
+    // Tiles keep their 0.94 ratio at the width the two columns leave them.
+    const int tileWidth = (kWidth - 1 - 2 * kSidePadding - kColumnGap) / 2;
+    for (PresetTile* tile : tiles_) tile->setFixedSize(tileWidth, int(std::round(tileWidth / kTileRatio)));
+    requestThumbnails();
+}
+
+void PresetRail::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), AppTheme::color(AppTheme::White));
+    painter.fillRect(QRect(width() - 1, 0, 1, height()), AppTheme::color(AppTheme::Hairline));
+}
+
+}  // namespace pexiltrove

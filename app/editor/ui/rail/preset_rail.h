@@ -1,0 +1,87 @@
+#pragma once
+
+#include "editor/state/editor_page_state.h"
+
+#include <QAbstractButton>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QScrollArea;
+
+namespace pexiltrove {
+
+class EditorActions;
+class SettingsSink;
+class ThumbnailCache;
+
+// The preset a composition shows: a gradient, not transparent, in exactly a
+// preset's two colours (the angle plays no part).
+std::optional<int> selectedPreset(const EditorSettings& settings);
+
+// One look of the style library: its preview (a plain gradient, or the
+// composition in that look once there is an image), its name and a check
+// mark when selected. A checkable button named "<Name> background".
+class PresetTile final : public QAbstractButton {
+public:
+    PresetTile(int preset, const ThumbnailCache& thumbnails, QWidget* parent = nullptr);
+
+    void setShowsImage(bool showsImage);
+    [[nodiscard]] int preset() const { return preset_; }
+    // Where the preview goes, in the tile's coordinates.
+    [[nodiscard]] QRectF previewArea() const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void nextCheckState() override {}
+    void enterEvent(QEnterEvent*) override { update(); }
+    void leaveEvent(QEvent*) override { update(); }
+
+private:
+    int preset_;
+    const ThumbnailCache& thumbnails_;
+    bool showsImage_ = false;
+};
+
+// The column of fourteen ready-made looks and, with an image, the source card.
+class PresetRail final : public QWidget {
+public:
+    static constexpr int kWidth = 216;
+
+    PresetRail(SettingsSink& sink, EditorActions& actions, QWidget* parent = nullptr);
+    ~PresetRail() override;
+
+    void setState(const EditorPageState& state);
+
+    [[nodiscard]] PresetTile* tile(int preset) const { return tiles_[std::size_t(preset)]; }
+    [[nodiscard]] const ThumbnailCache& thumbnails() const { return *thumbnails_; }
+    [[nodiscard]] QWidget* sourceCard() const { return sourceCard_; }
+    [[nodiscard]] QPushButton* replaceButton() const { return replace_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+
+private:
+    void requestThumbnails();
+
+    SettingsSink& sink_;
+    EditorActions& actions_;
+    std::unique_ptr<ThumbnailCache> thumbnails_;
+    EditorPageState state_;
+    std::vector<PresetTile*> tiles_;
+    QScrollArea* list_ = nullptr;
+    QWidget* grid_ = nullptr;
+    QWidget* sourceCard_ = nullptr;
+    QLabel* sourceThumbnail_ = nullptr;
+    QLabel* sourceName_ = nullptr;
+    QLabel* sourceSize_ = nullptr;
+    QPushButton* replace_ = nullptr;
+};
+
+}  // namespace pexiltrove

@@ -1,0 +1,86 @@
+#include "editor/ui/rail/thumbnail_cache.h"
+
+#include "editor/model/style_presets.h"
+#include "editor/render/composition_renderer.h"
+
+#include <QPainter>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace pexiltrove {
+
+ThumbnailCache::ThumbnailCache(std::function<void()> onReady) : onReady_(std::move(onReady))
+{
+    QObject::connect(&watcher_, &QFutureWatcher<Rendered>::finished, [this] {
+        const QFuture<Rendered> future = watcher_.future();
+        if (future.isValid() && future.resultCount() > 0) {
+            for (auto& [preset, image] : future.result()) thumbnails_[preset] = image;
+        }
+        done_ = std::exchange(running_, std::nullopt);
+        if (pending_) start(*std::exchange(pending_, std::nullopt));
+        if (onReady_) onReady_();
+    });
+}
+
+ThumbnailCache::~ThumbnailCache()
+{
+    // The job holds only its own copies; waiting keeps its result from landing nowhere.
+    watcher_.disconnect();
+    watcher_.waitForFinished();
+}
+
+EditorSettings ThumbnailCache::thumbnailSettings(const EditorSettings& settings, int preset)
+{
+    return kColorPresets[std::size_t(preset)].appliedTo(settings).copyWith({.shadow = 0.25});
+}
+
+bool ThumbnailCache::Request::sameAs(const Request& other) const
+{
+    return image.lock() == other.image.lock() && settings == other.settings && size == other.size &&
+           ratio == other.ratio && presets == other.presets;
+}
+
+void ThumbnailCache::request(ImageHandle image, const EditorSettings& settings, QSize size, double ratio,
+                             std::vector<int> presets)
+{
+    Request wanted{.image = image, .settings = settings, .size = size, .ratio = ratio, .presets = std::move(presets)};
+    if (!image || size.isEmpty()) return;
+    if (running_) {
+        // Only the newest request waits behind the running job.
+        if (running_->sameAs(wanted)) pending_.reset();
+        else pending_ = std::move(wanted);
+        return;
+    }
+    if (done_ && done_->sameAs(wanted)) return;
+    start(std::move(wanted));
+}
+
+void ThumbnailCache::start(Request request)
+{
+    const ImageHandle image = request.image.lock();
+    if (!image) return;
+    ++jobs_;
+    running_ = request;
+    auto job = [image, settings = request.settings, size = request.size, ratio = request.ratio, presets = request.presets] {
+        Rendered rendered;
+        for (int preset : presets) {
+            QImage thumbnail((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+            thumbnail.setDevicePixelRatio(ratio);
+            thumbnail.fill(Qt::transparent);
+            QPainter painter(&thumbnail);
+            // Drawn from the smallest mip level that still covers the tile.
+            CompositionRenderer::paint(painter, QSizeF(size), *image, thumbnailSettings(settings, preset));
+            painter.end();
+            rendered.emplace_back(preset, std::move(thumbnail));
+        }
+        return rendered;
+    };
+    watcher_.setFuture(QtConcurrent::run(std::move(job)));
+}
+
+const QImage* ThumbnailCache::thumbnail(int preset) const
+{
+    const auto found = thumbnails_.find(preset);
+    return found == thumbnails_.end() ? nullptr : &found->second;
+}
+
+}  // namespace pexiltrove

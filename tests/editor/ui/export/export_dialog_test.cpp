@@ -1,0 +1,140 @@
+#include "editor/ui/controls/studio_segments.h"
+#include "editor/ui/export/export_dialog.h"
+#include "editor/ui/export/show_export_dialog.h"
+#include "support/editor_fixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace pexiltrove {
+namespace {
+
+ExportDialog* openDialog()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QStringLiteral("export-dialog") && widget->isVisible()) return static_cast<ExportDialog*>(widget);
+    }
+    return nullptr;
+}
+
+QAbstractButton* buttonOf(QWidget* dialog, const QString& text)
+{
+    for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
+        if (button->text() == text || button->accessibleName() == text) return button;
+    }
+    return nullptr;
+}
+
+class ExportDialogTest : public EditorFixture {
+protected:
+    // Opens the dialog; the test then closes it one way or another.
+    QCoro::Task<> open()
+    {
+        auto showing = showExportDialog(nullptr, *cubit);
+        return showing;
+    }
+};
+
+TEST_F(ExportDialogTest, NoImageOrBusy_NoDialog)
+{
+    auto nothing = showExportDialog(nullptr, *cubit);
+    EXPECT_FALSE(openDialog());
+    await(nothing);
+
+    givenImage();
+    projects->restoreGate = std::make_shared<Gate>();
+    projects->stored = EditorProject{.name = QStringLiteral("b.png"), .bytes = testimages::encoded({10, 10}), .settings = {}};
+    auto restoring = cubit->restore();
+    ASSERT_TRUE(state().busy);
+    auto refused = showExportDialog(nullptr, *cubit);
+    EXPECT_FALSE(openDialog());
+    await(refused);
+    projects->restoreGate->open();
+    await(restoring);
+}
+
+TEST_F(ExportDialogTest, OpensAtPng_TheSegmentChangesOnlyTheDescription_AndStartsOverEachTime)
+{
+    givenImage();
+    auto first = open();
+    ExportDialog* dialog = openDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->format(), ExportTarget::Png);
+    auto* description = dialog->findChild<QLabel*>(QStringLiteral("export-description"));
+    EXPECT_EQ(description->text(), QStringLiteral("Lossless quality. Preserves transparent backgrounds."));
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("export-size"))->text(), QStringLiteral("1600 × 1200 pixels"));
+    QTest::mouseClick(buttonOf(dialog, QStringLiteral("JPEG")), Qt::LeftButton);
+    EXPECT_EQ(dialog->format(), ExportTarget::Jpeg);
+    EXPECT_EQ(description->text(), QStringLiteral("Smaller file. High quality, with a white transparency base."));
+    EXPECT_TRUE(buttonOf(dialog, QStringLiteral("JPEG"))->isChecked());
+    QTest::mouseClick(buttonOf(dialog, QStringLiteral("Close")), Qt::LeftButton);
+    await(first);
+
+    auto second = open();
+    dialog = openDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->format(), ExportTarget::Png);
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    await(second);
+    EXPECT_TRUE(media->saved.empty());
+    EXPECT_TRUE(media->copied.isEmpty());
+}
+
+TEST_F(ExportDialogTest, CopyPng_CopiesPngWhateverTheFormat_SaveUsesTheFormat)
+{
+    givenImage();
+    auto copying = open();
+    ExportDialog* dialog = openDialog();
+    QTest::mouseClick(buttonOf(dialog, QStringLiteral("JPEG")), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(dialog, QStringLiteral("Copy PNG")), Qt::LeftButton);
+    await(copying);
+    ASSERT_EQ(media->copied.size(), 1);
+    EXPECT_TRUE(media->copied.front().startsWith("\x89PNG"));
+
+    auto saving = open();
+    dialog = openDialog();
+    QTest::mouseClick(buttonOf(dialog, QStringLiteral("JPEG")), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(dialog, QStringLiteral("Save image")), Qt::LeftButton);
+    await(saving);
+    ASSERT_EQ(media->saved.size(), 1u);
+    EXPECT_EQ(media->saved.front().extension, QStringLiteral("jpg"));
+    EXPECT_TRUE(media->saved.front().bytes.startsWith("\xFF\xD8"));
+}
+
+TEST_F(ExportDialogTest, TheOpenGestureIsCommittedBeforeTheDialogShows)
+{
+    givenImage();
+    cubit->beginGesture();
+    cubit->update(state().settings.copyWith({.padding = 0.2}));
+    ASSERT_FALSE(state().canUndo);
+    auto showing = open();
+    ASSERT_TRUE(openDialog());
+    EXPECT_TRUE(state().canUndo);
+    openDialog()->reject();
+    await(showing);
+}
+
+TEST(ExportPreview, FitsTheCanvasShapeIntoTheBand)
+{
+    const QSizeF band(ExportDialog::kWidth - 2 * ExportDialog::kPadding, ExportDialog::kPreviewHeight);
+    const QRectF strip = ExportDialog::fittedPreview(band, {4096, 256});
+    EXPECT_DOUBLE_EQ(strip.width(), band.width());
+    EXPECT_DOUBLE_EQ(strip.width() / strip.height(), 16.0);
+    const QRectF column = ExportDialog::fittedPreview(band, {256, 4096});
+    EXPECT_DOUBLE_EQ(column.height(), 165.0);
+    EXPECT_DOUBLE_EQ(column.center().x(), band.width() / 2);
+
+    ExportDialog dialog(nullptr, EditorSettings{.width = 4096, .height = 256});
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_EQ(dialog.findChild<QWidget*>(QStringLiteral("export-preview"))->width(), int(band.width()));
+    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("export-size"))->text(), QStringLiteral("4096 × 256 pixels"));
+}
+
+}  // namespace
+}  // namespace pexiltrove
