@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QMenu>
+#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QProxyStyle>
@@ -214,6 +215,19 @@ QIcon icon(const QString& name, QColor tint, int size)
         result.addPixmap(pixmap);
     }
     return result;
+}
+
+QLabel* label(const QString& text, int pixelSize, QFont::Weight weight, Role role, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setPixelSize(pixelSize);
+    font.setWeight(weight);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color(role));
+    label->setPalette(palette);
+    return label;
 }
 
 }  // namespace AppTheme

@@ -7,6 +7,8 @@
 #include <QString>
 
 class QApplication;
+class QLabel;
+class QWidget;
 
 namespace pexiltrove {
 
@@ -42,6 +44,9 @@ QString styleSheet();
 // Fusion with our palette, font, style sheet and the few controls a style
 // sheet cannot draw (sliders, rounded popups, the tooltip delay).
 void apply(QApplication& application);
+
+// A label in the UI font at `pixelSize`, `weight` and the colour of `role`.
+QLabel* label(const QString& text, int pixelSize, QFont::Weight weight, Role role, QWidget* parent = nullptr);
 
 // An icon from the Material icons font bundled with the app, by its ligature
 // name ("undo", "file_upload", ...), drawn in `color`.

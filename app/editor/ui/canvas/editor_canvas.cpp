@@ -108,12 +108,7 @@ QWidget* EditorCanvas::buildHeader()
     row->setSpacing(8);
     const QColor muted = AppTheme::color(AppTheme::Muted);
     row->addWidget(new BrandMark(17, muted, muted, header));
-    auto* title = new QLabel(QStringLiteral("CANVAS"), header);
-    title->setFont(pixelFont(font(), 11, QFont::DemiBold));
-    QPalette palette = title->palette();
-    palette.setColor(QPalette::WindowText, muted);
-    title->setPalette(palette);
-    row->addWidget(title);
+    row->addWidget(AppTheme::label(QStringLiteral("CANVAS"), 11, QFont::DemiBold, AppTheme::Muted, header));
     row->addStretch(1);
 
     auto* pill = new Pill(28, header);
@@ -142,12 +137,7 @@ QWidget* EditorCanvas::buildFooter()
     auto* lock = new QLabel(lockNote_);
     lock->setPixmap(AppTheme::icon(QStringLiteral("lock"), AppTheme::color(AppTheme::Muted), 14).pixmap(14, 14));
     note->addWidget(lock);
-    auto* text = new QLabel(QStringLiteral("On your device. Always."), lockNote_);
-    text->setFont(pixelFont(font(), 12, QFont::Medium));
-    QPalette palette = text->palette();
-    palette.setColor(QPalette::WindowText, AppTheme::color(AppTheme::Muted));
-    text->setPalette(palette);
-    note->addWidget(text);
+    note->addWidget(AppTheme::label(QStringLiteral("On your device. Always."), 12, QFont::Medium, AppTheme::Muted, lockNote_));
     row->addWidget(lockNote_);
 
     zoomPill_ = new Pill(40, footer);

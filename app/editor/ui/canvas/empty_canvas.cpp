@@ -39,19 +39,6 @@ protected:
     }
 };
 
-QLabel* label(const QString& text, int pixelSize, QFont::Weight weight, AppTheme::Role colour, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setPixelSize(pixelSize);
-    font.setWeight(weight);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignCenter);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, AppTheme::color(colour));
-    label->setPalette(palette);
-    return label;
-}
 
 }  // namespace
 
@@ -72,9 +59,9 @@ EmptyCanvas::EmptyCanvas(std::function<void()> onChoose, std::function<void()> o
     layout->addStretch(1);
     layout->addWidget(new GlowingIcon(column), 0, Qt::AlignHCenter);
     layout->addSpacing(10);
-    layout->addWidget(label(QStringLiteral("Make every image\nworth sharing."), 30, QFont::ExtraBold, AppTheme::Ink, column));
+    layout->addWidget(AppTheme::label(QStringLiteral("Make every image\nworth sharing."), 30, QFont::ExtraBold, AppTheme::Ink, column));
     layout->addSpacing(12);
-    layout->addWidget(label(QStringLiteral("Drop a screenshot or photo to get started."), 14, QFont::Normal, AppTheme::Muted, column));
+    layout->addWidget(AppTheme::label(QStringLiteral("Drop a screenshot or photo to get started."), 14, QFont::Normal, AppTheme::Muted, column));
     layout->addSpacing(24);
 
     choose_ = new QPushButton(AppTheme::icon(QStringLiteral("add"), AppTheme::color(AppTheme::White)),
@@ -88,7 +75,7 @@ EmptyCanvas::EmptyCanvas(std::function<void()> onChoose, std::function<void()> o
     sample_->setCursor(Qt::PointingHandCursor);
     layout->addWidget(sample_, 0, Qt::AlignHCenter);
     layout->addSpacing(22);
-    layout->addWidget(label(QStringLiteral("PNG, JPG, WEBP   ·   UP TO 32 MB"), 11, QFont::Medium, AppTheme::Muted, column));
+    layout->addWidget(AppTheme::label(QStringLiteral("PNG, JPG, WEBP   ·   UP TO 32 MB"), 11, QFont::Medium, AppTheme::Muted, column));
     layout->addStretch(1);
     setWidget(column);
     column->setAutoFillBackground(false);  // setWidget turned it on: the stage shows through

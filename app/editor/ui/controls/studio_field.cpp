@@ -44,18 +44,6 @@ private:
     QColor colour_;
 };
 
-QLabel* caption(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setPixelSize(11);
-    font.setWeight(QFont::Medium);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, AppTheme::color(AppTheme::Muted));
-    label->setPalette(palette);
-    return label;
-}
 
 }  // namespace
 
@@ -87,7 +75,7 @@ StudioField::StudioField(Options options, QWidget* parent) : QWidget(parent), op
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(5);
-    column->addWidget(caption(options_.label, this));
+    column->addWidget(AppTheme::label(options_.label, 11, QFont::Medium, AppTheme::Muted, this));
     edit_ = new QLineEdit(this);
     edit_->setPlaceholderText(options_.label);
     edit_->setAccessibleName(options_.label);
@@ -106,13 +94,7 @@ StudioField::StudioField(Options options, QWidget* parent) : QWidget(parent), op
         break;
     }
     column->addWidget(edit_);
-    errorLine_ = new QLabel(this);
-    QFont font = errorLine_->font();
-    font.setPixelSize(11);
-    errorLine_->setFont(font);
-    QPalette palette = errorLine_->palette();
-    palette.setColor(QPalette::WindowText, AppTheme::color(AppTheme::Error));
-    errorLine_->setPalette(palette);
+    errorLine_ = AppTheme::label(QString(), 11, QFont::Normal, AppTheme::Error, this);
     errorLine_->hide();
     column->addWidget(errorLine_);
 

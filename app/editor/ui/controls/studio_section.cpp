@@ -11,14 +11,8 @@ namespace pexiltrove {
 
 QLabel* mutedNote(const QString& text, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
+    QLabel* label = AppTheme::label(text, 11, QFont::Normal, AppTheme::Muted, parent);
     label->setWordWrap(true);
-    QFont font = label->font();
-    font.setPixelSize(11);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, AppTheme::color(AppTheme::Muted));
-    label->setPalette(palette);
     return label;
 }
 

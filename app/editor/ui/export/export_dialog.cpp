@@ -51,18 +51,6 @@ private:
     EditorSettings settings_;
 };
 
-QLabel* text(const QString& content, int pixels, QFont::Weight weight, AppTheme::Role colour, QWidget* parent)
-{
-    auto* label = new QLabel(content, parent);
-    QFont font = label->font();
-    font.setPixelSize(pixels);
-    font.setWeight(weight);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, AppTheme::color(colour));
-    label->setPalette(palette);
-    return label;
-}
 
 }  // namespace
 
@@ -86,7 +74,7 @@ ExportDialog::ExportDialog(ImageHandle image, EditorSettings settings, QWidget* 
     auto* header = new QHBoxLayout;
     header->setSpacing(12);
     header->addWidget(new BrandIcon(37, this));
-    auto* title = text(QStringLiteral("Ready to share."), 22, QFont::DemiBold, AppTheme::Ink, this);
+    auto* title = AppTheme::label(QStringLiteral("Ready to share."), 22, QFont::DemiBold, AppTheme::Ink, this);
     QFont titleFont = title->font();
     titleFont.setLetterSpacing(QFont::AbsoluteSpacing, -0.6);
     title->setFont(titleFont);
@@ -100,7 +88,7 @@ ExportDialog::ExportDialog(ImageHandle image, EditorSettings settings, QWidget* 
     header->addWidget(close, 0, Qt::AlignTop);
     column->addLayout(header);
     column->addSpacing(8);
-    column->addWidget(text(QStringLiteral("Your image, finished beautifully. Full resolution."), 11, QFont::Normal, AppTheme::Muted, this));
+    column->addWidget(AppTheme::label(QStringLiteral("Your image, finished beautifully. Full resolution."), 11, QFont::Normal, AppTheme::Muted, this));
     column->addSpacing(18);
 
     column->addWidget(new ExportPreview(image, settings, this));
@@ -112,7 +100,7 @@ ExportDialog::ExportDialog(ImageHandle image, EditorSettings settings, QWidget* 
     auto* ratio = new QLabel(this);
     ratio->setPixmap(AppTheme::icon(QStringLiteral("aspect_ratio"), AppTheme::color(AppTheme::Muted), 14).pixmap(14, 14));
     sizeLine->addWidget(ratio);
-    auto* pixels = text(QStringLiteral("%1 × %2 pixels").arg(settings.width).arg(settings.height), 11, QFont::Normal,
+    auto* pixels = AppTheme::label(QStringLiteral("%1 × %2 pixels").arg(settings.width).arg(settings.height), 11, QFont::Normal,
                         AppTheme::Muted, this);
     pixels->setObjectName(QStringLiteral("export-size"));
     sizeLine->addWidget(pixels);
@@ -126,7 +114,7 @@ ExportDialog::ExportDialog(ImageHandle image, EditorSettings settings, QWidget* 
     formats->setSelected(ExportTarget::Png);
     column->addWidget(formats);
     column->addSpacing(10);
-    description_ = text(QString(), 11, QFont::Normal, AppTheme::Muted, this);
+    description_ = AppTheme::label(QString(), 11, QFont::Normal, AppTheme::Muted, this);
     description_->setObjectName(QStringLiteral("export-description"));
     description_->setWordWrap(true);
     column->addWidget(description_);

@@ -30,18 +30,6 @@ constexpr int kSidePadding = 14;
 constexpr double kPreviewInset = 5;
 constexpr double kLabelRow = 22;
 
-QLabel* railText(const QString& text, int pixels, QFont::Weight weight, AppTheme::Role colour, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setPixelSize(pixels);
-    font.setWeight(weight);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, AppTheme::color(colour));
-    label->setPalette(palette);
-    return label;
-}
 
 // The source image covering a 38 × 38 square, corners rounded 5.
 QPixmap coverThumbnail(const DecodedImage& image, double ratio)
@@ -179,9 +167,9 @@ PresetRail::PresetRail(SettingsSink& sink, EditorActions& actions, QWidget* pare
     header->setSpacing(8);
     const QColor blue = AppTheme::color(AppTheme::BrandBlue);
     header->addWidget(new BrandMark(19, blue, blue, this));
-    header->addWidget(railText(QStringLiteral("Style library"), 13, QFont::DemiBold, AppTheme::Ink, this), 1);
+    header->addWidget(AppTheme::label(QStringLiteral("Style library"), 13, QFont::DemiBold, AppTheme::Ink, this), 1);
     column->addLayout(header);
-    auto* subtitle = railText(QStringLiteral("Find your finishing touch."), 11, QFont::Normal, AppTheme::Muted, this);
+    auto* subtitle = AppTheme::label(QStringLiteral("Find your finishing touch."), 11, QFont::Normal, AppTheme::Muted, this);
     subtitle->setContentsMargins(kSidePadding, 4, kSidePadding, 10);
     column->addWidget(subtitle);
 
@@ -216,7 +204,7 @@ PresetRail::PresetRail(SettingsSink& sink, EditorActions& actions, QWidget* pare
     auto* card = new QVBoxLayout(sourceCard_);
     card->setContentsMargins(12, 10, 12, 12);
     card->setSpacing(8);
-    auto* label = railText(QStringLiteral("SOURCE IMAGE"), 10, QFont::DemiBold, AppTheme::Muted, sourceCard_);
+    auto* label = AppTheme::label(QStringLiteral("SOURCE IMAGE"), 10, QFont::DemiBold, AppTheme::Muted, sourceCard_);
     QFont spaced = label->font();
     spaced.setLetterSpacing(QFont::AbsoluteSpacing, 1.1);
     label->setFont(spaced);
@@ -228,9 +216,9 @@ PresetRail::PresetRail(SettingsSink& sink, EditorActions& actions, QWidget* pare
     row->addWidget(sourceThumbnail_);
     auto* words = new QVBoxLayout;
     words->setSpacing(2);
-    sourceName_ = railText(QString(), 10, QFont::Medium, AppTheme::Ink, sourceCard_);
+    sourceName_ = AppTheme::label(QString(), 10, QFont::Medium, AppTheme::Ink, sourceCard_);
     sourceName_->setObjectName(QStringLiteral("source-name"));
-    sourceSize_ = railText(QString(), 9, QFont::Normal, AppTheme::Muted, sourceCard_);
+    sourceSize_ = AppTheme::label(QString(), 9, QFont::Normal, AppTheme::Muted, sourceCard_);
     sourceSize_->setObjectName(QStringLiteral("source-size"));
     words->addWidget(sourceName_);
     words->addWidget(sourceSize_);
@@ -251,7 +239,7 @@ PresetRail::PresetRail(SettingsSink& sink, EditorActions& actions, QWidget* pare
     auto* lock = new QLabel(this);
     lock->setPixmap(AppTheme::icon(QStringLiteral("lock"), AppTheme::color(AppTheme::Muted), 12).pixmap(12, 12));
     footer->addWidget(lock);
-    footer->addWidget(railText(QStringLiteral("Private by design"), 10, QFont::Normal, AppTheme::Muted, this), 1);
+    footer->addWidget(AppTheme::label(QStringLiteral("Private by design"), 10, QFont::Normal, AppTheme::Muted, this), 1);
     column->addLayout(footer);
 
     setState(EditorPageState{});
