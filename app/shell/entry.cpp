@@ -5,10 +5,12 @@
 #include "editor/data/project_composer.h"
 #include "editor/state/editor_actions.h"
 #include "editor/state/editor_page_cubit.h"
+#include "editor/state/editor_startup_module.h"
 #include "editor/ui/canvas/editor_canvas.h"
 #include "editor/ui/export/show_export_dialog.h"
 #include "editor/ui/inspector/editor_inspector.h"
 #include "editor/ui/rail/preset_rail.h"
+#include "startup_core/startup_cubit.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -63,21 +65,17 @@ public:
         });
         // The final autosave reaches the disk before the process ends.
         connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] { QCoro::waitFor(cubit_->close()); });
-        auto starting = start();
+        // The session folder prepared, the last session restored.
+        startup_ = std::make_unique<StartupCubit>(std::vector<std::shared_ptr<StartupModule>>{
+            std::make_shared<EditorStartupModule>(*cubit_)});
+        auto starting = startup_->start();
         (void)starting;
     }
 
 private:
-    QCoro::Task<> start()
-    {
-        auto preparing = projects_->initialize();
-        co_await preparing;
-        auto restoring = cubit_->restore();
-        co_await restoring;
-    }
-
     std::shared_ptr<ProjectComposer> projects_;
     std::unique_ptr<EditorPageCubit> cubit_;
+    std::unique_ptr<StartupCubit> startup_;
     std::unique_ptr<CubitActions> actions_;
     PresetRail* rail_ = nullptr;
     EditorCanvas* canvas_ = nullptr;
