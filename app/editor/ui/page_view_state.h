@@ -1,0 +1,56 @@
+#pragma once
+
+#include "editor/state/editor_page_state.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace pexiltrove {
+
+// What the editor page shows, derived from the state alone: plain functions,
+// so the rules are checked without a widget.
+
+// The source's name without its last extension, or "Untitled composition".
+QString documentTitle(const EditorPageState& state);
+
+// The window title's document name: the source's name, or none.
+std::optional<QString> documentName(const EditorPageState& state);
+// Whether the window title must follow: the names differ as text (no source, no name).
+bool documentNameChanged(const EditorPageState& before, const EditorPageState& after);
+
+// Which toolbar controls take input.
+struct ToolbarEnabled {
+    bool import = false;
+    bool options = false;
+    bool undo = false;
+    bool redo = false;
+    bool save = false;
+    bool exportImage = false;
+    friend bool operator==(const ToolbarEnabled&, const ToolbarEnabled&) = default;
+};
+ToolbarEnabled toolbarEnabled(const EditorPageState& state);
+
+// The status bar's line: the error while there is one, else the message.
+struct StatusLine {
+    QString text;
+    bool isError = false;
+    friend bool operator==(const StatusLine&, const StatusLine&) = default;
+};
+StatusLine statusLine(const EditorPageState& state);
+
+// The body at a width: the rail or the palette strip, and the inspector's width.
+struct BodyLayout {
+    bool rail = true;
+    bool paletteStrip = false;
+    int inspectorWidth = 320;
+    friend bool operator==(const BodyLayout&, const BodyLayout&) = default;
+};
+BodyLayout bodyLayout(int width);
+
+// The command key as the platform names it: "⌘" on macOS, "Ctrl" elsewhere.
+QString commandKeyLabel();
+// "Undo (Ctrl Z)": an action and the keys after the command key.
+QString shortcutTooltip(const QString& action, const QString& keys, const QString& commandKey = commandKeyLabel());
+
+}  // namespace pexiltrove

@@ -1,0 +1,82 @@
+#include "editor/ui/page_view_state.h"
+
+#include <gtest/gtest.h>
+
+namespace pexiltrove {
+namespace {
+
+EditorPageState withSource(const QString& name)
+{
+    EditorPageState state;
+    state.source = std::make_shared<const ImageSource>(ImageSource{.name = name, .bytes = "x"});
+    state.image = std::make_shared<const DecodedImage>(QImage(4, 4, QImage::Format_ARGB32_Premultiplied));
+    return state;
+}
+
+TEST(PageViewState, DocumentTitle_DropsTheLastExtension)
+{
+    EXPECT_EQ(documentTitle(EditorPageState{}), QStringLiteral("Untitled composition"));
+    EXPECT_EQ(documentTitle(withSource(QStringLiteral("shot.final.png"))), QStringLiteral("shot.final"));
+    EXPECT_EQ(documentTitle(withSource(QStringLiteral("Clipboard.png"))), QStringLiteral("Clipboard"));
+}
+
+TEST(PageViewState, WindowTitleFollowsOnlyANameThatChanged)
+{
+    const EditorPageState none;
+    const EditorPageState a = withSource(QStringLiteral("a.png"));
+    const EditorPageState sameName = withSource(QStringLiteral("a.png"));
+    EXPECT_TRUE(documentNameChanged(none, a));
+    EXPECT_FALSE(documentNameChanged(a, sameName)) << "a new load of the same name keeps the title";
+    EXPECT_FALSE(documentNameChanged(a, a.copyWith({.busy = true})));
+    EXPECT_TRUE(documentNameChanged(a, withSource(QStringLiteral("b.png"))));
+    EXPECT_EQ(documentName(none), std::nullopt);
+}
+
+TEST(PageViewState, ToolbarEnabledRules)
+{
+    EditorPageState empty;
+    EXPECT_EQ(toolbarEnabled(empty), (ToolbarEnabled{.import = true, .options = true}));
+    EditorPageState loaded = withSource(QStringLiteral("a.png")).copyWith({.canUndo = true});
+    EXPECT_EQ(toolbarEnabled(loaded),
+              (ToolbarEnabled{.import = true, .options = true, .undo = true, .redo = false, .save = true, .exportImage = true}));
+    EXPECT_EQ(toolbarEnabled(loaded.copyWith({.busy = true, .canRedo = true})), ToolbarEnabled{});
+}
+
+TEST(PageViewState, StatusLine_ShowsTheErrorWhileThereIsOne)
+{
+    EditorPageState state;
+    EXPECT_EQ(statusLine(state), (StatusLine{.text = QStringLiteral("Your next great image starts here."), .isError = false}));
+    state = state.copyWith({.error = Wrapped<QString>(QStringLiteral("Copy an image to the clipboard first."))});
+    EXPECT_EQ(statusLine(state), (StatusLine{.text = QStringLiteral("Copy an image to the clipboard first."), .isError = true}));
+    state = state.copyWith({.error = Wrapped<QString>{}});
+    EXPECT_FALSE(statusLine(state).isError);
+    EXPECT_EQ(statusLine(state).text, QStringLiteral("Your next great image starts here.")) << "the message comes back as it was";
+}
+
+TEST(PageViewState, BodyLayoutByWidth)
+{
+    const struct {
+        int width;
+        BodyLayout layout;
+    } cases[] = {
+        {1400, {.rail = true, .paletteStrip = false, .inspectorWidth = 320}},
+        {1120, {.rail = true, .paletteStrip = false, .inspectorWidth = 320}},
+        {1119, {.rail = false, .paletteStrip = true, .inspectorWidth = 320}},
+        {1000, {.rail = false, .paletteStrip = true, .inspectorWidth = 320}},
+        {999, {.rail = false, .paletteStrip = true, .inspectorWidth = 296}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(bodyLayout(c.width), c.layout) << c.width;
+}
+
+TEST(PageViewState, Tooltips_NameThePlatformsCommandKey)
+{
+    EXPECT_EQ(shortcutTooltip(QStringLiteral("Undo"), QStringLiteral("Z"), QStringLiteral("⌘")), QStringLiteral("Undo (⌘ Z)"));
+    EXPECT_EQ(shortcutTooltip(QStringLiteral("Redo"), QStringLiteral("Shift+Z"), QStringLiteral("Ctrl")),
+              QStringLiteral("Redo (Ctrl Shift+Z)"));
+#ifndef Q_OS_MACOS
+    EXPECT_EQ(commandKeyLabel(), QStringLiteral("Ctrl"));
+#endif
+}
+
+}  // namespace
+}  // namespace pexiltrove
