@@ -1,9 +1,9 @@
 #include "editor/ui/controls/studio_segments.h"
 
 #include "editor/render/blur.h"
+#include "editor/ui/controls/selectable_button.h"
 #include "theme/app_theme.h"
 
-#include <QKeyEvent>
 #include <QPainter>
 
 namespace pexiltrove {
@@ -13,15 +13,12 @@ constexpr int kHeight = 34;
 constexpr int kInset = 3;
 
 // One option: its label only; the strip paints the raise behind it.
-class SegmentOption final : public QAbstractButton {
+class SegmentOption final : public SelectableButton {
 public:
-    SegmentOption(const QString& label, QWidget* parent) : QAbstractButton(parent)
+    SegmentOption(const QString& label, QWidget* parent) : SelectableButton(parent)
     {
         setText(label);
         setAccessibleName(label);
-        setCheckable(true);
-        setFocusPolicy(Qt::TabFocus);  // Tab reaches it; a click does not leave a focus ring
-        setCursor(Qt::PointingHandCursor);
     }
 
 protected:
@@ -42,19 +39,6 @@ protected:
             painter.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 7, 7);
         }
     }
-
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        // Enter picks the option, as Space does.
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-            click();
-            return;
-        }
-        QAbstractButton::keyPressEvent(event);
-    }
-
-    // A tap on the selected option still reports it: no toggling off.
-    void nextCheckState() override {}
 };
 
 }  // namespace

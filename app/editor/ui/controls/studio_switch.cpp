@@ -2,17 +2,13 @@
 
 #include "theme/app_theme.h"
 
-#include <QKeyEvent>
 #include <QPainter>
 
 namespace pexiltrove {
 
-StudioSwitch::StudioSwitch(const QString& accessibleName, QWidget* parent) : QAbstractButton(parent)
+StudioSwitch::StudioSwitch(const QString& accessibleName, QWidget* parent) : SelectableButton(parent)
 {
-    setCheckable(true);
     setAccessibleName(accessibleName);
-    setFocusPolicy(Qt::TabFocus);  // Tab reaches it; a click does not leave a focus ring
-    setCursor(Qt::PointingHandCursor);
     setFixedSize(sizeHint());
 }
 
@@ -34,15 +30,6 @@ void StudioSwitch::paintEvent(QPaintEvent*)
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75), height() / 2.0, height() / 2.0);
     }
-}
-
-void StudioSwitch::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        click();
-        return;
-    }
-    QAbstractButton::keyPressEvent(event);
 }
 
 }  // namespace pexiltrove

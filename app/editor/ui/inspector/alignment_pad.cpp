@@ -1,24 +1,21 @@
 #include "editor/ui/inspector/alignment_pad.h"
 
+#include "editor/ui/controls/selectable_button.h"
 #include "theme/app_theme.h"
 
 #include <QAbstractButton>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QPainter>
 
 namespace pexiltrove {
 namespace {
 
-class PadCell final : public QAbstractButton {
+class PadCell final : public SelectableButton {
 public:
-    explicit PadCell(const QString& name, QWidget* parent) : QAbstractButton(parent)
+    explicit PadCell(const QString& name, QWidget* parent) : SelectableButton(parent)
     {
         setAccessibleName(name);
         setToolTip(name);
-        setCheckable(true);
-        setFocusPolicy(Qt::TabFocus);  // Tab reaches it; a click does not leave a focus ring
-        setCursor(Qt::PointingHandCursor);
         setFixedSize(22, 22);
     }
 
@@ -40,12 +37,6 @@ protected:
             painter.drawRoundedRect(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75), 5, 5);
         }
     }
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return click();
-        QAbstractButton::keyPressEvent(event);
-    }
-    void nextCheckState() override {}
 };
 
 }  // namespace

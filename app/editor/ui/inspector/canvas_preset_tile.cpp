@@ -2,19 +2,15 @@
 
 #include "theme/app_theme.h"
 
-#include <QKeyEvent>
 #include <QPainter>
 
 namespace pexiltrove {
 
-CanvasPresetTile::CanvasPresetTile(const CanvasPreset& preset, QWidget* parent) : QAbstractButton(parent), preset_(preset)
+CanvasPresetTile::CanvasPresetTile(const CanvasPreset& preset, QWidget* parent) : SelectableButton(parent), preset_(preset)
 {
-    setCheckable(true);
     setText(QString::fromLatin1(preset.name));
     setAccessibleName(QStringLiteral("%1 %2").arg(QLatin1String(preset.name), QLatin1String(preset.ratio)));
     setToolTip(QStringLiteral("%1 × %2").arg(preset.width).arg(preset.height));
-    setFocusPolicy(Qt::TabFocus);  // Tab reaches it; a click does not leave a focus ring
-    setCursor(Qt::PointingHandCursor);
     setMinimumHeight(74);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
@@ -56,12 +52,6 @@ void CanvasPresetTile::paintEvent(QPaintEvent*)
     painter.setFont(font);
     painter.setPen(AppTheme::color(AppTheme::Muted));
     painter.drawText(QRectF(0, 52, width(), 14), Qt::AlignCenter, QString::fromLatin1(preset_.name));
-}
-
-void CanvasPresetTile::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return click();
-    QAbstractButton::keyPressEvent(event);
 }
 
 }  // namespace pexiltrove

@@ -2,13 +2,13 @@
 
 #include "editor/model/style_presets.h"
 
-#include <QAbstractButton>
+#include "editor/ui/controls/selectable_button.h"
 
 namespace pexiltrove {
 
 // One canvas size: an outline of its shape, the ratio and the name. A
 // selectable button: Tab reaches it, Space or Enter picks it.
-class CanvasPresetTile final : public QAbstractButton {
+class CanvasPresetTile final : public SelectableButton {
 public:
     CanvasPresetTile(const CanvasPreset& preset, QWidget* parent = nullptr);
     [[nodiscard]] const CanvasPreset& preset() const { return preset_; }
@@ -22,8 +22,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void nextCheckState() override {}
 
 private:
     CanvasPreset preset_;

@@ -1,13 +1,13 @@
 #include "editor/ui/inspector/editor_inspector.h"
 
 #include "editor/state/settings_sink.h"
+#include "editor/ui/controls/selectable_button.h"
 #include "editor/ui/controls/studio_section.h"
 #include "theme/app_theme.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -17,15 +17,12 @@ namespace pexiltrove {
 namespace {
 
 // A tab: icon and name; the open one filled with Brand blue.
-class InspectorTab final : public QAbstractButton {
+class InspectorTab final : public SelectableButton {
 public:
-    InspectorTab(const QString& name, const QString& icon, QWidget* parent) : QAbstractButton(parent), icon_(icon)
+    InspectorTab(const QString& name, const QString& icon, QWidget* parent) : SelectableButton(parent), icon_(icon)
     {
         setText(name);
         setAccessibleName(name);
-        setCheckable(true);
-        setFocusPolicy(Qt::TabFocus);  // Tab reaches it; a click does not leave a focus ring
-        setCursor(Qt::PointingHandCursor);
         setFixedHeight(36);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     }
@@ -59,12 +56,6 @@ protected:
         painter.setPen(colour);
         painter.drawText(QRect(left + kIcon + kGap, 0, width(), height()), Qt::AlignVCenter | Qt::AlignLeft, name);
     }
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return click();
-        QAbstractButton::keyPressEvent(event);
-    }
-    void nextCheckState() override {}
 
 private:
     QString icon_;

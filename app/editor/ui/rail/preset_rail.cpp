@@ -10,7 +10,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -64,14 +63,11 @@ std::optional<int> selectedPreset(const EditorSettings& s)
 }
 
 PresetTile::PresetTile(int preset, const ThumbnailCache& thumbnails, QWidget* parent)
-    : QAbstractButton(parent), preset_(preset), thumbnails_(thumbnails)
+    : SelectableButton(parent), preset_(preset), thumbnails_(thumbnails)
 {
     const QString name = QString::fromLatin1(kColorPresets[std::size_t(preset)].name);
     setText(name);
     setAccessibleName(name + QStringLiteral(" background"));
-    setCheckable(true);
-    setFocusPolicy(Qt::TabFocus);
-    setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
 }
 
@@ -143,12 +139,6 @@ void PresetTile::paintEvent(QPaintEvent*)
         painter.drawPixmap(QPointF(width() - kPreviewInset - 14, height() - kLabelRow + (kLabelRow - 2 - 12) / 2),
                            AppTheme::icon(QStringLiteral("check"), blue, 12).pixmap(12, 12));
     }
-}
-
-void PresetTile::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return click();
-    QAbstractButton::keyPressEvent(event);
 }
 
 PresetRail::PresetRail(SettingsSink& sink, EditorActions& actions, QWidget* parent)

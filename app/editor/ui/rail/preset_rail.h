@@ -2,7 +2,7 @@
 
 #include "editor/state/editor_page_state.h"
 
-#include <QAbstractButton>
+#include "editor/ui/controls/selectable_button.h"
 #include <QWidget>
 
 #include <memory>
@@ -26,7 +26,7 @@ std::optional<int> selectedPreset(const EditorSettings& settings);
 // One look of the style library: its preview (a plain gradient, or the
 // composition in that look once there is an image), its name and a check
 // mark when selected. A checkable button named "<Name> background".
-class PresetTile final : public QAbstractButton {
+class PresetTile final : public SelectableButton {
 public:
     PresetTile(int preset, const ThumbnailCache& thumbnails, QWidget* parent = nullptr);
 
@@ -37,8 +37,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void nextCheckState() override {}
     void enterEvent(QEnterEvent*) override { update(); }
     void leaveEvent(QEvent*) override { update(); }
 
