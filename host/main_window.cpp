@@ -8,8 +8,20 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStandardPaths>
 
 namespace pexiltrove {
+
+void registerPlugin(const char* name, const std::function<void()>& registration)
+{
+    try {
+        registration();
+    } catch (const std::exception& error) {
+        qWarning("Could not register the %s plug-in: %s", name, error.what());
+    } catch (...) {
+        qWarning("Could not register the %s plug-in.", name);
+    }
+}
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
@@ -21,9 +33,14 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
         move(frame.topLeft());
     }
 
-    // Plug-ins: the file-drop facility, then the open and save panels.
-    plugins_.acceptFileDrops = &QtFileDrop::attach;
-    plugins_.fileDialogs = std::make_shared<QtFileDialogs>(this);
+    // Plug-ins, each on its own: one that fails is logged and the others still register.
+    registerPlugin("file drop", [this] { plugins_.acceptFileDrops = &QtFileDrop::attach; });
+    registerPlugin("file dialogs", [this] { plugins_.fileDialogs = std::make_shared<QtFileDialogs>(this); });
+    registerPlugin("application support folder", [this] {
+        plugins_.applicationSupportFolder = [] {
+            return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        };
+    });
 
     clipboardChannel_.emplace(messenger_, QStringLiteral("app.pexiltrove/clipboard"));
     clipboardChannel_->setMethodCallHandler(&handleClipboardCall);

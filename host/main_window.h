@@ -4,9 +4,14 @@
 #include "app_media/plugin_registry.h"
 
 #include <QMainWindow>
+#include <functional>
 #include <optional>
 
 namespace pexiltrove {
+
+// Runs one plug-in's registration; a failure is logged (naming the plug-in)
+// and startup goes on.
+void registerPlugin(const char* name, const std::function<void()>& registration);
 
 // The application's one window: it registers the plug-ins, answers the
 // clipboard and window channels and hosts the application library.

@@ -1,93 +1,104 @@
 #include "shell/entry.h"
 
-#include "app_media/desktop_media_composer.h"
-#include "editor/data/file_project_storage.h"
-#include "editor/data/project_composer.h"
-#include "editor/state/editor_actions.h"
-#include "editor/state/editor_page_cubit.h"
-#include "editor/state/editor_startup_module.h"
-#include "editor/ui/canvas/editor_canvas.h"
-#include "editor/ui/export/show_export_dialog.h"
-#include "editor/ui/inspector/editor_inspector.h"
-#include "editor/ui/rail/preset_rail.h"
-#include "startup_core/startup_cubit.h"
+#include "editor/ui/editor_commands.h"
+#include "editor/ui/editor_page.h"
+#include "shell/pexiltrove_bootstrap.h"
 
 #include <QAction>
-#include <QHBoxLayout>
-#include <QMenuBar>
-
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QMainWindow>
-#include <QStandardPaths>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTimer>
 
 namespace pexiltrove {
 namespace {
 
-// Until the editor page lands: the rail, the canvas and the inspector, and an
-// Export menu item, on a real state holder with the real clipboard, panels
-// and session file.
-class CanvasShell final : public QObject {
+// File and Edit, ahead of whatever the host put in the bar (Help). Quit is
+// there from the start; the editor's commands join once the page exists.
+class MenuBar final {
 public:
-    CanvasShell(QMainWindow& window, Messenger& messenger, const PluginRegistry& plugins) : QObject(&window)
+    explicit MenuBar(QMainWindow& window) : window_(window)
     {
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-        auto storage = std::make_unique<FileProjectStorage>(folder + QStringLiteral("/studio"));
-        projects_ = std::make_shared<ProjectComposer>(std::move(storage));
-        auto media = std::make_shared<DesktopMediaComposer>(
-            MethodChannel(messenger, QStringLiteral("app.pexiltrove/clipboard")), plugins.fileDialogs);
-        cubit_ = std::make_unique<EditorPageCubit>(media, projects_);
-        actions_ = std::make_unique<CubitActions>(*cubit_);
-        auto* page = new QWidget(&window);
-        auto* row = new QHBoxLayout(page);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(0);
-        rail_ = new PresetRail(*cubit_, *actions_, page);
-        row->addWidget(rail_);
-        canvas_ = new EditorCanvas(*actions_, page);
-        inspector_ = new EditorInspector(*cubit_, [this] { return cubit_->state().settings; }, page);
-        inspector_->setFixedWidth(EditorInspector::kWidth);
-        row->addWidget(canvas_, 1);
-        row->addWidget(inspector_);
-        window.setCentralWidget(page);
-        QAction* exporting = window.menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("Export image…"));
-        exporting->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-        connect(exporting, &QAction::triggered, this, [this, &window] {
-            auto showing = showExportDialog(&window, *cubit_);
-            (void)showing;
-        });
-        subscription_ = cubit_->listen([this](const EditorPageState& state) {
-            rail_->setState(state);
-            rail_->setAttribute(Qt::WA_TransparentForMouseEvents, state.busy);
-            canvas_->setState(state);
-            inspector_->setSettings(state.settings);
-            // While a command runs the inspector takes no pointer input.
-            inspector_->setAttribute(Qt::WA_TransparentForMouseEvents, state.busy);
-        });
-        // The final autosave reaches the disk before the process ends.
-        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] { QCoro::waitFor(cubit_->close()); });
-        // The session folder prepared, the last session restored.
-        startup_ = std::make_unique<StartupCubit>(std::vector<std::shared_ptr<StartupModule>>{
-            std::make_shared<EditorStartupModule>(*cubit_)});
-        auto starting = startup_->start();
-        (void)starting;
+        QMenuBar* bar = window.menuBar();
+        QAction* first = bar->actions().value(0);
+        file_ = new QMenu(QStringLiteral("&File"), bar);
+        edit_ = new QMenu(QStringLiteral("&Edit"), bar);
+        bar->insertMenu(first, file_);
+        bar->insertMenu(first, edit_);
+        quit_ = file_->addAction(QStringLiteral("Quit"));
+        quit_->setShortcuts(QKeySequence::Quit);
+        quit_->setMenuRole(QAction::QuitRole);
+        // Closing the window is the one way out, so every quit saves the same way.
+        QObject::connect(quit_, &QAction::triggered, &window, [&window] { window.close(); });
+        window.addAction(quit_);
+        edit_->setEnabled(false);
+    }
+
+    void add(const EditorPage& page)
+    {
+        const EditorCommands& commands = page.commands();
+        file_->insertActions(quit_, {commands.importImage, commands.openProject, commands.saveProject,
+                                     commands.exportImage});
+        file_->insertSeparator(quit_);
+        edit_->addActions({commands.undo, commands.redo});
+        edit_->addSeparator();
+        edit_->addActions({commands.paste, commands.reset});
+        edit_->setEnabled(true);
     }
 
 private:
-    std::shared_ptr<ProjectComposer> projects_;
-    std::unique_ptr<EditorPageCubit> cubit_;
-    std::unique_ptr<StartupCubit> startup_;
-    std::unique_ptr<CubitActions> actions_;
-    PresetRail* rail_ = nullptr;
-    EditorCanvas* canvas_ = nullptr;
-    EditorInspector* inspector_ = nullptr;
-    Subscription subscription_;
+    QMainWindow& window_;
+    QMenu* file_ = nullptr;
+    QMenu* edit_ = nullptr;
+    QAction* quit_ = nullptr;
 };
 
 }  // namespace
 
-void runPexiltrove(QMainWindow& window, Messenger& messenger, const PluginRegistry& plugins)
+bool waitForCompletion(const std::function<void(std::function<void()> done)>& work, std::chrono::milliseconds limit)
 {
-    new CanvasShell(window, messenger, plugins);
+    // Shared, since `done` may still be called after the limit has passed.
+    struct Wait {
+        bool finished = false;
+        QPointer<QEventLoop> loop;
+    };
+    auto wait = std::make_shared<Wait>();
+    work([wait] {
+        wait->finished = true;
+        if (wait->loop) wait->loop->quit();
+    });
+    if (wait->finished) return true;
+    QEventLoop loop;
+    wait->loop = &loop;
+    QTimer::singleShot(limit, &loop, &QEventLoop::quit);
+    loop.exec();
+    return wait->finished;
+}
+
+PexiltroveBootstrap& runPexiltrove(QMainWindow& window, Messenger& messenger, const PluginRegistry& plugins)
+{
+    auto menus = std::make_shared<MenuBar>(window);
+    EditorPlatform platform{
+        .messenger = &messenger,
+        .fileDialogs = plugins.fileDialogs,
+        .applicationSupportFolder = plugins.applicationSupportFolder,
+    };
+    auto* bootstrap = new PexiltroveBootstrap(
+        std::move(platform), [menus](EditorPage& page) { menus->add(page); }, &window);
+    window.setCentralWidget(bootstrap);
+
+    // The window is gone at once; the process stays until the final autosave
+    // is on disk, or the limit has passed.
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, bootstrap, [bootstrap] {
+        const bool saved =
+            waitForCompletion([bootstrap](std::function<void()> done) { bootstrap->dispose(std::move(done)); },
+                              kFinalSaveLimit);
+        if (!saved) qWarning("The final autosave did not finish in time.");
+    });
+    return *bootstrap;
 }
 
 }  // namespace pexiltrove

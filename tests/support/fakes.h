@@ -108,6 +108,7 @@ class FakeMediaRepository final : public MediaRepository {
 public:
     QCoro::Task<std::optional<ImageSource>> pasteImage() override
     {
+        if (pasteGate) co_await pasteGate->wait();
         if (failure) std::rethrow_exception(failure);
         co_return clipboard;
     }
@@ -152,6 +153,7 @@ public:
     std::optional<QString> saveAnswer;
     std::optional<ImageSource> projectFile;
     std::exception_ptr failure;  // every call fails with this while set
+    std::shared_ptr<Gate> pasteGate;  // holds a paste (the editor stays busy) until opened
     QStringList readPaths;
     std::vector<Save> saved;
     QList<QByteArray> copied;

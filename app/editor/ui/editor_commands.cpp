@@ -1,0 +1,85 @@
+#include "editor/ui/editor_commands.h"
+
+#include "editor/state/editor_page_cubit.h"
+#include "editor/ui/export/show_export_dialog.h"
+#include "editor/ui/page_view_state.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QPointer>
+#include <QWidget>
+
+namespace pexiltrove {
+
+QList<QKeySequence> commandKeys(QKeySequence primary, int standardKey)
+{
+    QList<QKeySequence> keys{primary};
+    if (standardKey != 0) {
+        for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::StandardKey(standardKey))) {
+            if (!keys.contains(key)) keys.append(key);
+        }
+    }
+    return keys;
+}
+
+EditorCommands::EditorCommands(EditorPageCubit& editor, QWidget* page)
+    : actions_(std::make_unique<CubitActions>(editor))
+{
+    const auto make = [page](const QString& text, const QString& value, QList<QKeySequence> keys,
+                             std::function<void()> run) {
+        auto* action = new QAction(text, page);
+        action->setData(value);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        QObject::connect(action, &QAction::triggered, page, [run = std::move(run)] { run(); });
+        page->addAction(action);
+        return action;
+    };
+    EditorActions& actions = *actions_;
+    importImage = make(QStringLiteral("Import…"), QStringLiteral("import"),
+                       commandKeys(QKeySequence(Qt::CTRL | Qt::Key_O), QKeySequence::Open),
+                       [&actions] { actions.importImage(); });
+    openProject = make(QStringLiteral("Open project…"), QStringLiteral("open"),
+                       commandKeys(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)), [&actions] { actions.openProject(); });
+    saveProject = make(QStringLiteral("Save project"), QStringLiteral("save"),
+                       commandKeys(QKeySequence(Qt::CTRL | Qt::Key_S), QKeySequence::Save),
+                       [&actions] { actions.saveProject(); });
+    exportImage = make(QStringLiteral("Export…"), QStringLiteral("export"), commandKeys(QKeySequence(Qt::CTRL | Qt::Key_E)),
+                       [&editor, page = QPointer<QWidget>(page)] {
+                           if (!page) return;
+                           auto showing = showExportDialog(page->window(), editor);
+                           (void)showing;
+                       });
+    undo = make(QStringLiteral("Undo"), QStringLiteral("undo"),
+                commandKeys(QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence::Undo), [&editor] { editor.undo(); });
+    redo = make(QStringLiteral("Redo"), QStringLiteral("redo"),
+                commandKeys(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence::Redo),
+                [&editor] { editor.redo(); });
+    paste = make(QStringLiteral("Paste image"), QStringLiteral("paste"),
+                 commandKeys(QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence::Paste), [&actions] { actions.paste(); });
+    sample = make(QStringLiteral("Open sample image"), QStringLiteral("sample"), {}, [&actions] { actions.sample(); });
+    reset = make(QStringLiteral("Reset all styling"), QStringLiteral("reset"), {}, [&editor] { editor.reset(); });
+
+    undo->setToolTip(shortcutTooltip(QStringLiteral("Undo"), QStringLiteral("Z")));
+    redo->setToolTip(shortcutTooltip(QStringLiteral("Redo"), QStringLiteral("Shift+Z")));
+    saveProject->setToolTip(shortcutTooltip(QStringLiteral("Save project"), QStringLiteral("S")));
+    setState(editor.state());
+}
+
+EditorCommands::~EditorCommands() = default;
+
+void EditorCommands::setState(const EditorPageState& state)
+{
+    const ToolbarEnabled enabled = toolbarEnabled(state);
+    importImage->setEnabled(enabled.import);
+    openProject->setEnabled(enabled.options);
+    paste->setEnabled(enabled.options);
+    sample->setEnabled(enabled.options);
+    reset->setEnabled(enabled.options);
+    undo->setEnabled(enabled.undo);
+    redo->setEnabled(enabled.redo);
+    saveProject->setEnabled(enabled.save);
+    exportImage->setEnabled(enabled.exportImage);
+}
+
+}  // namespace pexiltrove

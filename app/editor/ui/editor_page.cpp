@@ -1,0 +1,142 @@
+#include "editor/ui/editor_page.h"
+
+#include "editor/state/editor_page_cubit.h"
+#include "editor/ui/canvas/editor_canvas.h"
+#include "editor/ui/editor_commands.h"
+#include "editor/ui/inspector/editor_inspector.h"
+#include "editor/ui/palette_strip.h"
+#include "editor/ui/rail/preset_rail.h"
+#include "editor/ui/status_bar.h"
+#include "editor/ui/toolbar.h"
+#include "theme/app_theme.h"
+
+#include <QCoroTask>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace pexiltrove {
+namespace {
+
+// The inspector with the hairline on its left, at the width the body allows.
+class InspectorColumn final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(QRect(0, 0, 1, height()), AppTheme::color(AppTheme::Hairline));
+    }
+};
+
+QCoro::Task<> setTitle(DesktopWindowController controller, std::optional<QString> name)
+{
+    try {
+        co_await controller.setDocumentName(std::move(name));
+    } catch (const std::exception& error) {
+        // A title that did not change is no reason to bother the user.
+        qWarning("Could not set the window title: %s", error.what());
+    }
+}
+
+}  // namespace
+
+EditorPage::EditorPage(EditorPageCubit& editor, DesktopWindowController windowController, QWidget* parent)
+    : QWidget(parent), editor_(editor), windowController_(std::move(windowController))
+{
+    setFocusPolicy(Qt::StrongFocus);
+    commands_ = std::make_unique<EditorCommands>(editor, this);
+    EditorActions& actions = commands_->actions();
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    toolbar_ = new Toolbar(*commands_, this);
+    column->addWidget(toolbar_);
+
+    auto* body = new QHBoxLayout;
+    body->setSpacing(0);
+    rail_ = new PresetRail(editor, actions, this);
+    body->addWidget(rail_);
+    auto* centre = new QVBoxLayout;
+    centre->setSpacing(0);
+    strip_ = new PaletteStrip(editor, this);
+    centre->addWidget(strip_);
+    canvas_ = new EditorCanvas(actions, this);
+    centre->addWidget(canvas_, 1);
+    body->addLayout(centre, 1);
+    inspectorColumn_ = new InspectorColumn(this);
+    auto* inspectorLayout = new QHBoxLayout(inspectorColumn_);
+    inspectorLayout->setContentsMargins(1, 0, 0, 0);
+    inspector_ = new EditorInspector(editor, [&editor] { return editor.state().settings; }, inspectorColumn_);
+    inspectorLayout->addWidget(inspector_);
+    body->addWidget(inspectorColumn_);
+    column->addLayout(body, 1);
+
+    status_ = new StatusBar(this);
+    column->addWidget(status_);
+
+    applyLayout(pexiltrove::bodyLayout(width()));
+    documentName_ = documentName(editor.state());
+    setState(editor.state());
+    subscription_ = editor.listen([this](const EditorPageState& state) { setState(state); });
+}
+
+EditorPage::~EditorPage() = default;
+
+void EditorPage::setState(const EditorPageState& state)
+{
+    commands_->setState(state);
+    toolbar_->setState(state);
+    if (layout_.rail) rail_->setState(state);
+    if (layout_.paletteStrip) strip_->setState(state);
+    canvas_->setState(state);
+    inspector_->setSettings(state.settings);
+    status_->setState(state);
+    // While a command runs the rail, the strip and the inspector take no pointer input.
+    for (QWidget* part : {static_cast<QWidget*>(rail_), static_cast<QWidget*>(strip_), inspectorColumn_}) {
+        part->setAttribute(Qt::WA_TransparentForMouseEvents, state.busy);
+    }
+    std::optional<QString> name = documentName(state);
+    if (name != documentName_) {
+        documentName_ = name;
+        if (shown_) sendDocumentName(std::move(name));
+    }
+}
+
+void EditorPage::applyLayout(const BodyLayout& layout)
+{
+    if (layoutApplied_ && layout == layout_) return;
+    const bool railShown = !layoutApplied_ || layout_.rail;
+    layout_ = layout;
+    layoutApplied_ = true;
+    rail_->setVisible(layout.rail);
+    strip_->setVisible(layout.paletteStrip);
+    inspectorColumn_->setFixedWidth(layout.inspectorWidth);
+    // A part that was hidden missed the states meanwhile.
+    if (layout.rail && !railShown) rail_->setState(editor_.state());
+    if (layout.paletteStrip) strip_->setState(editor_.state());
+}
+
+void EditorPage::showEvent(QShowEvent*)
+{
+    if (shown_) return;
+    shown_ = true;
+    setFocus(Qt::OtherFocusReason);
+    sendDocumentName(documentName_);
+}
+
+void EditorPage::resizeEvent(QResizeEvent*)
+{
+    applyLayout(pexiltrove::bodyLayout(width()));
+}
+
+void EditorPage::sendDocumentName(std::optional<QString> name) const
+{
+    auto sending = setTitle(windowController_, std::move(name));
+    (void)sending;
+}
+
+}  // namespace pexiltrove

@@ -1,0 +1,87 @@
+#include "editor/ui/status_bar.h"
+
+#include "editor/ui/controls/elided_label.h"
+#include "theme/app_theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+
+namespace pexiltrove {
+namespace {
+
+QLabel* iconLabel(const QString& name, AppTheme::Role role, int size, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setFixedSize(size, size);
+    label->setPixmap(AppTheme::icon(name, AppTheme::color(role), size).pixmap(size, size));
+    return label;
+}
+
+}  // namespace
+
+StatusBar::StatusBar(QWidget* parent) : QWidget(parent)
+{
+    setMinimumHeight(kMinimumHeight);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(20, 7, 20, 6);
+    row->setSpacing(7);
+
+    icon_ = new QLabel(this);
+    icon_->setFixedSize(12, 12);
+    row->addWidget(icon_, 0, Qt::AlignVCenter);
+
+    message_ = new ElidedLabel(this);
+    QFont messageFont = message_->font();
+    messageFont.setPixelSize(10);
+    message_->setFont(messageFont);
+    QPalette muted = message_->palette();
+    muted.setColor(QPalette::WindowText, AppTheme::color(AppTheme::Muted));
+    message_->setPalette(muted);
+    message_->setAccessibleName(QStringLiteral("Status"));
+    row->addWidget(message_, 1);
+
+    error_ = AppTheme::label(QString(), 11, QFont::Normal, AppTheme::Error, this);
+    error_->setWordWrap(true);
+    error_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    error_->setAccessibleName(QStringLiteral("Error"));
+    error_->hide();
+    row->addWidget(error_, 1);
+
+    row->addSpacing(12);
+    row->addWidget(iconLabel(QStringLiteral("lock"), AppTheme::Muted, 11, this), 0, Qt::AlignVCenter);
+    row->addWidget(AppTheme::label(QStringLiteral("Images stay on this device"), 9, QFont::Normal, AppTheme::Muted, this),
+                   0, Qt::AlignVCenter);
+}
+
+void StatusBar::setState(const EditorPageState& state)
+{
+    const StatusLine line = statusLine(state);
+    if (line == line_) return;
+    const bool iconChanged = !line_ || line.isError != line_->isError;
+    line_ = line;
+    if (iconChanged) {
+        icon_->setPixmap(line.isError ? AppTheme::icon(QStringLiteral("error"), AppTheme::color(AppTheme::Error), 12).pixmap(12, 12)
+                                      : AppTheme::icon(QStringLiteral("check_circle"), AppTheme::color(AppTheme::Muted), 12)
+                                            .pixmap(12, 12));
+    }
+    if (line.isError) {
+        error_->setText(line.text);
+        message_->hide();
+        error_->show();
+    } else {
+        message_->setText(line.text);
+        message_->setToolTip(line.text);
+        error_->hide();
+        message_->show();
+    }
+}
+
+void StatusBar::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), AppTheme::color(AppTheme::White));
+    painter.fillRect(QRect(0, 0, width(), 1), AppTheme::color(AppTheme::Hairline));
+}
+
+}  // namespace pexiltrove

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "editor/state/editor_page_state.h"
+#include "editor/ui/page_view_state.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class QLabel;
+
+namespace pexiltrove {
+
+class ElidedLabel;
+
+// The page's bottom bar: a status icon, the editor's message (or its error,
+// wrapped and selectable so it can be copied), and the privacy note.
+class StatusBar final : public QWidget {
+public:
+    static constexpr int kMinimumHeight = 32;
+
+    explicit StatusBar(QWidget* parent = nullptr);
+
+    void setState(const EditorPageState& state);
+
+    [[nodiscard]] const std::optional<StatusLine>& line() const { return line_; }
+    [[nodiscard]] ElidedLabel* messageLabel() const { return message_; }
+    [[nodiscard]] QLabel* errorLabel() const { return error_; }
+    [[nodiscard]] QLabel* statusIcon() const { return icon_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    std::optional<StatusLine> line_;
+    QLabel* icon_ = nullptr;
+    ElidedLabel* message_ = nullptr;
+    QLabel* error_ = nullptr;
+};
+
+}  // namespace pexiltrove

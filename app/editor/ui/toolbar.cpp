@@ -1,0 +1,145 @@
+#include "editor/ui/toolbar.h"
+
+#include "editor/ui/controls/elided_label.h"
+#include "editor/ui/editor_commands.h"
+#include "editor/ui/page_view_state.h"
+#include "theme/app_theme.h"
+#include "theme/brand_mark.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace pexiltrove {
+namespace {
+
+QWidget* hairline(int height, QWidget* parent)
+{
+    auto* line = new QWidget(parent);
+    line->setFixedSize(1, height);
+    line->setAutoFillBackground(true);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, AppTheme::color(AppTheme::Hairline));
+    line->setPalette(palette);
+    return line;
+}
+
+// A button that runs `action` and takes input exactly when it is enabled.
+void bind(QAbstractButton* button, QAction* action)
+{
+    button->setEnabled(action->isEnabled());
+    QObject::connect(button, &QAbstractButton::clicked, action, &QAction::trigger);
+    QObject::connect(action, &QAction::changed, button, [button, action] { button->setEnabled(action->isEnabled()); });
+}
+
+QToolButton* iconButton(const QString& icon, QAction* action, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setIcon(AppTheme::icon(icon, AppTheme::color(AppTheme::Ink), 20));
+    button->setIconSize({20, 20});
+    button->setFixedSize(34, 34);
+    button->setToolTip(action->toolTip());
+    button->setAccessibleName(action->text());
+    button->setCursor(Qt::PointingHandCursor);
+    bind(button, action);
+    return button;
+}
+
+}  // namespace
+
+Toolbar::Toolbar(const EditorCommands& commands, QWidget* parent) : QWidget(parent)
+{
+    setFixedHeight(kHeight);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(20, 0, 20, 1);
+    row->setSpacing(10);
+
+    row->addWidget(new BrandWordmark(this));
+    row->addSpacing(6);
+    row->addWidget(hairline(25, this));
+    row->addSpacing(6);
+
+    auto* heading = new QVBoxLayout;
+    heading->setSpacing(1);
+    heading->addStretch();
+    title_ = new ElidedLabel(this);
+    QFont titleFont = title_->font();
+    titleFont.setPixelSize(12);
+    titleFont.setWeight(QFont::Medium);
+    title_->setFont(titleFont);
+    title_->setForegroundRole(QPalette::WindowText);
+    title_->setAccessibleName(QStringLiteral("Document title"));
+    heading->addWidget(title_);
+    QLabel* caption = AppTheme::label(QStringLiteral("IMAGE STUDIO"), 8, QFont::Medium, AppTheme::Muted, this);
+    QFont captionFont = caption->font();
+    captionFont.setLetterSpacing(QFont::AbsoluteSpacing, 1.0);
+    caption->setFont(captionFont);
+    heading->addWidget(caption);
+    heading->addStretch();
+    row->addLayout(heading, 1);
+
+    import_ = new QPushButton(AppTheme::icon(QStringLiteral("add"), AppTheme::color(AppTheme::Ink), 16),
+                              QStringLiteral("Import"), this);
+    import_->setCursor(Qt::PointingHandCursor);
+    bind(import_, commands.importImage);
+    row->addWidget(import_);
+
+    options_ = new QToolButton(this);
+    options_->setIcon(AppTheme::icon(QStringLiteral("expand_more"), AppTheme::color(AppTheme::Ink), 20));
+    options_->setIconSize({20, 20});
+    options_->setFixedSize(34, 34);
+    options_->setToolTip(QStringLiteral("Image and project options"));
+    options_->setAccessibleName(QStringLiteral("Image and project options"));
+    options_->setPopupMode(QToolButton::InstantPopup);
+    options_->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0px; }"));
+    options_->setCursor(Qt::PointingHandCursor);
+    auto* menu = new QMenu(options_);
+    menu->addAction(commands.paste);
+    menu->addAction(commands.openProject);
+    menu->addAction(commands.sample);
+    menu->addSeparator();
+    menu->addAction(commands.reset);
+    options_->setMenu(menu);
+    // The menu's entries are enabled by the same rule as the button.
+    options_->setEnabled(commands.paste->isEnabled());
+    QObject::connect(commands.paste, &QAction::changed, options_,
+                     [this, paste = commands.paste] { options_->setEnabled(paste->isEnabled()); });
+    row->addWidget(options_);
+
+    row->addWidget(hairline(23, this));
+    undo_ = iconButton(QStringLiteral("undo"), commands.undo, this);
+    redo_ = iconButton(QStringLiteral("redo"), commands.redo, this);
+    save_ = iconButton(QStringLiteral("save"), commands.saveProject, this);
+    row->addWidget(undo_);
+    row->addWidget(redo_);
+    row->addWidget(save_);
+    row->addSpacing(4);
+
+    export_ = new QPushButton(AppTheme::icon(QStringLiteral("ios_share"), AppTheme::color(AppTheme::White), 16),
+                              QStringLiteral("Export image"), this);
+    export_->setProperty("variant", "filled");
+    export_->setCursor(Qt::PointingHandCursor);
+    bind(export_, commands.exportImage);
+    row->addWidget(export_);
+}
+
+void Toolbar::setState(const EditorPageState& state)
+{
+    const QString title = documentTitle(state);
+    if (title_->text() == title) return;
+    title_->setText(title);
+    title_->setToolTip(title);
+}
+
+void Toolbar::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), AppTheme::color(AppTheme::White));
+    painter.fillRect(QRect(0, height() - 1, width(), 1), AppTheme::color(AppTheme::Hairline));
+}
+
+}  // namespace pexiltrove

@@ -1,0 +1,40 @@
+#include "shell/editor_di.h"
+
+#include "app_media/desktop_media_composer.h"
+#include "editor/data/file_project_storage.h"
+#include "editor/data/project_composer.h"
+#include "editor/state/editor_page_cubit.h"
+
+namespace pexiltrove {
+namespace {
+
+// Stands in for panels whose plug-in did not register: opening one fails
+// then, with the command's own error, instead of at start.
+class UnregisteredFileDialogs final : public FileDialogs {
+public:
+    QCoro::Task<std::optional<QString>> openFile(std::vector<FileTypeGroup>) override { throw missing(); }
+    QCoro::Task<std::optional<QString>> saveFile(std::vector<FileTypeGroup>, QString) override { throw missing(); }
+
+private:
+    static MissingPluginException missing()
+    {
+        return MissingPluginException(QStringLiteral("The open and save panels are not available."));
+    }
+};
+
+}  // namespace
+
+QCoro::Task<std::unique_ptr<EditorPageCubit>> EditorDI::provideEditor(EditorPlatform platform)
+{
+    const QString support = platform.applicationSupportFolder ? platform.applicationSupportFolder() : QString();
+    if (support.isEmpty()) throw StorageUnavailable();
+
+    auto storage = std::make_unique<FileProjectStorage>(support + QStringLiteral("/studio"));
+    auto projects = std::make_shared<ProjectComposer>(std::move(storage));
+    auto dialogs = platform.fileDialogs ? platform.fileDialogs : std::make_shared<UnregisteredFileDialogs>();
+    auto media = std::make_shared<DesktopMediaComposer>(
+        MethodChannel(*platform.messenger, QStringLiteral("app.pexiltrove/clipboard")), std::move(dialogs));
+    co_return std::make_unique<EditorPageCubit>(std::move(media), std::move(projects));
+}
+
+}  // namespace pexiltrove

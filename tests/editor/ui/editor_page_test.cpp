@@ -1,0 +1,310 @@
+#include "editor/model/style_presets.h"
+#include "editor/ui/canvas/editor_canvas.h"
+#include "editor/ui/controls/elided_label.h"
+#include "editor/ui/editor_commands.h"
+#include "editor/ui/editor_page.h"
+#include "editor/ui/inspector/editor_inspector.h"
+#include "editor/ui/palette_strip.h"
+#include "editor/ui/rail/preset_rail.h"
+#include "editor/ui/status_bar.h"
+#include "editor/ui/toolbar.h"
+#include "support/editor_fixture.h"
+#include "theme/app_theme.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace pexiltrove {
+namespace {
+
+constexpr QRgb kHairline = 0xFFE0E6F0;
+
+QDialog* visibleDialog()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog->isVisible()) return dialog;
+    }
+    return nullptr;
+}
+
+class EditorPageTest : public EditorFixture {
+protected:
+    void SetUp() override
+    {
+        EditorFixture::SetUp();
+        messenger.setHandler(QStringLiteral("app.pexiltrove/window"), [this](const MethodCall& call) -> MethodReply {
+            titles.append(call.argument.toString());
+            return MethodSuccess{};
+        });
+    }
+
+    void TearDown() override
+    {
+        if (media->pasteGate) media->pasteGate->open();
+        page.reset();
+        EditorFixture::TearDown();
+    }
+
+    void showPage(QSize size = {1320, 850})
+    {
+        page = std::make_unique<EditorPage>(
+            *cubit, DesktopWindowController(MethodChannel(messenger, QStringLiteral("app.pexiltrove/window"))));
+        page->resize(size);
+        page->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    }
+
+    void paste(const QString& name, QSize size = {40, 30})
+    {
+        media->clipboard = ImageSource{.name = name, .bytes = testimages::encoded(size)};
+        await(cubit->paste());
+    }
+
+    // Starts a paste that stays busy until the gate opens.
+    void holdBusy()
+    {
+        media->pasteGate = std::make_shared<Gate>();
+        auto pasting = cubit->paste();
+        (void)pasting;
+        ASSERT_TRUE(state().busy);
+    }
+
+    void press(QKeySequence keys) const
+    {
+        QTest::keySequence(QApplication::focusWidget() ? QApplication::focusWidget() : page.get(), keys);
+        QCoreApplication::processEvents();
+    }
+
+    [[nodiscard]] QImage shot() const { return page->grab().toImage(); }
+
+    Messenger messenger;
+    QStringList titles;
+    std::unique_ptr<EditorPage> page;
+};
+
+TEST_F(EditorPageTest, NoImage_TitleUntitled_SaveAndExportDisabled_TheirKeysDoNothing)
+{
+    showPage();
+    Toolbar& toolbar = *page->toolbar();
+    EXPECT_EQ(toolbar.title()->text(), "Untitled composition");
+    EXPECT_TRUE(toolbar.importButton()->isEnabled());
+    EXPECT_TRUE(toolbar.optionsButton()->isEnabled());
+    EXPECT_FALSE(toolbar.saveButton()->isEnabled());
+    EXPECT_FALSE(toolbar.exportButton()->isEnabled());
+    EXPECT_FALSE(toolbar.undoButton()->isEnabled());
+    EXPECT_FALSE(toolbar.redoButton()->isEnabled());
+
+    press(QKeySequence(Qt::CTRL | Qt::Key_S));
+    press(QKeySequence(Qt::CTRL | Qt::Key_E));
+    EXPECT_TRUE(media->saved.empty());
+    EXPECT_EQ(visibleDialog(), nullptr) << "no export dialog";
+}
+
+TEST_F(EditorPageTest, Busy_DisablesEveryControl_BlocksPointerInput_KeysAreNoOps)
+{
+    showPage();
+    paste(QStringLiteral("shot.png"));
+    cubit->update(withWidth(1200));
+    holdBusy();
+
+    Toolbar& toolbar = *page->toolbar();
+    for (QWidget* control : std::initializer_list<QWidget*>{toolbar.importButton(), toolbar.optionsButton(),
+                                                            toolbar.undoButton(), toolbar.redoButton(),
+                                                            toolbar.saveButton(), toolbar.exportButton()}) {
+        EXPECT_FALSE(control->isEnabled()) << control->accessibleName().toStdString();
+    }
+    for (QWidget* part : {static_cast<QWidget*>(page->rail()), static_cast<QWidget*>(page->paletteStrip()),
+                          page->inspectorColumn()}) {
+        EXPECT_TRUE(part->testAttribute(Qt::WA_TransparentForMouseEvents));
+    }
+    const EditorSettings before = state().settings;
+    press(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QTest::mouseClick(page->rail()->tile(7), Qt::LeftButton);
+    EXPECT_EQ(state().settings, before);
+
+    media->pasteGate->open();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !state().busy; }));
+    EXPECT_TRUE(toolbar.undoButton()->isEnabled());
+    EXPECT_FALSE(page->inspectorColumn()->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+TEST_F(EditorPageTest, TitleDropsOnlyTheLastExtension)
+{
+    showPage();
+    for (const auto& [name, title] : {std::pair{"Clipboard.png", "Clipboard"}, std::pair{"archive.tar.gz", "archive.tar"}}) {
+        paste(QString::fromUtf8(name));
+        EXPECT_EQ(page->toolbar()->title()->text(), title);
+    }
+}
+
+TEST_F(EditorPageTest, WindowTitle_SentWhenShownAndWhenTheNameChanges_Only)
+{
+    showPage();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !titles.isEmpty(); }));
+    EXPECT_EQ(titles, QStringList{"Pexiltrove — Image Studio"});
+
+    paste(QStringLiteral("first.png"));
+    EXPECT_EQ(titles.size(), 2);
+    EXPECT_EQ(titles.last(), "first — Pexiltrove");
+
+    cubit->update(withWidth(1000));
+    paste(QStringLiteral("first.png"), {20, 20});
+    EXPECT_EQ(titles.size(), 2) << "a settings change and the same name again send nothing";
+
+    paste(QStringLiteral("second.jpg"));
+    EXPECT_EQ(titles.last(), "second — Pexiltrove");
+    EXPECT_EQ(titles.size(), 3);
+}
+
+TEST_F(EditorPageTest, BodySwitchesRailAndStripAt1120_InspectorWidthAt1000)
+{
+    showPage();
+    const struct {
+        int width;
+        bool rail;
+        int inspector;
+    } cases[] = {{1320, true, 320}, {1120, true, 320}, {1119, false, 320}, {1000, false, 320}, {999, false, 296}};
+    for (const auto& c : cases) {
+        page->resize(c.width, 850);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(page->rail()->isVisible(), c.rail) << c.width;
+        EXPECT_EQ(page->paletteStrip()->isVisible(), !c.rail) << c.width;
+        EXPECT_EQ(page->inspectorColumn()->width(), c.inspector) << c.width;
+    }
+    page->resize(1000, 850);
+    QCoreApplication::processEvents();
+    const QImage image = shot();
+    const QPoint inspectorLeft = page->inspectorColumn()->mapTo(page.get(), QPoint(0, 100));
+    EXPECT_EQ(image.pixel(inspectorLeft), kHairline) << "a hairline on the inspector's left";
+    EXPECT_EQ(page->paletteStrip()->height(), PaletteStrip::kHeight);
+    EXPECT_EQ(page->canvas()->geometry().top(), page->paletteStrip()->geometry().bottom() + 1);
+}
+
+TEST_F(EditorPageTest, ToolbarAndStatusBar_SizesAndColours)
+{
+    showPage();
+    const QImage image = shot();
+    EXPECT_EQ(page->toolbar()->height(), Toolbar::kHeight);
+    EXPECT_EQ(image.pixel(600, 10), AppTheme::White);
+    EXPECT_EQ(image.pixel(600, Toolbar::kHeight - 1), kHairline);
+    const QRect status = page->statusBar()->geometry();
+    EXPECT_GE(status.height(), StatusBar::kMinimumHeight);
+    EXPECT_EQ(status.bottom(), page->height() - 1);
+    EXPECT_EQ(image.pixel(600, status.top()), kHairline);
+    EXPECT_EQ(image.pixel(600, status.top() + 5), AppTheme::White);
+
+    EXPECT_EQ(page->toolbar()->undoButton()->toolTip(), "Undo (Ctrl Z)");
+    EXPECT_EQ(page->toolbar()->redoButton()->toolTip(), "Redo (Ctrl Shift+Z)");
+    EXPECT_EQ(page->toolbar()->saveButton()->toolTip(), "Save project (Ctrl S)");
+    EXPECT_EQ(page->toolbar()->optionsButton()->toolTip(), "Image and project options");
+
+    QStringList entries;
+    for (QAction* action : page->toolbar()->optionsButton()->menu()->actions()) {
+        entries.append(action->isSeparator() ? QStringLiteral("—") : action->text());
+    }
+    EXPECT_EQ(entries, (QStringList{"Paste image", "Open project…", "Open sample image", "—", "Reset all styling"}));
+}
+
+TEST_F(EditorPageTest, OptionsMenuRunsItsCommands)
+{
+    showPage();
+    const EditorCommands& commands = page->commands();
+    commands.sample->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return bool(state().image); }));
+    EXPECT_TRUE(state().source->name.endsWith("sample.png"));
+    cubit->update(withWidth(1000));
+    commands.reset->trigger();
+    EXPECT_EQ(state().settings, EditorSettings{});
+    EXPECT_TRUE(state().canUndo) << "reset can be undone";
+    media->clipboard = ImageSource{.name = QStringLiteral("pasted.png"), .bytes = testimages::encoded({10, 10})};
+    commands.paste->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return state().source->name == "pasted.png"; }));
+}
+
+TEST_F(EditorPageTest, ErrorShowsUntilTheNextChange_ThenTheMessageReturns)
+{
+    showPage();
+    paste(QStringLiteral("shot.png"));
+    StatusBar& status = *page->statusBar();
+    const QString message = status.messageLabel()->text();
+    ASSERT_FALSE(message.isEmpty());
+
+    media->failure = std::make_exception_ptr(std::runtime_error("clipboard broke"));
+    page->commands().paste->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return state().error.hasValue(); }));
+    EXPECT_TRUE(status.errorLabel()->isVisible());
+    EXPECT_FALSE(status.messageLabel()->isVisible());
+    EXPECT_TRUE(status.errorLabel()->textInteractionFlags() & Qt::TextSelectableByMouse);
+    EXPECT_TRUE(status.errorLabel()->wordWrap());
+    const QImage icon = status.statusIcon()->grab().toImage();
+    bool red = false;
+    for (int y = 0; y < icon.height(); ++y)
+        for (int x = 0; x < icon.width(); ++x) red = red || icon.pixelColor(x, y).red() > 150 && icon.pixelColor(x, y).blue() < 90;
+    EXPECT_TRUE(red) << "the error mark is in the error colour";
+
+    media->failure = nullptr;
+    cubit->update(withWidth(1300));
+    EXPECT_FALSE(status.errorLabel()->isVisible());
+    EXPECT_TRUE(status.messageLabel()->isVisible());
+    EXPECT_EQ(status.messageLabel()->text(), message);
+}
+
+TEST_F(EditorPageTest, PaletteStrip_OutlinesByFirstColour_TapKeepsTheAngle)
+{
+    showPage({1100, 850});
+    const EditorSettings solidMidnight = EditorSettings{}.copyWith({.colorA = 0xFF55556F, .gradient = false, .angle = 40});
+    paste(QStringLiteral("shot.png"));
+    cubit->update(solidMidnight);
+    const auto& swatches = page->paletteStrip()->swatches();
+    ASSERT_EQ(swatches.size(), kColorPresets.size());
+    for (std::size_t i = 0; i < swatches.size(); ++i) EXPECT_EQ(swatches[i]->isChecked(), i == 7) << i;
+    EXPECT_EQ(swatches[7]->toolTip(), "Midnight");
+
+    QTest::mouseClick(swatches[2], Qt::LeftButton);
+    const EditorSettings& now = state().settings;
+    EXPECT_EQ(now.colorA, kColorPresets[2].colorA);
+    EXPECT_EQ(now.colorB, kColorPresets[2].colorB);
+    EXPECT_TRUE(now.gradient);
+    EXPECT_FALSE(now.transparent);
+    EXPECT_EQ(now.angle, 40) << "the strip keeps the angle";
+    EXPECT_TRUE(swatches[2]->isChecked());
+
+    const QImage image = swatches[2]->grab().toImage();
+    EXPECT_EQ(image.pixel(PaletteSwatch::kSide / 2, 0), AppTheme::BrandBlue) << "the outline";
+}
+
+TEST_F(EditorPageTest, ShortcutsRunTheirCommands_WithTheStandardAlternates)
+{
+    showPage();
+    paste(QStringLiteral("shot.png"));
+    cubit->update(withWidth(1000));
+    page->canvas()->setFocus();
+    press(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(state().settings.width, EditorSettings{}.width);
+    press(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    EXPECT_EQ(state().settings.width, 1000);
+
+    const QList<QKeySequence> redo = page->commands().redo->shortcuts();
+    EXPECT_EQ(redo.first(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    for (const QKeySequence& standard : QKeySequence::keyBindings(QKeySequence::Redo)) EXPECT_TRUE(redo.contains(standard));
+
+    press(QKeySequence(Qt::CTRL | Qt::Key_E));
+    QDialog* dialog = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&dialog] { return (dialog = visibleDialog()) != nullptr; }));
+    dialog->reject();
+    ASSERT_TRUE(QTest::qWaitFor([] { return visibleDialog() == nullptr; }));
+    page->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+
+    media->saveAnswer = QStringLiteral("/tmp/kept.pexiltrove");
+    press(QKeySequence(Qt::CTRL | Qt::Key_S));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return media->saved.size() == 1; }));
+    EXPECT_EQ(media->saved.front().extension, "pexiltrove");
+}
+
+}  // namespace
+}  // namespace pexiltrove
