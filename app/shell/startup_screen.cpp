@@ -16,13 +16,15 @@ StartupScreen::StartupScreen(std::function<void()> retry, QWidget* parent) : QWi
     column->addWidget(ring_, 0, Qt::AlignHCenter);
 
     failure_ = new QWidget(this);
+    // Wide enough for the longest message on one line; longer ones wrap.
+    failure_->setFixedWidth(560);
     auto* failureColumn = new QVBoxLayout(failure_);
     failureColumn->setSpacing(10);
     text_ = AppTheme::label(QString(), 13, QFont::Medium, AppTheme::Ink, failure_);
     text_->setAlignment(Qt::AlignCenter);
     text_->setWordWrap(true);
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    failureColumn->addWidget(text_, 0, Qt::AlignHCenter);
+    failureColumn->addWidget(text_);
     retry_ = new QPushButton(QStringLiteral("Try again"), failure_);
     retry_->setProperty("variant", "text");
     retry_->setCursor(Qt::PointingHandCursor);

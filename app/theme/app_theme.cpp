@@ -200,19 +200,24 @@ void apply(QApplication& application)
 QIcon icon(const QString& name, QColor tint, int size)
 {
     QIcon result;
+    // Disabled: the same glyph, faded, so a greyed-out button reads as unavailable.
+    QColor faded = tint;
+    faded.setAlphaF(tint.alphaF() * 0.35);
     for (qreal ratio : {1.0, 2.0}) {
-        QPixmap pixmap(QSize(size, size) * ratio);
-        pixmap.setDevicePixelRatio(ratio);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        QFont font(iconFontFamily());
-        font.setPixelSize(size);
-        painter.setFont(font);
-        painter.setPen(tint);
-        // The font's ligatures turn the name into its glyph.
-        painter.drawText(QRectF(0, 0, size, size), Qt::AlignCenter, name);
-        painter.end();
-        result.addPixmap(pixmap);
+        for (const auto& [mode, colour] : {std::pair{QIcon::Normal, tint}, std::pair{QIcon::Disabled, faded}}) {
+            QPixmap pixmap(QSize(size, size) * ratio);
+            pixmap.setDevicePixelRatio(ratio);
+            pixmap.fill(Qt::transparent);
+            QPainter painter(&pixmap);
+            QFont font(iconFontFamily());
+            font.setPixelSize(size);
+            painter.setFont(font);
+            painter.setPen(colour);
+            // The font's ligatures turn the name into its glyph.
+            painter.drawText(QRectF(0, 0, size, size), Qt::AlignCenter, name);
+            painter.end();
+            result.addPixmap(pixmap, mode);
+        }
     }
     return result;
 }
