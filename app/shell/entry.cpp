@@ -16,6 +16,14 @@
 namespace pexiltrove {
 namespace {
 
+// The platform's quit keys; Ctrl+Q where it names none.
+QList<QKeySequence> quitKeys()
+{
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Quit);
+    if (keys.isEmpty()) keys.append(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    return keys;
+}
+
 // File and Edit, ahead of whatever the host put in the bar (Help). Quit is
 // there from the start; the editor's commands join once the page exists.
 class MenuBar final {
@@ -29,7 +37,7 @@ public:
         bar->insertMenu(first, file_);
         bar->insertMenu(first, edit_);
         quit_ = file_->addAction(QStringLiteral("Quit"));
-        quit_->setShortcuts(QKeySequence::Quit);
+        quit_->setShortcuts(quitKeys());
         quit_->setMenuRole(QAction::QuitRole);
         // Closing the window is the one way out, so every quit saves the same way.
         QObject::connect(quit_, &QAction::triggered, &window, [&window] { window.close(); });

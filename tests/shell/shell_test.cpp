@@ -205,7 +205,9 @@ TEST_F(ShellTest, MenuBar_FileEditHelp_WithTheEditorsCommandsAndQuit)
     EXPECT_EQ(texts(bar[0]->menu()), (QStringList{"Import…", "Open project…", "Save project", "Export…", "—", "Quit"}));
     EXPECT_EQ(texts(bar[1]->menu()), (QStringList{"Undo", "Redo", "—", "Paste image", "Reset all styling"}));
     QAction* quit = bar[0]->menu()->actions().last();
-    EXPECT_EQ(quit->shortcut(), QKeySequence(QKeySequence::Quit));
+    const QList<QKeySequence> standard = QKeySequence::keyBindings(QKeySequence::Quit);
+    EXPECT_EQ(quit->shortcuts(), standard.isEmpty() ? QList{QKeySequence(Qt::CTRL | Qt::Key_Q)} : standard);
+    EXPECT_FALSE(quit->shortcut().isEmpty());
     EXPECT_FALSE(bar[0]->menu()->actions()[2]->isEnabled()) << "save needs an image, in the menu too";
 
     EXPECT_TRUE(waitForCompletion([&root](std::function<void()> done) { root.dispose(std::move(done)); },
