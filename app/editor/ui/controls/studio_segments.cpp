@@ -26,11 +26,16 @@ protected:
     {
         QPainter painter(this);
         QFont font = this->font();
-        font.setPixelSize(12);
         font.setWeight(isChecked() ? QFont::DemiBold : QFont::Normal);
+        // In a narrow inspector a label steps down a size or two before it is cut.
+        const int room = width() - 8;
+        for (int pixels : {12, 11, 10}) {
+            font.setPixelSize(pixels);
+            if (QFontMetrics(font).horizontalAdvance(text()) <= room) break;
+        }
         painter.setFont(font);
         painter.setPen(AppTheme::color(isChecked() ? AppTheme::BrandBlue : AppTheme::Muted));
-        const QString shown = painter.fontMetrics().elidedText(text(), Qt::ElideRight, width() - 8);
+        const QString shown = painter.fontMetrics().elidedText(text(), Qt::ElideRight, room);
         painter.drawText(rect(), Qt::AlignCenter, shown);
         if (hasFocus()) {
             painter.setRenderHint(QPainter::Antialiasing);
