@@ -1,6 +1,8 @@
 #include "host/main_window.h"
 #include "host/window_handler.h"
 
+#include <QStandardPaths>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace pexiltrove {
@@ -56,6 +58,17 @@ TEST(MainWindow, OpensWithItsSizeTitleBackgroundAndChannels)
     EXPECT_TRUE(std::holds_alternative<MethodNotImplemented>(clipboard));
     EXPECT_TRUE(window.plugins().fileDialogs);
     EXPECT_TRUE(window.plugins().acceptFileDrops);
+    ASSERT_TRUE(window.plugins().applicationSupportFolder);
+    EXPECT_EQ(window.plugins().applicationSupportFolder(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
+TEST(RegisterPlugin, AFailureIsLoggedAndTheNextStillRegisters)
+{
+    QTest::ignoreMessage(QtWarningMsg, "Could not register the file dialogs plug-in: no panels here");
+    registerPlugin("file dialogs", [] { throw std::runtime_error("no panels here"); });
+    bool registered = false;
+    registerPlugin("application support folder", [&registered] { registered = true; });
+    EXPECT_TRUE(registered);
 }
 
 }  // namespace

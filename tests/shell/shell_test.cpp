@@ -172,6 +172,18 @@ TEST_F(ShellTest, QuittingRightAfterAnEdit_KeepsTheEdit)
     EXPECT_EQ(bootstrap->editor()->state().settings.padding, 0.21);
 }
 
+TEST_F(ShellTest, PanelsThatDidNotRegister_FailTheCommandNotTheStart)
+{
+    boot();  // the platform has no file dialogs
+    EditorPage* page = waitForPage();
+    ASSERT_TRUE(page);
+    page->commands().importImage->trigger();
+    EditorPageCubit& editor = *bootstrap->editor();
+    ASSERT_TRUE(QTest::qWaitFor([&editor] { return editor.state().error.hasValue(); }));
+    EXPECT_FALSE(editor.state().busy);
+    EXPECT_TRUE(page->statusBar()->errorLabel()->isVisible());
+}
+
 TEST(WaitForCompletion, ReturnsAtTheLimitWhenTheWorkNeverEnds)
 {
     std::function<void()> kept;
