@@ -81,9 +81,15 @@ QCoro::Task<std::optional<ImageSource>> DesktopMediaComposer::openProject()
         {FileTypeGroup{.label = QStringLiteral("Pexiltrove project"), .extensions = {QStringLiteral("pexiltrove")}, .typeIdentifiers = {}}});
     const std::optional<QString> path = co_await choosing;
     if (!path) co_return std::nullopt;
-    auto reading = onWorker([target = *path] { return readFileLimited(target, limits::kMaxProjectBytes, limits::projectBytesMessage()); });
+    auto reading = readProject(*path);
+    co_return co_await reading;
+}
+
+QCoro::Task<ImageSource> DesktopMediaComposer::readProject(QString path)
+{
+    auto reading = onWorker([path] { return readFileLimited(path, limits::kMaxProjectBytes, limits::projectBytesMessage()); });
     QByteArray bytes = co_await reading;
-    co_return ImageSource{.name = fileName(*path), .bytes = std::move(bytes)};
+    co_return ImageSource{.name = fileName(path), .bytes = std::move(bytes)};
 }
 
 }  // namespace pexiltrove

@@ -21,6 +21,7 @@ public:
     QCoro::Task<std::optional<QString>> saveBytes(QByteArray bytes, QString suggestedName, QString extension) override;
     QCoro::Task<> copyImage(QByteArray pngBytes) override;
     QCoro::Task<std::optional<ImageSource>> openProject() override;
+    QCoro::Task<ImageSource> readProject(QString path) override;
 
     // The text after the last "/".
     static QString fileName(const QString& path);

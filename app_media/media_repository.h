@@ -25,6 +25,8 @@ public:
     virtual QCoro::Task<> copyImage(QByteArray pngBytes) = 0;
     // The chosen project file's name and bytes, still encoded.
     virtual QCoro::Task<std::optional<ImageSource>> openProject() = 0;
+    // A project file named by path (opened from outside the app), still encoded.
+    virtual QCoro::Task<ImageSource> readProject(QString path) = 0;
 };
 
 }  // namespace pexiltrove

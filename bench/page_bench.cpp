@@ -48,6 +48,7 @@ public:
     QCoro::Task<std::optional<QString>> saveBytes(QByteArray, QString, QString) override { co_return std::nullopt; }
     QCoro::Task<> copyImage(QByteArray) override { co_return; }
     QCoro::Task<std::optional<ImageSource>> openProject() override { co_return std::nullopt; }
+    QCoro::Task<ImageSource> readProject(QString) override { co_return ImageSource{}; }
     QByteArray bytes = screenshotPng();
 };
 

@@ -70,6 +70,7 @@ void PexiltroveApp::showStartup(const StartupState& state)
         }
         stack_->setCurrentWidget(page);
         page->setFocus(Qt::OtherFocusReason);
+        if (!pendingFile_.isEmpty()) start(editor_.openFile(std::exchange(pendingFile_, QString())));
         break;
     }
     case StartupStatus::Failed:
@@ -81,6 +82,17 @@ void PexiltroveApp::showStartup(const StartupState& state)
         screen_->showProgress();
         stack_->setCurrentWidget(screen_);
         break;
+    }
+}
+
+void PexiltroveApp::openFiles(const QStringList& paths)
+{
+    if (paths.isEmpty()) return;
+    if (startup_->state().status == StartupStatus::Ready) {
+        start(editor_.openFile(paths.first()));
+    } else {
+        // The session is restored first; the user's file then replaces it.
+        pendingFile_ = paths.first();
     }
 }
 

@@ -29,6 +29,10 @@ public:
                   std::function<void(EditorPage&)> pageShown = {}, QWidget* parent = nullptr);
     ~PexiltroveApp() override;
 
+    // Opens the first of `paths` once startup is ready (now, if it is): a
+    // project as Open project opens one, an image as a drop does.
+    void openFiles(const QStringList& paths);
+
     // Anything but active writes the session now; active does nothing.
     void applicationStateChanged(Qt::ApplicationState state);
 
@@ -53,6 +57,7 @@ private:
     QMetaObject::Connection lifecycle_;
     QStackedLayout* stack_ = nullptr;
     StartupScreen* screen_ = nullptr;
+    QString pendingFile_;
 };
 
 }  // namespace pexiltrove

@@ -77,6 +77,7 @@ void PexiltroveBootstrap::produced(std::unique_ptr<EditorPageCubit> editor)
                               pageShown_, this);
     stack_->addWidget(root_);
     stack_->setCurrentWidget(root_);
+    root_->openFiles(std::exchange(pendingFiles_, {}));
     // The bootstrap's screen is never shown again.
     stack_->removeWidget(screen_);
     screen_->deleteLater();
@@ -86,6 +87,12 @@ void PexiltroveBootstrap::produced(std::unique_ptr<EditorPageCubit> editor)
 void PexiltroveBootstrap::failed()
 {
     screen_->showFailure(QStringLiteral("Local storage is unavailable."), AppTheme::Ink);
+}
+
+void PexiltroveBootstrap::openFiles(const QStringList& paths)
+{
+    if (root_) root_->openFiles(paths);
+    else if (!paths.isEmpty()) pendingFiles_ = paths;
 }
 
 void PexiltroveBootstrap::dispose(std::function<void()> saved)

@@ -28,6 +28,8 @@ public:
 
     // A new attempt; the outcome of any earlier one still running is ignored.
     void retry();
+    // Hands files opened from outside to the root, now or once it exists.
+    void openFiles(const QStringList& paths);
     // Closes the root, if there is one; `saved` once the final session is written.
     void dispose(std::function<void()> saved);
 
@@ -48,6 +50,7 @@ private:
     QStackedLayout* stack_ = nullptr;
     StartupScreen* screen_ = nullptr;
     QPointer<PexiltroveApp> root_;
+    QStringList pendingFiles_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -1,3 +1,5 @@
+#include "editor/data/local_project_loader.h"
+#include "editor/data/project_composer.h"
 #include "editor/state/editor_page_cubit.h"
 #include "editor/ui/controls/elided_label.h"
 #include "editor/ui/editor_commands.h"
@@ -13,6 +15,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLockFile>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -182,6 +185,68 @@ TEST_F(ShellTest, PanelsThatDidNotRegister_FailTheCommandNotTheStart)
     ASSERT_TRUE(QTest::qWaitFor([&editor] { return editor.state().error.hasValue(); }));
     EXPECT_FALSE(editor.state().busy);
     EXPECT_TRUE(page->statusBar()->errorLabel()->isVisible());
+}
+
+TEST_F(ShellTest, FilesFromOutside_OpenOnceReady_ProjectsAsProjects_ImagesAsDrops)
+{
+    const EditorSettings sage = EditorSettings{}.copyWith({.colorA = 0xFFD9E4CC, .padding = 0.2});
+    const QString project = home.filePath("poster.pexiltrove");
+    QFile file(project);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(LocalProjectLoader::encode(
+        EditorProject{.name = "poster.png", .bytes = testimages::encoded({30, 20}), .settings = sage}));
+    file.close();
+    const QString image = home.filePath("photo.png");
+    QFile imageFile(image);
+    ASSERT_TRUE(imageFile.open(QIODevice::WriteOnly));
+    imageFile.write(testimages::encoded({64, 48}));
+    imageFile.close();
+
+    boot();
+    bootstrap->openFiles({project, image});  // before startup is ready: held, then the first opened
+    EditorPage* page = waitForPage();
+    ASSERT_TRUE(page);
+    EditorPageCubit& editor = *bootstrap->editor();
+    ASSERT_TRUE(QTest::qWaitFor([&editor] { return editor.state().source && !editor.state().busy; }));
+    EXPECT_EQ(editor.state().source->name, "poster.png");
+    EXPECT_EQ(editor.state().settings, sage);
+
+    bootstrap->openFiles({image});
+    ASSERT_TRUE(QTest::qWaitFor([&editor] { return editor.state().source->name == "photo.png" && !editor.state().busy; }));
+    EXPECT_EQ(editor.state().image->size(), QSize(64, 48));
+
+    const QString notAnImage = project + ".txt";  // a project under another name is no image
+    ASSERT_TRUE(QFile::copy(project, notAnImage));
+    double padding = 0.1;
+    for (const QString& bad : {home.filePath("missing.png"), notAnImage}) {
+        bootstrap->openFiles({bad});
+        ASSERT_TRUE(QTest::qWaitFor([&editor] { return editor.state().error.hasValue() && !editor.state().busy; }))
+            << bad.toStdString();
+        EXPECT_EQ(editor.state().source->name, "photo.png") << "the image stays";
+        EXPECT_TRUE(page->statusBar()->errorLabel()->isVisible());
+        editor.update(editor.state().settings.copyWith({.padding = padding += 0.01}));  // clears the error
+    }
+}
+
+TEST_F(ShellTest, SessionHeldByAnotherProcess_ReadsItWritesNothing_AndSays)
+{
+    QLockFile other(home.path() + "/studio/session.lock");
+    ASSERT_TRUE(QDir(home.path()).mkpath("studio"));
+    ASSERT_TRUE(other.tryLock(0));
+    boot();
+    EditorPage* page = waitForPage();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->statusBar()->messageLabel()->text(), ProjectComposer::heldElsewhereMessage());
+    page->commands().paste->trigger();
+    EditorPageCubit& editor = *bootstrap->editor();
+    ASSERT_TRUE(QTest::qWaitFor([&editor] { return bool(editor.state().image); }));
+    shutDown();
+    EXPECT_FALSE(QFile::exists(sessionFile())) << "no write while another process holds the session";
+
+    other.unlock();
+    boot();
+    ASSERT_TRUE(waitForPage());
+    EXPECT_EQ(bootstrap->root()->page()->statusBar()->messageLabel()->text(), "Your next great image starts here.");
 }
 
 TEST(WaitForCompletion, ReturnsAtTheLimitWhenTheWorkNeverEnds)

@@ -140,6 +140,13 @@ public:
         if (failure) std::rethrow_exception(failure);
         co_return projectFile;
     }
+    QCoro::Task<ImageSource> readProject(QString path) override
+    {
+        readPaths.append(path);
+        if (failure) std::rethrow_exception(failure);
+        if (!projectFile) throw std::runtime_error("no such project");
+        co_return *projectFile;
+    }
 
     struct Save {
         QByteArray bytes;

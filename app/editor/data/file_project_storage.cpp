@@ -73,6 +73,9 @@ QCoro::Task<> FileProjectStorage::initialize()
 {
     auto creating = onWorker([directory = directory_] { createFolder(directory); });
     co_await creating;
+    if (lock_ && lock_->isLocked()) co_return;
+    lock_ = std::make_unique<QLockFile>(directory_ + QStringLiteral("/session.lock"));
+    heldElsewhere_ = !lock_->tryLock(0);
 }
 
 QCoro::Task<std::optional<QByteArray>> FileProjectStorage::read()
@@ -83,6 +86,7 @@ QCoro::Task<std::optional<QByteArray>> FileProjectStorage::read()
 
 QCoro::Task<> FileProjectStorage::write(QByteArray bytes)
 {
+    if (heldElsewhere_) co_return;
     auto writing = onWorker([directory = directory_, target = file(), temporary = temporaryFile(), bytes] {
         replaceFile(directory, target, temporary, bytes);
     });

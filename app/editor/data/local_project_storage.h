@@ -17,6 +17,8 @@ public:
     virtual QCoro::Task<std::optional<QByteArray>> read() = 0;
     // Replaces the stored bytes; completes when they are in place.
     virtual QCoro::Task<> write(QByteArray bytes) = 0;
+    // Whether another process holds the storage: then writes are skipped.
+    [[nodiscard]] virtual bool heldElsewhere() const { return false; }
 };
 
 }  // namespace pexiltrove

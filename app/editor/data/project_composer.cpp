@@ -50,4 +50,10 @@ QCoro::Task<> ProjectComposer::autosave(EditorProject project)
     if (failure) std::rethrow_exception(failure);
 }
 
+std::optional<QString> ProjectComposer::autosaveOff() const
+{
+    if (storage_->heldElsewhere()) return heldElsewhereMessage();
+    return std::nullopt;
+}
+
 }  // namespace pexiltrove

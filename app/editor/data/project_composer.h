@@ -18,6 +18,12 @@ public:
     QCoro::Task<std::optional<EditorProject>> restore() override;
     // Fails with this write's own failure only; a failed write never blocks the next.
     QCoro::Task<> autosave(EditorProject project) override;
+    [[nodiscard]] std::optional<QString> autosaveOff() const override;
+
+    static QString heldElsewhereMessage()
+    {
+        return QStringLiteral("Another Pexiltrove window is keeping the session: changes here are not saved automatically.");
+    }
 
 private:
     std::unique_ptr<LocalProjectStorage> storage_;

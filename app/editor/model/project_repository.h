@@ -18,6 +18,9 @@ public:
     // Completes when this very project has been stored; fails with this write's failure.
     // Concurrent calls are put in order by the repository.
     virtual QCoro::Task<> autosave(EditorProject project) = 0;
+    // Why autosaves are not kept (another window holds the session), once
+    // initialized; nothing while they are.
+    [[nodiscard]] virtual std::optional<QString> autosaveOff() const { return std::nullopt; }
 };
 
 }  // namespace pexiltrove

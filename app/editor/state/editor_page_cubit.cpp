@@ -76,9 +76,11 @@ QCoro::Task<> EditorPageCubit::restore()
     return perform([this]() -> QCoro::Task<> {
         auto restoring = whileOpen(projects_->restore());
         std::optional<EditorProject> stored = co_await restoring;
-        if (!stored) co_return;
-        auto loading = load(ImageSource{.name = stored->name, .bytes = stored->bytes}, stored->settings);
-        co_await loading;
+        if (stored) {
+            auto loading = load(ImageSource{.name = stored->name, .bytes = stored->bytes}, stored->settings);
+            co_await loading;
+        }
+        if (const std::optional<QString> off = projects_->autosaveOff()) publishWith({.message = *off});
     });
 }
 
@@ -339,12 +341,29 @@ QCoro::Task<> EditorPageCubit::openProject()
         auto choosing = whileOpen(media_->openProject());
         std::optional<ImageSource> file = co_await choosing;
         if (!file) co_return;
-        auto decoding = whileOpen(onWorker([bytes = file->bytes] { return LocalProjectLoader::decode(bytes); }));
-        EditorProject opened = co_await decoding;
-        // The name stored in the project, not the file's, and the project's own settings.
-        auto loading = load(ImageSource{.name = opened.name, .bytes = opened.bytes}, opened.settings);
+        auto loading = loadProject(std::move(*file));
         co_await loading;
     });
+}
+
+QCoro::Task<> EditorPageCubit::openFile(QString path)
+{
+    if (!path.endsWith(QStringLiteral(".pexiltrove"), Qt::CaseInsensitive)) return dropImage(std::move(path));
+    return perform([this, path]() -> QCoro::Task<> {
+        auto reading = whileOpen(media_->readProject(path));
+        ImageSource file = co_await reading;
+        auto loading = loadProject(std::move(file));
+        co_await loading;
+    });
+}
+
+QCoro::Task<> EditorPageCubit::loadProject(ImageSource file)
+{
+    auto decoding = whileOpen(onWorker([bytes = file.bytes] { return LocalProjectLoader::decode(bytes); }));
+    EditorProject opened = co_await decoding;
+    // The name stored in the project, not the file's, and the project's own settings.
+    auto loading = load(ImageSource{.name = opened.name, .bytes = opened.bytes}, opened.settings);
+    co_await loading;
 }
 
 }  // namespace pexiltrove

@@ -58,6 +58,9 @@ public:
     QCoro::Task<> exportImage(ExportTarget target);
     QCoro::Task<> saveProject();
     QCoro::Task<> openProject();
+    // A file opened from outside the app: a project (".pexiltrove") as Open
+    // project opens one, anything else as a dropped image.
+    QCoro::Task<> openFile(QString path);
 
     // "Clipboard.png" as PNG: "Clipboard-zephon.png".
     static QString suggestedExportName(const QString& sourceName, bool jpeg);
@@ -71,6 +74,7 @@ private:
     template <typename T>
     QCoro::Task<T> whileOpen(QCoro::Task<T> step);
     QCoro::Task<> load(ImageSource source, EditorSettings settings);
+    QCoro::Task<> loadProject(ImageSource file);
     [[nodiscard]] EditorSettings freshSourceSettings() const;
 
     void publishHistory();

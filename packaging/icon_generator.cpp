@@ -1,0 +1,82 @@
+// Renders the installed icons from the brand mark: the app's icon and the
+// project files' icon, at each hicolor size, into OUTPUT_DIR/hicolor/.
+#include "theme/app_theme.h"
+#include "theme/brand_mark.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cstdio>
+
+using namespace pexiltrove;
+
+namespace {
+
+constexpr int kSizes[] = {16, 22, 24, 32, 48, 64, 128, 256, 512};
+
+// A sheet with a folded corner and the mark on it.
+QImage projectIcon(int side)
+{
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double s = side;
+    const QRectF sheet(0.14 * s, 0.04 * s, 0.72 * s, 0.92 * s);
+    const double fold = 0.22 * s;
+    QPainterPath outline;
+    outline.moveTo(sheet.topLeft());
+    outline.lineTo(sheet.right() - fold, sheet.top());
+    outline.lineTo(sheet.right(), sheet.top() + fold);
+    outline.lineTo(sheet.bottomRight());
+    outline.lineTo(sheet.bottomLeft());
+    outline.closeSubpath();
+    painter.fillPath(outline, Qt::white);
+    painter.setPen(QPen(AppTheme::color(AppTheme::Hairline), std::max(1.0, s / 64)));
+    painter.drawPath(outline);
+    QPainterPath corner;
+    corner.moveTo(sheet.right() - fold, sheet.top());
+    corner.lineTo(sheet.right() - fold, sheet.top() + fold);
+    corner.lineTo(sheet.right(), sheet.top() + fold);
+    corner.closeSubpath();
+    painter.fillPath(corner, AppTheme::color(AppTheme::BlueTint));
+    painter.drawPath(corner);
+    const double mark = 0.44 * s;
+    painter.translate(0.5 * s - mark / 2, sheet.bottom() - mark - 0.12 * s);
+    const QColor blue = AppTheme::color(AppTheme::BrandBlue);
+    BrandMarkPainter(blue, blue).paint(painter, QSizeF(mark, mark));
+    return image;
+}
+
+bool save(const QImage& image, const QString& path)
+{
+    if (!QDir().mkpath(QFileInfo(path).path()) || !image.save(path, "PNG")) {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_DIR\n", argv[0]);
+        return 2;
+    }
+    const QString root = QString::fromLocal8Bit(argv[1]) + QStringLiteral("/hicolor/");
+    for (int side : kSizes) {
+        const QString folder = root + QStringLiteral("%1x%1/").arg(side);
+        if (!save(BrandIcon::pixmap(side).toImage(), folder + QStringLiteral("apps/app.pexiltrove.Pexiltrove.png")) ||
+            !save(projectIcon(side), folder + QStringLiteral("mimetypes/application-vnd.pexiltrove.project+json.png"))) {
+            return 1;
+        }
+    }
+    return 0;
+}
