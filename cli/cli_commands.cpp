@@ -1,4 +1,5 @@
 #include "cli/cli_commands.h"
+#include "cli/decoder_noise_filter.h"
 
 #include "app_core/format_error.h"
 #include "app_core/image/image_loader.h"
@@ -76,7 +77,7 @@ Outcome attempt(const QString& output, Work work)
 // The progress of a batch on a terminal: one line, redrawn in place.
 class Progress {
 public:
-    Progress(int total, bool shown) : total_(total), shown_(shown && total > 1 && isatty(STDERR_FILENO)) { draw(); }
+    Progress(int total, bool shown) : total_(total), shown_(shown && total > 1 && stderrIsTerminal()) { draw(); }
     ~Progress()
     {
         if (shown_) std::fputs("\r\033[K", stderr);

@@ -1,5 +1,6 @@
 // pexiltrove-cli: the composer's library, without a window.
 #include "cli/cli_commands.h"
+#include "cli/decoder_noise_filter.h"
 #include "cli/settings_options.h"
 
 #include <QCommandLineParser>
@@ -33,6 +34,7 @@ using namespace pexiltrove;
 int main(int argc, char** argv)
 {
     qInstallMessageHandler(quietQt);
+    filterDecoderNoise();
     // No window: the offscreen platform unless the caller chose one.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);

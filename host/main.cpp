@@ -3,6 +3,7 @@
 #include "host/app_delegate.h"
 #include "host/main_window.h"
 #include "host/single_instance.h"
+#include "host/termination_signals.h"
 #include "shell/entry.h"
 #include "shell/pexiltrove_bootstrap.h"
 
@@ -44,6 +45,7 @@ int main(int argc, char** argv)
         bootstrap.openFiles(handed);
     });
     bootstrap.openFiles(files);
+    quitOnTerminationSignals(&window);
     window.show();
     return QApplication::exec();
 }

@@ -10,16 +10,37 @@
 namespace pexiltrove::ImageLoader {
 namespace {
 
-// Qt refuses to decode more than 128 MB by default, less than a 40-megapixel
-// image needs in ARGB. Our own header check is what enforces the real limit.
-void raiseAllocationLimit()
+// Qt's allocation limit as a backstop at our pixel limit: a 40-megapixel
+// frame at 8 bytes a pixel (16-bit PNG) and no more. The header check before
+// decoding is what enforces the limit.
+void setAllocationLimit()
 {
-    static const bool raised = [] {
-        constexpr int kMegabytes = 256;
-        if (QImageReader::allocationLimit() < kMegabytes) QImageReader::setAllocationLimit(kMegabytes);
+    static const bool set = [] {
+        constexpr qint64 kMiB = 1 << 20;
+        QImageReader::setAllocationLimit(int((limits::kMaxImagePixels * 8 + kMiB - 1) / kMiB));
         return true;
     }();
-    (void)raised;
+    (void)set;
+}
+
+// The formats the app offers and those its peers decode; no other decoder
+// ever sees the bytes (an icon or TIFF container can hold a frame larger
+// than its header says).
+bool isAccepted(const QByteArray& format)
+{
+    static const QByteArrayList accepted{"png", "jpeg", "jpg", "webp", "gif", "bmp"};
+    return accepted.contains(format.toLower());
+}
+
+// A reader on `buffer` for an accepted format, chosen by the content alone.
+void openReader(QImageReader& reader, QBuffer& buffer)
+{
+    const QByteArray format = QImageReader::imageFormat(&buffer);
+    if (!isAccepted(format)) throw ImageDecodeError("unsupported image format: " + format.toStdString());
+    buffer.seek(0);
+    reader.setDecideFormatFromContent(false);
+    reader.setFormat(format);
+    reader.setDevice(&buffer);
 }
 
 }  // namespace
@@ -42,7 +63,8 @@ QSize readSize(const QByteArray& bytes)
     QByteArray shared = bytes;  // QBuffer wants a mutable array; this copy is shallow
     QBuffer buffer(&shared);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    QImageReader reader;
+    openReader(reader, buffer);
     const QSize size = reader.size();
     if (!size.isValid() || size.isEmpty()) {
         const QString reason = reader.errorString();
@@ -54,11 +76,14 @@ QSize readSize(const QByteArray& bytes)
 
 ImageHandle decode(const QByteArray& bytes)
 {
-    raiseAllocationLimit();
+    setAllocationLimit();
     QByteArray shared = bytes;
     QBuffer buffer(&shared);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    QImageReader reader;
+    openReader(reader, buffer);
+    // The frame about to be decoded is checked, not only the file's header.
+    checkPixelSize(reader.size());
     // Upright, as every viewer shows it: the orientation a camera wrote is applied.
     reader.setAutoTransform(true);
     QImage frame = reader.read();  // the first frame of an animation

@@ -26,8 +26,9 @@ void checkPixelSize(QSize size);
 // The upright size in the header (EXIF orientation applied), without
 // decoding pixels; ImageDecodeError when unreadable.
 QSize readSize(const QByteArray& bytes);
-// Decodes the first frame at full size, upright, and builds its mip levels. Blocking;
-// safe on any thread. Does not check limits.
+// Decodes the first frame at full size, upright, and builds its mip levels:
+// PNG, JPEG, WebP, GIF and BMP only, the frame's own size checked before any
+// pixel buffer is made. Blocking; safe on any thread.
 ImageHandle decode(const QByteArray& bytes);
 
 // Every check, then the decode. Blocking; safe on any thread.

@@ -8,12 +8,23 @@
 namespace pexiltrove {
 
 // The whole file; a FormatError with `tooLarge` when it is longer than
-// `limit`, checked before anything is read.
+// `limit`. At most limit + 1 bytes are ever read, whatever the file claims to
+// be (a pipe, /dev/zero, a file still growing).
 QByteArray readFileLimited(const QString& path, qint64 limit, const QString& tooLarge);
 
-// Written to a temporary file beside `path`, flushed and renamed over it:
-// a failed write never leaves a partial file or touches an existing one.
-void writeFileReplacing(const QString& path, const QByteArray& bytes);
+// Replaces `path` with `bytes` by rename: every byte written and checked, the
+// file synced to the device, only then renamed over `path`, then the folder
+// synced. Any failure removes the temporary file, leaves an existing `path`
+// as it was and throws. The temporary file is a fresh unique one beside
+// `path`, or `temporary` when given. A new file gets the usual 0666 & ~umask,
+// a replaced one keeps its permissions.
+void writeFileReplacing(const QString& path, const QByteArray& bytes, const QString& temporary = {});
+
+namespace detail {
+// The write(2) the writer calls: a seam for tests that make it fail like a full disk.
+using WriteCall = long (*)(int fd, const void* data, unsigned long size);
+extern WriteCall writeCall;
+}  // namespace detail
 
 // The name without its last extension: "shot.final.png" → "shot.final".
 QString withoutLastExtension(const QString& name);

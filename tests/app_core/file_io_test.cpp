@@ -1,11 +1,19 @@
 #include "app_core/format_error.h"
 #include "app_core/io/file_io.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
 #include <stdexcept>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace pexiltrove {
 namespace {
@@ -54,6 +62,114 @@ TEST(FileIo, WriteFileReplacing_ReplacesWholeOrLeavesTheOldFile)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("second"));
     EXPECT_THROW(writeFileReplacing(folder.filePath(QStringLiteral("missing/out.png")), "x"), std::runtime_error);
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void put(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+TEST(FileIo, ReadFileLimited_StopsAtTheLimitWhateverTheFileClaims)
+{
+    // /dev/zero says it is empty and never ends; a pipe says nothing at all.
+    try {
+        readFileLimited(QStringLiteral("/dev/zero"), 1 << 20, QStringLiteral("too large"));
+        ADD_FAILURE() << "no failure";
+    } catch (const FormatError& error) {
+        EXPECT_EQ(error.message(), QStringLiteral("too large"));
+    }
+    QTemporaryDir folder;
+    const QString fifo = folder.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    std::signal(SIGPIPE, SIG_IGN);  // the writer learns of the hang-up from write's EPIPE
+    std::thread writer([&fifo] {
+        const int end = ::open(QFile::encodeName(fifo).constData(), O_WRONLY);
+        if (end < 0) return;
+        const QByteArray block(64 * 1024, 'x');
+        while (::write(end, block.constData(), size_t(block.size())) > 0) {}  // until the reader hangs up
+        ::close(end);
+    });
+    EXPECT_THROW(readFileLimited(fifo, 256 * 1024, QStringLiteral("too large")), FormatError);
+    writer.join();
+}
+
+// A write that fails like a full disk after `allowed` bytes.
+struct FullDisk {
+    static inline long allowed = 0;
+    static long write(int fd, const void* data, unsigned long size)
+    {
+        if (allowed <= 0) {
+            errno = ENOSPC;
+            return -1;
+        }
+        const long written = ::write(fd, data, std::min<unsigned long>(size, static_cast<unsigned long>(allowed)));
+        allowed -= written;
+        return written;
+    }
+};
+
+TEST(FileIo, WriteFileReplacing_AFullDisk_FailsAndLeavesTheOldFileAndNoTemporary)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("poster.pexiltrove"));
+    put(path, QByteArray(500, 'o'));
+    const detail::WriteCall real = detail::writeCall;
+    detail::writeCall = &FullDisk::write;
+    for (const qsizetype size : {qsizetype(500), qsizetype(3 << 20)}) {
+        FullDisk::allowed = size / 2;
+        EXPECT_THROW(writeFileReplacing(path, QByteArray(size, 'n')), std::runtime_error) << size;
+        EXPECT_EQ(contents(path), QByteArray(500, 'o')) << size;
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"poster.pexiltrove"}) << size;
+    }
+    FullDisk::allowed = 1 << 30;  // short writes only: the writer keeps going
+    writeFileReplacing(path, QByteArray(3 << 20, 'n'));
+    detail::writeCall = real;
+    EXPECT_EQ(contents(path), QByteArray(3 << 20, 'n'));
+}
+
+TEST(FileIo, WriteFileReplacing_OnARealFullFileSystem)
+{
+    QTemporaryDir folder;
+    const QByteArray mountPoint = QFile::encodeName(folder.path());
+    // A 256-KiB tmpfs where the test may mount one (root with the capability), else skipped:
+    // the seam above covers the same path.
+    if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=256k") != 0) GTEST_SKIP() << "cannot mount a tmpfs here";
+    const QString path = folder.filePath(QStringLiteral("poster.pexiltrove"));
+    put(path, QByteArray(500, 'o'));
+    put(folder.filePath(QStringLiteral("filler")), QByteArray(255 * 1024 - 500, 'f'));
+    for (const qsizetype size : {qsizetype(4096), qsizetype(3 << 20)}) {
+        EXPECT_THROW(writeFileReplacing(path, QByteArray(size, 'n')), std::runtime_error) << size;
+        EXPECT_EQ(contents(path), QByteArray(500, 'o')) << size;
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no temporary file left";
+    }
+    ::umount(mountPoint.constData());
+}
+
+TEST(FileIo, WriteFileReplacing_KeepsAReplacedFilesPermissions_NewFilesFollowTheUmask)
+{
+    QTemporaryDir folder;
+    const QString kept = folder.filePath(QStringLiteral("kept.png"));
+    put(kept, "old");
+    ASSERT_TRUE(QFile::setPermissions(kept, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    writeFileReplacing(kept, "new");
+    const auto mode = [](const QString& path) {
+        struct stat status {};
+        return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 0777 : 07777U;
+    };
+    EXPECT_EQ(mode(kept), 0600U);
+    const mode_t mask = ::umask(022);
+    const QString fresh = folder.filePath(QStringLiteral("fresh.png"));
+    writeFileReplacing(fresh, "new");
+    ::umask(mask);
+    EXPECT_EQ(mode(fresh), 0644U);
 }
 
 TEST(UserMessage, FormatErrorsSpeakForThemselves_EverythingElseIsGeneric)

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
+
 namespace pexiltrove {
 
 namespace {
@@ -83,8 +85,35 @@ TEST_F(CliTest, Compose_Batch_NamesOutputsLikeTheEditor_AndOneFailureStopsNoOthe
     EXPECT_EQ(QDir(path("out")).entryList(QDir::Files), (QStringList{"a-zephon.jpg", "holiday.photo-zephon.jpg"}));
 }
 
+// A PNG chunk with its CRC (bitwise CRC-32, as PNG defines it).
+QByteArray pngChunk(const char* type, const QByteArray& data)
+{
+    const QByteArray body = QByteArray(type) + data;
+    quint32 crc = 0xFFFFFFFF;
+    for (const char byte : body) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+    }
+    const auto be32 = [](quint32 v) {
+        QByteArray bytes;
+        for (int shift : {24, 16, 8, 0}) bytes.append(char((v >> shift) & 0xFF));
+        return bytes;
+    };
+    return be32(quint32(data.size())) + body + be32(~crc);
+}
+
+// Two PNGs libpng rejects, and complains about on its own: a zero width, and a broken IDAT.
+QByteArray brokenPng(bool badHeader)
+{
+    const QByteArray header = QByteArray::fromHex(badHeader ? "000000000000000a0806000000" : "0000000a0000000a0806000000");
+    return QByteArray::fromHex("89504e470d0a1a0a") + pngChunk("IHDR", header) +
+           pngChunk("IDAT", QByteArray::fromHex("789cffffff")) + pngChunk("IEND", {});
+}
+
 TEST_F(CliTest, Failures_UseTheEditorsMessages_AndLeaveNoPartialFile)
 {
+    put("ihdr.png", brokenPng(true));
+    put("idat.png", brokenPng(false));
     put("existing.png", QByteArray("keep me"));
     put("broken.png", QByteArray("not an image"));
     QFile huge(path("huge.png"));
@@ -109,6 +138,11 @@ TEST_F(CliTest, Failures_UseTheEditorsMessages_AndLeaveNoPartialFile)
         {{"render", "future.pexiltrove", "-o", "existing.png"}, "future.pexiltrove: Unsupported Pexiltrove project version."},
         {{"inspect", "damaged.pexiltrove"}, "damaged.pexiltrove: This project is damaged or has invalid settings."},
         {{"project", "broken.png", "-o", "p.pexiltrove"}, "broken.png: " + kGeneric},
+        // The decoder's own lines stay out of what the user reads.
+        {{"compose", "ihdr.png", "-o", "existing.png"}, "ihdr.png: " + kGeneric},
+        {{"compose", "idat.png", "-o", "existing.png"}, "idat.png: " + kGeneric},
+        // A device that claims to be empty and never ends: read only to the limit.
+        {{"compose", "/dev/zero", "-o", "existing.png"}, "/dev/zero: Choose an image smaller than 32 MB."},
     };
     for (const auto& c : cases) {
         const CliRun run = cli(c.arguments);
@@ -118,7 +152,26 @@ TEST_F(CliTest, Failures_UseTheEditorsMessages_AndLeaveNoPartialFile)
     }
     EXPECT_EQ(contents("existing.png"), QByteArray("keep me"));
     EXPECT_FALSE(QFile::exists(path("p.pexiltrove")));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 6);  // no temporary files left
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 8);  // no temporary files left
+}
+
+TEST_F(CliTest, AFullDisk_FailsWithExitOne_AndTheOldProjectStays)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir("full"));
+    const QByteArray mountPoint = QFile::encodeName(path("full"));
+    if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=256k") != 0) GTEST_SKIP() << "cannot mount a tmpfs here";
+    put("poster.png", testimages::encoded({600, 400}));
+    put("full/old.pexiltrove", QByteArray(500, 'o'));
+    put("full/filler", QByteArray(255 * 1024 - 500, 'f'));
+    for (const QStringList& arguments : {QStringList{"project", "poster.png", "-o", "full/old.pexiltrove"},
+                                         QStringList{"compose", "poster.png", "-o", "full/old.pexiltrove.png"}}) {
+        const CliRun run = cli(arguments);
+        EXPECT_EQ(run.exitCode, 1) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << "no path printed for a write that did not happen";
+    }
+    EXPECT_EQ(contents("full/old.pexiltrove"), QByteArray(500, 'o'));
+    EXPECT_EQ(QDir(path("full")).entryList(QDir::Files | QDir::Hidden), (QStringList{"filler", "old.pexiltrove"}));
+    ::umount(mountPoint.constData());
 }
 
 TEST_F(CliTest, UsageErrors_ExitWithTwoAndSayWhatIsWrong)

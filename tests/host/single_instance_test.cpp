@@ -8,6 +8,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 namespace pexiltrove {
 namespace {
 
@@ -95,6 +97,23 @@ TEST_F(SingleInstanceTest, ASecondLaunchHandsItsFileOver_AKilledFirstDoesNotBloc
     EXPECT_EQ(fourth.exitCode(), 0);
     EXPECT_TRUE(sessionBecomes("second.png")) << "and listens for the next launch";
     EXPECT_EQ(third.state(), QProcess::Running);
+}
+
+TEST_F(SingleInstanceTest, TermIntAndHup_EndTheAppLikeClosingItsWindow)
+{
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        QFile::remove(home.filePath("data/Pexiltrove/Pexiltrove/studio/session.pexiltrove"));
+        QProcess& app = start({"first.png"});
+        ASSERT_TRUE(sessionBecomes("first.png")) << signal;
+        QProcess& handing = start({"second.png"});
+        ASSERT_TRUE(handing.waitForFinished(20000));
+        ASSERT_TRUE(sessionBecomes("second.png"));  // (the final save itself is the shell's test)
+        ::kill(pid_t(app.processId()), signal);
+        ASSERT_TRUE(app.waitForFinished(20000)) << signal;
+        EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << "not killed by signal " << signal;
+        EXPECT_EQ(app.exitCode(), 0) << signal;
+        EXPECT_EQ(sessionName(), "second.png") << signal;
+    }
 }
 
 }  // namespace

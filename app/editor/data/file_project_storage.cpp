@@ -1,17 +1,15 @@
 #include "editor/data/file_project_storage.h"
 
 #include "app_core/async/on_worker.h"
+#include "app_core/io/file_io.h"
+#include "app_core/limits.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <fcntl.h>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace pexiltrove {
 
@@ -22,11 +20,6 @@ namespace {
     throw std::runtime_error(QStringLiteral("%1 %2: %3").arg(what, path, reason).toStdString());
 }
 
-QString lastError()
-{
-    return QString::fromLocal8Bit(std::strerror(errno));
-}
-
 void createFolder(const QString& directory)
 {
     if (!QDir().mkpath(directory)) fail(QStringLiteral("Cannot create the folder"), directory, QStringLiteral("mkpath failed"));
@@ -34,35 +27,9 @@ void createFolder(const QString& directory)
 
 std::optional<QByteArray> readFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.exists()) return std::nullopt;
-    if (!file.open(QIODevice::ReadOnly)) fail(QStringLiteral("Cannot read"), path, file.errorString());
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) fail(QStringLiteral("Cannot read"), path, file.errorString());
-    return bytes;
-}
-
-void syncFolder(const QString& directory)
-{
-    const int fd = ::open(QFile::encodeName(directory).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) fail(QStringLiteral("Cannot open the folder"), directory, lastError());
-    const int result = ::fsync(fd);
-    ::close(fd);
-    if (result != 0) fail(QStringLiteral("Cannot sync the folder"), directory, lastError());
-}
-
-void replaceFile(const QString& directory, const QString& target, const QString& temporary, const QByteArray& bytes)
-{
-    QFile file(temporary);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) fail(QStringLiteral("Cannot write"), temporary, file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.flush()) fail(QStringLiteral("Cannot write"), temporary, file.errorString());
-    if (::fsync(file.handle()) != 0) fail(QStringLiteral("Cannot flush"), temporary, lastError());
-    file.close();
-    // rename(2) replaces the target in one step; QFile::rename refuses to.
-    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0) {
-        fail(QStringLiteral("Cannot replace"), target, lastError());
-    }
-    syncFolder(directory);
+    if (!QFileInfo::exists(path)) return std::nullopt;
+    // No session the app wrote is larger than a project may be.
+    return readFileLimited(path, limits::kMaxProjectBytes, limits::projectBytesMessage());
 }
 
 }  // namespace
@@ -84,11 +51,21 @@ QCoro::Task<std::optional<QByteArray>> FileProjectStorage::read()
     co_return co_await reading;
 }
 
+QCoro::Task<std::optional<QString>> FileProjectStorage::keepAside()
+{
+    auto moving = onWorker([from = file(), to = damagedFile()]() -> std::optional<QString> {
+        // One copy, the newest: rename(2) replaces an older one.
+        if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) return std::nullopt;
+        return to;
+    });
+    co_return co_await moving;
+}
+
 QCoro::Task<> FileProjectStorage::write(QByteArray bytes)
 {
     if (heldElsewhere_) co_return;
-    auto writing = onWorker([directory = directory_, target = file(), temporary = temporaryFile(), bytes] {
-        replaceFile(directory, target, temporary, bytes);
+    auto writing = onWorker([target = file(), temporary = temporaryFile(), bytes] {
+        writeFileReplacing(target, bytes, temporary);
     });
     co_await writing;
 }

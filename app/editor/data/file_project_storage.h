@@ -24,9 +24,11 @@ public:
     QCoro::Task<std::optional<QByteArray>> read() override;
     QCoro::Task<> write(QByteArray bytes) override;
     [[nodiscard]] bool heldElsewhere() const override { return heldElsewhere_; }
+    QCoro::Task<std::optional<QString>> keepAside() override;
 
     [[nodiscard]] QString file() const { return directory_ + QStringLiteral("/session.pexiltrove"); }
     [[nodiscard]] QString temporaryFile() const { return file() + QStringLiteral(".tmp"); }
+    [[nodiscard]] QString damagedFile() const { return file() + QStringLiteral(".damaged"); }
 
 private:
     QString directory_;

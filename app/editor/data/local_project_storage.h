@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QCoroTask>
+#include <QString>
 #include <optional>
 
 namespace pexiltrove {
@@ -17,6 +18,9 @@ public:
     virtual QCoro::Task<std::optional<QByteArray>> read() = 0;
     // Replaces the stored bytes; completes when they are in place.
     virtual QCoro::Task<> write(QByteArray bytes) = 0;
+    // Moves stored bytes that do not decode out of the way of the next write;
+    // where they went, or nothing when they could not be kept.
+    virtual QCoro::Task<std::optional<QString>> keepAside() { co_return std::nullopt; }
     // Whether another process holds the storage: then writes are skipped.
     [[nodiscard]] virtual bool heldElsewhere() const { return false; }
 };

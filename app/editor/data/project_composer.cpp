@@ -1,5 +1,7 @@
 #include "editor/data/project_composer.h"
 
+#include "app_core/format_error.h"
+
 #include "app_core/async/on_worker.h"
 #include "editor/data/local_project_loader.h"
 
@@ -24,8 +26,23 @@ QCoro::Task<std::optional<EditorProject>> ProjectComposer::restore()
     auto reading = storage_->read();
     std::optional<QByteArray> bytes = co_await reading;
     if (!bytes) co_return std::nullopt;
-    auto decoding = onWorker([bytes = std::move(*bytes)] { return LocalProjectLoader::decode(bytes); });
-    co_return co_await decoding;
+    std::optional<QString> failure;
+    try {
+        auto decoding = onWorker([bytes = std::move(*bytes)] { return LocalProjectLoader::decode(bytes); });
+        co_return co_await decoding;
+    } catch (const FormatError& error) {
+        failure = error.message();
+    }
+    // A session from a newer version or hit by a disk fault is never simply
+    // overwritten by the next autosave: it is kept aside first (not when
+    // another window owns the session).
+    if (!storage_->heldElsewhere()) {
+        auto keeping = storage_->keepAside();
+        if (const std::optional<QString> kept = co_await keeping) {
+            throw FormatError(*failure + QStringLiteral(" The previous session was kept as %1.").arg(*kept));
+        }
+    }
+    throw FormatError(*failure);
 }
 
 QCoro::Task<> ProjectComposer::autosave(EditorProject project)

@@ -61,22 +61,38 @@ TEST(EditorSession, RestoresTheSessionAndAutosavesChangesAfterTheDebounce)
     await(cubit.close());
 }
 
-TEST(EditorSession, DamagedSession_StartsEmptyWithTheDecoderMessage_AndIsLeftAlone)
+TEST(EditorSession, DamagedSession_StartsEmpty_KeptAsideBeforeTheNextAutosave_TheNewestCopyOnly)
 {
     QTemporaryDir root;
     auto composer = std::make_shared<ProjectComposer>(std::make_unique<FileProjectStorage>(root.path()));
-    EditorPageCubit cubit(std::make_shared<FakeMediaRepository>(), composer, std::make_unique<FakeTimer>());
+    auto timer = std::make_unique<FakeTimer>();
+    FakeTimer& clock = *timer;
+    auto media = std::make_shared<FakeMediaRepository>();
+    EditorPageCubit cubit(media, composer, std::move(timer));
     const QString session = root.path() + "/session.pexiltrove";
-    QFile file(session);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("{\"format\":\"pexiltrove\",\"version\":1");
-    file.close();
+    const auto damage = [&session](const QByteArray& bytes) {
+        QFile file(session);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
 
+    damage("{\"format\":\"pexiltrove\",\"version\":1");
     await(cubit.restore());
-    EXPECT_EQ(cubit.state().error.value, QStringLiteral("This project is damaged or has invalid settings."));
+    EXPECT_EQ(cubit.state().error.value, QStringLiteral("This project is damaged or has invalid settings. "
+                                                        "The previous session was kept as %1.damaged.").arg(session));
     EXPECT_FALSE(cubit.state().image);
+    EXPECT_EQ(contents(session + ".damaged"), QByteArray("{\"format\":\"pexiltrove\",\"version\":1"));
+
+    damage("{\"format\":\"pexiltrove\",\"version\":7}");  // a newer version's session
+    await(cubit.restore());
+    EXPECT_EQ(contents(session + ".damaged"), QByteArray("{\"format\":\"pexiltrove\",\"version\":7}")) << "the newest";
+
+    media->clipboard = ImageSource{.name = "shot.png", .bytes = testimages::encoded({8, 8})};
+    await(cubit.paste());
+    clock.advance(EditorPageCubit::kAutosaveDelay);
     await(cubit.close());
-    EXPECT_EQ(contents(session), QByteArray("{\"format\":\"pexiltrove\",\"version\":1"));
+    EXPECT_TRUE(contents(session).startsWith("{\"format\":\"pexiltrove\"")) << "a fresh session";
+    EXPECT_EQ(contents(session + ".damaged"), QByteArray("{\"format\":\"pexiltrove\",\"version\":7}"));
 }
 
 }  // namespace

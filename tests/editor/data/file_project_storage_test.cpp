@@ -1,5 +1,7 @@
 #include "editor/data/file_project_storage.h"
 #include "support/await.h"
+#include "app_core/format_error.h"
+#include "app_core/limits.h"
 
 #include <QDir>
 #include <QFile>
@@ -79,6 +81,18 @@ TEST_F(FileProjectStorageTest, SessionPathTakenByAFolder_FailsReadAndWrite)
     ASSERT_TRUE(QDir().mkpath(storage.file()));
     EXPECT_THROW(await(storage.write(QByteArray("x"))), std::runtime_error);
     EXPECT_THROW(await(storage.read()), std::runtime_error);
+}
+
+TEST_F(FileProjectStorageTest, Read_StopsAtTheProjectLimit_EvenOnAFileWithoutEnd)
+{
+    await(storage.initialize());
+    ASSERT_TRUE(QFile::link("/dev/zero", storage.file()));
+    try {
+        await(storage.read());
+        ADD_FAILURE() << "no failure";
+    } catch (const FormatError& error) {
+        EXPECT_EQ(error.message(), limits::projectBytesMessage());
+    }
 }
 
 TEST_F(FileProjectStorageTest, Initialize_FailsWhereAFileBlocksTheFolder)

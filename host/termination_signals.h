@@ -1,0 +1,13 @@
+#pragma once
+
+class QObject;
+
+namespace pexiltrove {
+
+// SIGTERM, SIGINT and SIGHUP (kill, Ctrl+C in a terminal, logout) end the app
+// the orderly way closing its window does: the event loop quits, and the final
+// autosave runs before the process ends. The handler only writes a byte to a
+// pipe; everything else happens on the event loop. The notifier lives with `context`.
+void quitOnTerminationSignals(QObject* context);
+
+}  // namespace pexiltrove
