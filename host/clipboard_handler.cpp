@@ -1,10 +1,9 @@
 #include "host/clipboard_handler.h"
 
-#include <QBuffer>
+#include "app_media/clipboard_image.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QImage>
-#include <QImageReader>
 #include <QMimeData>
 
 namespace pexiltrove {
@@ -12,34 +11,6 @@ namespace pexiltrove {
 namespace {
 
 const QString kPng = QStringLiteral("image/png");
-
-QByteArray toPng(const QImage& image)
-{
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    return image.save(&buffer, "png") ? png : QByteArray();
-}
-
-// Any other image the clipboard offers (TIFF, BMP, JPEG, Qt's own image),
-// converted to PNG; empty when there is none or it does not decode.
-QByteArray otherImageAsPng(const QMimeData& data)
-{
-    for (const QString& format : data.formats()) {
-        if (!format.startsWith(QStringLiteral("image/")) || format == kPng) continue;
-        QByteArray bytes = data.data(format);
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        const QImage image = QImageReader(&buffer).read();
-        if (!image.isNull()) return toPng(image);
-    }
-    // Qt's in-process image, when that is all there is.
-    if (data.hasImage()) {
-        const QImage image = qvariant_cast<QImage>(data.imageData());
-        if (!image.isNull()) return toPng(image);
-    }
-    return {};
-}
 
 MethodReply readImage()
 {
@@ -50,7 +21,7 @@ MethodReply readImage()
         const QByteArray png = data->data(kPng);
         if (!png.isEmpty()) return MethodSuccess{png};
     }
-    const QByteArray converted = otherImageAsPng(*data);
+    const QByteArray converted = clipboardImageAsPng(*data);
     if (converted.isEmpty()) return MethodSuccess{};
     return MethodSuccess{converted};
 }

@@ -26,17 +26,17 @@ void setAllocationLimit()
 // The formats the app offers and those its peers decode; no other decoder
 // ever sees the bytes (an icon or TIFF container can hold a frame larger
 // than its header says).
-bool isAccepted(const QByteArray& format)
+bool isAccepted(const QByteArray& format, const QByteArrayList& extra)
 {
     static const QByteArrayList accepted{"png", "jpeg", "jpg", "webp", "gif", "bmp"};
-    return accepted.contains(format.toLower());
+    return accepted.contains(format.toLower()) || extra.contains(format.toLower());
 }
 
 // A reader on `buffer` for an accepted format, chosen by the content alone.
-void openReader(QImageReader& reader, QBuffer& buffer)
+void openReader(QImageReader& reader, QBuffer& buffer, const QByteArrayList& extra = {})
 {
     const QByteArray format = QImageReader::imageFormat(&buffer);
-    if (!isAccepted(format)) throw ImageDecodeError("unsupported image format: " + format.toStdString());
+    if (!isAccepted(format, extra)) throw ImageDecodeError("unsupported image format: " + format.toStdString());
     buffer.seek(0);
     reader.setDecideFormatFromContent(false);
     reader.setFormat(format);
@@ -74,14 +74,14 @@ QSize readSize(const QByteArray& bytes)
     return reader.transformation().testFlag(QImageIOHandler::TransformationRotate90) ? size.transposed() : size;
 }
 
-ImageHandle decode(const QByteArray& bytes)
+QImage decodeFrame(const QByteArray& bytes, const QByteArrayList& extraFormats)
 {
     setAllocationLimit();
     QByteArray shared = bytes;
     QBuffer buffer(&shared);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader;
-    openReader(reader, buffer);
+    openReader(reader, buffer, extraFormats);
     // The frame about to be decoded is checked, not only the file's header.
     checkPixelSize(reader.size());
     // Upright, as every viewer shows it: the orientation a camera wrote is applied.
@@ -90,7 +90,13 @@ ImageHandle decode(const QByteArray& bytes)
     if (frame.isNull()) {
         throw ImageDecodeError("image decoding failed: " + reader.errorString().toStdString());
     }
-    return std::make_shared<const DecodedImage>(std::move(frame));
+    checkPixelSize(frame.size());
+    return frame;
+}
+
+ImageHandle decode(const QByteArray& bytes)
+{
+    return std::make_shared<const DecodedImage>(decodeFrame(bytes));
 }
 
 ImageHandle loadNow(const QByteArray& bytes)

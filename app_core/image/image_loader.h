@@ -3,6 +3,8 @@
 #include "app_core/image/decoded_image.h"
 
 #include <QByteArray>
+#include <QByteArrayList>
+#include <QImage>
 #include <QCoroTask>
 #include <QSize>
 #include <stdexcept>
@@ -30,6 +32,9 @@ QSize readSize(const QByteArray& bytes);
 // PNG, JPEG, WebP, GIF and BMP only, the frame's own size checked before any
 // pixel buffer is made. Blocking; safe on any thread.
 ImageHandle decode(const QByteArray& bytes);
+// The same decode without the mip levels: the upright first frame. Formats in
+// `extraFormats` (lower case, e.g. "tiff") are taken besides the usual five.
+QImage decodeFrame(const QByteArray& bytes, const QByteArrayList& extraFormats = {});
 
 // Every check, then the decode. Blocking; safe on any thread.
 ImageHandle loadNow(const QByteArray& bytes);

@@ -104,31 +104,18 @@ TEST(ImageLoader, Load_RejectsEmptyAndUnreadableBytes)
     EXPECT_THROW(loadNow(truncated), std::exception);
 }
 
-// An icon whose directory says 1 × 1 but whose one entry is a PNG of `inside`.
-QByteArray iconUnderstating(QSize inside)
-{
-    const QByteArray png = testimages::encoded(inside);
-    QByteArray icon;
-    const auto le16 = [&icon](int v) { icon.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF)); };
-    const auto le32 = [&](int v) { le16(v & 0xFFFF), le16((v >> 16) & 0xFFFF); };
-    le16(0), le16(1), le16(1);                              // reserved, type icon, one image
-    icon.append(char(1)).append(char(1)).append(char(0)).append(char(0));  // 1 × 1, no palette
-    le16(1), le16(32), le32(int(png.size())), le32(22);    // planes, bits, size, offset
-    return icon + png;
-}
-
 TEST(ImageLoader, OnlyTheOfferedFormatsAreDecoded_AnIconUnderstatingItsFrameIsRefused)
 {
     // What Qt's own reader makes of it: a header of 1 × 1 and a frame of 300 × 200.
-    QByteArray icon = iconUnderstating({300, 200});
+    QByteArray icon = testimages::iconUnderstating({300, 200});
     QBuffer buffer(&icon);
     buffer.open(QIODevice::ReadOnly);
     QImageReader qtReader(&buffer);
     ASSERT_EQ(qtReader.size(), QSize(1, 1));
     EXPECT_EQ(qtReader.read().size(), QSize(300, 200));
     // Ours refuses it before any decoder allocates: the container is not one the app takes.
-    EXPECT_THROW(loadNow(iconUnderstating({300, 200})), ImageDecodeError);
-    EXPECT_THROW(ImageLoader::decode(iconUnderstating({300, 200})), ImageDecodeError);
+    EXPECT_THROW(loadNow(testimages::iconUnderstating({300, 200})), ImageDecodeError);
+    EXPECT_THROW(ImageLoader::decode(testimages::iconUnderstating({300, 200})), ImageDecodeError);
     EXPECT_THROW(loadNow(testimages::encoded({16, 16}, Qt::red, "tiff")), ImageDecodeError);
     for (const char* format : {"png", "jpeg", "webp", "bmp"}) {
         EXPECT_EQ(loadNow(testimages::encoded({24, 12}, Qt::red, format))->size(), QSize(24, 12)) << format;

@@ -1,4 +1,5 @@
 #include "host/clipboard_handler.h"
+#include "support/images.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -65,6 +66,15 @@ TEST(ClipboardHandler, ReadImage_ConvertsOtherImageTypesToPng)
     }
     QGuiApplication::clipboard()->setImage(redImage());  // Qt's own image type only
     EXPECT_TRUE(successValue(handleClipboardCall({"readImage", {}})).toByteArray().startsWith("\x89PNG"));
+}
+
+TEST(ClipboardHandler, ReadImage_ConvertsOnlyTheImageTypesItTrusts_WithinTheLimits)
+{
+    // An icon whose header understates its frame is never decoded.
+    offer(QStringLiteral("image/vnd.microsoft.icon"), testimages::iconUnderstating({300, 200}));
+    EXPECT_TRUE(successValue(handleClipboardCall({"readImage", {}})).isNull());
+    offer(QStringLiteral("image/bmp"), testimages::pngHeaderOnly({16001, 10}));  // a PNG over the side limit
+    EXPECT_TRUE(successValue(handleClipboardCall({"readImage", {}})).isNull());
 }
 
 TEST(ClipboardHandler, ReadImage_WithoutAnImage_RepliesNull)

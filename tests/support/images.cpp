@@ -88,6 +88,18 @@ QByteArray withExifOrientation(const QByteArray& jpeg, int orientation)
     return jpeg.left(2) + segment + jpeg.mid(2);  // right after the start-of-image marker
 }
 
+QByteArray iconUnderstating(QSize inside)
+{
+    const QByteArray png = encoded(inside);
+    QByteArray icon;
+    const auto le16 = [&icon](int v) { icon.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF)); };
+    const auto le32 = [&](int v) { le16(v & 0xFFFF), le16((v >> 16) & 0xFFFF); };
+    le16(0), le16(1), le16(1);                              // reserved, type icon, one image
+    icon.append(char(1)).append(char(1)).append(char(0)).append(char(0));  // 1 × 1, no palette
+    le16(1), le16(32), le32(int(png.size())), le32(22);    // planes, bits, size, offset
+    return icon + png;
+}
+
 }  // namespace testimages
 
 }  // namespace pexiltrove

@@ -22,6 +22,9 @@ QByteArray pngHeaderOnly(QSize size);
 // `jpeg` with an EXIF block that gives its orientation (1 to 8), as cameras write it.
 QByteArray withExifOrientation(const QByteArray& jpeg, int orientation);
 
+// An icon whose directory says 1 × 1 but whose one entry is a PNG of `inside`.
+QByteArray iconUnderstating(QSize inside);
+
 }  // namespace testimages
 
 }  // namespace pexiltrove
