@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs (apt-get runs only when one is
-# missing), then configures and builds into $BUILD_DIR (default: build/).
+# missing), then configures and builds into $BUILD_DIR (default: build/);
+# with PEXILTROVE_PACKAGES_ONLY=1 it stops after the packages.
 # Extra arguments go to the CMake configure step.
 set -euo pipefail
 
@@ -29,6 +30,9 @@ if ((${#missing[@]})); then
   $sudo apt-get update -q
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
+
+# Only the packages: for scripts that build their own way (scripts/fuzz.sh).
+if [ "${PEXILTROVE_PACKAGES_ONLY:-}" = 1 ]; then exit 0; fi
 
 build_dir=${BUILD_DIR:-$root/build}
 generator=()

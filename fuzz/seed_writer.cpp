@@ -1,0 +1,64 @@
+// Writes the fuzzers' starting corpora, made in code: small images in every
+// accepted format, projects around them, and typed clipboard data.
+#include "app_core/image/png_encoder.h"
+#include "editor/data/local_project_loader.h"
+#include "fuzz/fuzz_support.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+
+#include <cstdio>
+
+using namespace pexiltrove;
+
+namespace {
+
+QByteArray encoded(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+bool put(const QString& folder, const QString& name, const QByteArray& bytes)
+{
+    QFile file(folder + QLatin1Char('/') + name);
+    return QDir().mkpath(folder) && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_DIR\n", argv[0]);
+        return 2;
+    }
+    fuzz::startQt();
+    const QString root = QString::fromLocal8Bit(argv[1]);
+    QImage picture(12, 9, QImage::Format_ARGB32);
+    picture.fill(QColor(40, 120, 220, 200));
+    QPainter(&picture).fillRect(2, 2, 5, 4, Qt::yellow);
+    const QByteArray gif = QByteArray::fromHex("47494638396101000100800000000000ffffff21f90401000000002c00000000010001000002024401003b");
+    bool ok = true;
+    int n = 0;
+    for (const char* format : {"png", "jpeg", "webp", "bmp"}) {
+        const QByteArray bytes = encoded(picture, format);
+        ok = ok && put(root + "/image", QStringLiteral("seed-%1").arg(format), bytes);
+        ok = ok && put(root + "/clipboard", QStringLiteral("seed-%1").arg(n), QByteArray(1, char(n % 6)) + bytes);
+        ++n;
+        EditorProject project{.name = QStringLiteral("seed.%1").arg(format), .bytes = bytes, .settings = {}};
+        ok = ok && put(root + "/project", QStringLiteral("seed-%1").arg(format), LocalProjectLoader::encode(project));
+    }
+    ok = ok && put(root + "/image", "seed-gif", gif);
+    ok = ok && put(root + "/clipboard", "seed-tiff", QByteArray(1, char(1)) + encoded(picture, "tiff"));
+    EditorProject framed{.name = "framed.png", .bytes = encoded(picture, "png"),
+                         .settings = EditorSettings{}.copyWith({.browserFrame = true, .rotation = 1, .fill = true})};
+    ok = ok && put(root + "/project", "seed-framed", LocalProjectLoader::encode(framed));
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer harnesses with clang into build-fuzz/ (installing clang
+# when it is missing) and runs each for SECONDS (default 60) from seeds made in
+# code. Fails on any crash, leak, timeout or out-of-memory.
+# Usage: scripts/fuzz.sh [SECONDS]
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+seconds=${1:-60}
+
+if ! command -v clang++ >/dev/null; then
+  sudo=""
+  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+  $sudo apt-get update -q
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends clang
+fi
+# The project's other packages (Qt, QCoro, ...) come with the usual set-up.
+PEXILTROVE_PACKAGES_ONLY=1 "$root/scripts/setup.sh"
+
+build=${FUZZ_BUILD_DIR:-$root/build-fuzz}
+generator=()
+if [ ! -f "$build/CMakeCache.txt" ]; then generator=(-G Ninja); fi
+cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DPEXILTROVE_FUZZ=ON >/dev/null
+cmake --build "$build" --parallel "$(nproc)"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:allocator_may_return_null=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+"$build/fuzz/fuzz_seed_writer" "$work/seeds"
+
+status=0
+for target in project_decoder image_loader clipboard_image; do
+  case $target in
+    project_decoder) seeds=project ;;
+    image_loader) seeds=image ;;
+    clipboard_image) seeds=clipboard ;;
+  esac
+  mkdir -p "$work/corpus-$target"
+  echo "== ${target}_fuzzer for ${seconds} s"
+  if ! "$build/fuzz/${target}_fuzzer" "$work/corpus-$target" "$work/seeds/$seeds" \
+      -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2560 -max_len=65536 \
+      -print_final_stats=1 -artifact_prefix="$build/fuzz/${target}-" 2>"$work/$target.log"; then
+    tail -n 60 "$work/$target.log"
+    echo "${target}_fuzzer FAILED (artifacts in $build/fuzz/)"
+    status=1
+  else
+    grep -E "stat::number_of_executed_units|stat::peak_rss_mb" "$work/$target.log" || true
+  fi
+done
+exit $status
