@@ -1,6 +1,7 @@
 #include "editor/render/composition_layout.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace pexiltrove {
 
@@ -57,6 +58,7 @@ CompositionLayout CompositionLayout::compute(QSizeF target, QSizeF imageSize, co
     // Radii that do not fit shrink by one factor, which for equal circular
     // corners means: at most half the shorter side.
     layout.cornerRadius = std::max(0.0, std::min({s.radius * u, cardSize.width() / 2.0, cardSize.height() / 2.0}));
+    if (r > 0) layout.buttonShift = buttonShiftFor(r, layout.cornerRadius);
 
     if (l > 0 && m > 0) {
         const double sx = box.width() / l;
@@ -67,6 +69,18 @@ CompositionLayout CompositionLayout::compute(QSizeF target, QSizeF imageSize, co
                                       (box.height() - m * scale) * s.alignY / 2.0);
     }
     return layout;
+}
+
+double CompositionLayout::buttonShiftFor(double bar, double radius)
+{
+    // A disc of radius b lies inside the corner's arc when its centre is within
+    // radius - b of the arc's centre, or out of the corner's square altogether.
+    const double b = kButtonRadius * bar;
+    const double belowArcCentre = radius - bar / 2.0;  // from the button row up to the arc's centre
+    if (radius <= b || belowArcCentre <= 0) return 0;
+    const double reach = (radius - b) * (radius - b) - belowArcCentre * belowArcCentre;
+    const double leftmostCentre = radius - std::sqrt(std::max(0.0, reach));
+    return std::max(0.0, leftmostCentre - kFirstButtonX * bar);
 }
 
 }  // namespace pexiltrove

@@ -23,10 +23,20 @@ struct CompositionLayout {
     QRectF card;                // box plus bar, placed by the alignment
     QRectF imageBox;            // card without its bar
     double cornerRadius = 0;    // circular, shrunk to fit the card
+    double buttonShift = 0;     // window buttons moved right to stay whole in a large corner
     double contentScale = 0;    // source pixels to target units
     QPointF contentShift;       // alignment shift of the content in fill mode
 
+    static constexpr double kButtonRadius = 0.13;     // of the bar's height
+    static constexpr double kFirstButtonX = 0.55;     // the first button's centre, of the bar's height
+    static constexpr double kButtonSpacing = 0.48;
+
     static CompositionLayout compute(QSizeF target, QSizeF imageSize, const EditorSettings& settings);
+
+    // How far right the window buttons must move so that the first (and so
+    // every) button lies whole inside the card's rounded top-left corner; 0
+    // while it already does. A bar of height `bar` in a corner of `radius`.
+    static double buttonShiftFor(double bar, double radius);
 };
 
 }  // namespace pexiltrove

@@ -28,7 +28,6 @@ constexpr double kShadowSigmaBase = 0.006;
 constexpr double kShadowSigmaPerStrength = 0.025;
 constexpr double kTitleFontShare = 0.32;
 constexpr double kTitleReserve = 5.0;
-constexpr double kButtonRadius = 0.13;
 constexpr QRgb kTitleBarFill = 0xFFFAF8F4;
 constexpr QRgb kTitleColour = 0xFF746B65;
 constexpr QRgb kButtonColours[] = {0xFFE88475, 0xFFE7BF70, 0xFF9CB997};
@@ -104,12 +103,15 @@ void paintWindowFrame(QPainter& painter, const CompositionLayout& layout, const 
     painter.setPen(Qt::NoPen);
     for (int i = 0; i < 3; ++i) {
         painter.setBrush(QColor::fromRgba(kButtonColours[i]));
-        const QPointF centre(card.left() + (0.55 + 0.48 * i) * r, card.top() + r / 2.0);
-        painter.drawEllipse(centre, kButtonRadius * r, kButtonRadius * r);
+        const QPointF centre(
+            card.left() + layout.buttonShift + (CompositionLayout::kFirstButtonX + CompositionLayout::kButtonSpacing * i) * r,
+            card.top() + r / 2.0);
+        painter.drawEllipse(centre, CompositionLayout::kButtonRadius * r, CompositionLayout::kButtonRadius * r);
     }
     painter.setBrush(Qt::NoBrush);
 
-    const double maxWidth = std::max(0.0, card.width() - kTitleReserve * r);
+    // The title keeps clear of the buttons on both sides, shifted or not.
+    const double maxWidth = std::max(0.0, card.width() - kTitleReserve * r - 2.0 * layout.buttonShift);
     if (title.isEmpty() || maxWidth <= 0) return;
     const double scale = kTitleFontShare * r / kTitleLayoutPixels;
     QFont font(QStringLiteral("Inter"));

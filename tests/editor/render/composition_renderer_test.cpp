@@ -1,7 +1,13 @@
 #include "app_core/image/decoded_image.h"
 #include "editor/render/composition_renderer.h"
 
+#include "editor/render/composition_layout.h"
+
 #include <QPainter>
+
+#include <array>
+#include <cmath>
+#include <numbers>
 #include <gtest/gtest.h>
 
 namespace pexiltrove {
@@ -181,6 +187,43 @@ TEST(CompositionRenderer, WindowFrame_DrawsBarButtonsAndTitle)
         for (int y = 262; y < 283; ++y) inked += titled.pixel(x, y) != 0xFFFAF8F4u;
     }
     EXPECT_GT(inked, 50);
+}
+
+TEST(CompositionRenderer, WindowButtons_StayWholeInsideLargeCorners_AndDoNotMoveBelowThem)
+{
+    const struct {
+        double radius;
+        bool moves;
+    } cases[] = {{0.025, false}, {0.045, false}, {0.06, true}, {0.09, true}, {0.12, true}};
+    for (const auto& c : cases) {
+        const EditorSettings framed{.radius = c.radius, .browserFrame = true, .frameTitle = QString()};
+        const CompositionLayout layout = CompositionLayout::compute({1600, 1200}, {1000, 500}, framed);
+        EXPECT_EQ(layout.buttonShift > 0, c.moves) << c.radius;
+        // Every point of every button's rim is inside the rounded card.
+        const double r = layout.titleBar;
+        const double R = layout.cornerRadius;
+        const QPointF arcCentre = layout.card.topLeft() + QPointF(R, R);
+        for (int i = 0; i < 3; ++i) {
+            const QPointF centre(layout.card.left() + layout.buttonShift + (0.55 + 0.48 * i) * r,
+                                 layout.card.top() + r / 2);
+            for (int step = 0; step < 72; ++step) {
+                const double angle = step * 5 * std::numbers::pi / 180;
+                const QPointF rim = centre + 0.13 * r * QPointF(std::cos(angle), std::sin(angle));
+                if (rim.x() < arcCentre.x() && rim.y() < arcCentre.y()) {
+                    EXPECT_LE(std::hypot(rim.x() - arcCentre.x(), rim.y() - arcCentre.y()), R + 1e-9)
+                        << c.radius << " button " << i;
+                }
+            }
+        }
+        // And drawn: each button's colour is there in the output.
+        const QImage image = render(framed, redLandscape());
+        for (int i = 0; i < 3; ++i) {
+            const QRgb colour = std::array{0xFFE88475u, 0xFFE7BF70u, 0xFF9CB997u}[std::size_t(i)];
+            const QPoint centre((layout.card.left() + layout.buttonShift + (0.55 + 0.48 * i) * r),
+                                (layout.card.top() + r / 2));
+            EXPECT_LE(channelDistance(image.pixel(centre), colour), 2) << c.radius << " button " << i;
+        }
+    }
 }
 
 TEST(CompositionRenderer, BarAndImage_MeetWithoutASeam)
