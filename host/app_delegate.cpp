@@ -1,12 +1,13 @@
 #include "host/app_delegate.h"
 
+#include "host/about_dialog.h"
+
 #include "theme/app_theme.h"
 #include "theme/brand_mark.h"
 
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QMessageBox>
 
 namespace pexiltrove {
 
@@ -29,13 +30,10 @@ void AppDelegate::installMenu(QMainWindow& window)
 
 void AppDelegate::showAbout(QWidget* parent) const
 {
-    QMessageBox box(parent);
-    box.setWindowTitle(QStringLiteral("About Pexiltrove"));
-    box.setIconPixmap(BrandIcon::pixmap(96, box.devicePixelRatioF()));
-    box.setText(QStringLiteral("<b>Pexiltrove — Image Studio</b>"));
-    box.setInformativeText(QStringLiteral("Version %1<br>Images stay on this device.")
-                               .arg(QApplication::applicationVersion()));
-    box.exec();
+    // Window-modal and not run in a loop of its own: it closes itself.
+    auto* dialog = new AboutDialog(parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
 }
 
 QIcon AppDelegate::appIcon()

@@ -13,7 +13,7 @@ packages=(
   libdeflate-dev libturbojpeg0-dev libjpeg62-turbo-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-inter fonts-material-design-icons-iconfont xvfb xauth
-  desktop-file-utils appstream shared-mime-info
+  desktop-file-utils appstream shared-mime-info libxcb1-dev
 )
 
 missing=()

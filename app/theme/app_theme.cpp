@@ -3,6 +3,11 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QMenu>
+#include <QGuiApplication>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -90,16 +95,21 @@ public:
         painter->restore();
     }
 
+    explicit ThemeStyle(bool roundedPopups) : roundedPopups_(roundedPopups) {}
+
     void polish(QWidget* widget) override
     {
         QProxyStyle::polish(widget);
-        // Rounded popups and tooltips need a see-through window behind their corners.
-        if (qobject_cast<QMenu*>(widget) || widget->inherits("QTipLabel")) {
+        // Rounded popups and tooltips need a see-through window behind their
+        // corners; without a compositor that window shows black there, so they
+        // stay square and opaque.
+        if (roundedPopups_ && (qobject_cast<QMenu*>(widget) || widget->inherits("QTipLabel"))) {
             widget->setAttribute(Qt::WA_TranslucentBackground);
         }
     }
 
 private:
+    bool roundedPopups_ = true;
     static constexpr int kTrack = 4;
     static constexpr int kThumbRadius = 6;
     static constexpr int kOverlayRadius = 13;
@@ -158,9 +168,9 @@ QPalette palette()
     return p;
 }
 
-QString styleSheet()
+QString styleSheet(bool roundedPopups)
 {
-    return QStringLiteral(R"(
+    QString sheet = QStringLiteral(R"(
 QToolTip { background: %1; color: %8; border: none; border-radius: 6px; padding: 4px 8px; font-size: 11px; }
 QLineEdit { background: %5; color: %1; border: 1px solid %4; border-radius: 8px; padding: 11px 10px;
             selection-background-color: %2; selection-color: %8; }
@@ -186,15 +196,40 @@ QMenu::item:disabled { color: %3; }
 QMenu::separator { height: 1px; background: %4; margin: 5px 0px; }
 QDialog, QMessageBox { background: %8; }
 )")
-        .arg(hex(Ink), hex(BrandBlue), hex(Muted), hex(Hairline), hex(FieldFill), hex(Page), hex(BlueTint), hex(White));
+                        .arg(hex(Ink), hex(BrandBlue), hex(Muted), hex(Hairline), hex(FieldFill), hex(Page),
+                             hex(BlueTint), hex(White));
+    if (!roundedPopups) {
+        sheet += QStringLiteral("QToolTip { border-radius: 0px; }\nQMenu { border-radius: 0px; }\n");
+    }
+    return sheet;
 }
 
-void apply(QApplication& application)
+bool compositorRunning()
 {
-    QApplication::setStyle(new ThemeStyle);
+    if (QGuiApplication::platformName() != QStringLiteral("xcb")) return true;  // Wayland, macOS, Windows: always
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection) return true;
+    // A compositing manager owns the selection _NET_WM_CM_S<screen>.
+    const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(0);
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, quint16(name.size()), name.constData()), nullptr);
+    if (!atom) return true;
+    xcb_get_selection_owner_reply_t* owner =
+        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom->atom), nullptr);
+    const bool running = owner && owner->owner != XCB_NONE;
+    std::free(owner);
+    std::free(atom);
+    return running;
+}
+
+void apply(QApplication& application, std::optional<bool> roundedPopups)
+{
+    const bool rounded = roundedPopups.value_or(compositorRunning());
+    QApplication::setStyle(new ThemeStyle(rounded));
     QApplication::setPalette(palette());
     QApplication::setFont(uiFont());
-    application.setStyleSheet(styleSheet());
+    application.setStyleSheet(styleSheet(rounded));
 }
 
 QIcon icon(const QString& name, QColor tint, int size)

@@ -6,6 +6,8 @@
 #include <QPalette>
 #include <QString>
 
+#include <optional>
+
 class QApplication;
 class QLabel;
 class QWidget;
@@ -39,11 +41,17 @@ inline constexpr int kTooltipDelayMs = 450;
 QFont uiFont();
 // Light whatever the system's setting.
 QPalette palette();
-QString styleSheet();
+// Popup menus and tooltips with rounded corners, or square ones.
+QString styleSheet(bool roundedPopups = true);
+
+// Whether a compositor draws the windows, so that a popup's transparent
+// corners show what is behind it. Plain X11 without one shows them black.
+bool compositorRunning();
 
 // Fusion with our palette, font, style sheet and the few controls a style
-// sheet cannot draw (sliders, rounded popups, the tooltip delay).
-void apply(QApplication& application);
+// sheet cannot draw (sliders, rounded popups, the tooltip delay). Popups are
+// rounded where a compositor runs, unless told.
+void apply(QApplication& application, std::optional<bool> roundedPopups = std::nullopt);
 
 // A label in the UI font at `pixelSize`, `weight` and the colour of `role`.
 QLabel* label(const QString& text, int pixelSize, QFont::Weight weight, Role role, QWidget* parent = nullptr);

@@ -136,9 +136,15 @@ QPixmap BrandIcon::pixmap(int side, qreal devicePixelRatio)
     pixmap.setDevicePixelRatio(devicePixelRatio);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    // The tile and its shadow both fit: the tile takes what the shadow leaves.
-    const double tile = side * 0.8;
-    painter.translate((side - tile) / 2.0, (side - tile) / 2.0 - side * 0.04);
+    // The tile takes what its shadow leaves: the shadow reaches 2.5 sigma
+    // around the tile (beyond that it is under one level of 8 bits) and sits
+    // 0.065 of the tile lower, so the bitmap's edge never cuts it.
+    constexpr double kSigmaPerSide = 0.57735 * 0.18;  // as in paintTile
+    constexpr double kReach = 2.5;
+    constexpr double kDrop = 0.065;
+    const double tile = (side - 2.0 * kReach * 0.5) / (1.0 + 2.0 * kReach * kSigmaPerSide);
+    const double reach = kReach * (kSigmaPerSide * tile + 0.5);
+    painter.translate((side - tile) / 2.0, reach - kDrop * tile);
     paintTile(painter, tile);
     return pixmap;
 }

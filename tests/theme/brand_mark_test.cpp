@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFontDatabase>
+#include <QMenu>
 #include <QPainter>
 #include <QStyle>
 #include <gtest/gtest.h>
@@ -115,6 +116,16 @@ TEST(BrandIcon, DrawsTheMarkOnTheTileWithRoomForItsShadow)
     for (int y = 0; y < 128; ++y)
         for (int x = 0; x < 128; ++x) blue += image.pixel(x, y) == AppTheme::color(AppTheme::BrandBlue).rgba();
     EXPECT_GT(blue, 500);
+    // The shadow fades out inside the bitmap: nothing is cut at its edge.
+    for (const int side : {16, 32, 128, 512}) {
+        const QImage sized = BrandIcon::pixmap(side).toImage();
+        int edge = 0;
+        for (int i = 0; i < side; ++i) {
+            edge = std::max({edge, qAlpha(sized.pixel(i, 0)), qAlpha(sized.pixel(i, side - 1)),
+                             qAlpha(sized.pixel(0, i)), qAlpha(sized.pixel(side - 1, i))});
+        }
+        EXPECT_LE(edge, 1) << side;
+    }
     BrandIcon widget(106);
     EXPECT_EQ(widget.side(), 106);
     EXPECT_EQ(widget.width(), 106 + 2 * BrandIcon::shadowMargin(106));
@@ -139,6 +150,24 @@ TEST(AppTheme, AppliesThePaletteTheTooltipDelayAndTheBundledIcons)
         for (int x = 0; x < undo.width(); ++x) inked += qAlpha(undo.pixel(x, y)) > 128;
     EXPECT_GT(inked, 20);
     EXPECT_TRUE(QFontDatabase::families().contains(QStringLiteral("Material Icons")));
+}
+
+TEST(AppTheme, PopupsAreRoundedOnlyWhereACompositorDrawsTheirCorners)
+{
+    for (const bool rounded : {false, true}) {
+        AppTheme::apply(*qApp, rounded);
+        QMenu menu;
+        menu.addAction(QStringLiteral("Paste image"));
+        menu.ensurePolished();
+        EXPECT_EQ(menu.testAttribute(Qt::WA_TranslucentBackground), rounded);
+        EXPECT_EQ(qApp->styleSheet().contains("QMenu { border-radius: 0px; }"), !rounded);
+        if (!rounded) {
+            // Square and opaque: the corner pixel is the menu's own white, not see-through.
+            const QImage shot = menu.grab().toImage();
+            EXPECT_EQ(qAlpha(shot.pixel(1, 1)), 255);
+        }
+    }
+    AppTheme::apply(*qApp);
 }
 
 }  // namespace

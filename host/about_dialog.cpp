@@ -1,0 +1,49 @@
+#include "host/about_dialog.h"
+
+#include "theme/app_theme.h"
+#include "theme/brand_mark.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace pexiltrove {
+
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("About Pexiltrove"));
+    setFixedWidth(kWidth);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    column->setSpacing(6);
+
+    column->addWidget(new BrandIcon(72, this), 0, Qt::AlignHCenter);
+    column->addSpacing(4);
+    QLabel* name = AppTheme::label(QStringLiteral("Pexiltrove — Image Studio"), 16, QFont::DemiBold, AppTheme::Ink, this);
+    column->addWidget(name, 0, Qt::AlignHCenter);
+    QLabel* version = AppTheme::label(QStringLiteral("Version %1").arg(QApplication::applicationVersion()), 12,
+                                      QFont::Normal, AppTheme::Muted, this);
+    version->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    column->addWidget(version, 0, Qt::AlignHCenter);
+
+    auto* promise = new QHBoxLayout;
+    promise->setSpacing(6);
+    auto* lock = new QLabel(this);
+    lock->setPixmap(AppTheme::icon(QStringLiteral("lock"), AppTheme::color(AppTheme::Muted), 13).pixmap(13, 13));
+    promise->addWidget(lock);
+    promise->addWidget(AppTheme::label(QStringLiteral("Images stay on this device."), 12, QFont::Normal, AppTheme::Muted, this));
+    column->addLayout(promise);
+    column->setAlignment(promise, Qt::AlignHCenter);
+
+    column->addSpacing(18);
+    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_->setProperty("variant", "filled");
+    ok_->setMinimumWidth(104);
+    ok_->setDefault(true);
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    column->addWidget(ok_, 0, Qt::AlignHCenter);
+}
+
+}  // namespace pexiltrove
