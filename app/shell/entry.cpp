@@ -28,7 +28,7 @@ QList<QKeySequence> quitKeys()
 // there from the start; the editor's commands join once the page exists.
 class MenuBar final {
 public:
-    explicit MenuBar(QMainWindow& window) : window_(window)
+    explicit MenuBar(QMainWindow& window)
     {
         QMenuBar* bar = window.menuBar();
         QAction* first = bar->actions().value(0);
@@ -58,7 +58,6 @@ public:
     }
 
 private:
-    QMainWindow& window_;
     QMenu* file_ = nullptr;
     QMenu* edit_ = nullptr;
     QAction* quit_ = nullptr;
