@@ -1,6 +1,7 @@
 // The host program: the application object, its one window and the library
 // inside it; one per user session.
 #include "host/app_delegate.h"
+#include "host/file_open_filter.h"
 #include "host/main_window.h"
 #include "host/single_instance.h"
 #include "host/termination_signals.h"
@@ -45,6 +46,8 @@ int main(int argc, char** argv)
         bootstrap.openFiles(handed);
     });
     bootstrap.openFiles(files);
+    application.installEventFilter(
+        new FileOpenFilter([&bootstrap](const QString& path) { bootstrap.openFiles({path}); }, &application));
     quitOnTerminationSignals(&window);
     window.show();
     return QApplication::exec();
