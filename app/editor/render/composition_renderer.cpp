@@ -10,6 +10,7 @@
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QRegion>
 #include <QPainterPath>
 
 #include <cmath>
@@ -19,6 +20,7 @@
 #include <numbers>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 namespace pexiltrove {
 namespace {
@@ -92,14 +94,45 @@ QRectF hiddenByCard(const QPainter& painter, const CompositionLayout& layout)
     return inner.isValid() ? inner : QRectF();
 }
 
+QPainterPath cardPath(const CompositionLayout& layout)
+{
+    QPainterPath card;
+    card.addRoundedRect(layout.card, layout.cornerRadius, layout.cornerRadius);
+    return card;
+}
+
+// Whether the painter maps to the device by scale and translation only: the
+// corner layers and the bar's pixel row need it; anything else (never used
+// here) keeps the simple clip.
+bool axisAligned(const QPainter& painter)
+{
+    const QTransform t = painter.deviceTransform();
+    return t.type() <= QTransform::TxScale && t.m11() > 0 && t.m22() > 0;
+}
+
+// The image's top edge moved to the start of the first device pixel row the
+// image fills without anti-aliasing (the first row whose centre it covers),
+// back in the painter's coordinates.
+double imageTopInDevicePixels(const QPainter& painter, const CompositionLayout& layout)
+{
+    const double top = layout.imageBox.top();
+    if (!axisAligned(painter)) return top;
+    const QTransform t = painter.deviceTransform();
+    const double device = t.map(QPointF(0, top)).y();
+    const double row = std::ceil(device - 0.5);
+    return t.inverted().map(QPointF(0, row)).y();
+}
+
 void paintWindowFrame(QPainter& painter, const CompositionLayout& layout, const QString& title)
 {
     const double r = layout.titleBar;
     const QRectF& card = layout.card;
-    // The bar reaches one device pixel under the image's top edge, so that
-    // the pixel row the two share is never left half covered.
-    const double onePixel = 1.0 / std::max(deviceScale(painter), 1e-6);
-    painter.fillRect(QRectF(card.left(), card.top(), card.width(), r + onePixel), QColor::fromRgba(kTitleBarFill));
+    // One anti-aliased shape (not a fill under the card's clip, whose coverage
+    // would multiply with its own), ending exactly on the pixel row where the
+    // image's first row begins: no seam, and no bar row under the image.
+    QPainterPath bar;
+    bar.addRect(QRectF(card.left(), card.top(), card.width(), imageTopInDevicePixels(painter, layout) - card.top()));
+    painter.fillPath(cardPath(layout).intersected(bar), QColor::fromRgba(kTitleBarFill));
     painter.setPen(Qt::NoPen);
     for (int i = 0; i < 3; ++i) {
         painter.setBrush(QColor::fromRgba(kButtonColours[i]));
@@ -133,9 +166,10 @@ void paintWindowFrame(QPainter& painter, const CompositionLayout& layout, const 
     painter.restore();
 }
 
-void paintContent(QPainter& painter, const CompositionLayout& layout, const DecodedImage& image, const EditorSettings& s)
+// The image, cropped, turned and scaled into its box; anti-aliasing off, so
+// that its straight edges are whole pixels and meet the bar without a seam.
+void drawImageInBox(QPainter& painter, const CompositionLayout& layout, const DecodedImage& image, const EditorSettings& s)
 {
-    if (layout.contentScale <= 0) return;
     painter.setClipRect(layout.imageBox, Qt::IntersectClip);
     painter.translate(layout.imageBox.center());
     painter.translate(layout.contentShift);
@@ -149,10 +183,76 @@ void paintContent(QPainter& painter, const CompositionLayout& layout, const Deco
     const QRectF& src = layout.source;
     const QRectF levelSource(src.left() * toLevelX, src.top() * toLevelY, src.width() * toLevelX, src.height() * toLevelY);
     const QRectF destination(-src.width() / 2.0, -src.height() / 2.0, src.width(), src.height());
-    // The card's clip gives the edges their anti-aliasing; an anti-aliased
-    // image edge on top of it would let the background bleed through there.
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.drawImage(destination, level, levelSource);
+}
+
+// The device pixels of the card's rounded corners where the image lies: the
+// bottom ones, and the top ones below a bar that is lower than the radius.
+std::vector<QRect> imageCorners(const QPainter& painter, const CompositionLayout& layout)
+{
+    std::vector<QRect> corners;
+    const double R = layout.cornerRadius;
+    if (R <= 0) return corners;
+    const QRectF& c = layout.card;
+    const QTransform t = painter.deviceTransform();
+    for (const QRectF& square : {QRectF(c.left(), c.top(), R, R), QRectF(c.right() - R, c.top(), R, R),
+                                 QRectF(c.left(), c.bottom() - R, R, R), QRectF(c.right() - R, c.bottom() - R, R, R)}) {
+        const QRectF inImage = square.intersected(layout.imageBox);
+        if (inImage.isEmpty()) continue;
+        const QRect pixels = t.mapRect(inImage).toAlignedRect();
+        if (!pixels.isEmpty()) corners.push_back(pixels);
+    }
+    return corners;
+}
+
+void paintContent(QPainter& painter, const CompositionLayout& layout, const DecodedImage& image, const EditorSettings& s)
+{
+    if (layout.contentScale <= 0) return;
+    if (!axisAligned(painter)) {
+        painter.save();
+        painter.setClipPath(cardPath(layout), Qt::IntersectClip);
+        drawImageInBox(painter, layout, image, s);
+        painter.restore();
+        return;
+    }
+    // Away from the rounded corners the box's own edges are the card's.
+    const std::vector<QRect> corners = imageCorners(painter, layout);
+    QRegion outsideCorners(painter.deviceTransform().mapRect(layout.card).toAlignedRect().adjusted(-1, -1, 1, 1));
+    for (const QRect& corner : corners) outsideCorners -= corner;
+    painter.save();
+    const QTransform logical = painter.worldTransform();
+    painter.resetTransform();
+    painter.setClipRegion(outsideCorners, Qt::IntersectClip);  // in device pixels
+    painter.setWorldTransform(logical);
+    drawImageInBox(painter, layout, image, s);
+    painter.restore();
+
+    // Each corner: the same pixels drawn into a small layer, then everything
+    // outside the rounded card taken away with one anti-aliased coverage.
+    const QTransform toDevice = painter.deviceTransform();
+    QPainterPath outsideCard;
+    outsideCard.addRect(layout.card.adjusted(-2 * layout.cornerRadius, -2 * layout.cornerRadius,
+                                             2 * layout.cornerRadius, 2 * layout.cornerRadius));
+    outsideCard = outsideCard.subtracted(cardPath(layout));
+    for (const QRect& corner : corners) {
+        QImage layer(corner.size(), QImage::Format_ARGB32_Premultiplied);
+        layer.fill(Qt::transparent);
+        QPainter lp(&layer);
+        lp.setRenderHint(QPainter::SmoothPixmapTransform);
+        lp.setTransform(toDevice * QTransform::fromTranslate(-corner.left(), -corner.top()));
+        lp.save();
+        drawImageInBox(lp, layout, image, s);
+        lp.restore();
+        lp.setRenderHint(QPainter::Antialiasing);
+        lp.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+        lp.fillPath(outsideCard, Qt::black);
+        lp.end();
+        painter.save();
+        painter.resetTransform();
+        painter.drawImage(corner.topLeft(), layer);
+        painter.restore();
+    }
 }
 
 }  // namespace
@@ -177,11 +277,8 @@ void CompositionRenderer::paint(QPainter& painter, QSizeF size, const DecodedIma
     painter.setRenderHint(QPainter::Antialiasing);
     paintShadow(painter, layout, s.shadow, hidden);
 
-    QPainterPath card;
-    card.addRoundedRect(layout.card, layout.cornerRadius, layout.cornerRadius);
-    painter.setClipPath(card, Qt::IntersectClip);
-    if (s.browserFrame) paintWindowFrame(painter, layout, s.frameTitle);
     paintContent(painter, layout, image, s);
+    if (s.browserFrame) paintWindowFrame(painter, layout, s.frameTitle);
     painter.restore();
 }
 

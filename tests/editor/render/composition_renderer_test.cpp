@@ -226,6 +226,65 @@ TEST(CompositionRenderer, WindowButtons_StayWholeInsideLargeCorners_AndDoNotMove
     }
 }
 
+TEST(CompositionRenderer, ImageCorners_AreAntiAliased_StraightEdgesStayWholePixels)
+{
+    // White image, black background, no shadow: any grey pixel is partial coverage.
+    const DecodedImage white = stripes({1000, 500}, {{1.0, 0xFFFFFFFF}});
+    const EditorSettings dark{.colorA = 0xFF000000, .gradient = false, .radius = 0.12, .shadow = 0.0};
+    for (const bool framed : {false, true}) {
+        const EditorSettings s = dark.copyWith({.browserFrame = framed, .frameTitle = QString()});
+        const QImage out = render(s, white);
+        const CompositionLayout layout = CompositionLayout::compute({1600, 1200}, {1000, 500}, s);
+        const double R = layout.cornerRadius;
+        const QRectF& c = layout.card;
+        std::vector<QRectF> corners{QRectF(c.left(), c.bottom() - R, R, R), QRectF(c.right() - R, c.bottom() - R, R, R)};
+        if (!framed) {
+            corners.emplace_back(c.left(), c.top(), R, R);
+            corners.emplace_back(c.right() - R, c.top(), R, R);
+        }
+        for (const QRectF& corner : corners) {
+            int partial = 0;
+            const QRect pixels = corner.toAlignedRect();
+            for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+                for (int x = pixels.left(); x <= pixels.right(); ++x) {
+                    const int red = qRed(out.pixel(x, y));
+                    partial += red > 8 && red < 247;
+                }
+            EXPECT_GT(partial, int(R)) << "framed " << framed << " corner at " << corner.x() << "," << corner.y();
+        }
+        // Nothing of the image outside the card: the corner point itself is background.
+        EXPECT_EQ(qRed(out.pixel(int(c.left()) + 1, int(c.top() + std::min(R, layout.titleBar + 3)))), 0) << framed;
+        // The straight left edge, halfway down: black, then white, nothing between.
+        const int y = int(c.center().y());
+        for (int x = int(c.left()) - 2; x <= int(c.left()) + 2; ++x) {
+            const int red = qRed(out.pixel(x, y));
+            EXPECT_TRUE(red == 0 || red == 255) << "framed " << framed << " x " << x << " red " << red;
+        }
+    }
+}
+
+TEST(CompositionRenderer, TitleBar_TopRowCoveredByItsShare_NoBarRowUnderATransparentImage)
+{
+    // Bar from y 251.6: the first row is 40 % bar over the background.
+    const EditorSettings framed{.colorA = 0xFF000000, .gradient = false, .shadow = 0.0, .browserFrame = true,
+                                .frameTitle = QString()};
+    const QImage out = render(framed, redLandscape());
+    const int bar = qRed(0xFFFAF8F4);
+    EXPECT_NEAR(qRed(out.pixel(800, 251)) / double(bar), 0.4, 0.05);
+
+    // An image whose top rows are clear, on a clear background: under the bar's
+    // end there is nothing of the bar.
+    QImage clearTop(1000, 500, QImage::Format_ARGB32_Premultiplied);
+    clearTop.fill(kRed);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 1000; ++x) clearTop.setPixel(x, y, 0);
+    const QImage see = render(framed.copyWith({.transparent = true}), DecodedImage(clearTop));
+    const CompositionLayout layout = CompositionLayout::compute({1600, 1200}, {1000, 500}, framed);
+    const int firstImageRow = int(std::ceil(layout.imageBox.top() - 0.5));
+    EXPECT_EQ(qAlpha(see.pixel(800, firstImageRow)), 0);
+    EXPECT_EQ(qAlpha(see.pixel(800, firstImageRow - 1)), 255) << "the bar's last row";
+}
+
 TEST(CompositionRenderer, BarAndImage_MeetWithoutASeam)
 {
     // A 1000 x 501 source on 1000 x 1000 puts the bar's lower edge at y 326.62:
