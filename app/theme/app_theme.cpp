@@ -257,12 +257,14 @@ QIcon icon(const QString& name, QColor tint, int size)
     return result;
 }
 
-QLabel* label(const QString& text, int pixelSize, QFont::Weight weight, Role role, QWidget* parent)
+QLabel* label(const QString& text, int pixelSize, QFont::Weight weight, Role role, QWidget* parent,
+              double letterSpacing)
 {
     auto* label = new QLabel(text, parent);
     QFont font = label->font();
     font.setPixelSize(pixelSize);
     font.setWeight(weight);
+    if (letterSpacing != 0.0) font.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
     label->setFont(font);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, color(role));

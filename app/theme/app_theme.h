@@ -53,8 +53,10 @@ bool compositorRunning();
 // rounded where a compositor runs, unless told.
 void apply(QApplication& application, std::optional<bool> roundedPopups = std::nullopt);
 
-// A label in the UI font at `pixelSize`, `weight` and the colour of `role`.
-QLabel* label(const QString& text, int pixelSize, QFont::Weight weight, Role role, QWidget* parent = nullptr);
+// A label in the UI font at `pixelSize`, `weight` and the colour of `role`,
+// its letters spaced by `letterSpacing` pixels (captions, headings).
+QLabel* label(const QString& text, int pixelSize, QFont::Weight weight, Role role, QWidget* parent = nullptr,
+              double letterSpacing = 0.0);
 
 // An icon from the Material icons font bundled with the app, by its ligature
 // name ("undo", "file_upload", ...), drawn in `color`.

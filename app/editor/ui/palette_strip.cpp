@@ -55,11 +55,7 @@ PaletteStrip::PaletteStrip(SettingsSink& sink, QWidget* parent) : QWidget(parent
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(20, 0, 20, 1);
     row->setSpacing(8);
-    QLabel* label = AppTheme::label(QStringLiteral("PALETTES"), 10, QFont::DemiBold, AppTheme::Muted, this);
-    QFont font = label->font();
-    font.setLetterSpacing(QFont::AbsoluteSpacing, 1.1);
-    label->setFont(font);
-    row->addWidget(label);
+    row->addWidget(AppTheme::label(QStringLiteral("PALETTES"), 10, QFont::DemiBold, AppTheme::Muted, this, 1.1));
     row->addSpacing(4);
     for (const ColorPreset& preset : kColorPresets) {
         auto* swatch = new PaletteSwatch(preset, this);

@@ -74,11 +74,7 @@ Toolbar::Toolbar(const EditorCommands& commands, QWidget* parent) : QWidget(pare
     title_->setForegroundRole(QPalette::WindowText);
     title_->setAccessibleName(QStringLiteral("Document title"));
     heading->addWidget(title_);
-    QLabel* caption = AppTheme::label(QStringLiteral("IMAGE STUDIO"), 8, QFont::Medium, AppTheme::Muted, this);
-    QFont captionFont = caption->font();
-    captionFont.setLetterSpacing(QFont::AbsoluteSpacing, 1.0);
-    caption->setFont(captionFont);
-    heading->addWidget(caption);
+    heading->addWidget(AppTheme::label(QStringLiteral("IMAGE STUDIO"), 8, QFont::Medium, AppTheme::Muted, this, 1.0));
     heading->addStretch();
     row->addLayout(heading, 1);
 

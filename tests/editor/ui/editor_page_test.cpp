@@ -243,7 +243,7 @@ TEST_F(EditorPageTest, ErrorShowsUntilTheNextChange_ThenTheMessageReturns)
     const QImage icon = status.statusIcon()->grab().toImage();
     bool red = false;
     for (int y = 0; y < icon.height(); ++y)
-        for (int x = 0; x < icon.width(); ++x) red = red || icon.pixelColor(x, y).red() > 150 && icon.pixelColor(x, y).blue() < 90;
+        for (int x = 0; x < icon.width(); ++x) red = red || (icon.pixelColor(x, y).red() > 150 && icon.pixelColor(x, y).blue() < 90);
     EXPECT_TRUE(red) << "the error mark is in the error colour";
 
     media->failure = nullptr;

@@ -74,10 +74,7 @@ ExportDialog::ExportDialog(ImageHandle image, EditorSettings settings, QWidget* 
     auto* header = new QHBoxLayout;
     header->setSpacing(12);
     header->addWidget(new BrandIcon(37, this));
-    auto* title = AppTheme::label(QStringLiteral("Ready to share."), 22, QFont::DemiBold, AppTheme::Ink, this);
-    QFont titleFont = title->font();
-    titleFont.setLetterSpacing(QFont::AbsoluteSpacing, -0.6);
-    title->setFont(titleFont);
+    auto* title = AppTheme::label(QStringLiteral("Ready to share."), 22, QFont::DemiBold, AppTheme::Ink, this, -0.6);
     header->addWidget(title, 1);
     auto* close = new QToolButton(this);
     close->setIcon(AppTheme::icon(QStringLiteral("close")));

@@ -194,10 +194,7 @@ PresetRail::PresetRail(SettingsSink& sink, EditorActions& actions, QWidget* pare
     auto* card = new QVBoxLayout(sourceCard_);
     card->setContentsMargins(12, 10, 12, 12);
     card->setSpacing(8);
-    auto* label = AppTheme::label(QStringLiteral("SOURCE IMAGE"), 10, QFont::DemiBold, AppTheme::Muted, sourceCard_);
-    QFont spaced = label->font();
-    spaced.setLetterSpacing(QFont::AbsoluteSpacing, 1.1);
-    label->setFont(spaced);
+    auto* label = AppTheme::label(QStringLiteral("SOURCE IMAGE"), 10, QFont::DemiBold, AppTheme::Muted, sourceCard_, 1.1);
     card->addWidget(label);
     auto* row = new QHBoxLayout;
     row->setSpacing(9);
