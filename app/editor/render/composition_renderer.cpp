@@ -3,6 +3,7 @@
 #include "app_core/async/on_worker.h"
 #include "app_core/image/jpeg_stream_encoder.h"
 #include "app_core/image/png_encoder.h"
+#include "editor/render/area_resample.h"
 #include "editor/render/composition_layout.h"
 #include "editor/render/rect_pieces.h"
 #include "editor/render/shadow_mask.h"
@@ -110,6 +111,13 @@ bool axisAligned(const QPainter& painter)
     return t.type() <= QTransform::TxScale && t.m11() > 0 && t.m22() > 0;
 }
 
+// Makes the painter's coordinates the device's pixels, also on a device with
+// a pixel ratio (which resetTransform() would leave in place).
+void useDevicePixels(QPainter& painter)
+{
+    painter.setWorldTransform(painter.deviceTransform().inverted() * painter.worldTransform());
+}
+
 // The image's top edge moved to the start of the first device pixel row the
 // image fills without anti-aliasing (the first row whose centre it covers),
 // back in the painter's coordinates.
@@ -166,24 +174,51 @@ void paintWindowFrame(QPainter& painter, const CompositionLayout& layout, const 
     painter.restore();
 }
 
+// The image resampled with an area filter onto the device pixels that the
+// clip leaves of `destination`, and copied 1:1: no second filtering.
+void drawResampled(QPainter& painter, const DecodedImage& image, const QRectF& source, int quarterTurns,
+                   const QRectF& destination)
+{
+    const QTransform toDevice = painter.deviceTransform();
+    const QRectF onDevice = toDevice.mapRect(destination);
+    const QRect pixels = toDevice.mapRect(painter.clipBoundingRect())
+                             .toAlignedRect()
+                             .intersected(onDevice.toAlignedRect())
+                             .intersected(QRect(0, 0, painter.device()->width(), painter.device()->height()));
+    if (pixels.isEmpty()) return;
+    const QImage resampled = resampleArea(image.image(), source, quarterTurns, onDevice, pixels);
+    painter.save();
+    useDevicePixels(painter);
+    painter.drawImage(pixels.topLeft(), resampled);
+    painter.restore();
+}
+
 // The image, cropped, turned and scaled into its box; anti-aliasing off, so
 // that its straight edges are whole pixels and meet the bar without a seam.
-void drawImageInBox(QPainter& painter, const CompositionLayout& layout, const DecodedImage& image, const EditorSettings& s)
+// `fine` asks for the area filter where the image shrinks; the painter must
+// then map to the device by scale and translation only.
+void drawImageInBox(QPainter& painter, const CompositionLayout& layout, const DecodedImage& image,
+                    const EditorSettings& s, bool fine)
 {
     painter.setClipRect(layout.imageBox, Qt::IntersectClip);
     painter.translate(layout.imageBox.center());
     painter.translate(layout.contentShift);
     painter.rotate(90.0 * double(s.rotation));
     painter.scale(layout.contentScale, layout.contentScale);
+    painter.setRenderHint(QPainter::Antialiasing, false);
 
+    const QRectF& src = layout.source;
+    const QRectF destination(-src.width() / 2.0, -src.height() / 2.0, src.width(), src.height());
+    const double scale = deviceScale(painter);
+    if (fine && scale < 1.0) {
+        drawResampled(painter, image, src, int(s.rotation), destination);
+        return;
+    }
     // Sample from the mip level closest above the scale the pixels end up at.
-    const QImage& level = image.levelFor(deviceScale(painter));
+    const QImage& level = image.levelFor(scale);
     const double toLevelX = double(level.width()) / image.width();
     const double toLevelY = double(level.height()) / image.height();
-    const QRectF& src = layout.source;
     const QRectF levelSource(src.left() * toLevelX, src.top() * toLevelY, src.width() * toLevelX, src.height() * toLevelY);
-    const QRectF destination(-src.width() / 2.0, -src.height() / 2.0, src.width(), src.height());
-    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.drawImage(destination, level, levelSource);
 }
 
@@ -206,13 +241,14 @@ std::vector<QRect> imageCorners(const QPainter& painter, const CompositionLayout
     return corners;
 }
 
-void paintContent(QPainter& painter, const CompositionLayout& layout, const DecodedImage& image, const EditorSettings& s)
+void paintContent(QPainter& painter, const CompositionLayout& layout, const DecodedImage& image, const EditorSettings& s,
+                  bool fine)
 {
     if (layout.contentScale <= 0) return;
     if (!axisAligned(painter)) {
         painter.save();
         painter.setClipPath(cardPath(layout), Qt::IntersectClip);
-        drawImageInBox(painter, layout, image, s);
+        drawImageInBox(painter, layout, image, s, false);
         painter.restore();
         return;
     }
@@ -222,10 +258,10 @@ void paintContent(QPainter& painter, const CompositionLayout& layout, const Deco
     for (const QRect& corner : corners) outsideCorners -= corner;
     painter.save();
     const QTransform logical = painter.worldTransform();
-    painter.resetTransform();
-    painter.setClipRegion(outsideCorners, Qt::IntersectClip);  // in device pixels
+    useDevicePixels(painter);
+    painter.setClipRegion(outsideCorners, Qt::IntersectClip);
     painter.setWorldTransform(logical);
-    drawImageInBox(painter, layout, image, s);
+    drawImageInBox(painter, layout, image, s, fine);
     painter.restore();
 
     // Each corner: the same pixels drawn into a small layer, then everything
@@ -242,14 +278,14 @@ void paintContent(QPainter& painter, const CompositionLayout& layout, const Deco
         lp.setRenderHint(QPainter::SmoothPixmapTransform);
         lp.setTransform(toDevice * QTransform::fromTranslate(-corner.left(), -corner.top()));
         lp.save();
-        drawImageInBox(lp, layout, image, s);
+        drawImageInBox(lp, layout, image, s, fine);
         lp.restore();
         lp.setRenderHint(QPainter::Antialiasing);
         lp.setCompositionMode(QPainter::CompositionMode_DestinationOut);
         lp.fillPath(outsideCard, Qt::black);
         lp.end();
         painter.save();
-        painter.resetTransform();
+        useDevicePixels(painter);
         painter.drawImage(corner.topLeft(), layer);
         painter.restore();
     }
@@ -257,7 +293,8 @@ void paintContent(QPainter& painter, const CompositionLayout& layout, const Deco
 
 }  // namespace
 
-void CompositionRenderer::paint(QPainter& painter, QSizeF size, const DecodedImage& image, const EditorSettings& s)
+void CompositionRenderer::paint(QPainter& painter, QSizeF size, const DecodedImage& image, const EditorSettings& s,
+                                Quality quality)
 {
     const CompositionLayout layout = CompositionLayout::compute(size, QSizeF(image.size()), s);
     painter.save();
@@ -277,7 +314,7 @@ void CompositionRenderer::paint(QPainter& painter, QSizeF size, const DecodedIma
     painter.setRenderHint(QPainter::Antialiasing);
     paintShadow(painter, layout, s.shadow, hidden);
 
-    paintContent(painter, layout, image, s);
+    paintContent(painter, layout, image, s, quality == Quality::Fine);
     if (s.browserFrame) paintWindowFrame(painter, layout, s.frameTitle);
     painter.restore();
 }
@@ -297,7 +334,7 @@ void paintBand(QImage& canvas, int first, int end, const DecodedImage& image, co
     band.fill(base);
     QPainter painter(&band);
     painter.translate(0, -first);
-    CompositionRenderer::paint(painter, QSizeF(canvas.size()), image, s);
+    CompositionRenderer::paint(painter, QSizeF(canvas.size()), image, s, CompositionRenderer::Quality::Fine);
 }
 
 // Draws the canvas band by band on a second thread and hands each finished

@@ -72,16 +72,20 @@ TEST(CompositionExport, OpaqueJpeg_MatchesThePngUpToCompression)
 
 TEST(CompositionExport, JpegDrawnInBands_IsByteForByteTheWholeCanvasEncodedAtOnce)
 {
-    // Bands of the pipeline must meet without seams, and the streaming encoder
-    // must write the same file as TurboJPEG's one-shot encoder.
-    const ImageHandle image = source();
+    // Bands of the pipeline must meet without seams (the area-filtered image
+    // included: a detailed source, shrunk), and the streaming encoder must
+    // write the same file as TurboJPEG's one-shot encoder.
+    QImage detailed(1000, 500, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < 500; ++y)
+        for (int x = 0; x < 1000; ++x) detailed.setPixel(x, y, qRgb((x * 7) ^ y, (y * 3) & 0xFF, (x + y) % 256));
+    const ImageHandle image = std::make_shared<const DecodedImage>(detailed);
     for (const EditorSettings& settings :
          {EditorSettings{.width = 700, .height = 900, .browserFrame = true, .rotation = 1},
           EditorSettings{.width = 1000, .height = 600, .transparent = true, .shadow = 1.0}}) {
         QImage whole(int(settings.width), int(settings.height), QImage::Format_ARGB32_Premultiplied);
         whole.fill(Qt::white);
         QPainter painter(&whole);
-        CompositionRenderer::paint(painter, QSizeF(whole.size()), *image, settings);
+        CompositionRenderer::paint(painter, QSizeF(whole.size()), *image, settings, CompositionRenderer::Quality::Fine);
         painter.end();
         EXPECT_EQ(CompositionRenderer::renderAndEncode(*image, settings, true), testimages::turboJpeg(whole));
     }

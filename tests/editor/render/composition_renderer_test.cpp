@@ -28,12 +28,13 @@ DecodedImage stripes(QSize size, std::initializer_list<std::pair<double, QRgb>> 
     return DecodedImage(image);
 }
 
-QImage render(const EditorSettings& settings, const DecodedImage& source, QSize size = {1600, 1200})
+QImage render(const EditorSettings& settings, const DecodedImage& source, QSize size = {1600, 1200},
+              CompositionRenderer::Quality quality = CompositionRenderer::Quality::Fast)
 {
     QImage canvas(size, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::transparent);
     QPainter painter(&canvas);
-    CompositionRenderer::paint(painter, QSizeF(size), source, settings);
+    CompositionRenderer::paint(painter, QSizeF(size), source, settings, quality);
     return canvas;
 }
 
@@ -41,6 +42,14 @@ int channelDistance(QRgb a, QRgb b)
 {
     return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b)),
                      std::abs(qAlpha(a) - qAlpha(b))});
+}
+
+int maxDistance(const QImage& a, const QImage& b)
+{
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) worst = std::max(worst, channelDistance(a.pixel(x, y), b.pixel(x, y)));
+    return worst;
 }
 
 constexpr QRgb kRed = 0xFFFF0000;
@@ -331,6 +340,67 @@ TEST(CompositionRenderer, CallersTransformAndClip_SurviveAndAreRespected)
     EXPECT_NE(qAlpha(canvas.pixel(60, 60)), 0);
     EXPECT_EQ(qAlpha(canvas.pixel(300, 60)), 0);  // outside the caller's clip
     EXPECT_EQ(qAlpha(canvas.pixel(20, 20)), 0);   // outside the translated target
+}
+
+using Quality = CompositionRenderer::Quality;
+
+TEST(CompositionRenderer, FineQuality_ChangesHowTheImageIsSampled_NotWhereItLies)
+{
+    // A flat image shrunk: the fine path must cover exactly the same pixels,
+    // corners and seams included, with the same colour.
+    const DecodedImage flat = stripes({2000, 1000}, {{1.0, 0xFF3366CC}});
+    const EditorSettings base{.radius = 0.12, .shadow = 0.5};
+    for (const EditorSettings& s :
+         {base, base.copyWith({.browserFrame = true, .frameTitle = QString(), .rotation = 1}),
+          base.copyWith({.cropLeft = 0.1, .cropBottom = 0.2, .rotation = 2, .fill = true, .alignX = 1.0}),
+          base.copyWith({.transparent = true, .radius = 0.0, .rotation = 3})}) {
+        EXPECT_LE(maxDistance(render(s, flat, {800, 600}, Quality::Fast), render(s, flat, {800, 600}, Quality::Fine)), 1)
+            << s.rotation;
+    }
+}
+
+TEST(CompositionRenderer, FineQuality_AveragesFineDetailWithoutMoire)
+{
+    // Columns black, white, white: shrunk about 3 times, each pixel covers
+    // roughly one black column whatever its phase, so the grey barely varies.
+    QImage pattern(2000, 1000, QImage::Format_ARGB32_Premultiplied);
+    for (int x = 0; x < 2000; ++x) {
+        const QRgb colour = x % 3 == 0 ? 0xFF000000 : 0xFFFFFFFF;
+        for (int y = 0; y < 1000; ++y) pattern.setPixel(x, y, colour);
+    }
+    const DecodedImage source(pattern);
+    const EditorSettings s{.shadow = 0.0};
+    const CompositionLayout layout = CompositionLayout::compute({800, 600}, {2000, 1000}, s);
+    const QImage out = render(s, source, {800, 600}, Quality::Fine);
+    const QRect inside = layout.imageBox.toAlignedRect().adjusted(30, 30, -30, -30);
+    int low = 255, high = 0;
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+        low = std::min(low, qGreen(out.pixel(x, inside.center().y())));
+        high = std::max(high, qGreen(out.pixel(x, inside.center().y())));
+    }
+    EXPECT_GE(low, 140);
+    EXPECT_LE(high, 200);
+}
+
+TEST(CompositionRenderer, OnADeviceWithAPixelRatio_TheSamePictureAsAtTwiceTheScale)
+{
+    const DecodedImage source = stripes({1500, 1000}, {{0.3, kRed}, {0.7, 0xFFFFCC00}, {1.0, kBlue}});
+    const EditorSettings s{.radius = 0.12, .browserFrame = true, .frameTitle = QString()};
+    for (const Quality quality : {Quality::Fast, Quality::Fine}) {
+        QImage scaled(800, 600, QImage::Format_ARGB32_Premultiplied);
+        scaled.fill(Qt::transparent);
+        QPainter byScale(&scaled);
+        byScale.scale(2, 2);
+        CompositionRenderer::paint(byScale, QSizeF(400, 300), source, s, quality);
+        byScale.end();
+        QImage retina(800, 600, QImage::Format_ARGB32_Premultiplied);
+        retina.setDevicePixelRatio(2);
+        retina.fill(Qt::transparent);
+        QPainter byRatio(&retina);
+        CompositionRenderer::paint(byRatio, QSizeF(400, 300), source, s, quality);
+        byRatio.end();
+        EXPECT_LE(maxDistance(scaled, retina), 1) << int(quality);
+    }
 }
 
 }  // namespace
