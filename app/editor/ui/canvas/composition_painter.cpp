@@ -1,12 +1,10 @@
 #include "editor/ui/canvas/composition_painter.h"
 
-#include "editor/render/composition_renderer.h"
-
 namespace pexiltrove {
 
-void CompositionPainter::paint(QPainter& painter, QSizeF size) const
+void CompositionPainter::paint(QPainter& painter, QSizeF size, CompositionRenderer::Quality quality) const
 {
-    if (image_) CompositionRenderer::paint(painter, size, *image_, settings_);
+    if (image_) CompositionRenderer::paint(painter, size, *image_, settings_, quality);
 }
 
 }  // namespace pexiltrove

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app_core/image/decoded_image.h"
+#include "editor/render/composition_renderer.h"
 #include "editor/model/editor_settings.h"
 
 #include <QSizeF>
@@ -18,7 +19,8 @@ public:
         : image_(std::move(image)), settings_(std::move(settings)) {}
 
     // The composition into (0, 0, size) of `painter`.
-    void paint(QPainter& painter, QSizeF size) const;
+    void paint(QPainter& painter, QSizeF size,
+               CompositionRenderer::Quality quality = CompositionRenderer::Quality::Fast) const;
 
     // Another image object, or settings that differ by value.
     [[nodiscard]] bool shouldRepaint(const CompositionPainter& previous) const

@@ -1,8 +1,10 @@
 #include "editor/ui/canvas/composition_preview.h"
 
+#include "editor/render/composition_layout.h"
 #include "editor/ui/canvas/backdrops.h"
 
 #include <QPainter>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
 
@@ -13,6 +15,10 @@ CompositionPreview::CompositionPreview(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("composition-preview"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    settleTimer_.setSingleShot(true);
+    settleTimer_.setInterval(kSettleMs);
+    connect(&settleTimer_, &QTimer::timeout, this, [this] { settle(); });
+    connect(&fineWatcher_, &QFutureWatcher<QImage>::finished, this, [this] { fineFrameReady(); });
 }
 
 void CompositionPreview::setView(const CompositionPainter& painter, const QRectF& box, QSizeF layoutSize)
@@ -52,14 +58,65 @@ void CompositionPreview::paintEvent(QPaintEvent*)
 
 void CompositionPreview::render(const FrameKey& key)
 {
+    renderInto(frame_, painter_, key, CompositionRenderer::Quality::Fast);
+    frameKey_ = key;
+    frameImage_ = painter_.image();
+    frameSettings_ = painter_.settings();
+    ++renderCount_;
+    ++frameNumber_;
+    frameIsFine_ = false;
+    if (shrinksImage(key)) settleTimer_.start();
+}
+
+bool CompositionPreview::shrinksImage(const FrameKey& key) const
+{
+    const ImageHandle& image = painter_.image();
+    if (!image || key.layoutSize.width() <= 0) return false;
+    const CompositionLayout layout = CompositionLayout::compute(key.layoutSize, QSizeF(image->size()), painter_.settings());
+    return layout.contentScale * key.box.width() / key.layoutSize.width() * key.pixelRatio < 1.0;
+}
+
+void CompositionPreview::settle()
+{
+    // One fine frame at a time; a newer fast frame waits for the running one
+    // and is then started from fineFrameReady().
+    if (frameIsFine_ || !frameKey_ || fineWatcher_.isRunning()) return;
+    // A view changed since the frame will be drawn anew (and settle again).
+    if (frameImage_.lock() != painter_.image() || frameSettings_ != painter_.settings()) return;
+    if (!shrinksImage(*frameKey_)) return;
+    fineFrameNumber_ = frameNumber_;
+    fineWatcher_.setFuture(QtConcurrent::run([painter = painter_, key = *frameKey_] {
+        QImage frame;
+        renderInto(frame, painter, key, CompositionRenderer::Quality::Fine);
+        return frame;
+    }));
+}
+
+void CompositionPreview::fineFrameReady()
+{
+    QImage fine = fineWatcher_.future().takeResult();
+    if (fineFrameNumber_ != frameNumber_) {
+        // Outdated: the view moved on. Its own fine frame is due, unless it is still settling.
+        if (!settleTimer_.isActive()) settle();
+        return;
+    }
+    frame_ = std::move(fine);
+    frameIsFine_ = true;
+    ++fineCount_;
+    update();
+}
+
+void CompositionPreview::renderInto(QImage& frame, const CompositionPainter& composition, const FrameKey& key,
+                                    CompositionRenderer::Quality quality)
+{
     const double ratio = key.pixelRatio;
     const QSize pixels = (QSizeF(key.geometry.size()) * ratio).toSize();
     // The same buffer frame after frame while the size holds: no fresh pages to fault in.
-    if (frame_.size() != pixels) frame_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-    frame_.setDevicePixelRatio(ratio);
-    const bool transparent = painter_.settings().transparent;
-    if (transparent) frame_.fill(Qt::white);
-    QPainter painter(&frame_);
+    if (frame.size() != pixels) frame = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    frame.setDevicePixelRatio(ratio);
+    const bool transparent = composition.settings().transparent;
+    if (transparent) frame.fill(Qt::white);
+    QPainter painter(&frame);
     if (!transparent) {
         // Any other background covers the whole box; only the partly covered
         // pixels along its right and bottom edges need a ground.
@@ -74,12 +131,7 @@ void CompositionPreview::render(const FrameKey& key)
     // Only a transparent background lets the checkerboard show; any other
     // covers the whole box.
     if (transparent) paintCheckerboard(painter, area);
-    painter_.paint(painter, key.layoutSize);
-    painter.end();
-    frameKey_ = key;
-    frameImage_ = painter_.image();
-    frameSettings_ = painter_.settings();
-    ++renderCount_;
+    composition.paint(painter, key.layoutSize, quality);
 }
 
 }  // namespace pexiltrove

@@ -5,6 +5,7 @@
 #include "editor/ui/canvas/editor_canvas.h"
 #include "editor/ui/canvas/empty_canvas.h"
 #include "editor/ui/controls/tabular_label.h"
+#include "editor/render/composition_layout.h"
 #include "editor/render/composition_renderer.h"
 #include "support/editor_fixture.h"
 #include "theme/app_theme.h"
@@ -276,6 +277,44 @@ TEST_F(EditorCanvasTest, AtActualPixels_ThePreviewIsTheExportsOwnPixels)
             total += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
         }
     EXPECT_LE(total / (600.0 * 400.0 * 3.0), 2.0);
+}
+
+TEST_F(EditorCanvasTest, ShrunkImage_OnceTheViewRests_ThePreviewIsTheExportsFinePixels)
+{
+    const EditorSettings settings{.width = 600, .height = 400, .padding = 0.05, .radius = 0.04, .browserFrame = true};
+    projects->stored = EditorProject{.name = QStringLiteral("detail.png"), .bytes = detailedPng({1400, 1000}), .settings = settings};
+    await(cubit->restore());
+    EditorCanvas canvas(*actions);
+    canvas.setState(state());
+    showAt(canvas, {1200, 800});
+    canvas.actualPixels();
+    CompositionPreview& preview = *canvas.preview();
+    canvas.grab();
+    const int fast = preview.renderCount();
+    EXPECT_EQ(preview.fineCount(), 0) << "not while the view moves";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preview.fineCount() == 1; }));
+    EXPECT_EQ(preview.renderCount(), fast);
+
+    const QImage shown = preview.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage exported =
+        testimages::decode(await(CompositionRenderer::exportImage(state().image, settings, false))).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), exported.size());
+    // The image's pixels (the buttons' anti-aliased rims may differ by a few levels).
+    const QRect image = CompositionLayout::compute(QSizeF(600, 400), QSizeF(1400, 1000), settings).imageBox.toRect();
+    int worst = 0;
+    for (int y = image.top(); y <= image.bottom(); ++y)
+        for (int x = image.left(); x <= image.right(); ++x) {
+            const QRgb a = shown.pixel(x, y), b = exported.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+        }
+    EXPECT_LE(worst, 1);
+
+    // A new view: a fast frame at once, the fine one after it rests.
+    canvas.zoomOut();
+    canvas.grab();
+    EXPECT_EQ(preview.renderCount(), fast + 1);
+    EXPECT_EQ(preview.fineCount(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preview.fineCount() == 2; }));
 }
 
 TEST_F(EditorCanvasTest, RebuildWithTheSameImageSettingsAndView_RendersNothing)
