@@ -91,13 +91,14 @@ inline std::uint32_t toPixel(__m128 value)
     return std::uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
 }
 
-// acc[x] += weight * row[x] over `width` pixels.
-void accumulateRow(float* acc, const std::uint32_t* row, int width, float weight)
+// acc[x] = sum over n of weights[n] * rows[n][x], for `width` pixels: each
+// sum is built in a register and stored once.
+void sumRows(float* acc, const std::uint32_t* const* rows, const float* weights, int count, int width)
 {
-    const __m128 w = _mm_set1_ps(weight);
     for (int x = 0; x < width; ++x) {
-        float* lane = acc + 4 * x;
-        _mm_storeu_ps(lane, _mm_add_ps(_mm_loadu_ps(lane), _mm_mul_ps(w, toFloats(row[x]))));
+        __m128 sum = _mm_setzero_ps();
+        for (int n = 0; n < count; ++n) sum = _mm_add_ps(sum, _mm_mul_ps(_mm_set1_ps(weights[n]), toFloats(rows[n][x])));
+        _mm_storeu_ps(acc + 4 * x, sum);
     }
 }
 
@@ -108,10 +109,14 @@ std::uint32_t sumTaps(const float* acc, const float* weights, int count)
     return toPixel(sum);
 }
 #else
-void accumulateRow(float* acc, const std::uint32_t* row, int width, float weight)
+void sumRows(float* acc, const std::uint32_t* const* rows, const float* weights, int count, int width)
 {
     for (int x = 0; x < width; ++x)
-        for (int c = 0; c < 4; ++c) acc[4 * x + c] += weight * float((row[x] >> (8 * c)) & 0xFFu);
+        for (int c = 0; c < 4; ++c) {
+            float sum = 0;
+            for (int n = 0; n < count; ++n) sum += weights[n] * float((rows[n][x] >> (8 * c)) & 0xFFu);
+            acc[4 * x + c] = sum;
+        }
 }
 
 std::uint32_t sumTaps(const float* acc, const float* weights, int count)
@@ -165,18 +170,22 @@ QImage resampleArea(const QImage& sourceImage, const QRectF& sourceRect, int qua
     const int xFrom = columns.lowest();
     const int width = columns.highest() - xFrom;
     std::vector<float> acc(std::size_t(width) * 4);
+    std::vector<const std::uint32_t*> sourceRows;
+    const uchar* sourceBits = source.constBits();
+    const qsizetype sourceStride = source.bytesPerLine();
+    uchar* resultBits = result.bits();
+    const qsizetype resultStride = result.bytesPerLine();
     for (std::size_t b = 0; b < rows.first.size(); ++b) {
-        std::fill(acc.begin(), acc.end(), 0.0f);
-        for (int n = 0; n < rows.count[b]; ++n) {
-            const auto* row = reinterpret_cast<const std::uint32_t*>(source.constScanLine(rows.first[b] + n)) + xFrom;
-            accumulateRow(acc.data(), row, width, rows.weights[rows.offset[b] + n]);
-        }
+        sourceRows.clear();
+        for (int n = 0; n < rows.count[b]; ++n)
+            sourceRows.push_back(reinterpret_cast<const std::uint32_t*>(sourceBits + (rows.first[b] + n) * sourceStride) + xFrom);
+        sumRows(acc.data(), sourceRows.data(), rows.weights.data() + rows.offset[b], rows.count[b], width);
         for (std::size_t a = 0; a < columns.first.size(); ++a) {
             const std::uint32_t pixel = sumTaps(acc.data() + 4 * std::size_t(columns.first[a] - xFrom),
                                                 columns.weights.data() + columns.offset[a], columns.count[a]);
-            const int x = int(xFromDeviceY ? b : a);
-            const int y = int(xFromDeviceY ? a : b);
-            reinterpret_cast<std::uint32_t*>(result.scanLine(y))[x] = pixel;
+            const auto x = qsizetype(xFromDeviceY ? b : a);
+            const auto y = qsizetype(xFromDeviceY ? a : b);
+            reinterpret_cast<std::uint32_t*>(resultBits + y * resultStride)[x] = pixel;
         }
     }
     return result;

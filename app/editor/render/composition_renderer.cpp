@@ -278,7 +278,9 @@ void paintContent(QPainter& painter, const CompositionLayout& layout, const Deco
     outsideCard.addRect(layout.card.adjusted(-2 * layout.cornerRadius, -2 * layout.cornerRadius,
                                              2 * layout.cornerRadius, 2 * layout.cornerRadius));
     outsideCard = outsideCard.subtracted(cardPath(layout));
+    const QRect device(0, 0, painter.device()->width(), painter.device()->height());
     for (const QRect& corner : corners) {
+        if (!corner.intersects(device)) continue;  // e.g. in another band of an export
         QImage layer(corner.size(), QImage::Format_ARGB32_Premultiplied);
         layer.fill(Qt::transparent);
         QPainter lp(&layer);
