@@ -74,14 +74,17 @@ Taps tapsFor(const Axis& axis)
     return taps;
 }
 
-#if defined(__SSE2__)
-inline __m128 toFloats(std::uint32_t pixel)
+// The row pass works in 16 bits: each source byte times its row's weight
+// (a fraction of 65536), kept in 1/256ths of a level. Four pixels per step;
+// the sum never exceeds 255 x 256, so it cannot overflow.
+inline std::uint16_t weightedByte(std::uint32_t byte, std::uint16_t weight)
 {
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i bytes = _mm_cvtsi32_si128(int(pixel));
-    return _mm_cvtepi32_ps(_mm_unpacklo_epi16(_mm_unpacklo_epi8(bytes, zero), zero));
+    return std::uint16_t(((byte << 8) * weight) >> 16);  // what _mm_mulhi_epu16 does
 }
 
+constexpr float kFromAccumulated = 1.0f / 256.0f;
+
+#if defined(__SSE2__)
 // Rounded and clamped back to bytes; no colour channel above alpha, so the
 // result stays valid premultiplied ARGB.
 inline std::uint32_t toPixel(__m128 value)
@@ -91,42 +94,64 @@ inline std::uint32_t toPixel(__m128 value)
     return std::uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
 }
 
-// acc[x] = sum over n of weights[n] * rows[n][x], for `width` pixels: each
-// sum is built in a register and stored once.
-void sumRows(float* acc, const std::uint32_t* const* rows, const float* weights, int count, int width)
+// acc[x] = sum over n of weights[n] * rows[n][x], channel by channel, for `width` pixels.
+void sumRows(std::uint16_t* acc, const std::uint32_t* const* rows, const std::uint16_t* weights, int count, int width)
 {
-    for (int x = 0; x < width; ++x) {
-        __m128 sum = _mm_setzero_ps();
-        for (int n = 0; n < count; ++n) sum = _mm_add_ps(sum, _mm_mul_ps(_mm_set1_ps(weights[n]), toFloats(rows[n][x])));
-        _mm_storeu_ps(acc + 4 * x, sum);
+    const __m128i zero = _mm_setzero_si128();
+    // A shrink of up to 1/15 per side has at most 16 rows per output row.
+    constexpr int kBroadcast = 16;
+    __m128i broadcast[kBroadcast];
+    for (int n = 0; n < std::min(count, kBroadcast); ++n) broadcast[n] = _mm_set1_epi16(short(weights[n]));
+    int x = 0;
+    for (; x + 4 <= width; x += 4) {
+        __m128i low = zero, high = zero;
+        for (int n = 0; n < count; ++n) {
+            const __m128i w = n < kBroadcast ? broadcast[n] : _mm_set1_epi16(short(weights[n]));
+            const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[n] + x));
+            low = _mm_add_epi16(low, _mm_mulhi_epu16(_mm_unpacklo_epi8(zero, pixels), w));
+            high = _mm_add_epi16(high, _mm_mulhi_epu16(_mm_unpackhi_epi8(zero, pixels), w));
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(acc + 4 * x), low);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(acc + 4 * x + 8), high);
     }
-}
-
-std::uint32_t sumTaps(const float* acc, const float* weights, int count)
-{
-    __m128 sum = _mm_setzero_ps();
-    for (int n = 0; n < count; ++n) sum = _mm_add_ps(sum, _mm_mul_ps(_mm_set1_ps(weights[n]), _mm_loadu_ps(acc + 4 * n)));
-    return toPixel(sum);
-}
-#else
-void sumRows(float* acc, const std::uint32_t* const* rows, const float* weights, int count, int width)
-{
-    for (int x = 0; x < width; ++x)
+    for (; x < width; ++x)
         for (int c = 0; c < 4; ++c) {
-            float sum = 0;
-            for (int n = 0; n < count; ++n) sum += weights[n] * float((rows[n][x] >> (8 * c)) & 0xFFu);
+            std::uint16_t sum = 0;
+            for (int n = 0; n < count; ++n) sum = std::uint16_t(sum + weightedByte((rows[n][x] >> (8 * c)) & 0xFFu, weights[n]));
             acc[4 * x + c] = sum;
         }
 }
 
-std::uint32_t sumTaps(const float* acc, const float* weights, int count)
+std::uint32_t sumTaps(const std::uint16_t* acc, const float* weights, int count)
+{
+    const __m128i zero = _mm_setzero_si128();
+    __m128 sum = _mm_setzero_ps();
+    for (int n = 0; n < count; ++n) {
+        const __m128i words = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(acc + 4 * n));
+        sum = _mm_add_ps(sum, _mm_mul_ps(_mm_set1_ps(weights[n]), _mm_cvtepi32_ps(_mm_unpacklo_epi16(words, zero))));
+    }
+    return toPixel(_mm_mul_ps(sum, _mm_set1_ps(kFromAccumulated)));
+}
+#else
+void sumRows(std::uint16_t* acc, const std::uint32_t* const* rows, const std::uint16_t* weights, int count, int width)
+{
+    for (int x = 0; x < width; ++x)
+        for (int c = 0; c < 4; ++c) {
+            std::uint16_t sum = 0;
+            for (int n = 0; n < count; ++n) sum = std::uint16_t(sum + weightedByte((rows[n][x] >> (8 * c)) & 0xFFu, weights[n]));
+            acc[4 * x + c] = sum;
+        }
+}
+
+std::uint32_t sumTaps(const std::uint16_t* acc, const float* weights, int count)
 {
     float sum[4] = {0, 0, 0, 0};
     for (int n = 0; n < count; ++n)
-        for (int c = 0; c < 4; ++c) sum[c] += weights[n] * acc[4 * n + c];
-    const float alpha = std::clamp(std::nearbyint(sum[3]), 0.0f, 255.0f);
+        for (int c = 0; c < 4; ++c) sum[c] += weights[n] * float(acc[4 * n + c]);
+    const float alpha = std::clamp(std::nearbyint(sum[3] * kFromAccumulated), 0.0f, 255.0f);
     std::uint32_t pixel = std::uint32_t(alpha) << 24;
-    for (int c = 0; c < 3; ++c) pixel |= std::uint32_t(std::clamp(std::nearbyint(sum[c]), 0.0f, alpha)) << (8 * c);
+    for (int c = 0; c < 3; ++c)
+        pixel |= std::uint32_t(std::clamp(std::nearbyint(sum[c] * kFromAccumulated), 0.0f, alpha)) << (8 * c);
     return pixel;
 }
 #endif
@@ -169,7 +194,10 @@ QImage resampleArea(const QImage& sourceImage, const QRectF& sourceRect, int qua
     // use, then each output pixel sums its columns of that.
     const int xFrom = columns.lowest();
     const int width = columns.highest() - xFrom;
-    std::vector<float> acc(std::size_t(width) * 4);
+    std::vector<std::uint16_t> acc(std::size_t(width) * 4);
+    std::vector<std::uint16_t> rowWeights(rows.weights.size());
+    std::transform(rows.weights.begin(), rows.weights.end(), rowWeights.begin(),
+                   [](float w) { return std::uint16_t(std::min(65535L, std::lround(w * 65536.0f))); });
     std::vector<const std::uint32_t*> sourceRows;
     const uchar* sourceBits = source.constBits();
     const qsizetype sourceStride = source.bytesPerLine();
@@ -179,7 +207,7 @@ QImage resampleArea(const QImage& sourceImage, const QRectF& sourceRect, int qua
         sourceRows.clear();
         for (int n = 0; n < rows.count[b]; ++n)
             sourceRows.push_back(reinterpret_cast<const std::uint32_t*>(sourceBits + (rows.first[b] + n) * sourceStride) + xFrom);
-        sumRows(acc.data(), sourceRows.data(), rows.weights.data() + rows.offset[b], rows.count[b], width);
+        sumRows(acc.data(), sourceRows.data(), rowWeights.data() + rows.offset[b], rows.count[b], width);
         for (std::size_t a = 0; a < columns.first.size(); ++a) {
             const std::uint32_t pixel = sumTaps(acc.data() + 4 * std::size_t(columns.first[a] - xFrom),
                                                 columns.weights.data() + columns.offset[a], columns.count[a]);
