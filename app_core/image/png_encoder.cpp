@@ -53,8 +53,14 @@ struct CompressorDeleter {
 }  // namespace
 
 PngEncoder::PngEncoder(int width, int height, int level)
-    : width_(width), height_(height), level_(level), filtered_((std::size_t(width) * 4 + 1) * std::size_t(height))
+    : width_(width),
+      height_(height),
+      level_(level),
+      filteredSize_((std::size_t(width) * 4 + 1) * std::size_t(height)),
+      filtered_(allocateHuge(filteredSize_)),
+      lastRow_(std::size_t(width) * 4, 0)
 {
+    if (!filtered_) throw std::runtime_error("Unable to encode image.");
 }
 
 // Every row is stored with the Up filter: cheap, and it removes most of what
@@ -74,15 +80,28 @@ void PngEncoder::addRows(const QImage& image, int first, int end)
     }
 }
 
+void PngEncoder::appendRows(const QImage& band)
+{
+    const std::size_t rowBytes = std::size_t(width_) * 4;
+    std::vector<std::uint8_t> current(rowBytes);
+    for (int y = 0; y < band.height() && appended_ < height_; ++y, ++appended_) {
+        straightRgbaRow(band, y, current.data());
+        std::uint8_t* out = &filtered_[(rowBytes + 1) * std::size_t(appended_)];
+        out[0] = kFilterUp;
+        for (std::size_t i = 0; i < rowBytes; ++i) out[1 + i] = std::uint8_t(current[i] - lastRow_[i]);
+        std::swap(lastRow_, current);
+    }
+}
+
 QByteArray PngEncoder::finish()
 {
     const std::unique_ptr<libdeflate_compressor, CompressorDeleter> compressor(libdeflate_alloc_compressor(level_));
     if (!compressor) throw std::runtime_error("Unable to encode image.");
     // Left uninitialised: only the pages the compressor writes are ever touched.
-    const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), filtered_.size());
+    const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), filteredSize_);
     const std::unique_ptr<std::uint8_t[]> compressed(new std::uint8_t[bound]);
     const std::size_t compressedSize =
-        libdeflate_zlib_compress(compressor.get(), filtered_.data(), filtered_.size(), compressed.get(), bound);
+        libdeflate_zlib_compress(compressor.get(), filtered_.get(), filteredSize_, compressed.get(), bound);
     if (compressedSize == 0) throw std::runtime_error("Unable to encode image.");
 
     QByteArray png;

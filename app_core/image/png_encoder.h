@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app_core/image/huge_pages.h"
+
 #include <QByteArray>
 #include <QImage>
 
@@ -22,6 +24,9 @@ public:
     // row above `first` must already hold its final pixels. Disjoint bands may
     // be added from several threads at once.
     void addRows(const QImage& image, int first, int end);
+    // The next rows, in order from the top, each band in an image of its own
+    // (`width` wide, premultiplied ARGB32). Not to be mixed with addRows().
+    void appendRows(const QImage& band);
     // Once every row is in: the file. Throws std::runtime_error on failure.
     QByteArray finish();
 
@@ -32,7 +37,10 @@ private:
     int width_;
     int height_;
     int level_;
-    std::vector<std::uint8_t> filtered_;  // every row: a filter byte, then the filtered RGBA
+    std::size_t filteredSize_;
+    HugeBuffer filtered_;  // every row: a filter byte, then the filtered RGBA; written before it is read
+    int appended_ = 0;
+    std::vector<std::uint8_t> lastRow_;  // the straight RGBA of the row above the next band
 };
 
 }  // namespace pexiltrove

@@ -1,6 +1,7 @@
 #include "editor/render/composition_renderer.h"
 
 #include "app_core/async/on_worker.h"
+#include "app_core/image/huge_pages.h"
 #include "app_core/image/jpeg_stream_encoder.h"
 #include "app_core/image/png_encoder.h"
 #include "editor/render/area_resample.h"
@@ -334,63 +335,77 @@ namespace {
 // early, large enough that each band's fixed painting cost stays negligible.
 constexpr int kBandRows = 256;
 
-// Paints rows [first, end) of the canvas over `base`: the same composition,
-// clipped to the band. Every pixel of the band is written.
-void paintBand(QImage& canvas, int first, int end, const DecodedImage& image, const EditorSettings& s, QColor base)
-{
-    const qsizetype stride = canvas.bytesPerLine();
-    QImage band(canvas.bits() + first * stride, canvas.width(), end - first, stride, canvas.format());
-    band.fill(base);
-    QPainter painter(&band);
-    painter.translate(0, -first);
-    CompositionRenderer::paint(painter, QSizeF(canvas.size()), image, s, CompositionRenderer::Quality::Fine);
-}
+// Bands being drawn or waiting for the encoder: the drawing runs at most
+// two bands ahead, and the same few buffers serve the whole canvas, so an
+// export touches a few megabytes of fresh memory instead of the canvas's size.
+constexpr int kRingBands = 3;
 
-// Draws the canvas band by band on a second thread and hands each finished
-// band, in order, to `consume` on this one, so that encoding overlaps drawing.
-void paintInBands(QImage& canvas, const DecodedImage& image, const EditorSettings& s, QColor base,
-                  const std::function<void(int, int)>& consume)
+// Draws the canvas (width x height) band by band on a second thread and hands
+// each finished band, in order, to `consume` on this one, so that encoding
+// overlaps drawing. Each band is the composition's rows at its place, every
+// pixel written over `base`.
+void paintInBands(int width, int height, const DecodedImage& image, const EditorSettings& s, QColor base,
+                  const std::function<void(const QImage&)>& consume)
 {
-    const int height = canvas.height();
+    QImage ring = imageOnHugePages(width, kBandRows * kRingBands, QImage::Format_ARGB32_Premultiplied);
+    if (ring.isNull()) throw std::runtime_error("Unable to encode image.");
+    uchar* bits = ring.bits();
+    const qsizetype stride = ring.bytesPerLine();
+    const int bands = (height + kBandRows - 1) / kBandRows;
+    auto bandImage = [&](int band) {
+        const int rows = std::min(kBandRows, height - band * kBandRows);
+        return QImage(bits + qsizetype(band % kRingBands) * kBandRows * stride, width, rows, stride,
+                      QImage::Format_ARGB32_Premultiplied);
+    };
+
     std::mutex mutex;
-    std::condition_variable bandDone;
-    int paintedRows = 0;
+    std::condition_variable changed;
+    int painted = 0;
+    int consumed = 0;
     bool stop = false;
     std::exception_ptr paintFailure;
     std::thread painter([&] {
-        for (int first = 0; first < height; first += kBandRows) {
-            const int end = std::min(height, first + kBandRows);
+        for (int band = 0; band < bands; ++band) {
+            {
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [&] { return band - consumed < kRingBands || stop; });
+                if (stop) return;
+            }
             try {
-                paintBand(canvas, first, end, image, s, base);
+                QImage target = bandImage(band);
+                target.fill(base);
+                QPainter p(&target);
+                p.translate(0, -band * kBandRows);
+                CompositionRenderer::paint(p, QSizeF(width, height), image, s, CompositionRenderer::Quality::Fine);
             } catch (...) {
                 const std::lock_guard lock(mutex);
                 paintFailure = std::current_exception();
-                bandDone.notify_one();
+                changed.notify_all();
                 return;
             }
             const std::lock_guard lock(mutex);
-            paintedRows = end;
-            bandDone.notify_one();
-            if (stop) return;
+            painted = band + 1;
+            changed.notify_all();
         }
     });
     std::exception_ptr consumeFailure;
     try {
-        for (int consumed = 0; consumed < height;) {
-            int ready = 0;
+        for (int band = 0; band < bands; ++band) {
             {
                 std::unique_lock lock(mutex);
-                bandDone.wait(lock, [&] { return paintedRows > consumed || paintFailure; });
+                changed.wait(lock, [&] { return painted > band || paintFailure; });
                 if (paintFailure) break;
-                ready = paintedRows;
             }
-            consume(consumed, ready);
-            consumed = ready;
+            consume(bandImage(band));
+            const std::lock_guard lock(mutex);
+            consumed = band + 1;
+            changed.notify_all();
         }
     } catch (...) {
         consumeFailure = std::current_exception();
         const std::lock_guard lock(mutex);
         stop = true;
+        changed.notify_all();
     }
     painter.join();
     if (paintFailure) std::rethrow_exception(paintFailure);
@@ -401,17 +416,18 @@ void paintInBands(QImage& canvas, const DecodedImage& image, const EditorSetting
 
 QByteArray CompositionRenderer::renderAndEncode(const DecodedImage& image, const EditorSettings& s, bool jpeg)
 {
-    QImage canvas(int(s.width), int(s.height), QImage::Format_ARGB32_Premultiplied);
-    if (canvas.isNull()) throw std::runtime_error("Unable to encode image.");
+    const int width = int(s.width);
+    const int height = int(s.height);
+    if (width <= 0 || height <= 0) throw std::runtime_error("Unable to encode image.");
     if (jpeg) {
         // The white base shows wherever the composition leaves the canvas transparent.
-        JpegStreamEncoder encoder(canvas.width(), canvas.height(), kJpegQuality);
-        paintInBands(canvas, image, s, Qt::white,
-                     [&](int first, int end) { encoder.writeRows(canvas, first, end); });
+        JpegStreamEncoder encoder(width, height, kJpegQuality);
+        paintInBands(width, height, image, s, Qt::white,
+                     [&](const QImage& band) { encoder.writeRows(band, 0, band.height()); });
         return encoder.finish();
     }
-    PngEncoder encoder(canvas.width(), canvas.height());
-    paintInBands(canvas, image, s, Qt::transparent, [&](int first, int end) { encoder.addRows(canvas, first, end); });
+    PngEncoder encoder(width, height);
+    paintInBands(width, height, image, s, Qt::transparent, [&](const QImage& band) { encoder.appendRows(band); });
     return encoder.finish();
 }
 

@@ -91,6 +91,27 @@ TEST(CompositionExport, JpegDrawnInBands_IsByteForByteTheWholeCanvasEncodedAtOnc
     }
 }
 
+TEST(CompositionExport, PngDrawnInBands_IsTheWholeCanvasExactly)
+{
+    // More rows than the band buffers hold at once, and a last band that is cut short.
+    QImage detailed(900, 700, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < 700; ++y)
+        for (int x = 0; x < 900; ++x) detailed.setPixel(x, y, qRgba((x * 5) ^ y, y & 0xFF, (x * y) & 0xFF, 255));
+    const DecodedImage image(detailed);
+    const EditorSettings settings{.width = 1000, .height = 1100, .transparent = true, .shadow = 0.8, .browserFrame = true};
+    QImage whole(1000, 1100, QImage::Format_ARGB32_Premultiplied);
+    whole.fill(Qt::transparent);
+    QPainter painter(&whole);
+    CompositionRenderer::paint(painter, QSizeF(whole.size()), image, settings, CompositionRenderer::Quality::Fine);
+    painter.end();
+    const QImage png = decode(CompositionRenderer::renderAndEncode(image, settings, false)).convertToFormat(QImage::Format_ARGB32);
+    // Straight colour, unpremultiplied the way the encoder does it.
+    int differing = 0;
+    for (int y = 0; y < 1100; ++y)
+        for (int x = 0; x < 1000; ++x) differing += png.pixel(x, y) != qUnpremultiply(whole.pixel(x, y));
+    EXPECT_EQ(differing, 0);
+}
+
 }  // namespace
 
 }  // namespace pexiltrove

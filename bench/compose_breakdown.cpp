@@ -1,0 +1,139 @@
+// Where one compose spends its time: each stage of `pexiltrove-cli compose`
+// run alone, in order, on the same data, with wall time, CPU time (user +
+// system, all threads) and minor page faults from getrusage; then the real
+// pipeline (drawing overlapped with encoding) for comparison. Prints a table.
+//
+//   build/bench/compose_breakdown [SOURCE.png] [--size 4096]
+//
+// Without a source, a 2880 x 1800 screenshot-like PNG is generated.
+#include "app_core/image/decoded_image.h"
+#include "app_core/image/huge_pages.h"
+#include "app_core/image/image_loader.h"
+#include "app_core/image/jpeg_stream_encoder.h"
+#include "app_core/image/png_encoder.h"
+#include "app_core/io/file_io.h"
+#include "editor/render/composition_renderer.h"
+#include "editor/render/sample_image.h"
+
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <functional>
+#include <limits>
+#include <sys/resource.h>
+
+namespace pexiltrove {
+namespace {
+
+struct Usage {
+    double wallMs = 0;
+    double cpuMs = 0;
+    long faults = 0;
+};
+
+double cpuMs(const rusage& u)
+{
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
+
+Usage measure(const std::function<void()>& work)
+{
+    rusage before{}, after{};
+    getrusage(RUSAGE_SELF, &before);
+    QElapsedTimer clock;
+    clock.start();
+    work();
+    const double wall = clock.nsecsElapsed() / 1e6;
+    getrusage(RUSAGE_SELF, &after);
+    return {wall, cpuMs(after) - cpuMs(before), after.ru_minflt - before.ru_minflt};
+}
+
+// The best of `runs` by wall time: the stage's cost without the machine's noise.
+Usage best(int runs, const std::function<void()>& work)
+{
+    Usage chosen{std::numeric_limits<double>::max(), 0, 0};
+    for (int i = 0; i < runs; ++i) {
+        const Usage u = measure(work);
+        if (u.wallMs < chosen.wallMs) chosen = u;
+    }
+    return chosen;
+}
+
+void row(const char* stage, const Usage& u)
+{
+    std::printf("| %-44s | %8.1f | %8.1f | %8ld |\n", stage, u.wallMs, u.cpuMs, u.faults);
+}
+
+QByteArray screenshotPng()
+{
+    const QImage shot = drawSamplePoster().scaled(2880, 1800, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return PngEncoder::encode(shot);
+}
+
+}  // namespace
+}  // namespace pexiltrove
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    using namespace pexiltrove;
+    QString sourcePath;
+    int side = 4096;
+    const QStringList args = app.arguments();
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i] == QStringLiteral("--size") && i + 1 < args.size()) side = args[++i].toInt();
+        else sourcePath = args[i];
+    }
+    QTemporaryDir folder;
+    if (sourcePath.isEmpty()) {
+        sourcePath = folder.filePath(QStringLiteral("shot.png"));
+        writeFileReplacing(sourcePath, screenshotPng());
+    }
+    const EditorSettings settings{.width = side, .height = side};
+    constexpr int kRuns = 5;
+
+    QByteArray bytes;
+    QImage frame;
+    ImageHandle image;
+    QImage canvas;
+    QByteArray png, jpeg;
+    std::printf("| Stage (best of %d) | wall ms | CPU ms | page faults |\n|---|---|---|---|\n", kRuns);
+    row("read the file", best(kRuns, [&] { bytes = readFileLimited(sourcePath, qint64(1) << 30, QString()); }));
+    row("decode (Qt's PNG reader)", best(kRuns, [&] { frame = ImageLoader::decodeFrame(bytes); }));
+    row("premultiply + mip levels", best(kRuns, [&] { image = std::make_shared<const DecodedImage>(frame); }));
+    row("load as the CLI does (size checks, all of the above)", best(kRuns, [&] { image = ImageLoader::loadNow(bytes); }));
+    row("render: fresh canvas, painted whole", best(kRuns, [&] {
+        canvas = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::transparent);
+        QPainter painter(&canvas);
+        CompositionRenderer::paint(painter, QSizeF(canvas.size()), *image, settings, CompositionRenderer::Quality::Fine);
+    }));
+    row("render: 256-row bands into one reused buffer", best(kRuns, [&] {
+        QImage band = imageOnHugePages(side, 256, QImage::Format_ARGB32_Premultiplied);
+        for (int first = 0; first < side; first += 256) {
+            band.fill(Qt::transparent);
+            QPainter painter(&band);
+            painter.translate(0, -first);
+            CompositionRenderer::paint(painter, QSizeF(side, side), *image, settings, CompositionRenderer::Quality::Fine);
+        }
+    }));
+    row("PNG alone: filter + deflate the canvas", best(kRuns, [&] { png = PngEncoder::encode(canvas); }));
+    row("JPEG alone: the canvas through the encoder", best(kRuns, [&] {
+        JpegStreamEncoder encoder(side, side, 95);
+        QImage opaque = canvas;
+        encoder.writeRows(opaque, 0, side);
+        jpeg = encoder.finish();
+    }));
+    const QString out = folder.filePath(QStringLiteral("out"));
+    row("write + sync the PNG", best(kRuns, [&] { writeFileReplacing(out, png); }));
+    row("pipeline: render and encode PNG (overlapped)", best(kRuns, [&] { png = CompositionRenderer::renderAndEncode(*image, settings, false); }));
+    row("pipeline: render and encode JPEG (overlapped)", best(kRuns, [&] { jpeg = CompositionRenderer::renderAndEncode(*image, settings, true); }));
+    std::printf("\nPNG %.2f MB, JPEG %.2f MB, source %d x %d, canvas %d x %d\n", png.size() / 1e6, jpeg.size() / 1e6,
+                image->width(), image->height(), side, side);
+    return 0;
+}
