@@ -2,6 +2,7 @@
 
 #include "app_core/async/on_worker.h"
 #include "app_core/format_error.h"
+#include "app_core/image/huge_pages.h"
 #include "app_core/limits.h"
 
 #include <QBuffer>
@@ -86,7 +87,13 @@ QImage decodeFrame(const QByteArray& bytes, const QByteArrayList& extraFormats)
     checkPixelSize(reader.size());
     // Upright, as every viewer shows it: the orientation a camera wrote is applied.
     reader.setAutoTransform(true);
-    QImage frame = reader.read();  // the first frame of an animation
+    // Decoders fill an image of the right size and format that they are
+    // given: one whose pages the kernel can back with huge pages.
+    QImage frame;
+    if (const QImage::Format format = reader.imageFormat(); format != QImage::Format_Invalid) {
+        frame = imageOnHugePages(reader.size().width(), reader.size().height(), format);
+    }
+    if (!reader.read(&frame)) frame = QImage();  // the first frame of an animation
     if (frame.isNull()) {
         throw ImageDecodeError("image decoding failed: " + reader.errorString().toStdString());
     }
