@@ -23,7 +23,6 @@
 
 #include <cstdio>
 #include <functional>
-#include <limits>
 #include <sys/resource.h>
 
 namespace pexiltrove {
@@ -52,20 +51,26 @@ Usage measure(const std::function<void()>& work)
     return {wall, cpuMs(after) - cpuMs(before), after.ru_minflt - before.ru_minflt};
 }
 
-// The best of `runs` by wall time: the stage's cost without the machine's noise.
-Usage best(int runs, const std::function<void()>& work)
+struct Runs {
+    Usage first;  // as in a fresh process: memory not touched before
+    Usage best;   // the best of the repeats by wall time, without the machine's noise
+};
+
+Runs repeat(int runs, const std::function<void()>& work)
 {
-    Usage chosen{std::numeric_limits<double>::max(), 0, 0};
-    for (int i = 0; i < runs; ++i) {
+    Runs result{measure(work), {}};
+    result.best = result.first;
+    for (int i = 1; i < runs; ++i) {
         const Usage u = measure(work);
-        if (u.wallMs < chosen.wallMs) chosen = u;
+        if (u.wallMs < result.best.wallMs) result.best = u;
     }
-    return chosen;
+    return result;
 }
 
-void row(const char* stage, const Usage& u)
+void row(const char* stage, const Runs& r)
 {
-    std::printf("| %-44s | %8.1f | %8.1f | %8ld |\n", stage, u.wallMs, u.cpuMs, u.faults);
+    std::printf("| %s | %.1f | %.1f | %ld | %.1f | %.1f | %ld |\n", stage, r.first.wallMs, r.first.cpuMs, r.first.faults,
+                r.best.wallMs, r.best.cpuMs, r.best.faults);
 }
 
 QByteArray screenshotPng()
@@ -102,18 +107,20 @@ int main(int argc, char** argv)
     ImageHandle image;
     QImage canvas;
     QByteArray png, jpeg;
-    std::printf("| Stage (best of %d) | wall ms | CPU ms | page faults |\n|---|---|---|---|\n", kRuns);
-    row("read the file", best(kRuns, [&] { bytes = readFileLimited(sourcePath, qint64(1) << 30, QString()); }));
-    row("decode (Qt's PNG reader)", best(kRuns, [&] { frame = ImageLoader::decodeFrame(bytes); }));
-    row("premultiply + mip levels", best(kRuns, [&] { image = std::make_shared<const DecodedImage>(frame); }));
-    row("load as the CLI does (size checks, all of the above)", best(kRuns, [&] { image = ImageLoader::loadNow(bytes); }));
-    row("render: fresh canvas, painted whole", best(kRuns, [&] {
+    std::printf("| Stage | first: wall ms | CPU ms | page faults | best of %d: wall ms | CPU ms | page faults |\n"
+                "|---|---|---|---|---|---|---|\n",
+                kRuns);
+    row("read the file", repeat(kRuns, [&] { bytes = readFileLimited(sourcePath, qint64(1) << 30, QString()); }));
+    row("decode (Qt's PNG reader)", repeat(kRuns, [&] { frame = ImageLoader::decodeFrame(bytes); }));
+    row("premultiply + mip levels", repeat(kRuns, [&] { image = std::make_shared<const DecodedImage>(frame); }));
+    row("load as the CLI does (size checks, all of the above)", repeat(kRuns, [&] { image = ImageLoader::loadNow(bytes); }));
+    row("render: fresh canvas, painted whole", repeat(kRuns, [&] {
         canvas = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
         canvas.fill(Qt::transparent);
         QPainter painter(&canvas);
         CompositionRenderer::paint(painter, QSizeF(canvas.size()), *image, settings, CompositionRenderer::Quality::Fine);
     }));
-    row("render: 256-row bands into one reused buffer", best(kRuns, [&] {
+    row("render: 256-row bands into one reused buffer", repeat(kRuns, [&] {
         QImage band = imageOnHugePages(side, 256, QImage::Format_ARGB32_Premultiplied);
         for (int first = 0; first < side; first += 256) {
             band.fill(Qt::transparent);
@@ -122,17 +129,17 @@ int main(int argc, char** argv)
             CompositionRenderer::paint(painter, QSizeF(side, side), *image, settings, CompositionRenderer::Quality::Fine);
         }
     }));
-    row("PNG alone: filter + deflate the canvas", best(kRuns, [&] { png = PngEncoder::encode(canvas); }));
-    row("JPEG alone: the canvas through the encoder", best(kRuns, [&] {
+    row("PNG alone: filter + deflate the canvas", repeat(kRuns, [&] { png = PngEncoder::encode(canvas); }));
+    row("JPEG alone: the canvas through the encoder", repeat(kRuns, [&] {
         JpegStreamEncoder encoder(side, side, 95);
         QImage opaque = canvas;
         encoder.writeRows(opaque, 0, side);
         jpeg = encoder.finish();
     }));
     const QString out = folder.filePath(QStringLiteral("out"));
-    row("write + sync the PNG", best(kRuns, [&] { writeFileReplacing(out, png); }));
-    row("pipeline: render and encode PNG (overlapped)", best(kRuns, [&] { png = CompositionRenderer::renderAndEncode(*image, settings, false); }));
-    row("pipeline: render and encode JPEG (overlapped)", best(kRuns, [&] { jpeg = CompositionRenderer::renderAndEncode(*image, settings, true); }));
+    row("write + sync the PNG", repeat(kRuns, [&] { writeFileReplacing(out, png); }));
+    row("pipeline: render and encode PNG (overlapped)", repeat(kRuns, [&] { png = CompositionRenderer::renderAndEncode(*image, settings, false); }));
+    row("pipeline: render and encode JPEG (overlapped)", repeat(kRuns, [&] { jpeg = CompositionRenderer::renderAndEncode(*image, settings, true); }));
     std::printf("\nPNG %.2f MB, JPEG %.2f MB, source %d x %d, canvas %d x %d\n", png.size() / 1e6, jpeg.size() / 1e6,
                 image->width(), image->height(), side, side);
     return 0;

@@ -1,5 +1,6 @@
 // The composition pipeline: preview paint, shadow mask, full-size export and
 // the two encoders, each with the reference it is measured against.
+#include "app_core/image/huge_pages.h"
 #include "app_core/image/png_encoder.h"
 #include "editor/render/composition_renderer.h"
 #include "editor/render/shadow_mask.h"
@@ -73,6 +74,21 @@ void ShadowMask4096(benchmark::State& state)
 void ExportRenderOnly(benchmark::State& state)
 {
     for (auto _ : state) benchmark::DoNotOptimize(renderCanvas(kExportSettings).constBits());
+}
+
+// What the export draws: the same canvas in 256-row bands, one reused buffer.
+void ExportRenderBands(benchmark::State& state)
+{
+    QImage band = imageOnHugePages(4096, 256, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        for (int first = 0; first < 4096; first += 256) {
+            band.fill(Qt::transparent);
+            QPainter painter(&band);
+            painter.translate(0, -first);
+            CompositionRenderer::paint(painter, QSizeF(4096, 4096), screenshot(), kExportSettings,
+                                       CompositionRenderer::Quality::Fine);
+        }
+    }
 }
 
 void ExportPng(benchmark::State& state)
@@ -153,6 +169,7 @@ BENCHMARK(PreviewPaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(PreviewGradientFillOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(ShadowMask4096)->Unit(benchmark::kMillisecond);
 BENCHMARK(ExportRenderOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(ExportRenderBands)->Unit(benchmark::kMillisecond);
 BENCHMARK(ExportPng)->Unit(benchmark::kMillisecond);
 BENCHMARK(PngEncoderOnly)->Arg(1)->Arg(4)->Arg(6)->Unit(benchmark::kMillisecond);
 BENCHMARK(QtPngWriter)->Unit(benchmark::kMillisecond);

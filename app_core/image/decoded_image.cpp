@@ -1,5 +1,7 @@
 #include "app_core/image/decoded_image.h"
 
+#include "app_core/image/huge_pages.h"
+
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
@@ -68,7 +70,7 @@ QImage halveImage(const QImage& source)
 {
     const int width = std::max(1, source.width() / 2);
     const int height = std::max(1, source.height() / 2);
-    QImage result(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage result = imageOnHugePages(width, height, QImage::Format_ARGB32_Premultiplied);
     if (result.isNull()) return result;
     // A side of 1 is averaged with itself.
     const int dx = source.width() > 1 ? 1 : 0;

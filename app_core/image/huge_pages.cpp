@@ -22,15 +22,25 @@ HugeBuffer allocateHuge(std::size_t size)
     return HugeBuffer(data);
 }
 
+void adviseHugePages(void* data, std::size_t size)
+{
+#if defined(MADV_HUGEPAGE)
+    const auto start = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t begin = (start + kHugePage - 1) / kHugePage * kHugePage;
+    const std::uintptr_t end = (start + size) / kHugePage * kHugePage;
+    if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    (void)data;
+    (void)size;
+#endif
+}
+
 QImage imageOnHugePages(int width, int height, QImage::Format format)
 {
-    if (width <= 0 || height <= 0) return {};
-    const QPixelFormat pixel = QImage::toPixelFormat(format);
-    const qsizetype stride = (qsizetype(width) * pixel.bitsPerPixel() + 31) / 32 * 4;
-    HugeBuffer buffer = allocateHuge(std::size_t(stride) * std::size_t(height));
-    if (!buffer) return {};
-    std::uint8_t* data = buffer.release();
-    return QImage(data, width, height, stride, format, [](void* info) { std::free(info); }, data);
+    QImage image(width, height, format);
+    // bits() of a new image detaches nothing and touches no page.
+    if (!image.isNull()) adviseHugePages(image.bits(), std::size_t(image.sizeInBytes()));
+    return image;
 }
 
 }  // namespace pexiltrove

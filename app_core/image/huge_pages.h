@@ -20,7 +20,13 @@ using HugeBuffer = std::unique_ptr<std::uint8_t[], FreeDeleter>;
 // instead of thousands. Null when memory is short.
 HugeBuffer allocateHuge(std::size_t size);
 
-// An uninitialised image in such a buffer; null when memory is short.
+// Asks for huge pages under the whole 2 MiB pages inside [data, data + size),
+// before they are first touched.
+void adviseHugePages(void* data, std::size_t size);
+
+// An uninitialised image of its own (so that Qt may still convert it in place)
+// whose pages, but for the ends, the kernel may back with huge pages; null
+// when memory is short.
 QImage imageOnHugePages(int width, int height, QImage::Format format);
 
 }  // namespace pexiltrove
