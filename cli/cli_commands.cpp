@@ -33,7 +33,9 @@ void printLine(FILE* stream, const QString& line)
 
 ImageHandle loadImageFile(const QString& path)
 {
-    return ImageLoader::loadNow(readFileLimited(path, limits::kMaxImageBytes, limits::imageBytesMessage()));
+    // One export per image: levels only if its drawing shrinks the image.
+    return ImageLoader::loadNow(readFileLimited(path, limits::kMaxImageBytes, limits::imageBytesMessage()),
+                                DecodedImage::MipLevels::OnDemand);
 }
 
 EditorProject readProject(const QString& path)

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -112,34 +113,65 @@ QImage halveImage(const QImage& source)
     return result;
 }
 
-DecodedImage::DecodedImage(QImage full)
+DecodedImage::DecodedImage(QImage full, MipLevels mipLevels) : levels_(std::make_shared<Levels>())
 {
     if (full.format() != QImage::Format_ARGB32_Premultiplied) {
         full.convertTo(QImage::Format_ARGB32_Premultiplied);
     }
     opaque_ = !full.isNull() && allPixelsOpaque(full);
-    levels_.push_back(std::move(full));
-    while (true) {
-        const QImage& last = levels_.back();
-        if (last.isNull() || std::max(last.width(), last.height()) <= kSmallestLevelSide) break;
-        QImage next = halveImage(last);
-        if (next.isNull()) break;
-        levels_.push_back(std::move(next));
+    // The sizes halveImage() gives, down to the smallest level.
+    QSize size = full.size();
+    levels_->sizes.push_back(size);
+    while (!full.isNull() && std::max(size.width(), size.height()) > kSmallestLevelSide) {
+        size = QSize(std::max(1, size.width() / 2), std::max(1, size.height() / 2));
+        levels_->sizes.push_back(size);
     }
+    levels_->images = std::make_unique<QImage[]>(levels_->sizes.size());
+    levels_->images[0] = full;
+    levels_->built.store(1, std::memory_order_release);
+    full_ = std::move(full);
+    if (mipLevels == MipLevels::Now) buildUpTo(levels_->sizes.size() - 1);
+}
+
+std::size_t DecodedImage::buildUpTo(std::size_t index) const
+{
+    Levels& l = *levels_;
+    std::size_t built = l.built.load(std::memory_order_acquire);
+    if (index < built || l.exhausted.load(std::memory_order_acquire)) return built;
+    const std::lock_guard lock(l.building);
+    built = l.built.load(std::memory_order_relaxed);
+    while (built <= index && built < l.sizes.size()) {
+        QImage next = halveImage(l.images[built - 1]);
+        if (next.isNull()) {
+            // Out of memory: the levels so far are all there will be.
+            l.exhausted.store(true, std::memory_order_release);
+            break;
+        }
+        l.images[built] = std::move(next);
+        l.built.store(++built, std::memory_order_release);
+    }
+    return built;
+}
+
+std::vector<QImage> DecodedImage::levels() const
+{
+    const std::size_t count = buildUpTo(std::numeric_limits<std::size_t>::max() - 1);
+    return std::vector<QImage>(levels_->images.get(), levels_->images.get() + count);
 }
 
 const QImage& DecodedImage::levelFor(double scale) const
 {
-    const double fullWidth = levels_.front().width();
-    const double fullHeight = levels_.front().height();
+    const std::vector<QSize>& sizes = levels_->sizes;
+    const double fullWidth = full_.width();
+    const double fullHeight = full_.height();
     std::size_t chosen = 0;
-    for (std::size_t i = 1; i < levels_.size(); ++i) {
-        const QImage& level = levels_[i];
+    for (std::size_t i = 1; i < sizes.size(); ++i) {
         // Both sides must still cover the target; odd sides make the ratio per axis differ.
-        if (level.width() < fullWidth * scale || level.height() < fullHeight * scale) break;
+        if (sizes[i].width() < fullWidth * scale || sizes[i].height() < fullHeight * scale) break;
         chosen = i;
     }
-    return levels_[chosen];
+    const std::size_t built = buildUpTo(chosen);
+    return levels_->images[std::min(chosen, built - 1)];
 }
 
 }  // namespace pexiltrove

@@ -2,7 +2,10 @@
 
 #include <QImage>
 #include <QSize>
+
+#include <atomic>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace pexiltrove {
@@ -13,26 +16,43 @@ namespace pexiltrove {
 // shared by the state, the preview and the export, and freed with its last holder.
 class DecodedImage {
 public:
-    explicit DecodedImage(QImage full);
+    // When the levels are built: at once (for the editor, whose preview needs
+    // them at its first frame), or on the first draw that samples them (a
+    // one-off export that enlarges the image never does).
+    enum class MipLevels { Now, OnDemand };
 
-    [[nodiscard]] const QImage& image() const { return levels_.front(); }
-    [[nodiscard]] QSize size() const { return levels_.front().size(); }
-    [[nodiscard]] int width() const { return levels_.front().width(); }
-    [[nodiscard]] int height() const { return levels_.front().height(); }
+    explicit DecodedImage(QImage full, MipLevels mipLevels = MipLevels::Now);
+
+    [[nodiscard]] const QImage& image() const { return full_; }
+    [[nodiscard]] QSize size() const { return full_.size(); }
+    [[nodiscard]] int width() const { return full_.width(); }
+    [[nodiscard]] int height() const { return full_.height(); }
 
     // No pixel has alpha below 255: whatever the image covers, it hides.
     [[nodiscard]] bool isOpaque() const { return opaque_; }
 
     // Level 0 is the full image; each further level halves both sides.
-    [[nodiscard]] const std::vector<QImage>& levels() const { return levels_; }
+    [[nodiscard]] std::vector<QImage> levels() const;
 
     // The smallest level that is still at least `scale` times the full size
     // (scale = target pixels / source pixels), so the final bilinear step
-    // never shrinks by more than 2x.
+    // never shrinks by more than 2x. Safe from any thread.
     [[nodiscard]] const QImage& levelFor(double scale) const;
 
 private:
-    std::vector<QImage> levels_;
+    // Shared by copies; each level is written once, before `built` counts it.
+    struct Levels {
+        std::vector<QSize> sizes;              // every level's, known from the start
+        std::unique_ptr<QImage[]> images;      // sizes.size() of them; level 0 is the full image
+        std::atomic<std::size_t> built{0};
+        std::atomic<bool> exhausted{false};
+        std::mutex building;
+    };
+    // Levels up to `index` (or as many as memory allows); returns how many exist.
+    std::size_t buildUpTo(std::size_t index) const;
+
+    QImage full_;
+    std::shared_ptr<Levels> levels_;
     bool opaque_ = false;
 };
 

@@ -101,16 +101,16 @@ QImage decodeFrame(const QByteArray& bytes, const QByteArrayList& extraFormats)
     return frame;
 }
 
-ImageHandle decode(const QByteArray& bytes)
+ImageHandle decode(const QByteArray& bytes, DecodedImage::MipLevels mipLevels)
 {
-    return std::make_shared<const DecodedImage>(decodeFrame(bytes));
+    return std::make_shared<const DecodedImage>(decodeFrame(bytes), mipLevels);
 }
 
-ImageHandle loadNow(const QByteArray& bytes)
+ImageHandle loadNow(const QByteArray& bytes, DecodedImage::MipLevels mipLevels)
 {
     checkByteLength(bytes.size());
     checkPixelSize(readSize(bytes));
-    ImageHandle image = decode(bytes);
+    ImageHandle image = decode(bytes, mipLevels);
     // A header that understated the frame still cannot slip past the limits.
     checkPixelSize(image->size());
     return image;

@@ -31,13 +31,13 @@ QSize readSize(const QByteArray& bytes);
 // Decodes the first frame at full size, upright, and builds its mip levels:
 // PNG, JPEG, WebP, GIF and BMP only, the frame's own size checked before any
 // pixel buffer is made. Blocking; safe on any thread.
-ImageHandle decode(const QByteArray& bytes);
+ImageHandle decode(const QByteArray& bytes, DecodedImage::MipLevels mipLevels = DecodedImage::MipLevels::Now);
 // The same decode without the mip levels: the upright first frame. Formats in
 // `extraFormats` (lower case, e.g. "tiff") are taken besides the usual five.
 QImage decodeFrame(const QByteArray& bytes, const QByteArrayList& extraFormats = {});
 
 // Every check, then the decode. Blocking; safe on any thread.
-ImageHandle loadNow(const QByteArray& bytes);
+ImageHandle loadNow(const QByteArray& bytes, DecodedImage::MipLevels mipLevels = DecodedImage::MipLevels::Now);
 // loadNow on a worker thread.
 QCoro::Task<ImageHandle> load(QByteArray bytes);
 

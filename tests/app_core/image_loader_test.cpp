@@ -205,6 +205,19 @@ TEST(DecodedImage, Levels_GoDownToASmallThumbnailAndAreChosenByScale)
     EXPECT_EQ(image.levelFor(0.0001).size(), levels.back().size());
 }
 
+TEST(DecodedImage, LevelsOnDemand_AreTheSameLevelsBuiltWhenFirstSampled)
+{
+    QImage full(700, 450, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < 450; ++y)
+        for (int x = 0; x < 700; ++x) full.setPixel(x, y, qRgb(x & 0xFF, y & 0xFF, (x * y) & 0xFF));
+    const DecodedImage now(full);
+    const DecodedImage later(full, DecodedImage::MipLevels::OnDemand);
+    for (double scale : {3.0, 1.0, 0.4, 0.1, 0.0001}) {
+        EXPECT_EQ(later.levelFor(scale), now.levelFor(scale)) << scale;  // same size and pixels
+    }
+    EXPECT_EQ(later.levels(), now.levels());
+}
+
 // A 64 x 32 JPEG, blue but for its red top-left quarter, tagged with `orientation`.
 QByteArray markedJpeg(int orientation)
 {
