@@ -104,16 +104,19 @@ int main(int argc, char** argv)
 
     QByteArray bytes;
     QImage frame;
+    Runs readRuns, decodeRuns, loadRuns, pngAlone, jpegAlone, writeRuns, pngPipeline, jpegPipeline;
     ImageHandle image;
     QImage canvas;
     QByteArray png, jpeg;
     std::printf("| Stage | first: wall ms | CPU ms | page faults | best of %d: wall ms | CPU ms | page faults |\n"
                 "|---|---|---|---|---|---|---|\n",
                 kRuns);
-    row("read the file", repeat(kRuns, [&] { bytes = readFileLimited(sourcePath, qint64(1) << 30, QString()); }));
-    row("decode (Qt's PNG reader)", repeat(kRuns, [&] { frame = ImageLoader::decodeFrame(bytes); }));
+    row("read the file", readRuns = repeat(kRuns, [&] { bytes = readFileLimited(sourcePath, qint64(1) << 30, QString()); }));
+    row("decode (Qt's PNG reader)", decodeRuns = repeat(kRuns, [&] { frame = ImageLoader::decodeFrame(bytes); }));
     row("premultiply + mip levels", repeat(kRuns, [&] { image = std::make_shared<const DecodedImage>(frame); }));
-    row("load as the CLI does (size checks, all of the above)", repeat(kRuns, [&] { image = ImageLoader::loadNow(bytes); }));
+    row("load as the CLI does (checks, decode, premultiply; levels on demand)", loadRuns = repeat(kRuns, [&] {
+        image = ImageLoader::loadNow(bytes, DecodedImage::MipLevels::OnDemand);
+    }));
     row("render: fresh canvas, painted whole", repeat(kRuns, [&] {
         canvas = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
         canvas.fill(Qt::transparent);
@@ -129,18 +132,31 @@ int main(int argc, char** argv)
             CompositionRenderer::paint(painter, QSizeF(side, side), *image, settings, CompositionRenderer::Quality::Fine);
         }
     }));
-    row("PNG alone: filter + deflate the canvas", repeat(kRuns, [&] { png = PngEncoder::encode(canvas); }));
-    row("JPEG alone: the canvas through the encoder", repeat(kRuns, [&] {
+    row("PNG alone: filter + deflate the canvas", pngAlone = repeat(kRuns, [&] { png = PngEncoder::encode(canvas); }));
+    row("JPEG alone: the canvas through the encoder", jpegAlone = repeat(kRuns, [&] {
         JpegStreamEncoder encoder(side, side, 95);
         QImage opaque = canvas;
         encoder.writeRows(opaque, 0, side);
         jpeg = encoder.finish();
     }));
     const QString out = folder.filePath(QStringLiteral("out"));
-    row("write + sync the PNG", repeat(kRuns, [&] { writeFileReplacing(out, png); }));
-    row("pipeline: render and encode PNG (overlapped)", repeat(kRuns, [&] { png = CompositionRenderer::renderAndEncode(*image, settings, false); }));
-    row("pipeline: render and encode JPEG (overlapped)", repeat(kRuns, [&] { jpeg = CompositionRenderer::renderAndEncode(*image, settings, true); }));
-    std::printf("\nPNG %.2f MB, JPEG %.2f MB, source %d x %d, canvas %d x %d\n", png.size() / 1e6, jpeg.size() / 1e6,
+    row("write + sync the PNG", writeRuns = repeat(kRuns, [&] { writeFileReplacing(out, png); }));
+    row("pipeline: render and encode PNG (overlapped)", pngPipeline = repeat(kRuns, [&] { png = CompositionRenderer::renderAndEncode(*image, settings, false); }));
+    row("pipeline: render and encode JPEG (overlapped)", jpegPipeline = repeat(kRuns, [&] { jpeg = CompositionRenderer::renderAndEncode(*image, settings, true); }));
+    // The compose as the CLI runs it, in this process, against the two stages
+    // no compose can avoid.
+    auto ratio = [&](const char* name, const Runs& pipeline, const Runs& encoder) {
+        const double firstCompose = readRuns.first.wallMs + loadRuns.first.wallMs + pipeline.first.wallMs + writeRuns.first.wallMs;
+        const double bestCompose = readRuns.best.wallMs + loadRuns.best.wallMs + pipeline.best.wallMs + writeRuns.best.wallMs;
+        const double firstFloor = decodeRuns.first.wallMs + encoder.first.wallMs;
+        const double bestFloor = decodeRuns.best.wallMs + encoder.best.wallMs;
+        std::printf("\n%s: read + load + pipeline + write %.1f ms (first) / %.1f ms (best) against decode + encoder "
+                    "alone %.1f / %.1f ms: %.2fx / %.2fx",
+                    name, firstCompose, bestCompose, firstFloor, bestFloor, firstCompose / firstFloor, bestCompose / bestFloor);
+    };
+    ratio("PNG", pngPipeline, pngAlone);
+    ratio("JPEG", jpegPipeline, jpegAlone);
+    std::printf("\n\nPNG %.2f MB, JPEG %.2f MB, source %d x %d, canvas %d x %d\n", png.size() / 1e6, jpeg.size() / 1e6,
                 image->width(), image->height(), side, side);
     return 0;
 }

@@ -87,11 +87,16 @@ QImage decodeFrame(const QByteArray& bytes, const QByteArrayList& extraFormats)
     checkPixelSize(reader.size());
     // Upright, as every viewer shows it: the orientation a camera wrote is applied.
     reader.setAutoTransform(true);
-    // Decoders fill an image of the right size and format that they are
-    // given: one whose pages the kernel can back with huge pages.
+    // The PNG and JPEG readers fill an image of the right size and format
+    // that they are handed: one whose pages the kernel can back with huge
+    // pages. A damaged header can make a reader report a format that is no
+    // format at all, so the value is checked as a number first.
     QImage frame;
-    if (const QImage::Format format = reader.imageFormat(); format != QImage::Format_Invalid) {
-        frame = imageOnHugePages(reader.size().width(), reader.size().height(), format);
+    if (reader.format() == "png" || reader.format() == "jpeg") {
+        const int format = int(reader.imageFormat());
+        if (format > int(QImage::Format_Invalid) && format < int(QImage::NImageFormats)) {
+            frame = imageOnHugePages(reader.size().width(), reader.size().height(), QImage::Format(format));
+        }
     }
     if (!reader.read(&frame)) frame = QImage();  // the first frame of an animation
     if (frame.isNull()) {

@@ -102,6 +102,10 @@ TEST(ImageLoader, Load_RejectsEmptyAndUnreadableBytes)
     QByteArray truncated = testimages::encoded({64, 64});
     truncated.truncate(truncated.size() / 2);
     EXPECT_THROW(loadNow(truncated), std::exception);
+    // A JPEG cut inside its header: the reader knows neither size nor format
+    // (and reports a format value that is none); the frame decode refuses it.
+    const QByteArray headOnly = testimages::encoded({16, 16}, Qt::red, "jpeg").left(60);
+    EXPECT_THROW(ImageLoader::decodeFrame(headOnly), ImageDecodeError);
 }
 
 TEST(ImageLoader, OnlyTheOfferedFormatsAreDecoded_AnIconUnderstatingItsFrameIsRefused)
