@@ -21,6 +21,15 @@ CompositionPreview::CompositionPreview(QWidget* parent) : QWidget(parent)
     connect(&fineWatcher_, &QFutureWatcher<QImage>::finished, this, [this] { fineFrameReady(); });
 }
 
+CompositionPreview::~CompositionPreview()
+{
+    // A fine frame still being drawn uses the fonts, which the application
+    // tears down when it ends: it finishes (a few milliseconds) before the
+    // preview goes.
+    fineWatcher_.disconnect(this);
+    if (fineWatcher_.isRunning()) fineWatcher_.waitForFinished();
+}
+
 void CompositionPreview::setView(const CompositionPainter& painter, const QRectF& box, QSizeF layoutSize)
 {
     painter_ = painter;

@@ -25,6 +25,7 @@ namespace pexiltrove {
 class CompositionPreview final : public QWidget {
 public:
     explicit CompositionPreview(QWidget* parent);
+    ~CompositionPreview() override;
 
     // `box`: the whole preview box in stage coordinates; `layoutSize`: its size
     // before the zoom (width × fit by height × fit), in which it is laid out.
