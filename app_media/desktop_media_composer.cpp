@@ -39,7 +39,7 @@ QCoro::Task<std::optional<ImageSource>> DesktopMediaComposer::pasteImage()
 
 QCoro::Task<std::optional<ImageSource>> DesktopMediaComposer::pickImage()
 {
-    auto choosing = dialogs_->openFile({FileTypeGroup{
+    auto choosing = dialogs_->openFile(DialogPlace::Import, {FileTypeGroup{
         .label = QStringLiteral("Images"),
         .extensions = {QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("webp")},
         .typeIdentifiers = {QStringLiteral("public.png"), QStringLiteral("public.jpeg"), QStringLiteral("org.webmproject.webp")},
@@ -60,8 +60,11 @@ QCoro::Task<ImageSource> DesktopMediaComposer::readImage(QString path)
 QCoro::Task<std::optional<QString>> DesktopMediaComposer::saveBytes(QByteArray bytes, QString suggestedName,
                                                                      QString extension)
 {
-    auto choosing = dialogs_->saveFile({FileTypeGroup{.label = extension.toUpper(), .extensions = {extension}, .typeIdentifiers = {}}},
-                                       safeFileName(suggestedName));
+    // Projects and exports each keep their own folder.
+    const DialogPlace place = extension == QStringLiteral("pexiltrove") ? DialogPlace::Project : DialogPlace::Export;
+    auto choosing = dialogs_->saveFile(
+        place, {FileTypeGroup{.label = extension.toUpper(), .extensions = {extension}, .typeIdentifiers = {}}},
+        safeFileName(suggestedName));
     const std::optional<QString> path = co_await choosing;
     if (!path) co_return std::nullopt;
     auto writing = onWorker([target = *path, bytes] { writeFileReplacing(target, bytes); });
@@ -78,7 +81,7 @@ QCoro::Task<> DesktopMediaComposer::copyImage(QByteArray pngBytes)
 QCoro::Task<std::optional<ImageSource>> DesktopMediaComposer::openProject()
 {
     auto choosing = dialogs_->openFile(
-        {FileTypeGroup{.label = QStringLiteral("Pexiltrove project"), .extensions = {QStringLiteral("pexiltrove")}, .typeIdentifiers = {}}});
+        DialogPlace::Project, {FileTypeGroup{.label = QStringLiteral("Pexiltrove project"), .extensions = {QStringLiteral("pexiltrove")}, .typeIdentifiers = {}}});
     const std::optional<QString> path = co_await choosing;
     if (!path) co_return std::nullopt;
     auto reading = readProject(*path);

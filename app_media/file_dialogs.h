@@ -17,13 +17,19 @@ struct FileTypeGroup {
     QStringList typeIdentifiers;
 };
 
-// The native open and save panels. An empty result means the user cancelled.
+// What a panel is for: each opens in the folder where the last one of its
+// kind was used.
+enum class DialogPlace { Import, Project, Export };
+
+// The native open and save panels. An empty result means the user cancelled;
+// a panel that went away without an answer (its window destroyed) fails.
 class FileDialogs {
 public:
     virtual ~FileDialogs() = default;
 
-    virtual QCoro::Task<std::optional<QString>> openFile(std::vector<FileTypeGroup> groups) = 0;
-    virtual QCoro::Task<std::optional<QString>> saveFile(std::vector<FileTypeGroup> groups, QString suggestedName) = 0;
+    virtual QCoro::Task<std::optional<QString>> openFile(DialogPlace place, std::vector<FileTypeGroup> groups) = 0;
+    virtual QCoro::Task<std::optional<QString>> saveFile(DialogPlace place, std::vector<FileTypeGroup> groups,
+                                                         QString suggestedName) = 0;
 };
 
 }  // namespace pexiltrove

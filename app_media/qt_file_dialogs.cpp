@@ -1,22 +1,32 @@
 #include "app_media/qt_file_dialogs.h"
 
-#include <QCoroSignal>
+#include "app_core/async/signal_wait.h"
+#include "app_media/dialog_folders.h"
+
+#include <QDir>
 #include <QFileDialog>
+
+#include <stdexcept>
 
 namespace pexiltrove {
 
 namespace {
 
-QCoro::Task<std::optional<QString>> run(QFileDialog* dialog)
+// Shows the dialog and waits for its answer. The dialog is ours until the
+// wait is over (it is not deleted on close, or the answer could be lost with
+// it) and goes afterwards; one destroyed from outside ends the wait with a failure.
+QCoro::Task<std::optional<QString>> run(QFileDialog* dialog, DialogPlace place)
 {
     const QPointer<QFileDialog> guard(dialog);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::WindowModal);
     dialog->open();
-    const int result = co_await qCoro(dialog, &QDialog::finished);
-    if (!guard || result != QDialog::Accepted) co_return std::nullopt;
-    const QStringList chosen = guard->selectedFiles();
+    SignalWait finished(dialog, &QDialog::finished);
+    const auto answer = co_await finished;
+    if (!guard || !answer) throw std::runtime_error("The file dialog closed without an answer.");
+    const QStringList chosen = std::get<0>(*answer) == QDialog::Accepted ? guard->selectedFiles() : QStringList();
+    guard->deleteLater();
     if (chosen.isEmpty() || chosen.front().isEmpty()) co_return std::nullopt;
+    DialogFolders::remember(place, chosen.front());
     co_return chosen.front();
 }
 
@@ -33,25 +43,28 @@ QStringList QtFileDialogs::nameFilters(const std::vector<FileTypeGroup>& groups)
     return filters;
 }
 
-QCoro::Task<std::optional<QString>> QtFileDialogs::openFile(std::vector<FileTypeGroup> groups)
+QCoro::Task<std::optional<QString>> QtFileDialogs::openFile(DialogPlace place, std::vector<FileTypeGroup> groups)
 {
     auto* dialog = new QFileDialog(parent_);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setNameFilters(nameFilters(groups));
-    auto running = run(dialog);
+    dialog->setDirectory(DialogFolders::folder(place));
+    auto running = run(dialog, place);
     co_return co_await running;
 }
 
-QCoro::Task<std::optional<QString>> QtFileDialogs::saveFile(std::vector<FileTypeGroup> groups, QString suggestedName)
+QCoro::Task<std::optional<QString>> QtFileDialogs::saveFile(DialogPlace place, std::vector<FileTypeGroup> groups,
+                                                            QString suggestedName)
 {
     auto* dialog = new QFileDialog(parent_);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setNameFilters(nameFilters(groups));
     if (!groups.empty() && !groups.front().extensions.isEmpty()) dialog->setDefaultSuffix(groups.front().extensions.front());
+    dialog->setDirectory(DialogFolders::folder(place));
     dialog->selectFile(suggestedName);
-    auto running = run(dialog);
+    auto running = run(dialog, place);
     co_return co_await running;
 }
 

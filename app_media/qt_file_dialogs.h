@@ -8,13 +8,15 @@
 namespace pexiltrove {
 
 // FileDialogs on QFileDialog: native where the platform has native panels,
-// opened window-modal and awaited, never run in a nested event loop.
+// opened window-modal and awaited, never run in a nested event loop. Each
+// kind of panel starts in the folder where the last one of its kind was used.
 class QtFileDialogs final : public FileDialogs {
 public:
     explicit QtFileDialogs(QWidget* parent) : parent_(parent) {}
 
-    QCoro::Task<std::optional<QString>> openFile(std::vector<FileTypeGroup> groups) override;
-    QCoro::Task<std::optional<QString>> saveFile(std::vector<FileTypeGroup> groups, QString suggestedName) override;
+    QCoro::Task<std::optional<QString>> openFile(DialogPlace place, std::vector<FileTypeGroup> groups) override;
+    QCoro::Task<std::optional<QString>> saveFile(DialogPlace place, std::vector<FileTypeGroup> groups,
+                                                 QString suggestedName) override;
 
     // "Images (*.png *.jpg)" for each group.
     static QStringList nameFilters(const std::vector<FileTypeGroup>& groups);

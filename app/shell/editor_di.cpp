@@ -12,8 +12,11 @@ namespace {
 // then, with the command's own error, instead of at start.
 class UnregisteredFileDialogs final : public FileDialogs {
 public:
-    QCoro::Task<std::optional<QString>> openFile(std::vector<FileTypeGroup>) override { throw missing(); }
-    QCoro::Task<std::optional<QString>> saveFile(std::vector<FileTypeGroup>, QString) override { throw missing(); }
+    QCoro::Task<std::optional<QString>> openFile(DialogPlace, std::vector<FileTypeGroup>) override { throw missing(); }
+    QCoro::Task<std::optional<QString>> saveFile(DialogPlace, std::vector<FileTypeGroup>, QString) override
+    {
+        throw missing();
+    }
 
 private:
     static MissingPluginException missing()

@@ -17,14 +17,17 @@ namespace {
 // Answers the panels with a chosen path (or a cancel) and records what was asked.
 class FakeFileDialogs final : public FileDialogs {
 public:
-    QCoro::Task<std::optional<QString>> openFile(std::vector<FileTypeGroup> groups) override
+    QCoro::Task<std::optional<QString>> openFile(DialogPlace place, std::vector<FileTypeGroup> groups) override
     {
+        askedPlace = place;
         askedGroups = groups;
         ++opens;
         co_return answer;
     }
-    QCoro::Task<std::optional<QString>> saveFile(std::vector<FileTypeGroup> groups, QString suggestedName) override
+    QCoro::Task<std::optional<QString>> saveFile(DialogPlace place, std::vector<FileTypeGroup> groups,
+                                                 QString suggestedName) override
     {
+        askedPlace = place;
         askedGroups = groups;
         suggested = suggestedName;
         ++saves;
@@ -32,6 +35,7 @@ public:
     }
 
     std::optional<QString> answer;
+    std::optional<DialogPlace> askedPlace;
     std::vector<FileTypeGroup> askedGroups;
     QString suggested;
     int opens = 0;
@@ -98,6 +102,7 @@ TEST_F(DesktopMediaComposerTest, PasteImage_NamesTheClipboardBytesAndKeepsTheLim
 TEST_F(DesktopMediaComposerTest, PickImage_OffersImagesAndReadsTheChosenFile)
 {
     EXPECT_FALSE(await(composer.pickImage()));  // cancelled
+    EXPECT_EQ(dialogs->askedPlace, DialogPlace::Import);
     ASSERT_EQ(dialogs->askedGroups.size(), 1u);
     EXPECT_EQ(dialogs->askedGroups[0].label, "Images");
     EXPECT_EQ(dialogs->askedGroups[0].extensions, (QStringList{"png", "jpg", "jpeg", "webp"}));
@@ -127,6 +132,7 @@ TEST_F(DesktopMediaComposerTest, ReadImage_NamesByTheTextAfterTheLastSlash)
 TEST_F(DesktopMediaComposerTest, OpenProject_ReadsUpTo48MegabytesOfTheChosenFile)
 {
     EXPECT_FALSE(await(composer.openProject()));
+    EXPECT_EQ(dialogs->askedPlace, DialogPlace::Project);
     ASSERT_EQ(dialogs->askedGroups.size(), 1u);
     EXPECT_EQ(dialogs->askedGroups[0].label, "Pexiltrove project");
     EXPECT_EQ(dialogs->askedGroups[0].extensions, QStringList{"pexiltrove"});
@@ -145,6 +151,7 @@ TEST_F(DesktopMediaComposerTest, SaveBytes_AsksWithTheExtensionAndReplacesTheFil
 {
     EXPECT_FALSE(await(composer.saveBytes(QByteArray("x"), QStringLiteral("shot-zephon.png"), QStringLiteral("png"))));
     EXPECT_EQ(dialogs->suggested, "shot-zephon.png");
+    EXPECT_EQ(dialogs->askedPlace, DialogPlace::Export);
     ASSERT_EQ(dialogs->askedGroups.size(), 1u);
     EXPECT_EQ(dialogs->askedGroups[0].label, "PNG");
     EXPECT_EQ(dialogs->askedGroups[0].extensions, QStringList{"png"});
@@ -161,6 +168,11 @@ TEST_F(DesktopMediaComposerTest, SaveBytes_AsksWithTheExtensionAndReplacesTheFil
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), QByteArray("new"));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"out.png"});  // no temporary left
+
+    // Projects keep a folder of their own.
+    dialogs->answer.reset();
+    await(composer.saveBytes(QByteArray("p"), QStringLiteral("Untitled.pexiltrove"), QStringLiteral("pexiltrove")));
+    EXPECT_EQ(dialogs->askedPlace, DialogPlace::Project);
 }
 
 TEST_F(DesktopMediaComposerTest, SaveBytes_SuggestsNoFolderParts)

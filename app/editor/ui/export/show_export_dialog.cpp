@@ -1,9 +1,9 @@
 #include "editor/ui/export/show_export_dialog.h"
 
+#include "app_core/async/signal_wait.h"
 #include "editor/state/editor_page_cubit.h"
 #include "editor/ui/export/export_dialog.h"
 
-#include <QCoroSignal>
 #include <QPointer>
 
 namespace pexiltrove {
@@ -17,8 +17,9 @@ QCoro::Task<> showExportDialog(QWidget* parent, EditorPageCubit& editor)
     const QPointer<ExportDialog> dialog = new ExportDialog(state.image, state.settings, parent);
     dialog->setWindowModality(Qt::WindowModal);
     dialog->show();
-    auto closing = qCoro(dialog.data(), &QDialog::finished);
+    SignalWait closing(dialog.data(), &QDialog::finished);
     co_await closing;
+    // Destroyed with its window: nothing was chosen.
     if (!dialog) co_return;
     const std::optional<ExportTarget> choice = dialog->choice();
     dialog->deleteLater();
