@@ -30,6 +30,16 @@ QCoro::Task<std::optional<QString>> run(QFileDialog* dialog, DialogPlace place)
     co_return chosen.front();
 }
 
+QString title(DialogPlace place, bool saving)
+{
+    switch (place) {
+    case DialogPlace::Import: return QStringLiteral("Import image");
+    case DialogPlace::Project: return saving ? QStringLiteral("Save project") : QStringLiteral("Open project");
+    case DialogPlace::Export: return QStringLiteral("Save image");
+    }
+    return {};
+}
+
 }  // namespace
 
 QStringList QtFileDialogs::nameFilters(const std::vector<FileTypeGroup>& groups)
@@ -46,6 +56,7 @@ QStringList QtFileDialogs::nameFilters(const std::vector<FileTypeGroup>& groups)
 QCoro::Task<std::optional<QString>> QtFileDialogs::openFile(DialogPlace place, std::vector<FileTypeGroup> groups)
 {
     auto* dialog = new QFileDialog(parent_);
+    dialog->setWindowTitle(title(place, false));
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setNameFilters(nameFilters(groups));
@@ -58,6 +69,7 @@ QCoro::Task<std::optional<QString>> QtFileDialogs::saveFile(DialogPlace place, s
                                                             QString suggestedName)
 {
     auto* dialog = new QFileDialog(parent_);
+    dialog->setWindowTitle(title(place, true));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setNameFilters(nameFilters(groups));

@@ -8,6 +8,7 @@
 #include <QCoroTask>
 #include <QGuiApplication>
 #include <QStackedLayout>
+#include <QTimer>
 
 namespace pexiltrove {
 namespace {
@@ -43,6 +44,11 @@ PexiltroveApp::PexiltroveApp(EditorPageCubit& editor, DesktopWindowController wi
     startup_ = std::make_unique<StartupCubit>(
         std::vector<std::shared_ptr<StartupModule>>{std::make_shared<EditorStartupModule>(editor_)});
     startupSubscription_ = startup_->listen([this](const StartupState& state) { showStartup(state); });
+    // A file waiting for the editor is opened once the command before it has
+    // ended, from the event loop rather than inside this notification.
+    editorSubscription_ = editor_.listen([this](const EditorPageState& state) {
+        if (!state.busy && !pendingFiles_.isEmpty()) QTimer::singleShot(0, this, [this] { openPending(); });
+    });
     showStartup(startup_->state());
     start(startup_->start());
 }
@@ -70,7 +76,7 @@ void PexiltroveApp::showStartup(const StartupState& state)
         }
         stack_->setCurrentWidget(page);
         page->setFocus(Qt::OtherFocusReason);
-        if (!pendingFile_.isEmpty()) start(editor_.openFile(std::exchange(pendingFile_, QString())));
+        openPending();
         break;
     }
     case StartupStatus::Failed:
@@ -88,12 +94,19 @@ void PexiltroveApp::showStartup(const StartupState& state)
 void PexiltroveApp::openFiles(const QStringList& paths)
 {
     if (paths.isEmpty()) return;
-    if (startup_->state().status == StartupStatus::Ready) {
-        start(editor_.openFile(paths.first()));
-    } else {
-        // The session is restored first; the user's file then replaces it.
-        pendingFile_ = paths.first();
+    pendingFiles_.append(paths.first());
+    openPending();
+}
+
+void PexiltroveApp::openPending()
+{
+    // The session is restored first; the user's file then replaces it. A
+    // command still running (a dialog open, an export) would drop the file.
+    if (pendingFiles_.isEmpty() || startup_->state().status != StartupStatus::Ready || editor_.isClosed() ||
+        editor_.state().busy) {
+        return;
     }
+    start(editor_.openFile(pendingFiles_.takeFirst()));
 }
 
 void PexiltroveApp::applicationStateChanged(Qt::ApplicationState state)
@@ -106,6 +119,7 @@ void PexiltroveApp::dispose(std::function<void()> saved)
 {
     disconnect(lifecycle_);
     startupSubscription_.reset();
+    editorSubscription_.reset();
     startup_->close();
     // The editor's close is awaited (by whoever quits) so the final autosave
     // is not cut off with the process.

@@ -29,8 +29,9 @@ public:
                   std::function<void(EditorPage&)> pageShown = {}, QWidget* parent = nullptr);
     ~PexiltroveApp() override;
 
-    // Opens the first of `paths` once startup is ready (now, if it is): a
-    // project as Open project opens one, an image as a drop does.
+    // Opens the first of `paths` once startup is ready and the editor is free
+    // (now, if it is): a project as Open project opens one, an image as a drop
+    // does. Files that arrive while a command runs wait their turn, in order.
     void openFiles(const QStringList& paths);
 
     // Anything but active writes the session now; active does nothing.
@@ -47,6 +48,7 @@ public:
 
 private:
     void showStartup(const StartupState& state);
+    void openPending();
 
     EditorPageCubit& editor_;
     DesktopWindowController windowController_;
@@ -54,10 +56,11 @@ private:
     RootRouter router_;
     std::unique_ptr<StartupCubit> startup_;
     Subscription startupSubscription_;
+    Subscription editorSubscription_;
     QMetaObject::Connection lifecycle_;
     QStackedLayout* stack_ = nullptr;
     StartupScreen* screen_ = nullptr;
-    QString pendingFile_;
+    QStringList pendingFiles_;
 };
 
 }  // namespace pexiltrove

@@ -77,7 +77,7 @@ void PexiltroveBootstrap::produced(std::unique_ptr<EditorPageCubit> editor)
                               pageShown_, this);
     stack_->addWidget(root_);
     stack_->setCurrentWidget(root_);
-    root_->openFiles(std::exchange(pendingFiles_, {}));
+    for (const QString& path : std::exchange(pendingFiles_, {})) root_->openFiles({path});
     // The bootstrap's screen is never shown again.
     stack_->removeWidget(screen_);
     screen_->deleteLater();
@@ -92,7 +92,7 @@ void PexiltroveBootstrap::failed()
 void PexiltroveBootstrap::openFiles(const QStringList& paths)
 {
     if (root_) root_->openFiles(paths);
-    else if (!paths.isEmpty()) pendingFiles_ = paths;
+    else if (!paths.isEmpty()) pendingFiles_.append(paths.first());
 }
 
 void PexiltroveBootstrap::dispose(std::function<void()> saved)

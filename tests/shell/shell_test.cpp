@@ -279,7 +279,7 @@ TEST_F(ShellTest, MenuBar_FileEditHelp_WithTheEditorsCommandsAndQuit)
     EXPECT_EQ(bar[0]->text(), "&File");
     EXPECT_EQ(bar[1]->text(), "&Edit");
     EXPECT_EQ(bar[2]->text(), "&Help");
-    EXPECT_EQ(texts(bar[0]->menu()), (QStringList{"Import…", "Open project…", "Save project", "Export…", "—", "Quit"}));
+    EXPECT_EQ(texts(bar[0]->menu()), (QStringList{"Import…", "Open project…", "Save project…", "Export…", "—", "Quit"}));
     EXPECT_EQ(texts(bar[1]->menu()), (QStringList{"Undo", "Redo", "—", "Paste image", "Reset all styling"}));
     QAction* quit = bar[0]->menu()->actions().last();
     const QList<QKeySequence> standard = QKeySequence::keyBindings(QKeySequence::Quit);
@@ -325,6 +325,27 @@ TEST_F(LifecycleTest, LeavingTheForegroundWritesAtOnce_ReturningWritesNothing)
     app->applicationStateChanged(Qt::ApplicationActive);
     QCoreApplication::processEvents();
     EXPECT_EQ(projects->autosaveCalls, before + 3);
+}
+
+TEST_F(LifecycleTest, FilesArrivingWhileACommandRuns_WaitTheirTurn_NoneDropped)
+{
+    givenImage();
+    showApp();
+    media->fileBytes = testimages::encoded({64, 48});
+    media->clipboard = ImageSource{.name = "Clipboard.png", .bytes = testimages::encoded({20, 10})};
+    media->pasteGate = std::make_shared<Gate>();
+    auto pasting = cubit->paste();  // busy, as with a dialog open
+    ASSERT_TRUE(state().busy);
+
+    app->openFiles({"/handed/first.png"});
+    app->openFiles({"/handed/second.png", "/ignored/rest.png"});
+    QTest::qWait(0);
+    EXPECT_TRUE(media->readPaths.isEmpty()) << "nothing opens while the command runs";
+
+    media->pasteGate->open();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return media->readPaths.size() == 2 && !state().busy; }));
+    EXPECT_EQ(media->readPaths, (QStringList{"/handed/first.png", "/handed/second.png"}));
+    EXPECT_EQ(state().source->name, "second.png");
 }
 
 TEST_F(LifecycleTest, WithoutAnImage_LifecycleChangesWriteNothing)

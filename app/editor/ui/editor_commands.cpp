@@ -41,7 +41,7 @@ EditorCommands::EditorCommands(EditorPageCubit& editor, QWidget* page)
                        [&actions] { actions.importImage(); });
     openProject = make(QStringLiteral("Open project…"), QStringLiteral("open"),
                        commandKeys(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)), [&actions] { actions.openProject(); });
-    saveProject = make(QStringLiteral("Save project"), QStringLiteral("save"),
+    saveProject = make(QStringLiteral("Save project…"), QStringLiteral("save"),
                        commandKeys(QKeySequence(Qt::CTRL | Qt::Key_S), QKeySequence::Save),
                        [&actions] { actions.saveProject(); });
     exportImage = make(QStringLiteral("Export…"), QStringLiteral("export"), commandKeys(QKeySequence(Qt::CTRL | Qt::Key_E)),
