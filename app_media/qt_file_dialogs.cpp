@@ -2,6 +2,7 @@
 
 #include "app_core/async/signal_wait.h"
 #include "app_media/dialog_folders.h"
+#include "app_media/close_dialog.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -24,7 +25,7 @@ QCoro::Task<std::optional<QString>> run(QFileDialog* dialog, DialogPlace place)
     const auto answer = co_await finished;
     if (!guard || !answer) throw std::runtime_error("The file dialog closed without an answer.");
     const QStringList chosen = std::get<0>(*answer) == QDialog::Accepted ? guard->selectedFiles() : QStringList();
-    guard->deleteLater();
+    closeDialog(guard);
     if (chosen.isEmpty() || chosen.front().isEmpty()) co_return std::nullopt;
     DialogFolders::remember(place, chosen.front());
     co_return chosen.front();

@@ -1,12 +1,7 @@
 // The host program: the application object, its one window and the library
 // inside it; one per user session.
-#include "host/app_delegate.h"
-#include "host/file_open_filter.h"
-#include "host/main_window.h"
+#include "host/host_app.h"
 #include "host/single_instance.h"
-#include "host/termination_signals.h"
-#include "shell/entry.h"
-#include "shell/pexiltrove_bootstrap.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -35,20 +30,7 @@ int main(int argc, char** argv)
     SingleInstance instance;
     if (instance.handOver(files)) return 0;
 
-    AppDelegate delegate(application);
-    MainWindow window;
-    delegate.installMenu(window);
-    PexiltroveBootstrap& bootstrap = runPexiltrove(window, window.messenger(), window.plugins());
-    instance.listen([&window, &bootstrap](const QStringList& handed) {
-        window.showNormal();
-        window.raise();
-        window.activateWindow();
-        bootstrap.openFiles(handed);
-    });
-    bootstrap.openFiles(files);
-    application.installEventFilter(
-        new FileOpenFilter([&bootstrap](const QString& path) { bootstrap.openFiles({path}); }, &application));
-    quitOnTerminationSignals(&window);
-    window.show();
+    HostApp app(application, instance, files);
+    app.show();
     return QApplication::exec();
 }

@@ -1,6 +1,7 @@
 #include "editor/ui/export/show_export_dialog.h"
 
 #include "app_core/async/signal_wait.h"
+#include "app_media/close_dialog.h"
 #include "editor/state/editor_page_cubit.h"
 #include "editor/ui/export/export_dialog.h"
 
@@ -22,7 +23,7 @@ QCoro::Task<> showExportDialog(QWidget* parent, EditorPageCubit& editor)
     // Destroyed with its window: nothing was chosen.
     if (!dialog) co_return;
     const std::optional<ExportTarget> choice = dialog->choice();
-    dialog->deleteLater();
+    closeDialog(dialog);
     if (!choice) co_return;
     auto exporting = editor.exportImage(*choice);
     co_await exporting;

@@ -1,0 +1,237 @@
+// Journeys through the app's dialogs: importing, exporting, saving and opening
+// projects, each accepted and each cancelled, every one ending idle.
+#include "editor/data/local_project_loader.h"
+#include "editor/render/composition_renderer.h"
+#include "editor/state/editor_page_cubit.h"
+#include "editor/ui/canvas/editor_canvas.h"
+#include "editor/ui/controls/studio_field.h"
+#include "editor/ui/controls/tabular_label.h"
+#include "editor/ui/editor_page.h"
+#include "editor/ui/export/export_dialog.h"
+#include "editor/ui/inspector/editor_inspector.h"
+#include "editor/ui/rail/preset_rail.h"
+#include "editor/ui/toolbar.h"
+#include "journeys/journey.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace pexiltrove {
+namespace {
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class DialogJourneys : public JourneyTest {
+protected:
+    // Types a canvas width into the Canvas tab's field, as a user does.
+    QCoro::Task<> typeWidth(int width)
+    {
+        EditorInspector* inspector = page().inspector();
+        click(inspector->tabButton(2));
+        auto* field = inspector->findChild<StudioField*>(QStringLiteral("canvas-width"));
+        if (!field) throw JourneyFailure("no width field");
+        QLineEdit* edit = field->edit();
+        auto shown = until([edit] { return edit->isVisible(); }, QStringLiteral("the width field"));
+        co_await shown;
+        QTest::mouseClick(edit, Qt::LeftButton);
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::number(width));
+        QTest::keyClick(edit, Qt::Key_Return);
+        auto taken = until([this, width] { return state().settings.width == width; }, QStringLiteral("the width"));
+        co_await taken;
+    }
+};
+
+TEST_F(DialogJourneys, ImportThroughEveryWayIn_CancelAndEscapeChangeNothing)
+{
+    ASSERT_TRUE(QDir(path("")).mkpath("shots"));
+    const QString first = imageFile("shots/first.png", {40, 30});
+    const QString second = imageFile("shots/second.png", {50, 20});
+    const QString third = imageFile("shots/third.png", {24, 36});
+    launch();
+    run([&, this]() -> QCoro::Task<> {
+        co_await idle();
+        QPushButton* chooseButton = nullptr;
+        for (QPushButton* candidate : page().findChildren<QPushButton*>()) {
+            if (candidate->text() == "Choose an image" && candidate->isVisible()) chooseButton = candidate;
+        }
+        if (!chooseButton) throw JourneyFailure("the empty state offers no way in");
+
+        // The empty state: Escape first, then a file.
+        click(chooseButton);
+        QFileDialog* dialog = co_await fileDialog();
+        EXPECT_EQ(dialog->windowTitle(), "Import image");
+        pressEscape(dialog);
+        co_await idle();
+        EXPECT_FALSE(state().image);
+        EXPECT_TRUE(chooseButton->isEnabled());
+
+        click(chooseButton);
+        choose(co_await fileDialog(), first);
+        co_await idle();
+        EXPECT_EQ(state().source->name, "first.png");
+        EXPECT_EQ(state().image->size(), QSize(40, 30));
+        EXPECT_EQ(statusText(), "first.png · 40 × 30");
+
+        // Ctrl+O, cancelled with the dialog's button: the same image object stays.
+        const ImageHandle kept = state().image;
+        key(QKeySequence(Qt::CTRL | Qt::Key_O));
+        dialog = co_await fileDialog();
+        EXPECT_EQ(dialog->directory().absolutePath(), QFileInfo(first).absolutePath()) << "where the last import was";
+        click(dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Cancel));
+        co_await idle();
+        EXPECT_EQ(state().image, kept);
+        EXPECT_TRUE(page().toolbar()->importButton()->isEnabled());
+
+        // The toolbar's Import.
+        click(page().toolbar()->importButton());
+        choose(co_await fileDialog(), second);
+        co_await idle();
+        EXPECT_EQ(state().image->size(), QSize(50, 20));
+
+        // The rail's Replace image: Escape, then a file.
+        click(page().rail()->replaceButton());
+        pressEscape(co_await fileDialog());
+        co_await idle();
+        EXPECT_EQ(state().source->name, "second.png");
+        click(page().rail()->replaceButton());
+        choose(co_await fileDialog(), third);
+        co_await idle();
+        EXPECT_EQ(state().source->name, "third.png");
+        EXPECT_TRUE(errorText().isEmpty());
+        quit();
+    });
+    ASSERT_TRUE(session());
+    EXPECT_EQ(session()->name, "third.png");
+}
+
+TEST_F(DialogJourneys, ExportPngAndJpegToFiles_CopyPng_AndEveryCancel)
+{
+    const QString poster = imageFile("poster.png", {120, 80});
+    ASSERT_TRUE(QDir(path("")).mkpath("out"));
+    launch({poster});
+    run([&, this]() -> QCoro::Task<> {
+        co_await until([this] { return state().source && !state().busy; }, "the poster");
+        co_await idle();
+
+        // PNG through Ctrl+E: the export's own pixels, at the canvas size.
+        key(QKeySequence(Qt::CTRL | Qt::Key_E));
+        ExportDialog* exporting = co_await exportDialog();
+        EXPECT_EQ(exporting->format(), ExportTarget::Png);
+        click(button(exporting, "Save image"));
+        QFileDialog* dialog = co_await fileDialog();
+        EXPECT_EQ(dialog->windowTitle(), "Save image");
+        EXPECT_EQ(dialog->findChild<QLineEdit*>("fileNameEdit")->text(), "poster-zephon.png");
+        choose(dialog, path("out/card.png"));
+        co_await idle();
+        const QByteArray png = contents(path("out/card.png"));
+        EXPECT_EQ(png, CompositionRenderer::renderAndEncode(*state().image, state().settings, false));
+        EXPECT_EQ(QImage::fromData(png).size(), QSize(1600, 1200));
+        EXPECT_EQ(statusText(), "Exported 1600 × 1200 · " + path("out/card.png"));
+
+        // JPEG through the toolbar's button; the save dialog opens where the last export went.
+        click(button(&page(), "Export image"));
+        exporting = co_await exportDialog();
+        click(button(exporting, "JPEG"));
+        click(button(exporting, "Save image"));
+        dialog = co_await fileDialog();
+        EXPECT_EQ(dialog->directory().absolutePath(), path("out"));
+        EXPECT_EQ(dialog->findChild<QLineEdit*>("fileNameEdit")->text(), "poster-zephon.jpg");
+        choose(dialog, path("out/card.jpg"));
+        co_await idle();
+        QImageReader jpeg(path("out/card.jpg"));
+        EXPECT_EQ(jpeg.format(), "jpeg");
+        EXPECT_EQ(jpeg.size(), QSize(1600, 1200));
+
+        // Copy PNG.
+        key(QKeySequence(Qt::CTRL | Qt::Key_E));
+        click(button(co_await exportDialog(), "Copy PNG"));
+        co_await until([this] { return statusText() == "Full-resolution PNG copied to clipboard."; }, "the copy");
+        co_await idle();
+        const QMimeData* copied = QApplication::clipboard()->mimeData();
+        if (!copied) throw JourneyFailure("nothing on the clipboard");
+        EXPECT_EQ(QImage::fromData(copied->data("image/png")).size(), QSize(1600, 1200));
+
+        // Cancelled: the export dialog by Escape, then the save dialog by Escape.
+        key(QKeySequence(Qt::CTRL | Qt::Key_E));
+        pressEscape(co_await exportDialog());
+        co_await idle();
+        key(QKeySequence(Qt::CTRL | Qt::Key_E));
+        click(button(co_await exportDialog(), "Save image"));
+        pressEscape(co_await fileDialog());
+        co_await idle();
+        EXPECT_EQ(QDir(path("out")).entryList(QDir::Files), (QStringList{"card.jpg", "card.png"})) << "nothing more written";
+        EXPECT_TRUE(errorText().isEmpty());
+        quit();
+    });
+}
+
+TEST_F(DialogJourneys, SaveAndOpenProjects_CancelEach_TheOpenedProjectShowsItsSettings)
+{
+    const QString poster = imageFile("poster.png", {120, 80});
+    const QString saved = path("poster.pexiltrove");
+    launch({poster});
+    run([&, this]() -> QCoro::Task<> {
+        co_await until([this] { return state().source && !state().busy; }, "the poster");
+        co_await typeWidth(1200);
+
+        key(QKeySequence(Qt::CTRL | Qt::Key_S));
+        QFileDialog* dialog = co_await fileDialog();
+        EXPECT_EQ(dialog->windowTitle(), "Save project");
+        EXPECT_EQ(dialog->findChild<QLineEdit*>("fileNameEdit")->text(), "Untitled.pexiltrove");
+        pressEscape(dialog);
+        co_await idle();
+        EXPECT_FALSE(QFile::exists(saved));
+
+        click(page().toolbar()->saveButton());
+        choose(co_await fileDialog(), saved);
+        co_await idle();
+        const EditorProject written = LocalProjectLoader::decode(contents(saved));
+        EXPECT_EQ(written.name, "poster.png");
+        EXPECT_EQ(written.settings.width, 1200);
+        EXPECT_EQ(statusText(), "Project saved · " + saved);
+
+        co_await typeWidth(2000);
+        key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+        dialog = co_await fileDialog();
+        EXPECT_EQ(dialog->windowTitle(), "Open project");
+        EXPECT_EQ(dialog->directory().absolutePath(), QFileInfo(saved).absolutePath()) << "where the project was saved";
+        pressEscape(dialog);
+        co_await idle();
+        EXPECT_EQ(state().settings.width, 2000);
+
+        key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+        choose(co_await fileDialog(), saved);
+        co_await until([this] { return state().settings.width == 1200; }, "the project's width");
+        co_await idle();
+        EXPECT_EQ(state().settings, written.settings);
+        EXPECT_EQ(page().inspector()->findChild<StudioField*>("canvas-width")->edit()->text(), "1200");
+        EXPECT_EQ(page().canvas()->findChild<TabularLabel*>("canvas-size")->text(), "1200 × 1200");
+        quit();
+    });
+
+    // The next start opens on it.
+    launch();
+    run([this]() -> QCoro::Task<> {
+        co_await until([this] { return state().source && !state().busy; }, "the restored session");
+        EXPECT_EQ(state().settings.width, 1200);
+        quit();
+    });
+}
+
+}  // namespace
+}  // namespace pexiltrove
