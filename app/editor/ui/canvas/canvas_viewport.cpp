@@ -61,15 +61,19 @@ void CanvasViewport::setScaleAndTranslation(double scale, QPointF translation)
 
 QPointF CanvasViewport::boundedTranslation(double s, QPointF t) const
 {
-    // The visible part of the child, [-t/s, (v - t)/s] on each axis, may reach
-    // kPanBound beyond [0, v]; when it is wider than that room, it is centred.
-    auto bound = [s](double v, double t) {
-        const double most = kPanBound * s;                 // left edge at -kPanBound
-        const double least = v - s * (v + kPanBound);      // right edge at v + kPanBound
+    // On each axis the box lands on [t + s·b0, t + s·b1]; at least `keep` of
+    // it stays within [0, v]. When even that cannot be (a stage smaller than
+    // the margin), the box is centred.
+    const QRectF box = boxInChild();
+    auto bound = [s](double v, double t, double b0, double b1) {
+        const double keep = std::min(kMinVisibleBox, s * (b1 - b0));
+        const double least = keep - s * b1;
+        const double most = v - keep - s * b0;
         if (least > most) return (least + most) / 2;
         return std::clamp(t, least, most);
     };
-    return QPointF(bound(viewport_.width(), t.x()), bound(viewport_.height(), t.y()));
+    return QPointF(bound(viewport_.width(), t.x(), box.left(), box.right()),
+                   bound(viewport_.height(), t.y(), box.top(), box.bottom()));
 }
 
 QRectF CanvasViewport::boxInChild() const

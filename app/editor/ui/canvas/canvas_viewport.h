@@ -23,8 +23,10 @@ public:
     static constexpr double kMinZoom = 0.25;
     static constexpr double kMaxZoom = 16.0;
     static constexpr double kZoomStep = 1.25;
-    // How far beyond the child's edges (in its own units) the visible part may reach.
-    static constexpr double kPanBound = 10'000;
+    // How much of the preview box (stage pixels, on each axis) a pan or zoom
+    // always leaves on the stage — all of it when it is smaller — so that a
+    // flung pan can never lose the picture.
+    static constexpr double kMinVisibleBox = 64;
 
     // The whole canvas is `area` (header, stage and footer) for an output of `canvasSize`.
     void layout(QSizeF area, QSizeF canvasSize);
@@ -46,7 +48,7 @@ public:
     // Scales by `factor` about `focal` (stage coordinates), clamped, keeping
     // the point under `focal` in place as far as the clamp allows.
     void zoomAbout(QPointF focal, double factor);
-    // Moves the view by `delta` stage pixels, within the pan bound.
+    // Moves the view by `delta` stage pixels, as far as the box stays in view.
     void panBy(QPointF delta);
     void reset() { transform_ = QTransform(); }
 

@@ -33,10 +33,12 @@ CompositionPreview::~CompositionPreview()
 void CompositionPreview::setView(const CompositionPainter& painter, const QRectF& box, QSizeF layoutSize)
 {
     painter_ = painter;
-    // The box's corner on the device pixel grid: at 100 % every output pixel
-    // then lands on exactly one screen pixel.
-    const double ratio = devicePixelRatioF();
-    box_ = QRectF(QPointF(std::round(box.left() * ratio) / ratio, std::round(box.top() * ratio) / ratio), box.size());
+    // All four edges of the box on whole pixels: every pixel of the widget is
+    // then wholly the composition's, with no column or row at an edge only
+    // partly covered, showing what lies beneath as a light or dark seam. At
+    // 100 % the box is whole pixels already, one output pixel on one pixel.
+    box_ = QRectF(QPointF(std::round(box.left()), std::round(box.top())),
+                  QSizeF(std::max(1.0, std::round(box.width())), std::max(1.0, std::round(box.height()))));
     layoutSize_ = layoutSize;
     // Only what the stage shows of the box: a zoomed-in 4096² canvas costs no
     // more than the stage's area.
@@ -126,15 +128,11 @@ void CompositionPreview::renderInto(QImage& frame, const CompositionPainter& com
     const bool transparent = composition.settings().transparent;
     if (transparent) frame.fill(Qt::white);
     QPainter painter(&frame);
-    if (!transparent) {
-        // Any other background covers the whole box; only the partly covered
-        // pixels along its right and bottom edges need a ground.
-        painter.fillRect(QRectF(key.geometry.width() - 2, 0, 2, key.geometry.height()), Qt::white);
-        painter.fillRect(QRectF(0, key.geometry.height() - 2, key.geometry.width(), 2), Qt::white);
-    }
     painter.translate(key.box.topLeft() - QPointF(key.geometry.topLeft()));
-    const double scale = key.layoutSize.width() > 0 ? key.box.width() / key.layoutSize.width() : 1.0;
-    painter.scale(scale, scale);
+    // Laid out at its size before the zoom, stretched by a hair where that
+    // size is not a whole number of pixels, so that it fills the box exactly.
+    if (key.layoutSize.isEmpty()) return;
+    painter.scale(key.box.width() / key.layoutSize.width(), key.box.height() / key.layoutSize.height());
     const QRectF area(QPointF(0, 0), key.layoutSize);
     painter.setClipRect(area);
     // Only a transparent background lets the checkerboard show; any other

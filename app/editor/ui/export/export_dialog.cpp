@@ -13,11 +13,16 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace pexiltrove {
 namespace {
 
 // The band with the finished composition, aspect-fitted and rounded, on the
 // Field fill ground (no checkerboard: a transparent background shows the ground).
+// The composition is drawn as the export draws it — into an image of its own
+// on the screen's pixel grid, the picture shrunk with the area filter — and
+// that image is shown 1:1: the export's look, scaled down smoothly.
 class ExportPreview final : public QWidget {
 public:
     ExportPreview(ImageHandle image, EditorSettings settings, QWidget* parent)
@@ -37,20 +42,39 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF area = box();
+        // On the pixel grid, so that the frame's pixels are the screen's.
+        const double ratio = devicePixelRatioF();
+        const QRectF fitted = box();
+        const QRectF area(QPointF(std::round(fitted.left() * ratio) / ratio, std::round(fitted.top() * ratio) / ratio),
+                          fitted.size());
         QPainterPath rounded;
         rounded.addRoundedRect(area, 8, 8);
         painter.setClipPath(rounded);
         painter.fillRect(area, AppTheme::color(AppTheme::FieldFill));
-        painter.translate(area.topLeft());
-        if (image_) CompositionRenderer::paint(painter, area.size(), *image_, settings_);
+        const QImage& frame = this->frame(area);
+        if (!frame.isNull()) painter.drawImage(area.topLeft(), frame);
     }
 
 private:
+    // The composition at the box's size in device pixels, drawn once per size.
+    const QImage& frame(const QRectF& area)
+    {
+        const double ratio = devicePixelRatioF();
+        const QSize pixels(int(std::lround(area.width() * ratio)), int(std::lround(area.height() * ratio)));
+        if (!image_ || pixels.isEmpty() || (frame_.size() == pixels && frame_.devicePixelRatio() == ratio)) return frame_;
+        frame_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        frame_.fill(Qt::transparent);
+        QPainter painter(&frame_);
+        CompositionRenderer::paint(painter, QSizeF(pixels), *image_, settings_, CompositionRenderer::Quality::Fine);
+        painter.end();
+        frame_.setDevicePixelRatio(ratio);
+        return frame_;
+    }
+
     ImageHandle image_;
     EditorSettings settings_;
+    QImage frame_;
 };
-
 
 }  // namespace
 

@@ -103,16 +103,36 @@ TEST(CanvasViewport, FitAndZoomIn_DiscardAPan)
     EXPECT_TRUE(viewport.transform().isIdentity());
 }
 
-TEST(CanvasViewport, Pan_StopsTenThousandChildPixelsBeyondTheEdges)
+TEST(CanvasViewport, Pan_AlwaysLeavesPartOfTheBoxOnTheStage)
 {
-    CanvasViewport viewport = laidOut({1200, 800}, {1600, 1200});
-    viewport.zoomTo(2);
-    viewport.panBy({1e9, -1e9});
-    // The visible part of the child, in its own units.
-    const QRectF visible = viewport.transform().inverted().mapRect(QRectF(QPointF(0, 0), viewport.viewport()));
-    EXPECT_NEAR(visible.left(), -CanvasViewport::kPanBound, 1e-6);
-    EXPECT_NEAR(visible.bottom(), viewport.viewport().height() + CanvasViewport::kPanBound, 1e-6);
-    EXPECT_EQ(viewport.zoom(), 2.0);
+    const QRectF stage(QPointF(0, 0), laidOut({1200, 800}, {1600, 1200}).viewport());
+    const struct {
+        const char* view;
+        double zoom;
+        QPointF fling;
+    } cases[] = {
+        {"zoomed in, flung right and up", 2.0, {1e9, -1e9}},
+        {"zoomed in, flung left and down", 4.0, {-1e9, 1e9}},
+        {"zoomed out, flung right", 0.25, {1e6, 0}},
+        {"zoomed out, flung up", 0.25, {0, -1e6}},
+    };
+    for (const auto& c : cases) {
+        CanvasViewport viewport = laidOut({1200, 800}, {1600, 1200});
+        viewport.zoomTo(c.zoom);
+        viewport.panBy(c.fling);
+        const QRectF box = viewport.boxOnStage();
+        const QRectF shown = box.intersected(stage);
+        const double keepX = std::min(CanvasViewport::kMinVisibleBox, box.width());
+        const double keepY = std::min(CanvasViewport::kMinVisibleBox, box.height());
+        EXPECT_NEAR(std::min(shown.width(), keepX), keepX, 1e-6) << c.view;
+        EXPECT_NEAR(std::min(shown.height(), keepY), keepY, 1e-6) << c.view;
+        // It stops there, at the bound, not short of it.
+        EXPECT_LT(shown.width() + shown.height(), box.width() + box.height()) << c.view;
+        EXPECT_EQ(viewport.zoom(), c.zoom) << c.view;
+        // Zooming about a far corner keeps it in view too.
+        viewport.zoomAbout(QPointF(0, 0), 0.3);
+        EXPECT_FALSE(viewport.boxOnStage().intersected(stage).isEmpty()) << c.view;
+    }
 }
 
 TEST(CanvasViewport, Glide_DecaysAsTheFrictionSays)

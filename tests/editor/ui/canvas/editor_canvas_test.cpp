@@ -279,6 +279,27 @@ TEST_F(EditorCanvasTest, AtActualPixels_ThePreviewIsTheExportsOwnPixels)
     EXPECT_LE(total / (600.0 * 400.0 * 3.0), 2.0);
 }
 
+// A dark solid background shows any part-covered edge pixel plainly: each
+// edge of the preview is the background's colour, like the pixels inside it.
+TEST_F(EditorCanvasTest, ThePreviewsEdges_AreTheCompositionsAtAnyZoom)
+{
+    givenImage("shot.png", {40, 30},
+               EditorSettings{}.copyWith({.width = 1601, .height = 1199, .colorA = 0xFF101820, .gradient = false}));
+    EditorCanvas canvas(*actions);
+    canvas.setState(state());
+    showAt(canvas, {1213, 807});
+    for (int step = 0; step < 4; ++step) {
+        const QImage shown = canvas.preview()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QColor background(0x10, 0x18, 0x20);
+        const int w = shown.width(), h = shown.height();
+        for (const QPoint p : {QPoint(w - 1, h / 2), QPoint(0, h / 2), QPoint(w / 2, h - 1), QPoint(w / 2, 0),
+                               QPoint(w - 1, 1), QPoint(1, h - 1)}) {
+            EXPECT_EQ(QColor(shown.pixel(p)), background) << "zoom step " << step << " at " << p.x() << "," << p.y();
+        }
+        canvas.zoomOut();
+    }
+}
+
 TEST_F(EditorCanvasTest, ShrunkImage_OnceTheViewRests_ThePreviewIsTheExportsFinePixels)
 {
     const EditorSettings settings{.width = 600, .height = 400, .padding = 0.05, .radius = 0.04, .browserFrame = true};

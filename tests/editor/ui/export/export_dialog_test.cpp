@@ -1,3 +1,4 @@
+#include "editor/render/composition_renderer.h"
 #include "editor/ui/controls/studio_segments.h"
 #include "editor/ui/export/export_dialog.h"
 #include "editor/ui/export/show_export_dialog.h"
@@ -134,6 +135,59 @@ TEST(ExportPreview, FitsTheCanvasShapeIntoTheBand)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     EXPECT_EQ(dialog.findChild<QWidget*>(QStringLiteral("export-preview"))->width(), int(band.width()));
     EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("export-size"))->text(), QStringLiteral("4096 × 256 pixels"));
+}
+
+// The preview is the export's look, shrunk: compared with the exported file
+// scaled down to the preview's box, away from the box's own rounded corners.
+TEST(ExportPreview, ShowsTheExportScaledDown)
+{
+    const auto image = std::make_shared<const DecodedImage>(testimages::decode(testimages::encoded({600, 400}, QColor(30, 160, 90))));
+    const struct {
+        const char* name;
+        EditorSettings settings;
+    } cases[] = {
+        {"default", EditorSettings{}},
+        {"wide padding, round corners", EditorSettings{}.copyWith({.padding = 0.3, .radius = 0.12})},
+        {"window frame, no shadow", EditorSettings{}.copyWith({.radius = 0.06, .shadow = 0.0, .browserFrame = true})},
+    };
+    for (const auto& c : cases) {
+        ExportDialog dialog(image, c.settings);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        auto* preview = dialog.findChild<QWidget*>(QStringLiteral("export-preview"));
+        // The whole dialog, as the screen gets it: the preview is not at the window's origin.
+        const QPoint at = preview->mapTo(&dialog, QPoint(0, 0));
+        const QImage shown = dialog.grab().toImage().convertToFormat(QImage::Format_ARGB32).copy(QRect(at, preview->size()));
+        // Where the preview puts its frame: the box's corner on the pixel grid, its size in pixels.
+        const QRectF area = ExportDialog::fittedPreview(QSizeF(preview->size()), QSizeF(c.settings.width, c.settings.height));
+        const QRect box(QPoint(qRound(area.left()), qRound(area.top())), QSize(qRound(area.width()), qRound(area.height())));
+        const QImage exported = QImage::fromData(CompositionRenderer::renderAndEncode(*image, c.settings, false))
+                                    .scaled(box.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                    .convertToFormat(QImage::Format_ARGB32);
+        // A pixel is far when no pixel of the scaled export next to its place
+        // is near it: the picture's straight edges are whole pixels in both,
+        // but may fall on neighbouring ones.
+        const auto near = [](QRgb a, QRgb b) {
+            return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))}) <= 32;
+        };
+        int far = 0;
+        for (int y = 0; y < box.height(); ++y) {
+            for (int x = 0; x < box.width(); ++x) {
+                const bool boxCorner = (x < 8 || x >= box.width() - 8) && (y < 8 || y >= box.height() - 8);
+                if (boxCorner) continue;
+                const QRgb a = shown.pixel(box.left() + x, box.top() + y);
+                bool matched = false;
+                for (int dy = -1; dy <= 1 && !matched; ++dy) {
+                    for (int dx = -1; dx <= 1 && !matched; ++dx) {
+                        const QPoint p(x + dx, y + dy);
+                        matched = exported.rect().contains(p) && near(a, exported.pixel(p));
+                    }
+                }
+                far += !matched;
+            }
+        }
+        EXPECT_LT(far, 8) << c.name << ": pixels far from the export";
+    }
 }
 
 }  // namespace
