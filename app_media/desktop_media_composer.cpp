@@ -61,10 +61,11 @@ QCoro::Task<std::optional<QString>> DesktopMediaComposer::saveBytes(QByteArray b
                                                                      QString extension)
 {
     // Projects and exports each keep their own folder.
-    const DialogPlace place = extension == QStringLiteral("pexiltrove") ? DialogPlace::Project : DialogPlace::Export;
-    auto choosing = dialogs_->saveFile(
-        place, {FileTypeGroup{.label = extension.toUpper(), .extensions = {extension}, .typeIdentifiers = {}}},
-        safeFileName(suggestedName));
+    const bool project = extension == QStringLiteral("pexiltrove");
+    const DialogPlace place = project ? DialogPlace::Project : DialogPlace::Export;
+    const QString label = project ? QStringLiteral("Pexiltrove project") : extension.toUpper() + QStringLiteral(" image");
+    auto choosing = dialogs_->saveFile(place, {FileTypeGroup{.label = label, .extensions = {extension}, .typeIdentifiers = {}}},
+                                       safeFileName(suggestedName));
     const std::optional<QString> path = co_await choosing;
     if (!path) co_return std::nullopt;
     auto writing = onWorker([target = *path, bytes] { writeFileReplacing(target, bytes); });

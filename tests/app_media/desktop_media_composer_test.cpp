@@ -153,7 +153,7 @@ TEST_F(DesktopMediaComposerTest, SaveBytes_AsksWithTheExtensionAndReplacesTheFil
     EXPECT_EQ(dialogs->suggested, "shot-zephon.png");
     EXPECT_EQ(dialogs->askedPlace, DialogPlace::Export);
     ASSERT_EQ(dialogs->askedGroups.size(), 1u);
-    EXPECT_EQ(dialogs->askedGroups[0].label, "PNG");
+    EXPECT_EQ(dialogs->askedGroups[0].label, "PNG image");
     EXPECT_EQ(dialogs->askedGroups[0].extensions, QStringList{"png"});
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());  // cancel writes nothing
 
@@ -173,6 +173,7 @@ TEST_F(DesktopMediaComposerTest, SaveBytes_AsksWithTheExtensionAndReplacesTheFil
     dialogs->answer.reset();
     await(composer.saveBytes(QByteArray("p"), QStringLiteral("Untitled.pexiltrove"), QStringLiteral("pexiltrove")));
     EXPECT_EQ(dialogs->askedPlace, DialogPlace::Project);
+    EXPECT_EQ(dialogs->askedGroups[0].label, "Pexiltrove project");
 }
 
 TEST_F(DesktopMediaComposerTest, SaveBytes_SuggestsNoFolderParts)
