@@ -18,5 +18,10 @@ inline QString imagePixelsMessage()
     return QStringLiteral("Choose an image up to 40 megapixels and 16,000 pixels per side.");
 }
 inline QString projectBytesMessage() { return QStringLiteral("Project exceeds 48 MB."); }
+inline QString emptyFileMessage() { return QStringLiteral("This file is empty."); }
+inline QString unsupportedFormatMessage()
+{
+    return QStringLiteral("This kind of image cannot be opened: use a PNG, JPEG or WebP image.");
+}
 
 }  // namespace pexiltrove::limits

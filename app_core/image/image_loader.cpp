@@ -37,6 +37,9 @@ bool isAccepted(const QByteArray& format, const QByteArrayList& extra)
 void openReader(QImageReader& reader, QBuffer& buffer, const QByteArrayList& extra = {})
 {
     const QByteArray format = QImageReader::imageFormat(&buffer);
+    // An image of a kind the app does not open is told so; bytes that are no
+    // image Qt knows get the generic message.
+    if (!format.isEmpty() && !isAccepted(format, extra)) throw FormatError(limits::unsupportedFormatMessage());
     if (!isAccepted(format, extra)) throw ImageDecodeError("unsupported image format: " + format.toStdString());
     buffer.seek(0);
     reader.setDecideFormatFromContent(false);
@@ -48,7 +51,8 @@ void openReader(QImageReader& reader, QBuffer& buffer, const QByteArrayList& ext
 
 void checkByteLength(qint64 length)
 {
-    if (length <= 0 || length > limits::kMaxImageBytes) throw FormatError(limits::imageBytesMessage());
+    if (length == 0) throw FormatError(limits::emptyFileMessage());
+    if (length < 0 || length > limits::kMaxImageBytes) throw FormatError(limits::imageBytesMessage());
 }
 
 void checkPixelSize(QSize size)

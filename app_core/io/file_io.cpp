@@ -1,6 +1,7 @@
 #include "app_core/io/file_io.h"
 
 #include "app_core/format_error.h"
+#include "app_core/io/file_errors.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +14,7 @@
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace pexiltrove {
 
@@ -21,11 +23,6 @@ WriteCall writeCall = [](int fd, const void* data, unsigned long size) -> long {
 }  // namespace detail
 
 namespace {
-
-[[noreturn]] void fail(const char* what, const QString& path, int error)
-{
-    throw std::runtime_error(std::string(what) + " " + path.toStdString() + ": " + std::strerror(error));
-}
 
 // The process's umask without changing it (umask(2) would, for every thread).
 mode_t currentUmask()
@@ -39,24 +36,42 @@ mode_t currentUmask()
     return 022;
 }
 
+// Closes the descriptor however the scope is left.
+struct Descriptor {
+    int fd = -1;
+    ~Descriptor()
+    {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
 }  // namespace
 
 QByteArray readFileLimited(const QString& path, qint64 limit, const QString& tooLarge)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        throw std::runtime_error("Cannot read " + path.toStdString() + ": " + file.errorString().toStdString());
-    }
+    // Opened without blocking and checked before a byte is read: a named pipe
+    // would otherwise wait for a writer for ever, a device never end.
+    Descriptor file{::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+    if (file.fd < 0) throwFileError(errno, FileAccess::Read, path, "Cannot read");
+    struct stat status {};
+    if (::fstat(file.fd, &status) != 0) throwFileError(errno, FileAccess::Read, path, "Cannot read");
+    if (S_ISDIR(status.st_mode)) throw FormatError(folderNotFileMessage());
+    if (!S_ISREG(status.st_mode)) throw FormatError(notAFileMessage());
     // The reported size is only a hint; the reads themselves stop at limit + 1.
-    if (file.size() > limit) throw FormatError(tooLarge);
+    if (status.st_size > limit) throw FormatError(tooLarge);
+    ::fcntl(file.fd, F_SETFL, ::fcntl(file.fd, F_GETFL) & ~O_NONBLOCK);
     QByteArray bytes;
     constexpr qint64 kChunk = 1 << 20;
     while (true) {
         const qint64 room = std::min(kChunk, limit + 1 - bytes.size());
         const qsizetype before = bytes.size();
         bytes.resize(before + room);
-        const qint64 read = file.read(bytes.data() + before, room);
-        if (read < 0) throw std::runtime_error("Cannot read " + path.toStdString() + ": " + file.errorString().toStdString());
+        const ssize_t read = ::read(file.fd, bytes.data() + before, size_t(room));
+        if (read < 0 && errno == EINTR) {
+            bytes.resize(before);
+            continue;
+        }
+        if (read < 0) throwFileError(errno, FileAccess::Read, path, "Cannot read");
         bytes.resize(before + read);
         if (bytes.size() > limit) throw FormatError(tooLarge);
         if (read == 0) break;
@@ -64,54 +79,47 @@ QByteArray readFileLimited(const QString& path, qint64 limit, const QString& too
     return bytes;
 }
 
-void writeFileReplacing(const QString& path, const QByteArray& bytes, const QString& temporary)
+void writeFileReplacing(const QString& path, const QByteArray& bytes, std::optional<unsigned> mode)
 {
     const QFileInfo target(path);
     const QByteArray folder = QFile::encodeName(target.absolutePath());
-    QByteArray temporaryName;
-    int fd = -1;
-    if (temporary.isEmpty()) {
-        temporaryName = QFile::encodeName(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
-        fd = ::mkostemp(temporaryName.data(), O_CLOEXEC);
-    } else {
-        temporaryName = QFile::encodeName(temporary);
-        fd = ::open(temporaryName.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    }
-    if (fd < 0) fail("Cannot write", path, errno);
+    // A fresh name that nothing can be waiting at (mkostemp creates it with
+    // O_EXCL, so no link planted there is followed), short enough beside any
+    // name the folder can hold.
+    QByteArray temporaryName = folder + "/.pexiltrove-XXXXXX";
+    Descriptor file{::mkostemp(temporaryName.data(), O_CLOEXEC)};
+    if (file.fd < 0) throwFileError(errno, FileAccess::Write, path, "Cannot write");
 
     // From here on a failure takes the temporary file with it.
-    const auto abandon = [&](const char* what, int error) {
-        if (fd >= 0) ::close(fd);
+    const auto abandon = [&](int error, const char* what) {
         ::unlink(temporaryName.constData());
-        fail(what, path, error);
+        throwFileError(error, FileAccess::Write, path, what);
     };
-    struct stat existing {};
-    const mode_t mode = ::stat(QFile::encodeName(path).constData(), &existing) == 0 ? (existing.st_mode & 07777)
-                                                                                     : (0666 & ~currentUmask());
-    if (::fchmod(fd, mode) != 0) abandon("Cannot write", errno);
+    if (!mode) {
+        struct stat existing {};
+        mode = ::stat(QFile::encodeName(path).constData(), &existing) == 0 ? (existing.st_mode & 07777)
+                                                                           : (0666 & ~currentUmask());
+    }
+    if (::fchmod(file.fd, mode_t(*mode)) != 0) abandon(errno, "Cannot write");
 
     const char* data = bytes.constData();
     qint64 left = bytes.size();
     while (left > 0) {
-        const long written = detail::writeCall(fd, data, static_cast<unsigned long>(left));
+        const long written = detail::writeCall(file.fd, data, static_cast<unsigned long>(left));
         if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) abandon("Cannot write", written < 0 ? errno : ENOSPC);
+        if (written <= 0) abandon(written < 0 ? errno : ENOSPC, "Cannot write");
         data += written;
         left -= written;
     }
-    if (::fsync(fd) != 0) abandon("Cannot flush", errno);
-    const int closing = ::close(fd);
-    fd = -1;
-    if (closing != 0) abandon("Cannot write", errno);
-    // rename(2) replaces the target in one step; QFile::rename refuses to.
-    if (::rename(temporaryName.constData(), QFile::encodeName(path).constData()) != 0) abandon("Cannot replace", errno);
+    if (::fsync(file.fd) != 0) abandon(errno, "Cannot flush");
+    const int closing = ::close(std::exchange(file.fd, -1));
+    if (closing != 0) abandon(errno, "Cannot write");
+    // rename(2) replaces the target in one step (a link there is replaced,
+    // not followed); QFile::rename refuses to.
+    if (::rename(temporaryName.constData(), QFile::encodeName(path).constData()) != 0) abandon(errno, "Cannot replace");
 
-    const int folderFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderFd < 0) fail("Cannot sync the folder of", path, errno);
-    const int synced = ::fsync(folderFd);
-    const int error = errno;
-    ::close(folderFd);
-    if (synced != 0) fail("Cannot sync the folder of", path, error);
+    const Descriptor folderFd{::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (folderFd.fd < 0 || ::fsync(folderFd.fd) != 0) throwFileError(errno, FileAccess::Write, path, "Cannot sync the folder of");
 }
 
 QString withoutLastExtension(const QString& name)

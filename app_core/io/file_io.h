@@ -3,22 +3,26 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 // Whole-file reads and writes for files the user chose. Blocking: callers
 // in the UI run them on a worker.
 namespace pexiltrove {
 
-// The whole file; a FormatError with `tooLarge` when it is longer than
-// `limit`. At most limit + 1 bytes are ever read, whatever the file claims to
-// be (a pipe, /dev/zero, a file still growing).
+// The whole of a regular file; a FormatError with `tooLarge` when it is
+// longer than `limit`. At most limit + 1 bytes are ever read (a file may
+// still be growing). Anything but a regular file (a pipe, a device, a socket,
+// a folder) is refused at once, never waited on. Failures carry the cause's
+// own message where it has one (file_errors.h).
 QByteArray readFileLimited(const QString& path, qint64 limit, const QString& tooLarge);
 
 // Replaces `path` with `bytes` by rename: every byte written and checked, the
 // file synced to the device, only then renamed over `path`, then the folder
 // synced. Any failure removes the temporary file, leaves an existing `path`
 // as it was and throws. The temporary file is a fresh unique one beside
-// `path`, or `temporary` when given. A new file gets the usual 0666 & ~umask,
-// a replaced one keeps its permissions.
-void writeFileReplacing(const QString& path, const QByteArray& bytes, const QString& temporary = {});
+// `path`. The file gets `mode`; without one a new file gets the usual
+// 0666 & ~umask and a replaced one keeps its permissions.
+void writeFileReplacing(const QString& path, const QByteArray& bytes, std::optional<unsigned> mode = std::nullopt);
 
 namespace detail {
 // The write(2) the writer calls: a seam for tests that make it fail like a full disk.

@@ -1,4 +1,5 @@
 #include "app_core/format_error.h"
+#include "app_core/io/file_errors.h"
 #include "app_core/io/file_io.h"
 
 #include <QDir>
@@ -77,28 +78,78 @@ void put(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
-TEST(FileIo, ReadFileLimited_StopsAtTheLimitWhateverTheFileClaims)
+// A named pipe with no writer would block the reader for ever; a device never
+// ends. Both are refused at once, with a message of their own.
+TEST(FileIo, ReadFileLimited_RefusesAnythingButARegularFile_AtOnce)
 {
-    // /dev/zero says it is empty and never ends; a pipe says nothing at all.
-    try {
-        readFileLimited(QStringLiteral("/dev/zero"), 1 << 20, QStringLiteral("too large"));
-        ADD_FAILURE() << "no failure";
-    } catch (const FormatError& error) {
-        EXPECT_EQ(error.message(), QStringLiteral("too large"));
+    QTemporaryDir folder;
+    const QString fifo = folder.filePath(QStringLiteral("f.png"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const struct {
+        QString path;
+        QString message;
+    } cases[] = {
+        {fifo, notAFileMessage()},
+        {QStringLiteral("/dev/zero"), notAFileMessage()},
+        {folder.path(), folderNotFileMessage()},
+        {folder.filePath(QStringLiteral("missing.png")), QStringLiteral("The file was not found.")},
+    };
+    for (const auto& c : cases) {
+        try {
+            readFileLimited(c.path, 1 << 20, QStringLiteral("too large"));
+            ADD_FAILURE() << "no failure for " << c.path.toStdString();
+        } catch (const FormatError& error) {
+            EXPECT_EQ(error.message(), c.message) << c.path.toStdString();
+        }
+    }
+}
+
+TEST(FileIo, FailuresSayTheirCause)
+{
+    const struct {
+        int error;
+        FileAccess access;
+        const char* message;
+    } cases[] = {
+        {ENOSPC, FileAccess::Write, "The disk is full: free some space and try again."},
+        {EDQUOT, FileAccess::Write, "Your disk quota is used up."},
+        {EACCES, FileAccess::Write, "This folder is read-only: choose another folder."},
+        {EROFS, FileAccess::Write, "This disk is read-only: choose another folder."},
+        {EISDIR, FileAccess::Write, "A folder has this name: choose another name."},
+        {EISDIR, FileAccess::Read, "This is a folder, not a file."},
+        {ELOOP, FileAccess::Read, "The path loops through symbolic links."},
+        {ENAMETOOLONG, FileAccess::Write, "The file name is too long."},
+        {EACCES, FileAccess::Read, "This file cannot be read: permission denied."},
+        {EBADF, FileAccess::Read, ""},  // nothing of its own: the generic message
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(fileErrorMessage(c.error, c.access), QString::fromUtf8(c.message)) << c.error;
     }
     QTemporaryDir folder;
-    const QString fifo = folder.filePath(QStringLiteral("pipe"));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    std::signal(SIGPIPE, SIG_IGN);  // the writer learns of the hang-up from write's EPIPE
-    std::thread writer([&fifo] {
-        const int end = ::open(QFile::encodeName(fifo).constData(), O_WRONLY);
-        if (end < 0) return;
-        const QByteArray block(64 * 1024, 'x');
-        while (::write(end, block.constData(), size_t(block.size())) > 0) {}  // until the reader hangs up
-        ::close(end);
-    });
-    EXPECT_THROW(readFileLimited(fifo, 256 * 1024, QStringLiteral("too large")), FormatError);
-    writer.join();
+    EXPECT_THROW(throwFileError(ENOSPC, FileAccess::Write, folder.filePath("a.png"), "Cannot write"), FormatError);
+    try {
+        throwFileError(EBADF, FileAccess::Write, folder.filePath("a.png"), "Cannot write");
+    } catch (const FormatError&) {
+        ADD_FAILURE() << "a cause without a message is no FormatError";
+    } catch (const std::runtime_error&) {
+    }
+}
+
+TEST(FileIo, WriteFileReplacing_TakesNamesUpToTheLongestAFolderHolds)
+{
+    QTemporaryDir folder;
+    for (const int length : {200, 248, 255}) {
+        const QString name = QString(length - 4, QLatin1Char('n')) + QStringLiteral(".png");
+        writeFileReplacing(folder.filePath(name), "x");
+        EXPECT_EQ(contents(folder.filePath(name)), QByteArray("x")) << length;
+    }
+    try {
+        writeFileReplacing(folder.filePath(QString(256, QLatin1Char('n'))), "x");
+        ADD_FAILURE() << "no failure";
+    } catch (const FormatError& error) {
+        EXPECT_EQ(error.message(), "The file name is too long.");
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 3) << "no temporary file left";
 }
 
 // A write that fails like a full disk after `allowed` bytes.

@@ -57,7 +57,7 @@ TEST(ImageLoader, PixelLimits_AreInclusive)
 
 TEST(ImageLoader, ByteLimits_AreInclusive)
 {
-    EXPECT_EQ(formatErrorOf([] { ImageLoader::checkByteLength(0); }), kTooHeavy);
+    EXPECT_EQ(formatErrorOf([] { ImageLoader::checkByteLength(0); }), limits::emptyFileMessage());
     EXPECT_EQ(formatErrorOf([] { ImageLoader::checkByteLength(1); }), QString());
     EXPECT_EQ(formatErrorOf([] { ImageLoader::checkByteLength(33'554'432); }), QString());
     EXPECT_EQ(formatErrorOf([] { ImageLoader::checkByteLength(33'554'433); }), kTooHeavy);
@@ -97,7 +97,7 @@ TEST(ImageLoader, Load_ExactByteLimitPassesAndOneMoreFails)
 
 TEST(ImageLoader, Load_RejectsEmptyAndUnreadableBytes)
 {
-    EXPECT_EQ(formatErrorOf([] { loadNow(QByteArray()); }), kTooHeavy);
+    EXPECT_EQ(formatErrorOf([] { loadNow(QByteArray()); }), limits::emptyFileMessage());
     EXPECT_THROW(loadNow(QByteArray("definitely not an image")), ImageDecodeError);
     QByteArray truncated = testimages::encoded({64, 64});
     truncated.truncate(truncated.size() / 2);
@@ -118,9 +118,11 @@ TEST(ImageLoader, OnlyTheOfferedFormatsAreDecoded_AnIconUnderstatingItsFrameIsRe
     ASSERT_EQ(qtReader.size(), QSize(1, 1));
     EXPECT_EQ(qtReader.read().size(), QSize(300, 200));
     // Ours refuses it before any decoder allocates: the container is not one the app takes.
-    EXPECT_THROW(loadNow(testimages::iconUnderstating({300, 200})), ImageDecodeError);
-    EXPECT_THROW(ImageLoader::decode(testimages::iconUnderstating({300, 200})), ImageDecodeError);
-    EXPECT_THROW(loadNow(testimages::encoded({16, 16}, Qt::red, "tiff")), ImageDecodeError);
+    // The user is told the kind is not one the app opens.
+    EXPECT_EQ(formatErrorOf([] { loadNow(testimages::iconUnderstating({300, 200})); }), limits::unsupportedFormatMessage());
+    EXPECT_EQ(formatErrorOf([] { ImageLoader::decode(testimages::iconUnderstating({300, 200})); }),
+              limits::unsupportedFormatMessage());
+    EXPECT_EQ(formatErrorOf([] { loadNow(testimages::encoded({16, 16}, Qt::red, "tiff")); }), limits::unsupportedFormatMessage());
     for (const char* format : {"png", "jpeg", "webp", "bmp"}) {
         EXPECT_EQ(loadNow(testimages::encoded({24, 12}, Qt::red, format))->size(), QSize(24, 12)) << format;
     }

@@ -1,4 +1,6 @@
 // pexiltrove-cli driven as a process: exit codes, messages and the files it writes.
+#include "app_core/io/file_errors.h"
+#include "app_core/limits.h"
 #include "editor/data/local_project_loader.h"
 #include "support/images.h"
 
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/mount.h>
+#include <sys/stat.h>
 
 namespace pexiltrove {
 
@@ -123,13 +126,18 @@ TEST_F(CliTest, Failures_UseTheEditorsMessages_AndLeaveNoPartialFile)
     put("header.png", testimages::pngHeaderOnly({16001, 10}));
     put("damaged.pexiltrove", QByteArray("{\"format\":\"pexiltrove\",\"version\":1}"));
     put("future.pexiltrove", QByteArray("{\"format\":\"pexiltrove\",\"version\":2}"));
+    put("empty.png", QByteArray());
+    put("picture.tiff", testimages::encoded({8, 8}, Qt::red, "tiff"));
+    for (const char* fifo : {"fifo.png", "fifo.pexiltrove"}) {
+        ASSERT_EQ(::mkfifo(QFile::encodeName(path(fifo)).constData(), 0600), 0);
+    }
 
     const struct {
         QStringList arguments;
         QString error;
     } cases[] = {
         {{"compose", "broken.png", "-o", "existing.png"}, "broken.png: " + kGeneric},
-        {{"compose", "missing.png", "-o", "existing.png"}, "missing.png: " + kGeneric},
+        {{"compose", "missing.png", "-o", "existing.png"}, "missing.png: The file was not found."},
         {{"compose", "huge.png", "-o", "existing.png"}, "huge.png: Choose an image smaller than 32 MB."},
         {{"compose", "header.png", "-o", "existing.png"},
          "header.png: Choose an image up to 40 megapixels and 16,000 pixels per side."},
@@ -141,8 +149,13 @@ TEST_F(CliTest, Failures_UseTheEditorsMessages_AndLeaveNoPartialFile)
         // The decoder's own lines stay out of what the user reads.
         {{"compose", "ihdr.png", "-o", "existing.png"}, "ihdr.png: " + kGeneric},
         {{"compose", "idat.png", "-o", "existing.png"}, "idat.png: " + kGeneric},
-        // A device that claims to be empty and never ends: read only to the limit.
-        {{"compose", "/dev/zero", "-o", "existing.png"}, "/dev/zero: Choose an image smaller than 32 MB."},
+        // A device that claims to be empty and never ends, a named pipe with no
+        // writer (which would block for ever): refused before any read.
+        {{"compose", "/dev/zero", "-o", "existing.png"}, "/dev/zero: " + notAFileMessage()},
+        {{"compose", "fifo.png", "-o", "existing.png"}, "fifo.png: " + notAFileMessage()},
+        {{"inspect", "fifo.pexiltrove"}, "fifo.pexiltrove: " + notAFileMessage()},
+        {{"compose", "empty.png", "-o", "existing.png"}, "empty.png: This file is empty."},
+        {{"compose", "picture.tiff", "-o", "existing.png"}, "picture.tiff: " + limits::unsupportedFormatMessage()},
     };
     for (const auto& c : cases) {
         const CliRun run = cli(c.arguments);
@@ -152,7 +165,7 @@ TEST_F(CliTest, Failures_UseTheEditorsMessages_AndLeaveNoPartialFile)
     }
     EXPECT_EQ(contents("existing.png"), QByteArray("keep me"));
     EXPECT_FALSE(QFile::exists(path("p.pexiltrove")));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 8);  // no temporary files left
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 10);  // no temporary files left
 }
 
 TEST_F(CliTest, AFullDisk_FailsWithExitOne_AndTheOldProjectStays)

@@ -163,7 +163,12 @@ void JourneyTest::key(const QKeySequence& keys)
     QWidget* target = QApplication::focusWidget();
     if (!target) target = QApplication::activeWindow();
     if (!target) target = &window();
-    lastStep_ = QStringLiteral("the keys ") + keys.toString();
+    const auto name = [](const QObject* object) {
+        return object ? QString::fromLatin1(object->metaObject()->className()) + QLatin1Char(' ') + object->objectName()
+                      : QStringLiteral("nothing");
+    };
+    lastStep_ = QStringLiteral("the keys %1 (to %2, with %3 active)")
+                    .arg(keys.toString(), name(target), name(QApplication::activeWindow()));
     QTest::keySequence(target, keys);
 }
 

@@ -236,10 +236,13 @@ TEST_F(ShellTest, SessionHeldByAnotherProcess_ReadsItWritesNothing_AndSays)
     boot();
     EditorPage* page = waitForPage();
     ASSERT_TRUE(page);
-    EXPECT_EQ(page->statusBar()->messageLabel()->text(), ProjectComposer::heldElsewhereMessage());
+    const QString said = ProjectComposer::heldElsewhereMessage() + " · Your next great image starts here.";
+    EXPECT_EQ(page->statusBar()->errorLabel()->text(), said);
     page->commands().paste->trigger();
     EditorPageCubit& editor = *bootstrap->editor();
     ASSERT_TRUE(QTest::qWaitFor([&editor] { return bool(editor.state().image); }));
+    EXPECT_TRUE(page->statusBar()->errorLabel()->text().startsWith(ProjectComposer::heldElsewhereMessage()))
+        << "said for as long as it holds";
     shutDown();
     EXPECT_FALSE(QFile::exists(sessionFile())) << "no write while another process holds the session";
 

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <unistd.h>
 #include <stdexcept>
 
 namespace pexiltrove {
@@ -22,7 +23,21 @@ namespace {
 
 void createFolder(const QString& directory)
 {
+    const bool existed = QFileInfo(directory).isDir();
     if (!QDir().mkpath(directory)) fail(QStringLiteral("Cannot create the folder"), directory, QStringLiteral("mkpath failed"));
+    if (!existed) QFile::setPermissions(directory, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// Temporary files of writes cut off by a crash (and the fixed name older
+// versions used). Only the process holding the lock clears them.
+void removeLeftovers(const QString& directory)
+{
+    const QDir folder(directory);
+    for (const QString& name : folder.entryList({QStringLiteral(".pexiltrove-??????"), QStringLiteral("session.pexiltrove.tmp")},
+                                                QDir::Files | QDir::Hidden | QDir::System)) {
+        // unlink(2) takes a link away, never what it points to.
+        ::unlink(QFile::encodeName(folder.filePath(name)).constData());
+    }
 }
 
 std::optional<QByteArray> readFile(const QString& path)
@@ -42,7 +57,13 @@ QCoro::Task<> FileProjectStorage::initialize()
     co_await creating;
     if (lock_ && lock_->isLocked()) co_return;
     lock_ = std::make_unique<QLockFile>(directory_ + QStringLiteral("/session.lock"));
-    heldElsewhere_ = !lock_->tryLock(0);
+    if (lock_->tryLock(0)) {
+        access_ = SessionAccess::Writable;
+        auto clearing = onWorker([directory = directory_] { removeLeftovers(directory); });
+        co_await clearing;
+    } else {
+        access_ = lock_->error() == QLockFile::LockFailedError ? SessionAccess::HeldElsewhere : SessionAccess::ReadOnly;
+    }
 }
 
 QCoro::Task<std::optional<QByteArray>> FileProjectStorage::read()
@@ -63,10 +84,8 @@ QCoro::Task<std::optional<QString>> FileProjectStorage::keepAside()
 
 QCoro::Task<> FileProjectStorage::write(QByteArray bytes)
 {
-    if (heldElsewhere_) co_return;
-    auto writing = onWorker([target = file(), temporary = temporaryFile(), bytes] {
-        writeFileReplacing(target, bytes, temporary);
-    });
+    if (access_ != SessionAccess::Writable) co_return;
+    auto writing = onWorker([target = file(), bytes] { writeFileReplacing(target, bytes, 0600); });
     co_await writing;
 }
 

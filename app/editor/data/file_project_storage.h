@@ -9,13 +9,16 @@
 
 namespace pexiltrove {
 
-// The session as "session.pexiltrove" in one folder, replaced through
-// "session.pexiltrove.tmp": written, flushed to the device, renamed over the
-// old file, the folder synced. A reader finds the old session or the new one,
-// never a partial file. File work runs on a worker thread.
+// The session as "session.pexiltrove" in one folder (private to the user:
+// the folder 0700 when made here, the session 0600), replaced through a fresh
+// temporary file: written, flushed to the device, renamed over the old file,
+// the folder synced. A reader finds the old session or the new one, never a
+// partial file, and a link planted in the folder is never written through.
+// File work runs on a worker thread.
 //
 // One process at a time keeps the folder ("session.lock"); a second one reads
-// the session but writes nothing. A lock left by a process that died is taken over.
+// the session but writes nothing, and so does one that cannot write the
+// folder. A lock left by a process that died is taken over.
 class FileProjectStorage final : public LocalProjectStorage {
 public:
     explicit FileProjectStorage(QString directory);
@@ -23,17 +26,16 @@ public:
     QCoro::Task<> initialize() override;
     QCoro::Task<std::optional<QByteArray>> read() override;
     QCoro::Task<> write(QByteArray bytes) override;
-    [[nodiscard]] bool heldElsewhere() const override { return heldElsewhere_; }
+    [[nodiscard]] SessionAccess access() const override { return access_; }
     QCoro::Task<std::optional<QString>> keepAside() override;
 
     [[nodiscard]] QString file() const { return directory_ + QStringLiteral("/session.pexiltrove"); }
-    [[nodiscard]] QString temporaryFile() const { return file() + QStringLiteral(".tmp"); }
     [[nodiscard]] QString damagedFile() const { return file() + QStringLiteral(".damaged"); }
 
 private:
     QString directory_;
     std::unique_ptr<QLockFile> lock_;
-    bool heldElsewhere_ = false;
+    SessionAccess access_ = SessionAccess::Writable;
 };
 
 }  // namespace pexiltrove

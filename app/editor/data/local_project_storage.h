@@ -7,6 +7,13 @@
 
 namespace pexiltrove {
 
+// Whether the session's writes can be kept, once the storage is initialized.
+enum class SessionAccess {
+    Writable,
+    HeldElsewhere,  // another process keeps the session: writes are skipped
+    ReadOnly,       // the folder cannot be written: writes are skipped
+};
+
 // The raw bytes of one session file.
 class LocalProjectStorage {
 public:
@@ -21,8 +28,8 @@ public:
     // Moves stored bytes that do not decode out of the way of the next write;
     // where they went, or nothing when they could not be kept.
     virtual QCoro::Task<std::optional<QString>> keepAside() { co_return std::nullopt; }
-    // Whether another process holds the storage: then writes are skipped.
-    [[nodiscard]] virtual bool heldElsewhere() const { return false; }
+    // Whether writes are kept; when not, they are skipped.
+    [[nodiscard]] virtual SessionAccess access() const { return SessionAccess::Writable; }
 };
 
 }  // namespace pexiltrove

@@ -35,8 +35,8 @@ QCoro::Task<std::optional<EditorProject>> ProjectComposer::restore()
     }
     // A session from a newer version or hit by a disk fault is never simply
     // overwritten by the next autosave: it is kept aside first (not when
-    // another window owns the session).
-    if (!storage_->heldElsewhere()) {
+    // another window owns the session, or nothing is written anyway).
+    if (storage_->access() == SessionAccess::Writable) {
         auto keeping = storage_->keepAside();
         if (const std::optional<QString> kept = co_await keeping) {
             throw FormatError(*failure + QStringLiteral(" The previous session was kept as %1.").arg(*kept));
@@ -69,7 +69,11 @@ QCoro::Task<> ProjectComposer::autosave(EditorProject project)
 
 std::optional<QString> ProjectComposer::autosaveOff() const
 {
-    if (storage_->heldElsewhere()) return heldElsewhereMessage();
+    switch (storage_->access()) {
+    case SessionAccess::HeldElsewhere: return heldElsewhereMessage();
+    case SessionAccess::ReadOnly: return readOnlyMessage();
+    case SessionAccess::Writable: return std::nullopt;
+    }
     return std::nullopt;
 }
 

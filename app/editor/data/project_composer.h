@@ -24,6 +24,10 @@ public:
     {
         return QStringLiteral("Another Pexiltrove window is keeping the session: changes here are not saved automatically.");
     }
+    static QString readOnlyMessage()
+    {
+        return QStringLiteral("The session folder is read-only: work will not be kept. Use Save project.");
+    }
 
 private:
     std::unique_ptr<LocalProjectStorage> storage_;

@@ -13,6 +13,8 @@ struct EditorProject {
     QString name;
     QByteArray bytes;
     EditorSettings settings;
+
+    friend bool operator==(const EditorProject&, const EditorProject&) = default;
 };
 
 }  // namespace pexiltrove

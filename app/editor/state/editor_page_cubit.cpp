@@ -56,6 +56,13 @@ std::optional<EditorProject> EditorPageCubit::project() const
     return EditorProject{.name = source->name, .bytes = source->bytes, .settings = state().settings};
 }
 
+bool EditorPageCubit::workAtRisk() const
+{
+    const std::optional<EditorProject> current = project();
+    if (!current || current == keptOnDisk_) return false;
+    return projects_->autosaveOff().has_value() || autosaveFailing_;
+}
+
 void EditorPageCubit::update(const EditorSettings& settings)
 {
     if (isClosed() || state().busy || settings == state().settings) return;
@@ -79,8 +86,9 @@ QCoro::Task<> EditorPageCubit::restore()
         if (stored) {
             auto loading = load(ImageSource{.name = stored->name, .bytes = stored->bytes}, stored->settings);
             co_await loading;
+            keptOnDisk_ = project();
         }
-        if (const std::optional<QString> off = projects_->autosaveOff()) publishWith({.message = *off});
+        if (const std::optional<QString> off = projects_->autosaveOff()) publishWith({.notKept = *off});
     });
 }
 
@@ -94,13 +102,16 @@ QCoro::Task<> EditorPageCubit::flush()
     lastSave_ = done->future();
     bool failed = false;
     try {
-        auto saving = projects_->autosave(std::move(*current));
+        auto saving = projects_->autosave(*current);
         co_await saving;
     } catch (...) {
         failed = true;
     }
     done->finish();
-    if (failed && *alive && !isClosed()) publishWith({.error = Wrapped<QString>(kAutosaveFailure)});
+    if (!*alive) co_return;
+    autosaveFailing_ = failed;
+    if (!failed && !projects_->autosaveOff()) keptOnDisk_ = std::move(current);
+    if (failed && !isClosed()) publishWith({.error = Wrapped<QString>(kAutosaveFailure)});
 }
 
 QCoro::Task<> EditorPageCubit::close()
@@ -324,13 +335,14 @@ QCoro::Task<> EditorPageCubit::exportImage(ExportTarget target)
 QCoro::Task<> EditorPageCubit::saveProject()
 {
     return perform([this]() -> QCoro::Task<> {
-        std::optional<EditorProject> current = project();
-        if (!current) co_return;
-        auto encoding = whileOpen(onWorker([project = std::move(*current)] { return LocalProjectLoader::encode(project); }));
+        std::optional<EditorProject> saved = project();
+        if (!saved) co_return;
+        auto encoding = whileOpen(onWorker([project = *saved] { return LocalProjectLoader::encode(project); }));
         QByteArray bytes = co_await encoding;
         auto saving = whileOpen(media_->saveBytes(std::move(bytes), QStringLiteral("Untitled.pexiltrove"), QStringLiteral("pexiltrove")));
         const std::optional<QString> path = co_await saving;
         if (!path) co_return;
+        keptOnDisk_ = std::move(saved);
         publishWith({.message = QStringLiteral("Project saved · ") + *path});
     });
 }
@@ -364,6 +376,7 @@ QCoro::Task<> EditorPageCubit::loadProject(ImageSource file)
     // The name stored in the project, not the file's, and the project's own settings.
     auto loading = load(ImageSource{.name = opened.name, .bytes = opened.bytes}, opened.settings);
     co_await loading;
+    keptOnDisk_ = std::move(opened);
 }
 
 }  // namespace pexiltrove

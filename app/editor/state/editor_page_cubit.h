@@ -35,6 +35,10 @@ public:
 
     // The current image and settings as a project, or nothing before the first image.
     [[nodiscard]] std::optional<EditorProject> project() const;
+    // Whether quitting now would lose work: the current project is not on
+    // disk (no project file or session holds it) and the session will not
+    // take it (autosaves are off, or the last one failed).
+    [[nodiscard]] bool workAtRisk() const;
     [[nodiscard]] ProjectRepository& projectRepository() const { return *projects_; }
 
     void update(const EditorSettings& settings) override;
@@ -86,6 +90,10 @@ private:
     std::unique_ptr<OneShotTimer> saveTimer_;
     EditorHistory history_;
     QFuture<void> lastSave_;
+    // The last project known to be on disk: restored, opened, saved, or
+    // written by an autosave that was kept.
+    std::optional<EditorProject> keptOnDisk_;
+    bool autosaveFailing_ = false;
     std::optional<QFuture<void>> closing_;
     // Cleared on destruction; a coroutine that resumes after that must not touch `this`.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

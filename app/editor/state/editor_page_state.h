@@ -23,6 +23,9 @@ struct EditorPageState {
     bool canRedo = false;
     Wrapped<QString> error;
     QString message = QStringLiteral("Your next great image starts here.");
+    // Why the work is not being kept in the session (its folder read-only, or
+    // another window keeping it); empty while it is. It stays while it holds.
+    QString notKept;
 
     struct Patch {
         std::optional<EditorSettings> settings{};
@@ -33,6 +36,7 @@ struct EditorPageState {
         std::optional<bool> canRedo{};
         std::optional<Wrapped<QString>> error{};
         std::optional<QString> message{};
+        std::optional<QString> notKept{};
     };
 
     [[nodiscard]] EditorPageState copyWith(const Patch& patch) const
@@ -46,6 +50,7 @@ struct EditorPageState {
             .canRedo = patch.canRedo.value_or(canRedo),
             .error = patch.error.value_or(error),
             .message = patch.message.value_or(message),
+            .notKept = patch.notKept.value_or(notKept),
         };
     }
 

@@ -38,6 +38,10 @@ ToolbarEnabled toolbarEnabled(const EditorPageState& state)
 StatusLine statusLine(const EditorPageState& state)
 {
     if (state.error.hasValue()) return StatusLine{.text = *state.error.value, .isError = true};
+    // Said for as long as it holds, ahead of whatever else there is to say.
+    if (!state.notKept.isEmpty()) {
+        return StatusLine{.text = state.notKept + QStringLiteral(" · ") + state.message, .isError = true};
+    }
     return StatusLine{.text = state.message, .isError = false};
 }
 

@@ -31,7 +31,8 @@ struct ToolbarEnabled {
 };
 ToolbarEnabled toolbarEnabled(const EditorPageState& state);
 
-// The status bar's line: the error while there is one, else the message.
+// The status bar's line: the error while there is one, else the message,
+// after why the work is not being kept when it is not (both as a warning).
 struct StatusLine {
     QString text;
     bool isError = false;

@@ -2,11 +2,16 @@
 #include "support/await.h"
 #include "app_core/format_error.h"
 #include "app_core/limits.h"
+#include "app_core/io/file_io.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <sys/mount.h>
+#include <sys/stat.h>
 
 namespace pexiltrove {
 
@@ -25,6 +30,12 @@ void put(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
+unsigned mode(const QString& path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 0777 : 07777U;
+}
+
 class FileProjectStorageTest : public ::testing::Test {
 protected:
     QTemporaryDir root;
@@ -38,7 +49,8 @@ TEST_F(FileProjectStorageTest, Initialize_CreatesMissingParentsAndAcceptsAnExist
     EXPECT_TRUE(QDir(folder).exists());
     await(storage.initialize());
     EXPECT_EQ(storage.file(), folder + "/session.pexiltrove");
-    EXPECT_EQ(storage.temporaryFile(), folder + "/session.pexiltrove.tmp");
+    EXPECT_EQ(mode(folder), 0700U) << "made here: the user's own";
+    EXPECT_EQ(storage.access(), SessionAccess::Writable);
 }
 
 TEST_F(FileProjectStorageTest, Read_YieldsNothingBeforeTheFirstWrite_ThenTheLastBytes)
@@ -50,29 +62,86 @@ TEST_F(FileProjectStorageTest, Read_YieldsNothingBeforeTheFirstWrite_ThenTheLast
     EXPECT_EQ(await(storage.read()), QByteArray("second, longer"));
     await(storage.write(QByteArray("3")));
     EXPECT_EQ(await(storage.read()), QByteArray("3"));  // truncated, not overlaid
-    EXPECT_FALSE(QFile::exists(storage.temporaryFile()));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), (QStringList{"session.lock", "session.pexiltrove"}))
+        << "no temporary file left";
+    EXPECT_EQ(mode(storage.file()), 0600U);
 }
 
-TEST_F(FileProjectStorageTest, LeftoverTemporaryFile_IsIgnoredAndOverwritten)
+TEST_F(FileProjectStorageTest, LeftoverTemporaryFiles_AreIgnoredAndClearedAtTheStart)
 {
+    ASSERT_TRUE(QDir().mkpath(folder));
+    put(folder + "/session.pexiltrove.tmp", QByteArray("half a write from an older version"));
+    put(folder + "/.pexiltrove-a1B2c3", QByteArray("half a write cut off by a crash"));
+    put(folder + "/.pexiltrove-notes", QByteArray("not ours: another name"));
     await(storage.initialize());
-    put(storage.temporaryFile(), QByteArray("half a write from last time, much longer than the next"));
     EXPECT_FALSE(await(storage.read()));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), (QStringList{".pexiltrove-notes", "session.lock"}));
     await(storage.write(QByteArray("fresh")));
     EXPECT_EQ(contents(storage.file()), QByteArray("fresh"));
+}
+
+// Links planted where the session and its temporary file go are never
+// written through: their targets stay as they were, the session becomes a
+// file of the user's own.
+TEST_F(FileProjectStorageTest, PlantedLinks_AreNeverFollowed)
+{
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString victim = root.filePath("victim.txt");
+    put(victim, QByteArray("someone else's file"));
+    ASSERT_TRUE(QFile::setPermissions(victim, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    ASSERT_TRUE(QFile::link(victim, folder + "/session.pexiltrove.tmp"));
+    await(storage.initialize());
+    await(storage.write(QByteArray("session one")));
+    ASSERT_TRUE(QFile::link(victim, folder + "/session.pexiltrove.tmp"));  // planted again while it runs
+    ASSERT_TRUE(QFile::remove(storage.file()));
+    ASSERT_TRUE(QFile::link(victim, storage.file()));
+    await(storage.write(QByteArray("session two")));
+
+    EXPECT_EQ(contents(victim), QByteArray("someone else's file"));
+    EXPECT_EQ(mode(victim), 0600U);
+    EXPECT_FALSE(QFileInfo(storage.file()).isSymLink());
+    EXPECT_EQ(contents(storage.file()), QByteArray("session two"));
+    EXPECT_EQ(mode(storage.file()), 0600U);
 }
 
 TEST_F(FileProjectStorageTest, FailedWrite_LeavesThePreviousSessionAsItWas)
 {
     await(storage.initialize());
     await(storage.write(QByteArray("kept")));
-    // A folder where the temporary file should go makes the write fail for real.
-    ASSERT_TRUE(QDir().mkpath(storage.temporaryFile()));
+    // The disk fills up mid-write.
+    const detail::WriteCall real = detail::writeCall;
+    detail::writeCall = [](int, const void*, unsigned long) -> long {
+        errno = ENOSPC;
+        return -1;
+    };
     EXPECT_THROW(await(storage.write(QByteArray("lost"))), std::runtime_error);
+    detail::writeCall = real;
     EXPECT_EQ(contents(storage.file()), QByteArray("kept"));
-    ASSERT_TRUE(QDir(storage.temporaryFile()).removeRecursively());
     await(storage.write(QByteArray("next")));
     EXPECT_EQ(contents(storage.file()), QByteArray("next"));
+}
+
+TEST_F(FileProjectStorageTest, AFolderThatCannotBeWritten_ReadsTheSessionAndSaysSo)
+{
+    {
+        FileProjectStorage earlier(folder);
+        await(earlier.initialize());
+        await(earlier.write(QByteArray("kept")));
+    }
+    // A read-only mount over it, where the test may make one (root with the
+    // capability); root writes through mere permissions.
+    const QByteArray path = QFile::encodeName(folder);
+    if (::mount(path.constData(), path.constData(), nullptr, MS_BIND, nullptr) != 0) GTEST_SKIP() << "cannot mount here";
+    const bool readOnly = ::mount(nullptr, path.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+    if (readOnly) {
+        await(storage.initialize());
+        EXPECT_EQ(storage.access(), SessionAccess::ReadOnly);
+        EXPECT_EQ(await(storage.read()), QByteArray("kept"));
+        await(storage.write(QByteArray("skipped")));  // no failure: nothing is tried
+        EXPECT_EQ(contents(storage.file()), QByteArray("kept"));
+    }
+    ::umount(path.constData());
+    if (!readOnly) GTEST_SKIP() << "cannot make a read-only mount here";
 }
 
 TEST_F(FileProjectStorageTest, SessionPathTakenByAFolder_FailsReadAndWrite)
@@ -83,16 +152,14 @@ TEST_F(FileProjectStorageTest, SessionPathTakenByAFolder_FailsReadAndWrite)
     EXPECT_THROW(await(storage.read()), std::runtime_error);
 }
 
-TEST_F(FileProjectStorageTest, Read_StopsAtTheProjectLimit_EvenOnAFileWithoutEnd)
+TEST_F(FileProjectStorageTest, Read_RefusesWhatIsNoFile_AtOnce)
 {
     await(storage.initialize());
     ASSERT_TRUE(QFile::link("/dev/zero", storage.file()));
-    try {
-        await(storage.read());
-        ADD_FAILURE() << "no failure";
-    } catch (const FormatError& error) {
-        EXPECT_EQ(error.message(), limits::projectBytesMessage());
-    }
+    EXPECT_THROW(await(storage.read()), FormatError);
+    ASSERT_TRUE(QFile::remove(storage.file()));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(storage.file()).constData(), 0600), 0);
+    EXPECT_THROW(await(storage.read()), FormatError);  // no writer: it would wait for ever
 }
 
 TEST_F(FileProjectStorageTest, Initialize_FailsWhereAFileBlocksTheFolder)

@@ -92,7 +92,7 @@ TEST_F(EditorPageCubitTest, FailedLoad_KeepsImageSettingsHistoryAndMessage_Shows
         QString shown;
     };
     const Case cases[] = {
-        {QByteArray(), QStringLiteral("Choose an image smaller than 32 MB.")},
+        {QByteArray(), QStringLiteral("This file is empty.")},
         {tooHeavy, QStringLiteral("Choose an image smaller than 32 MB.")},
         {testimages::pngHeaderOnly({16001, 10}),
          QStringLiteral("Choose an image up to 40 megapixels and 16,000 pixels per side.")},

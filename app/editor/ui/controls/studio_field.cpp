@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QRegularExpression>
@@ -114,6 +115,13 @@ bool StudioField::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == edit_ && event->type() == QEvent::Resize && swatch_) {
         swatch_->move(9, (edit_->height() - swatch_->height()) / 2);
+    }
+    // Ctrl+E is the export's key, whatever has the focus: a line edit on X11
+    // would take it for "end of line" and the shortcut would never fire.
+    if (watched == edit_ && event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_E)) {
+        event->ignore();
+        return true;
     }
     if (watched == edit_ && event->type() == QEvent::FocusIn) {
         if (options_.onFocus) options_.onFocus();
