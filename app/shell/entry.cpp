@@ -3,6 +3,7 @@
 #include "editor/ui/editor_commands.h"
 #include "editor/ui/editor_page.h"
 #include "shell/pexiltrove_bootstrap.h"
+#include "shell/quit_guard.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -96,6 +97,9 @@ PexiltroveBootstrap& runPexiltrove(QMainWindow& window, Messenger& messenger, co
     auto* bootstrap = new PexiltroveBootstrap(
         std::move(platform), [menus](EditorPage& page) { menus->add(page); }, &window);
     window.setCentralWidget(bootstrap);
+    new QuitGuard(window, [bootstrap = QPointer<PexiltroveBootstrap>(bootstrap)] {
+        return bootstrap ? bootstrap->editor() : nullptr;
+    });
 
     // The window is gone at once; the process stays until the final autosave
     // is on disk, or the limit has passed.

@@ -86,16 +86,20 @@ void JourneyTest::launch(const QStringList& files)
 std::chrono::milliseconds JourneyTest::run(const Script& script, int limitMs)
 {
     bool ended = false;
-    auto playing = [](JourneyTest* test, Script script, bool* ended) -> QCoro::Task<> {
-        try {
-            auto steps = script();
-            co_await steps;
-        } catch (const std::exception& failure) {
-            ADD_FAILURE() << "journey stopped: " << failure.what();
-            test->quit();
-        }
-        *ended = true;
-    }(this, script, &ended);
+    // Played from inside the loop: a quit before the loop runs would be lost.
+    QTimer::singleShot(0, qApp, [this, script, &ended] {
+        auto playing = [](JourneyTest* test, Script steps, bool* done) -> QCoro::Task<> {
+            try {
+                auto playing = steps();
+                co_await playing;
+            } catch (const std::exception& failure) {
+                ADD_FAILURE() << "journey stopped: " << failure.what();
+                test->quit();
+            }
+            *done = true;
+        }(this, script, &ended);
+        (void)playing;
+    });
     QTimer limit;
     limit.setSingleShot(true);
     QObject::connect(&limit, &QTimer::timeout, [] {
@@ -266,12 +270,15 @@ std::optional<EditorProject> JourneyTest::session() const
 
 QString JourneyTest::statusText() const
 {
-    return page().statusBar()->messageLabel()->text();
+    const PexiltroveApp* root = host_->bootstrap().root();
+    return root && root->page() ? root->page()->statusBar()->messageLabel()->text() : QString();
 }
 
 QString JourneyTest::errorText() const
 {
-    const QLabel* error = page().statusBar()->errorLabel();
+    const PexiltroveApp* root = host_->bootstrap().root();
+    if (!root || !root->page()) return {};
+    const QLabel* error = root->page()->statusBar()->errorLabel();
     return error->isVisible() ? error->text() : QString();
 }
 
