@@ -60,5 +60,13 @@ int main(int argc, char** argv)
     EditorProject framed{.name = "framed.png", .bytes = encoded(picture, "png"),
                          .settings = EditorSettings{}.copyWith({.browserFrame = true, .rotation = 1, .fill = true})};
     ok = ok && put(root + "/project", "seed-framed", LocalProjectLoader::encode(framed));
+    // Large inputs: keys of no meaning carrying a few megabytes each, which
+    // the reader must pass over without building them.
+    QByteArray project = LocalProjectLoader::encode(framed);
+    project.chop(1);
+    QByteArray list = ",\"junk\":[0";
+    while (list.size() < (3 << 20)) list += ",0";
+    ok = ok && put(root + "/project", "seed-wide-list", project + list + "]}");
+    ok = ok && put(root + "/project", "seed-long-text", project + ",\"note\":\"" + QByteArray(3 << 20, 'x') + "\"}");
     return ok ? 0 : 1;
 }

@@ -40,15 +40,16 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
 status=0
 for target in project_decoder image_loader clipboard_image; do
+  # The project decoder also gets inputs of a few megabytes (its large seeds).
   case $target in
-    project_decoder) seeds=project ;;
-    image_loader) seeds=image ;;
-    clipboard_image) seeds=clipboard ;;
+    project_decoder) seeds=project; max_len=4194304 ;;
+    image_loader) seeds=image; max_len=65536 ;;
+    clipboard_image) seeds=clipboard; max_len=65536 ;;
   esac
   mkdir -p "$work/corpus-$target"
   echo "== ${target}_fuzzer for ${seconds} s"
   if ! "$build/fuzz/${target}_fuzzer" "$work/corpus-$target" "$work/seeds/$seeds" \
-      -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2560 -max_len=65536 \
+      -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2560 -max_len="$max_len" \
       -print_final_stats=1 -artifact_prefix="$build/fuzz/${target}-" 2>"$work/$target.log"; then
     tail -n 60 "$work/$target.log"
     echo "${target}_fuzzer FAILED (artifacts in $build/fuzz/)"

@@ -2,6 +2,7 @@
 
 #include "app_core/format_error.h"
 #include "app_core/limits.h"
+#include "editor/data/strict_json.h"
 #include "editor/model/editor_settings_fields.h"
 
 #include <nlohmann/json.hpp>
@@ -21,7 +22,7 @@ using Json = nlohmann::json;
 const QString kUnsupported = QStringLiteral("Unsupported Pexiltrove project version.");
 const QString kDamaged = QStringLiteral("This project is damaged or has invalid settings.");
 // Nothing in a project nests deeper than two; this keeps hostile input from
-// building millions of nested containers.
+// nesting millions of containers.
 constexpr int kMaxDepth = 32;
 
 // ---- writing ---------------------------------------------------------------
@@ -145,16 +146,101 @@ QString text(const Json& object, const char* key)
     return QString::fromStdString(value.get_ref<const std::string&>());
 }
 
+// Builds only what the reader looks at: the root's own keys and the settings'
+// values. Everything else — unknown keys, however large — is checked as JSON
+// and dropped as it is read, so reading costs time and memory in proportion
+// to the file and never builds a tree of what is not ours.
+class ProjectReader final : public StrictJson::Events {
+public:
+    [[nodiscard]] Json take() { return std::move(root_); }
+
+    void openObject() override { open(true); }
+    void openArray() override { open(false); }
+    void close() override
+    {
+        if (skipped_ > 0) {
+            --skipped_;
+            return;
+        }
+        --depth_;
+        if (depth_ == 1) inSettings_ = false;
+    }
+    void key(std::string name) override
+    {
+        if (skipped_ == 0) key_ = std::move(name);
+    }
+    [[nodiscard]] bool keepsValue() const override { return kept(); }
+    void string(std::string text) override { scalar(Json(std::move(text))); }
+    void number(double value) override { scalar(Json(value)); }
+    void boolean(bool value) override { scalar(Json(value)); }
+    void null() override { scalar(Json(nullptr)); }
+
+private:
+    // Whether a value read now is one of ours.
+    [[nodiscard]] bool kept() const
+    {
+        if (skipped_ > 0) return false;
+        if (depth_ == 0) return true;
+        if (depth_ == 1) return key_ == "format" || key_ == "version" || key_ == "name" || key_ == "source" || key_ == "settings";
+        return depth_ == 2 && inSettings_ && isSettingsKey(key_);
+    }
+
+    // Where a value read now goes: nowhere when it is not one of ours.
+    Json* slot()
+    {
+        if (!kept()) return nullptr;
+        if (depth_ == 0) return &root_;
+        if (depth_ == 1) return &root_[key_];
+        return &root_["settings"][key_];
+    }
+
+    static bool isSettingsKey(const std::string& name)
+    {
+        for (const EditorSettingsField& f : editorSettingsFields()) {
+            if (name == f.key) return true;
+        }
+        return false;
+    }
+
+    void scalar(Json value)
+    {
+        if (Json* target = slot()) *target = std::move(value);
+    }
+
+    void open(bool object)
+    {
+        Json* target = slot();
+        // Ours and a container where one belongs: the root object, the settings object.
+        if (target && object && (depth_ == 0 || (depth_ == 1 && key_ == "settings"))) {
+            *target = Json::object();
+            inSettings_ = depth_ == 1;
+            ++depth_;
+            return;
+        }
+        // Ours but the wrong kind (an array for the root, a list for a number):
+        // kept as such, so that the checks reject it, its content dropped.
+        if (target) *target = object ? Json::object() : Json::array();
+        ++skipped_;
+    }
+
+    Json root_;
+    std::string key_;
+    int depth_ = 0;    // containers of ours open: the root, then the settings
+    int skipped_ = 0;  // containers open inside one that is dropped
+    bool inSettings_ = false;
+};
+
 Json parse(const QByteArray& bytes)
 {
-    // A byte-order mark is not JSON; the parser would skip it silently.
+    // A byte-order mark is not JSON.
     if (bytes.startsWith("\xEF\xBB\xBF")) throw Damaged{};
-    auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-        if (depth > kMaxDepth) throw Damaged{};
-        return true;
-    };
-    // The parser checks UTF-8 in strings and rejects any other byte outside them.
-    return Json::parse(bytes.constBegin(), bytes.constEnd(), limitDepth);
+    ProjectReader reader;
+    try {
+        StrictJson::read(std::string_view(bytes.constData(), std::size_t(bytes.size())), reader, kMaxDepth);
+    } catch (const StrictJson::Invalid&) {
+        throw Damaged{};
+    }
+    return reader.take();
 }
 
 EditorProject read(const QByteArray& bytes)
