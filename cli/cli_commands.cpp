@@ -1,9 +1,11 @@
 #include "cli/cli_commands.h"
 #include "cli/decoder_noise_filter.h"
+#include "cli/job_memory.h"
 
 #include "app_core/format_error.h"
 #include "app_core/image/image_loader.h"
 #include "app_core/image/png_encoder.h"
+#include "app_core/io/file_errors.h"
 #include "app_core/io/file_io.h"
 #include "app_core/limits.h"
 #include "editor/data/local_project_loader.h"
@@ -17,6 +19,9 @@
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <atomic>
+#include <cerrno>
+#include <optional>
+#include <sys/stat.h>
 #include <cstdio>
 #include <mutex>
 #include <unistd.h>
@@ -122,6 +127,34 @@ int report(const QStringList& inputs, const std::vector<Outcome>& outcomes, bool
     return code;
 }
 
+// The folder and its parents; what went wrong when it cannot be made.
+std::optional<QString> createFolder(const QString& path)
+{
+    if (QDir().mkpath(path)) return std::nullopt;
+    // mkpath says no more: the folder itself, tried again, tells why.
+    const int error = ::mkdir(QFile::encodeName(path).constData(), 0777) == 0 ? 0 : errno;
+    if (error == 0) return std::nullopt;
+    if (error == EEXIST && !QFileInfo(path).isDir()) return QStringLiteral("A file has this name: choose another folder.");
+    const QString message = fileErrorMessage(error, FileAccess::Write, QFileInfo(path).absolutePath());
+    return message.isEmpty() ? QStringLiteral("This folder cannot be made.") : message;
+}
+
+// As many at once as asked (one per core by default), as memory allows.
+int jobs(const CliOptions& options)
+{
+    const int wanted = options.jobs > 0 ? options.jobs : QThread::idealThreadCount();
+    const qint64 room = JobMemory::available();
+    const qint64 each = JobMemory::perJob(options.inputs, QSize(int(options.settings.width), int(options.settings.height)));
+    const int fitting = JobMemory::jobsFor(wanted, room, each);
+    if (fitting < wanted && !options.quiet && options.inputs.size() > 1) {
+        printLine(stderr, QStringLiteral("pexiltrove-cli: %1 at a time: each image may take up to %2 MB of the %3 MB free")
+                              .arg(fitting)
+                              .arg(each >> 20)
+                              .arg(room >> 20));
+    }
+    return fitting;
+}
+
 }  // namespace
 
 int composeCommand(const CliOptions& options)
@@ -152,7 +185,11 @@ int composeCommand(const CliOptions& options)
             outputs.append(QDir(options.outDir).filePath(name));
             jpeg.push_back(format == QStringLiteral("jpg"));
         }
-        if (!QDir().mkpath(options.outDir)) throw UsageError(QStringLiteral("cannot create the folder \"%1\"").arg(options.outDir));
+        // A folder that cannot be made is a failure of the disk, not of the call.
+        if (const std::optional<QString> problem = createFolder(options.outDir)) {
+            printLine(stderr, options.outDir + QStringLiteral(": ") + *problem);
+            return 1;
+        }
     }
 
     // One input per core at a time: memory stays bounded by the cores, not the batch.
@@ -163,7 +200,7 @@ int composeCommand(const CliOptions& options)
         // The progress line is gone before the results are printed.
         Progress progress(int(indices.size()), !options.quiet);
         QThreadPool pool;
-        pool.setMaxThreadCount(options.jobs > 0 ? options.jobs : QThread::idealThreadCount());
+        pool.setMaxThreadCount(jobs(options));
         QtConcurrent::blockingMap(&pool, indices, [&](int i) {
             outcomes[std::size_t(i)] = attempt(outputs[i], [&] {
                 const ImageHandle image = loadImageFile(options.inputs[i]);

@@ -1,21 +1,29 @@
 #include "host/single_instance.h"
 
-#include <QDataStream>
+#include <QCryptographicHash>
 #include <QLocalSocket>
 #include <QPointer>
 #include <QStandardPaths>
+#include <QTimer>
+#include <QtEndian>
 
 namespace pexiltrove {
 namespace {
 
 constexpr char kAccepted = 'k';
+constexpr char kMagic[] = "PXT1";
+constexpr int kHeaderBytes = 8;
 
 }  // namespace
 
 QString SingleInstance::defaultName()
 {
-    // Per user (and per login session where the runtime folder is).
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/pexiltrove.socket");
+    // Per user (and per login session where the runtime folder is), and per
+    // data folder: a second profile gets a window of its own.
+    const QByteArray data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toUtf8();
+    const QByteArray key = QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex().left(16);
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/pexiltrove-") +
+           QString::fromLatin1(key) + QStringLiteral(".socket");
 }
 
 SingleInstance::SingleInstance(QString name) : name_(std::move(name))
@@ -23,14 +31,36 @@ SingleInstance::SingleInstance(QString name) : name_(std::move(name))
     server_.setSocketOptions(QLocalServer::UserAccessOption);
 }
 
+QByteArray SingleInstance::encode(const QStringList& files)
+{
+    QByteArray body;
+    for (const QString& file : files) body += file.toUtf8() + '\0';
+    QByteArray message(kMagic, 4);
+    char length[4];
+    qToBigEndian(quint32(body.size()), length);
+    message.append(length, 4);
+    return message + body;
+}
+
+std::optional<QStringList> SingleInstance::decode(const QByteArray& message)
+{
+    if (message.size() < kHeaderBytes || !message.startsWith(kMagic)) return std::nullopt;
+    const quint32 length = qFromBigEndian<quint32>(message.constData() + 4);
+    if (length > quint32(kMaxMessageBytes) || message.size() != kHeaderBytes + qsizetype(length)) return std::nullopt;
+    const QByteArray body = message.mid(kHeaderBytes);
+    if (!body.isEmpty() && !body.endsWith('\0')) return std::nullopt;
+    QStringList files;
+    for (const QByteArray& path : body.split('\0').mid(0, body.count('\0'))) files.append(QString::fromUtf8(path));
+    return files;
+}
+
 bool SingleInstance::handOver(const QStringList& files)
 {
+    const QByteArray message = encode(files);
+    if (message.size() > kHeaderBytes + kMaxMessageBytes) return false;  // no instance would take it
     QLocalSocket socket;
     socket.connectToServer(name_);
     if (!socket.waitForConnected(kReplyTimeoutMs)) return false;
-    QByteArray message;
-    QDataStream out(&message, QIODevice::WriteOnly);
-    out << files;
     socket.write(message);
     if (!socket.waitForBytesWritten(kReplyTimeoutMs)) return false;
     // The reply says the files were taken; without it this process goes on alone.
@@ -54,21 +84,36 @@ bool SingleInstance::listen(std::function<void(const QStringList& files)> receiv
         if (!server_.listen(name_)) return false;
     }
     QObject::connect(&server_, &QLocalServer::newConnection, &server_, [this] {
-        while (QLocalSocket* connection = server_.nextPendingConnection()) {
-            QObject::connect(connection, &QLocalSocket::disconnected, connection, &QObject::deleteLater);
-            QObject::connect(connection, &QLocalSocket::readyRead, connection, [this, connection] {
-                QDataStream stream(connection);
-                stream.startTransaction();
-                QStringList files;
-                stream >> files;
-                if (!stream.commitTransaction()) return;  // the rest is still on its way
-                connection->putChar(kAccepted);
-                connection->flush();
-                if (received_) received_(files);
-            });
-        }
+        while (QLocalSocket* connection = server_.nextPendingConnection()) serve(connection);
     });
     return true;
+}
+
+void SingleInstance::serve(QLocalSocket* connection)
+{
+    QObject::connect(connection, &QLocalSocket::disconnected, connection, &QObject::deleteLater);
+    // A client that does not finish its message in time is dropped.
+    QTimer::singleShot(kStallMs, connection, [connection] { connection->abort(); });
+    QObject::connect(connection, &QLocalSocket::readyRead, connection, [this, connection] {
+        if (connection->bytesAvailable() < kHeaderBytes) return;
+        const QByteArray header = connection->peek(kHeaderBytes);
+        const quint32 length = qFromBigEndian<quint32>(header.constData() + 4);
+        // Paths are short: a message that claims more, or is no message, ends the connection.
+        if (!header.startsWith(kMagic) || length > quint32(kMaxMessageBytes) ||
+            connection->bytesAvailable() > kHeaderBytes + qint64(length)) {
+            connection->abort();
+            return;
+        }
+        if (connection->bytesAvailable() < kHeaderBytes + qint64(length)) return;  // the rest is on its way
+        const std::optional<QStringList> files = decode(connection->readAll());
+        if (!files) {
+            connection->abort();
+            return;
+        }
+        connection->putChar(kAccepted);
+        connection->flush();
+        if (received_) received_(*files);
+    });
 }
 
 }  // namespace pexiltrove

@@ -4,18 +4,29 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 #include <functional>
+
+class QLocalSocket;
 
 namespace pexiltrove {
 
-// One app per user session. The first process listens on a per-user local
-// socket; a later one hands its files to it and ends. A socket left behind by
-// a process that died does not stop the next start.
+// One app per user and data folder. The first process listens on a private
+// local socket; a later one with the same data folder hands its files to it
+// and ends (one with another data folder, another profile, runs on its own).
+// A socket left behind by a process that died does not stop the next start.
+//
+// A message is "PXT1", its length (4 bytes, big-endian) and the paths in
+// UTF-8, each ended by a zero byte; at most kMaxMessageBytes. A client that
+// claims more, sends anything else or stalls is dropped.
 class SingleInstance final {
 public:
     static constexpr int kReplyTimeoutMs = 3000;
+    static constexpr int kMaxMessageBytes = 64 * 1024;
+    static constexpr int kStallMs = 3000;
 
-    // The socket in the user's runtime folder.
+    // The socket in the user's runtime folder, named for the data folder.
     static QString defaultName();
 
     explicit SingleInstance(QString name = defaultName());
@@ -29,7 +40,14 @@ public:
 
     [[nodiscard]] const QString& name() const { return name_; }
 
+    // The message for `files`, and the files of a whole message (nothing when
+    // it is not one); for tests and the two ends.
+    static QByteArray encode(const QStringList& files);
+    static std::optional<QStringList> decode(const QByteArray& message);
+
 private:
+    void serve(QLocalSocket* connection);
+
     QString name_;
     QLocalServer server_;
     std::function<void(const QStringList&)> received_;

@@ -1,6 +1,7 @@
 // pexiltrove-cli driven as a process: exit codes, messages and the files it writes.
 #include "app_core/io/file_errors.h"
 #include "app_core/limits.h"
+#include "cli/job_memory.h"
 #include "editor/data/local_project_loader.h"
 #include "support/images.h"
 
@@ -224,6 +225,65 @@ TEST_F(CliTest, UsageErrors_ExitWithTwoAndSayWhatIsWrong)
         EXPECT_TRUE(run.err.contains("Usage: pexiltrove-cli")) << c.arguments.join(' ').toStdString();
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"a.png", "b.png"}));
+}
+
+// An output folder that cannot be made is the disk's failure, not the call's:
+// exit 1 with the cause, no usage text.
+TEST_F(CliTest, AnOutputFolderThatCannotBeMade_FailsWithExitOne)
+{
+    put("a.png", testimages::encoded({40, 30}));
+    put("taken", QByteArray("a file, not a folder"));
+    const struct {
+        const char* folder;
+        const char* says;
+    } cases[] = {
+        {"taken", "taken: A file has this name: choose another folder.\n"},
+        {"taken/out", "taken/out: A part of the path is not a folder.\n"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = cli({"compose", "a.png", "--out-dir", c.folder});
+        EXPECT_EQ(run.exitCode, 1) << c.folder;
+        EXPECT_EQ(run.err, QString::fromUtf8(c.says));
+    }
+}
+
+TEST(JobMemory, AsManyJobsAsMemoryHolds_NeverNone)
+{
+    const qint64 mb = 1 << 20;
+    const struct {
+        int wanted;
+        qint64 available;
+        qint64 perJob;
+        int jobs;
+    } cases[] = {
+        {8, 4000 * mb, 330 * mb, 8},  // 3200 MB of room: nine would fit
+        {64, 4000 * mb, 330 * mb, 9},
+        {4, 500 * mb, 330 * mb, 1},
+        {4, 100 * mb, 330 * mb, 1},  // never none
+        {4, 0, 330 * mb, 4},         // memory unknown: as asked
+        {0, 4000 * mb, 1, 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(JobMemory::jobsFor(c.wanted, c.available, c.perJob), c.jobs) << c.wanted << " " << c.available;
+    }
+}
+
+TEST(JobMemory, AJobCountsItsLargestPictureAndTheCanvas)
+{
+    QTemporaryDir dir;
+    const auto write = [&dir](const char* name, const QByteArray& bytes) {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    };
+    const QString small = write("small.png", testimages::encoded({40, 30}));
+    const QString big = write("big.png", testimages::pngHeaderOnly({8000, 5000}));  // 40 MP, by its header
+    const qint64 canvas = 1600LL * 1200 * 4;
+    EXPECT_EQ(JobMemory::perJob({small}, {1600, 1200}), 40 * 30 * 8 + QFileInfo(small).size() + 2 * canvas);
+    EXPECT_EQ(JobMemory::perJob({small, big, dir.filePath("missing.png")}, {1600, 1200}),
+              8000LL * 5000 * 8 + QFileInfo(small).size() + 2 * canvas);
+    EXPECT_GT(JobMemory::available(), 0);
 }
 
 TEST_F(CliTest, ProjectInspectAndRender_RoundTrip)

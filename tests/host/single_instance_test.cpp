@@ -1,4 +1,5 @@
 #include "editor/data/local_project_loader.h"
+#include "host/single_instance.h"
 #include "support/images.h"
 
 #include <QDir>
@@ -8,7 +9,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <QLocalSocket>
+
 #include <csignal>
+#include <optional>
+#include <thread>
 
 namespace pexiltrove {
 namespace {
@@ -36,7 +41,7 @@ protected:
         }
     }
 
-    QProcess& start(const QStringList& files)
+    QProcess& start(const QStringList& files, std::optional<QProcessEnvironment> given = std::nullopt)
     {
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -45,7 +50,7 @@ protected:
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         // These processes are about the hand-over; leaks are checked in-process.
         environment.insert("ASAN_OPTIONS", "detect_leaks=0");
-        process->setProcessEnvironment(environment);
+        process->setProcessEnvironment(given.value_or(environment));
         QStringList arguments;
         for (const QString& file : files) arguments.append(home.filePath(file));
         process->start(PEXILTROVE_HOST_PATH, arguments);
@@ -88,7 +93,7 @@ TEST_F(SingleInstanceTest, ASecondLaunchHandsItsFileOver_AKilledFirstDoesNotBloc
 
     first.kill();
     ASSERT_TRUE(first.waitForFinished());
-    ASSERT_TRUE(QFile::exists(home.filePath("run/pexiltrove.socket"))) << "a socket left behind";
+    ASSERT_EQ(QDir(home.filePath("run")).entryList({"pexiltrove-*.socket"}, QDir::System).size(), 1) << "a socket left behind";
 
     QProcess& third = start({"first.png"});
     EXPECT_TRUE(sessionBecomes("first.png")) << "a new start after a crash works and opens its file";
@@ -97,6 +102,19 @@ TEST_F(SingleInstanceTest, ASecondLaunchHandsItsFileOver_AKilledFirstDoesNotBloc
     EXPECT_EQ(fourth.exitCode(), 0);
     EXPECT_TRUE(sessionBecomes("second.png")) << "and listens for the next launch";
     EXPECT_EQ(third.state(), QProcess::Running);
+}
+
+TEST_F(SingleInstanceTest, AnotherDataFolder_IsAnotherInstance)
+{
+    QProcess& first = start({"first.png"});
+    ASSERT_TRUE(sessionBecomes("first.png"));
+    QProcessEnvironment other = first.processEnvironment();
+    other.insert("XDG_DATA_HOME", home.filePath("other-data"));
+    QProcess& second = start({"second.png"}, other);
+    const QString otherSession = home.filePath("other-data/Pexiltrove/Pexiltrove/studio/session.pexiltrove");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(otherSession); }, 20000)) << "it opened the file itself";
+    EXPECT_EQ(second.state(), QProcess::Running);
+    EXPECT_EQ(sessionName(), "first.png") << "nothing handed to the first profile's window";
 }
 
 TEST_F(SingleInstanceTest, TermIntAndHup_EndTheAppLikeClosingItsWindow)
@@ -114,6 +132,58 @@ TEST_F(SingleInstanceTest, TermIntAndHup_EndTheAppLikeClosingItsWindow)
         EXPECT_EQ(app.exitCode(), 0) << signal;
         EXPECT_EQ(sessionName(), "second.png") << signal;
     }
+}
+
+TEST(SingleInstanceMessage, CarriesAnyPaths_RefusesAnythingElse)
+{
+    const QStringList files{"/home/ana/Bilder/straße.png", "/tmp/a b/c.pexiltrove", ""};
+    EXPECT_EQ(SingleInstance::decode(SingleInstance::encode(files)), files);
+    EXPECT_EQ(SingleInstance::decode(SingleInstance::encode({})), QStringList());
+    QByteArray claimsTooMuch = SingleInstance::encode({"x"});
+    claimsTooMuch[4] = char(0x7F);  // two gigabytes, it says
+    for (const QByteArray& bad : {QByteArray("PXT1"), QByteArray("XXXX\0\0\0\0"), claimsTooMuch,
+                                  SingleInstance::encode({"x"}).chopped(1), SingleInstance::encode({"x"}) + "y"}) {
+        EXPECT_FALSE(SingleInstance::decode(bad)) << bad.toHex().toStdString();
+    }
+}
+
+// A client of the same user that claims a huge message, or stops half-way,
+// costs the app nothing: it is dropped, and the next launch is served.
+TEST(SingleInstanceServer, DropsClientsThatClaimTooMuchOrStall)
+{
+    QTemporaryDir folder;
+    SingleInstance instance(folder.filePath("test.socket"));
+    QStringList received;
+    ASSERT_TRUE(instance.listen([&received](const QStringList& files) { received = files; }));
+
+    QLocalSocket greedy;
+    greedy.connectToServer(instance.name());
+    ASSERT_TRUE(greedy.waitForConnected(3000));
+    QByteArray claim = SingleInstance::encode({"x"}).left(8);
+    claim[4] = char(0x7F);
+    greedy.write(claim + QByteArray(1 << 16, 'a'));
+    greedy.flush();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return greedy.state() == QLocalSocket::UnconnectedState; }, 2000)) << "dropped at once";
+
+    QLocalSocket stalled;
+    stalled.connectToServer(instance.name());
+    ASSERT_TRUE(stalled.waitForConnected(3000));
+    stalled.write(SingleInstance::encode({"/a/b.png"}).chopped(3));
+    stalled.flush();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stalled.state() == QLocalSocket::UnconnectedState; },
+                                SingleInstance::kStallMs + 2000));
+    EXPECT_TRUE(received.isEmpty());
+
+    // A real launch, from another thread as from another process.
+    bool taken = false;
+    std::thread launch([&] {
+        SingleInstance second(instance.name());
+        taken = second.handOver({"/a/b.png"});
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !received.isEmpty(); }, 5000));
+    launch.join();
+    EXPECT_TRUE(taken);
+    EXPECT_EQ(received, QStringList{"/a/b.png"});
 }
 
 }  // namespace
