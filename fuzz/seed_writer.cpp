@@ -66,7 +66,7 @@ int main(int argc, char** argv)
     project.chop(1);
     QByteArray list = ",\"junk\":[0";
     while (list.size() < (3 << 20)) list += ",0";
-    ok = ok && put(root + "/project", "seed-wide-list", project + list + "]}");
-    ok = ok && put(root + "/project", "seed-long-text", project + ",\"note\":\"" + QByteArray(3 << 20, 'x') + "\"}");
+    ok = ok && put(root + "/project-large", "seed-wide-list", project + list + "]}");
+    ok = ok && put(root + "/project-large", "seed-long-text", project + ",\"note\":\"" + QByteArray(3 << 20, 'x') + "\"}");
     return ok ? 0 : 1;
 }

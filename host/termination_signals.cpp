@@ -1,6 +1,7 @@
 #include "host/termination_signals.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QSocketNotifier>
 
 #include <csignal>
@@ -26,21 +27,29 @@ void onSignal(int)
 
 void quitOnTerminationSignals(QObject* context)
 {
-    if (signalPipe[0] >= 0) return;
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0) return;
-    ::fcntl(signalPipe[0], F_SETFL, O_NONBLOCK);
-    auto* notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, context);
-    QObject::connect(notifier, &QSocketNotifier::activated, context, [notifier] {
+    // The pipe and the handlers once per process; the notifier with each
+    // context (a later window, when the first one is gone).
+    static QPointer<QSocketNotifier> notifier;
+    if (notifier) return;
+    if (signalPipe[0] < 0) {
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0) return;
+        ::fcntl(signalPipe[0], F_SETFL, O_NONBLOCK);
+        ::fcntl(signalPipe[1], F_SETFL, O_NONBLOCK);
+        struct sigaction action {};
+        action.sa_handler = onSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        for (int signal : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(signal, &action, nullptr);
+    }
+    notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, context);
+    QObject::connect(notifier, &QSocketNotifier::activated, context, [] {
         char bytes[16];
-        while (::read(notifier->socket(), bytes, sizeof bytes) > 0) {}
-        QCoreApplication::quit();
+        while (::read(signalPipe[1], bytes, sizeof bytes) > 0) {}
+        // exit(), not quit(): quit() asks every window to close first, and a
+        // window that asks about unsaved work would keep the app running.
+        // The final autosave still runs as the loop ends.
+        QCoreApplication::exit(0);
     });
-    ::fcntl(signalPipe[1], F_SETFL, O_NONBLOCK);
-    struct sigaction action {};
-    action.sa_handler = onSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (int signal : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(signal, &action, nullptr);
 }
 
 }  // namespace pexiltrove

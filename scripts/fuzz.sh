@@ -39,17 +39,22 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 "$build/fuzz/fuzz_seed_writer" "$work/seeds"
 
 status=0
-for target in project_decoder image_loader clipboard_image; do
-  # The project decoder also gets inputs of a few megabytes (its large seeds).
-  case $target in
-    project_decoder) seeds=project; max_len=4194304 ;;
-    image_loader) seeds=image; max_len=65536 ;;
-    clipboard_image) seeds=clipboard; max_len=65536 ;;
-  esac
-  mkdir -p "$work/corpus-$target"
-  echo "== ${target}_fuzzer for ${seconds} s"
-  if ! "$build/fuzz/${target}_fuzzer" "$work/corpus-$target" "$work/seeds/$seeds" \
-      -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2560 -max_len="$max_len" \
+# name, seeds, longest input, share of SECONDS. The project decoder runs twice:
+# on small inputs, and on inputs of a few megabytes grown from its large seeds.
+runs=(
+  "project_decoder project 65536 1"
+  "project_decoder project-large 4194304 2"
+  "image_loader image 65536 1"
+  "clipboard_image clipboard 65536 1"
+)
+for run in "${runs[@]}"; do
+  read -r target seeds max_len share <<<"$run"
+  time=$((seconds / share))
+  corpus="$work/corpus-$target-$seeds"
+  mkdir -p "$corpus"
+  echo "== ${target}_fuzzer on $seeds for ${time} s"
+  if ! "$build/fuzz/${target}_fuzzer" "$corpus" "$work/seeds/$seeds" \
+      -max_total_time="$time" -timeout=10 -rss_limit_mb=2560 -max_len="$max_len" \
       -print_final_stats=1 -artifact_prefix="$build/fuzz/${target}-" 2>"$work/$target.log"; then
     tail -n 60 "$work/$target.log"
     echo "${target}_fuzzer FAILED (artifacts in $build/fuzz/)"

@@ -21,6 +21,7 @@
 #include <QPushButton>
 
 #include <cerrno>
+#include <csignal>
 #include <sys/mount.h>
 #include <sys/stat.h>
 
@@ -155,6 +156,24 @@ TEST_F(SafetyJourneys, AFullDisk_QuitWithoutSaving_Quits)
         quit();  // the window manager's close button
         click(button(co_await question(), "Quit without saving"));
     });
+}
+
+// A termination signal asks nothing, unsaved work or not: the app ends in order.
+TEST_F(SafetyJourneys, ATerminationSignal_EndsTheAppWithoutAsking)
+{
+    launch();
+    bool asked = false;
+    run([&, this]() -> QCoro::Task<> {
+        co_await idle();
+        fillTheDisk();
+        co_await paste({64, 48});
+        co_await until([this] { return errorText().startsWith("Autosave failed."); }, "the failed autosave");
+        EXPECT_TRUE(editor().workAtRisk());
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&asked] { asked = quitQuestion() != nullptr; });
+        ::raise(SIGTERM);
+    });
+    // Here at all: the loop ended (a question would have held it to the limit).
+    EXPECT_FALSE(asked);
 }
 
 TEST_F(SafetyJourneys, AReadOnlySessionFolder_IsToldAsLongAsItHolds_AndQuittingAsks)
