@@ -42,6 +42,7 @@ void compareWithReference(const uint8_t* data, size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     if (text.substr(0, 3) == "\xEF\xBB\xBF") return;  // nlohmann skips a byte-order mark
+    if (text.find('\0') != std::string_view::npos) return;  // and ends the text at a zero byte
     Ignore ignore;
     bool ours = true;
     try {

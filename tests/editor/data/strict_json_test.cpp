@@ -94,6 +94,7 @@ TEST(StrictJson, RefusesNestingBeyondTheLimit_BuildsUnkeptStringsNever)
     EXPECT_TRUE(readsAsJson(std::string(32, '[') + std::string(32, ']')));
     EXPECT_FALSE(readsAsJson(std::string(33, '[') + std::string(33, ']')));
     EXPECT_FALSE(readsAsJson(std::string(100000, '[')));  // no deep recursion either
+    EXPECT_FALSE(readsAsJson(std::string("1\0 tail", 7))) << "a zero byte ends no text (nlohmann stops there)";
 
     struct Skipping final : StrictJson::Events {
         void openObject() override {}
