@@ -8,56 +8,56 @@
 
 namespace pexiltrove {
 
-// The twenty settings of one composition. A plain value: it neither clamps nor
-// validates; whoever builds it from outside input keeps the ranges.
-struct EditorSettings {
-    static constexpr qsizetype kMaxFrameTitleUnits = 100;
+inline constexpr qsizetype kMaxFrameTitleUnits = 100;
+inline constexpr double kOpaqueBlack = 4278190080.0;  // 0xFF000000
+inline constexpr double kOpaqueWhite = 4294967295.0;  // 0xFFFFFFFF
 
-    std::int64_t width = 1600;          // canvas pixels, 256..4096
-    std::int64_t height = 1200;         // canvas pixels, 256..4096
-    std::int64_t colorA = 0xFFDCE7FF;   // opaque ARGB
-    std::int64_t colorB = 0xFF5D7DFF;   // opaque ARGB
-    bool gradient = true;
-    bool transparent = false;           // wins over gradient
-    double angle = 135.0;               // degrees, 0..360, clockwise on screen
-    double padding = 0.12;              // fraction of the shorter side, 0..0.3
-    double radius = 0.025;              // fraction of the shorter side, 0..0.12
-    double shadow = 0.35;               // strength, 0..1
-    bool browserFrame = false;
-    QString frameTitle = QStringLiteral("Made with care");  // at most 100 UTF-16 units
-    double cropLeft = 0.0;              // fractions of the source, 0..0.45 each
-    double cropTop = 0.0;
-    double cropRight = 0.0;
-    double cropBottom = 0.0;
-    std::int64_t rotation = 0;          // clockwise quarter turns, 0..3
-    bool fill = false;
-    double alignX = 0.0;                // -1 left .. 1 right
-    double alignY = 0.0;                // -1 top .. 1 bottom
+// The settings of one composition, in one list: each line is a setting's
+// type, name (also its key in project files and on the command line),
+// default, kind and inclusive range — for a text, the range of its length in
+// UTF-16 units. The struct's members, its Patch, copyWith, the hash and the
+// fields table (editor_settings_fields.h) are all made from this list, so a
+// new setting is one line here (and a control in the inspector).
+//
+// Kinds: Integer, Colour (opaque ARGB), Number, Boolean, Text.
+#define PEXILTROVE_EDITOR_SETTINGS(X)                                                            \
+    X(std::int64_t, width, 1600, Integer, 256, 4096)          /* canvas pixels */                \
+    X(std::int64_t, height, 1200, Integer, 256, 4096)         /* canvas pixels */                \
+    X(std::int64_t, colorA, 0xFFDCE7FF, Colour, kOpaqueBlack, kOpaqueWhite)                      \
+    X(std::int64_t, colorB, 0xFF5D7DFF, Colour, kOpaqueBlack, kOpaqueWhite)                      \
+    X(bool, gradient, true, Boolean, 0, 1)                                                       \
+    X(bool, transparent, false, Boolean, 0, 1)                /* wins over gradient */           \
+    X(double, angle, 135.0, Number, 0, 360)                   /* degrees, clockwise on screen */ \
+    X(double, padding, 0.12, Number, 0, 0.3)                  /* of the shorter side */          \
+    X(double, radius, 0.025, Number, 0, 0.12)                 /* of the shorter side */          \
+    X(double, shadow, 0.35, Number, 0, 1)                     /* strength */                     \
+    X(bool, browserFrame, false, Boolean, 0, 1)                                                  \
+    X(QString, frameTitle, QStringLiteral("Made with care"), Text, 0, kMaxFrameTitleUnits)       \
+    X(double, cropLeft, 0.0, Number, 0, 0.45)                 /* of the source */                \
+    X(double, cropTop, 0.0, Number, 0, 0.45)                                                     \
+    X(double, cropRight, 0.0, Number, 0, 0.45)                                                   \
+    X(double, cropBottom, 0.0, Number, 0, 0.45)                                                  \
+    X(std::int64_t, rotation, 0, Integer, 0, 3)               /* clockwise quarter turns */      \
+    X(bool, fill, false, Boolean, 0, 1)                                                          \
+    X(double, alignX, 0.0, Number, -1, 1)                     /* -1 left .. 1 right */           \
+    X(double, alignY, 0.0, Number, -1, 1)                     /* -1 top .. 1 bottom */
+
+// A plain value: it neither clamps nor validates; whoever builds it from
+// outside input keeps the ranges.
+struct EditorSettings {
+    static constexpr qsizetype kMaxFrameTitleUnits = pexiltrove::kMaxFrameTitleUnits;
+
+#define PEXILTROVE_MEMBER(type, name, initial, kind, min, max) type name = initial;
+    PEXILTROVE_EDITOR_SETTINGS(PEXILTROVE_MEMBER)
+#undef PEXILTROVE_MEMBER
 
     // Replacements for copyWith; a field left empty keeps its current value.
     // (The {} initialisers keep g++ from warning about fields a designated
     // initialiser leaves out.)
     struct Patch {
-        std::optional<std::int64_t> width{};
-        std::optional<std::int64_t> height{};
-        std::optional<std::int64_t> colorA{};
-        std::optional<std::int64_t> colorB{};
-        std::optional<bool> gradient{};
-        std::optional<bool> transparent{};
-        std::optional<double> angle{};
-        std::optional<double> padding{};
-        std::optional<double> radius{};
-        std::optional<double> shadow{};
-        std::optional<bool> browserFrame{};
-        std::optional<QString> frameTitle{};
-        std::optional<double> cropLeft{};
-        std::optional<double> cropTop{};
-        std::optional<double> cropRight{};
-        std::optional<double> cropBottom{};
-        std::optional<std::int64_t> rotation{};
-        std::optional<bool> fill{};
-        std::optional<double> alignX{};
-        std::optional<double> alignY{};
+#define PEXILTROVE_PATCH(type, name, initial, kind, min, max) std::optional<type> name{};
+        PEXILTROVE_EDITOR_SETTINGS(PEXILTROVE_PATCH)
+#undef PEXILTROVE_PATCH
     };
 
     [[nodiscard]] EditorSettings copyWith(const Patch& patch) const;
