@@ -4,6 +4,7 @@
 #include "app_core/format_error.h"
 #include "app_core/io/file_io.h"
 #include "app_core/limits.h"
+#include "app_core/file_kinds.h"
 
 #include <stdexcept>
 
@@ -41,7 +42,7 @@ QCoro::Task<std::optional<ImageSource>> DesktopMediaComposer::pickImage()
 {
     auto choosing = dialogs_->openFile(DialogPlace::Import, {FileTypeGroup{
         .label = QStringLiteral("Images"),
-        .extensions = {QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("webp")},
+        .extensions = FileKinds::imageExtensions(),
         .typeIdentifiers = {QStringLiteral("public.png"), QStringLiteral("public.jpeg"), QStringLiteral("org.webmproject.webp")},
     }});
     const std::optional<QString> path = co_await choosing;
@@ -61,7 +62,7 @@ QCoro::Task<std::optional<QString>> DesktopMediaComposer::saveBytes(QByteArray b
                                                                      QString extension)
 {
     // Projects and exports each keep their own folder.
-    const bool project = extension == QStringLiteral("pexiltrove");
+    const bool project = extension == FileKinds::projectExtension();
     const DialogPlace place = project ? DialogPlace::Project : DialogPlace::Export;
     const QString label = project ? QStringLiteral("Pexiltrove project") : extension.toUpper() + QStringLiteral(" image");
     auto choosing = dialogs_->saveFile(place, {FileTypeGroup{.label = label, .extensions = {extension}, .typeIdentifiers = {}}},
@@ -82,7 +83,7 @@ QCoro::Task<> DesktopMediaComposer::copyImage(QByteArray pngBytes)
 QCoro::Task<std::optional<ImageSource>> DesktopMediaComposer::openProject()
 {
     auto choosing = dialogs_->openFile(
-        DialogPlace::Project, {FileTypeGroup{.label = QStringLiteral("Pexiltrove project"), .extensions = {QStringLiteral("pexiltrove")}, .typeIdentifiers = {}}});
+        DialogPlace::Project, {FileTypeGroup{.label = QStringLiteral("Pexiltrove project"), .extensions = {FileKinds::projectExtension()}, .typeIdentifiers = {}}});
     const std::optional<QString> path = co_await choosing;
     if (!path) co_return std::nullopt;
     auto reading = readProject(*path);

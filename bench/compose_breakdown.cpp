@@ -141,8 +141,8 @@ int main(int argc, char** argv)
     }));
     const QString out = folder.filePath(QStringLiteral("out"));
     row("write + sync the PNG", writeRuns = repeat(kRuns, [&] { writeFileReplacing(out, png); }));
-    row("pipeline: render and encode PNG (overlapped)", pngPipeline = repeat(kRuns, [&] { png = CompositionRenderer::renderAndEncode(*image, settings, false); }));
-    row("pipeline: render and encode JPEG (overlapped)", jpegPipeline = repeat(kRuns, [&] { jpeg = CompositionRenderer::renderAndEncode(*image, settings, true); }));
+    row("pipeline: render and encode PNG (overlapped)", pngPipeline = repeat(kRuns, [&] { png = CompositionRenderer::renderAndEncode(*image, settings, ExportFormat::Png); }));
+    row("pipeline: render and encode JPEG (overlapped)", jpegPipeline = repeat(kRuns, [&] { jpeg = CompositionRenderer::renderAndEncode(*image, settings, ExportFormat::Jpeg); }));
     // The compose as the CLI runs it, in this process, against the two stages
     // no compose can avoid.
     auto ratio = [&](const char* name, const Runs& pipeline, const Runs& encoder) {

@@ -94,7 +94,7 @@ void ExportRenderBands(benchmark::State& state)
 void ExportPng(benchmark::State& state)
 {
     for (auto _ : state) {
-        const QByteArray png = CompositionRenderer::renderAndEncode(screenshot(), kExportSettings, false);
+        const QByteArray png = CompositionRenderer::renderAndEncode(screenshot(), kExportSettings, ExportFormat::Png);
         state.counters["MB"] = png.size() / 1e6;
     }
 }
@@ -123,7 +123,7 @@ void QtPngWriter(benchmark::State& state)
 void ExportJpeg(benchmark::State& state)
 {
     for (auto _ : state) {
-        const QByteArray jpeg = CompositionRenderer::renderAndEncode(screenshot(), kExportSettings, true);
+        const QByteArray jpeg = CompositionRenderer::renderAndEncode(screenshot(), kExportSettings, ExportFormat::Jpeg);
         state.counters["MB"] = jpeg.size() / 1e6;
     }
 }
@@ -155,7 +155,7 @@ void ExportPeakMemory(benchmark::State& state)
     rusage before{};
     getrusage(RUSAGE_SELF, &before);
     QByteArray png;
-    for (auto _ : state) png = CompositionRenderer::renderAndEncode(screenshot(), kExportSettings, false);
+    for (auto _ : state) png = CompositionRenderer::renderAndEncode(screenshot(), kExportSettings, ExportFormat::Png);
     rusage after{};
     getrusage(RUSAGE_SELF, &after);
     const double canvas = 4096.0 * 4096 * 4;

@@ -165,8 +165,8 @@ void measure(const char* name, const QImage& picture)
     });
     const double fineMs = medianMs([&] { renderCanvas(image, s, Q::Fine); });
     const double fastMs = medianMs([&] { renderCanvas(image, s, Q::Fast); });
-    const double jpegMs = medianMs([&] { CompositionRenderer::renderAndEncode(image, s, true); });
-    const double pngMs = medianMs([&] { CompositionRenderer::renderAndEncode(image, s, false); });
+    const double jpegMs = medianMs([&] { CompositionRenderer::renderAndEncode(image, s, ExportFormat::Jpeg); });
+    const double pngMs = medianMs([&] { CompositionRenderer::renderAndEncode(image, s, ExportFormat::Png); });
 
     std::printf("| %s, %d × %d → %.0f × %.0f | %.2f dB | %.2f dB | %.2f dB | %.1f ms | %.1f ms | %.1f / %.1f ms | %.1f / %.1f ms |\n",
                 name, image.width(), image.height(), box.width(), box.height(), psnr(fine, inside.topLeft(), inside, reference),

@@ -2,6 +2,7 @@
 #include "cli/decoder_noise_filter.h"
 #include "cli/job_memory.h"
 
+#include "app_core/file_kinds.h"
 #include "app_core/format_error.h"
 #include "app_core/image/image_loader.h"
 #include "app_core/image/png_encoder.h"
@@ -9,7 +10,7 @@
 #include "app_core/io/file_io.h"
 #include "app_core/limits.h"
 #include "editor/data/local_project_loader.h"
-#include "editor/state/editor_page_cubit.h"
+#include "editor/model/export_format.h"
 #include "editor/render/composition_renderer.h"
 #include "editor/render/sample_image.h"
 
@@ -48,12 +49,10 @@ EditorProject readProject(const QString& path)
     return LocalProjectLoader::decode(readFileLimited(path, limits::kMaxProjectBytes, limits::projectBytesMessage()));
 }
 
-// JPEG for .jpg and .jpeg, PNG for .png; anything else is a usage error.
-bool isJpegOutput(const QString& path)
+// The format the output's suffix names; anything else is a usage error.
+ExportFormat outputFormat(const QString& path)
 {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QStringLiteral("png")) return false;
-    if (suffix == QStringLiteral("jpg") || suffix == QStringLiteral("jpeg")) return true;
+    if (const std::optional<ExportFormat> format = exportFormatForSuffix(QFileInfo(path).suffix())) return *format;
     throw UsageError(QStringLiteral("the output \"%1\" must end in .png, .jpg or .jpeg").arg(path));
 }
 
@@ -167,23 +166,24 @@ int composeCommand(const CliOptions& options)
 
     // Every output decided before any work starts.
     QStringList outputs;
-    std::vector<bool> jpeg;
+    std::vector<ExportFormat> formats;
     if (!options.output.isEmpty()) {
         if (options.inputs.size() != 1) throw UsageError(QStringLiteral("-o takes one IMAGE; use --out-dir for several"));
         outputs.append(options.output);
-        jpeg.push_back(isJpegOutput(options.output));
+        formats.push_back(outputFormat(options.output));
     } else {
-        const QString format = options.format.isEmpty() ? QStringLiteral("png") : options.format.toLower();
-        if (format != QStringLiteral("png") && format != QStringLiteral("jpg")) {
+        const QString named = options.format.isEmpty() ? QStringLiteral("png") : options.format.toLower();
+        const std::optional<ExportFormat> format = exportFormatForSuffix(named);
+        if (!format || named == QStringLiteral("jpeg")) {
             throw UsageError(QStringLiteral("--format is png or jpg, not \"%1\"").arg(options.format));
         }
         QSet<QString> seen;
         for (const QString& input : options.inputs) {
-            const QString name = EditorPageCubit::suggestedExportName(QFileInfo(input).fileName(), format == QStringLiteral("jpg"));
+            const QString name = suggestedExportName(QFileInfo(input).fileName(), *format);
             if (seen.contains(name)) throw UsageError(QStringLiteral("two inputs would both be written as \"%1\"").arg(name));
             seen.insert(name);
             outputs.append(QDir(options.outDir).filePath(name));
-            jpeg.push_back(format == QStringLiteral("jpg"));
+            formats.push_back(*format);
         }
         // A folder that cannot be made is a failure of the disk, not of the call.
         if (const std::optional<QString> problem = createFolder(options.outDir)) {
@@ -204,7 +204,7 @@ int composeCommand(const CliOptions& options)
         QtConcurrent::blockingMap(&pool, indices, [&](int i) {
             outcomes[std::size_t(i)] = attempt(outputs[i], [&] {
                 const ImageHandle image = loadImageFile(options.inputs[i]);
-                writeFileReplacing(outputs[i], CompositionRenderer::renderAndEncode(*image, options.settings, jpeg[std::size_t(i)]));
+                writeFileReplacing(outputs[i], CompositionRenderer::renderAndEncode(*image, options.settings, formats[std::size_t(i)]));
             });
             progress.step();
         });
@@ -215,11 +215,11 @@ int composeCommand(const CliOptions& options)
 int renderCommand(const CliOptions& options)
 {
     requireSingleInput(options, "render");
-    const bool jpeg = isJpegOutput(options.output);
+    const ExportFormat format = outputFormat(options.output);
     const Outcome outcome = attempt(options.output, [&] {
         const EditorProject project = readProject(options.inputs.front());
         const ImageHandle image = ImageLoader::loadNow(project.bytes);
-        writeFileReplacing(options.output, CompositionRenderer::renderAndEncode(*image, project.settings, jpeg));
+        writeFileReplacing(options.output, CompositionRenderer::renderAndEncode(*image, project.settings, format));
     });
     return report(options.inputs, {outcome}, options.quiet);
 }
@@ -227,8 +227,8 @@ int renderCommand(const CliOptions& options)
 int projectCommand(const CliOptions& options)
 {
     requireSingleInput(options, "project");
-    if (QFileInfo(options.output).suffix() != QStringLiteral("pexiltrove")) {
-        throw UsageError(QStringLiteral("the project \"%1\" must end in .pexiltrove").arg(options.output));
+    if (QFileInfo(options.output).suffix() != FileKinds::projectExtension()) {
+        throw UsageError(QStringLiteral("the project \"%1\" must end in .%2").arg(options.output, FileKinds::projectExtension()));
     }
     const Outcome outcome = attempt(options.output, [&] {
         const QString& input = options.inputs.front();

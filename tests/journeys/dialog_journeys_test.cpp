@@ -131,7 +131,7 @@ TEST_F(DialogJourneys, ExportPngAndJpegToFiles_CopyPng_AndEveryCancel)
         // PNG through Ctrl+E: the export's own pixels, at the canvas size.
         key(QKeySequence(Qt::CTRL | Qt::Key_E));
         ExportDialog* exporting = co_await exportDialog();
-        EXPECT_EQ(exporting->format(), ExportTarget::Png);
+        EXPECT_EQ(exporting->format(), ExportFormat::Png);
         click(button(exporting, "Save image"));
         QFileDialog* dialog = co_await fileDialog();
         EXPECT_EQ(dialog->windowTitle(), "Save image");
@@ -139,7 +139,7 @@ TEST_F(DialogJourneys, ExportPngAndJpegToFiles_CopyPng_AndEveryCancel)
         choose(dialog, path("out/card.png"));
         co_await idle();
         const QByteArray png = contents(path("out/card.png"));
-        EXPECT_EQ(png, CompositionRenderer::renderAndEncode(*state().image, state().settings, false));
+        EXPECT_EQ(png, CompositionRenderer::renderAndEncode(*state().image, state().settings, ExportFormat::Png));
         EXPECT_EQ(QImage::fromData(png).size(), QSize(1600, 1200));
         EXPECT_EQ(statusText(), "Exported 1600 × 1200 · " + path("out/card.png"));
 

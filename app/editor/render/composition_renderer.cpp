@@ -414,12 +414,12 @@ void paintInBands(int width, int height, const DecodedImage& image, const Editor
 
 }  // namespace
 
-QByteArray CompositionRenderer::renderAndEncode(const DecodedImage& image, const EditorSettings& s, bool jpeg)
+QByteArray CompositionRenderer::renderAndEncode(const DecodedImage& image, const EditorSettings& s, ExportFormat format)
 {
     const int width = int(s.width);
     const int height = int(s.height);
     if (width <= 0 || height <= 0) throw std::runtime_error("Unable to encode image.");
-    if (jpeg) {
+    if (format == ExportFormat::Jpeg) {
         // The white base shows wherever the composition leaves the canvas transparent.
         JpegStreamEncoder encoder(width, height, kJpegQuality);
         paintInBands(width, height, image, s, Qt::white,
@@ -431,9 +431,9 @@ QByteArray CompositionRenderer::renderAndEncode(const DecodedImage& image, const
     return encoder.finish();
 }
 
-QCoro::Task<QByteArray> CompositionRenderer::exportImage(ImageHandle image, EditorSettings settings, bool jpeg)
+QCoro::Task<QByteArray> CompositionRenderer::exportImage(ImageHandle image, EditorSettings settings, ExportFormat format)
 {
-    auto rendering = onWorker([image, settings, jpeg] { return renderAndEncode(*image, settings, jpeg); });
+    auto rendering = onWorker([image, settings, format] { return renderAndEncode(*image, settings, format); });
     co_return co_await rendering;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app_core/image/decoded_image.h"
 #include "editor/model/editor_settings.h"
+#include "editor/model/export_format.h"
 
 #include <QByteArray>
 #include <QCoroTask>
@@ -24,9 +25,9 @@ void paint(QPainter& painter, QSizeF size, const DecodedImage& image, const Edit
 
 // The composition at exactly width x height, encoded as PNG (straight
 // alpha) or as JPEG on a white base. Rendering and encoding run on a worker.
-QCoro::Task<QByteArray> exportImage(ImageHandle image, EditorSettings settings, bool jpeg);
+QCoro::Task<QByteArray> exportImage(ImageHandle image, EditorSettings settings, ExportFormat format);
 
 // What exportImage does on its worker; blocking.
-QByteArray renderAndEncode(const DecodedImage& image, const EditorSettings& settings, bool jpeg);
+QByteArray renderAndEncode(const DecodedImage& image, const EditorSettings& settings, ExportFormat format);
 
 }  // namespace pexiltrove::CompositionRenderer

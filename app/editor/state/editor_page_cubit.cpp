@@ -1,6 +1,7 @@
 #include "editor/state/editor_page_cubit.h"
 
 #include "app_core/async/on_worker.h"
+#include "app_core/file_kinds.h"
 #include "app_core/format_error.h"
 #include "app_core/image/image_loader.h"
 #include "app_core/io/file_io.h"
@@ -298,12 +299,6 @@ QCoro::Task<> EditorPageCubit::sample()
     });
 }
 
-QString EditorPageCubit::suggestedExportName(const QString& sourceName, bool jpeg)
-{
-    return withoutLastExtension(sourceName) + QStringLiteral("-zephon.") +
-           (jpeg ? QStringLiteral("jpg") : QStringLiteral("png"));
-}
-
 QCoro::Task<> EditorPageCubit::exportImage(ExportTarget target)
 {
     return perform([this, target]() -> QCoro::Task<> {
@@ -311,10 +306,10 @@ QCoro::Task<> EditorPageCubit::exportImage(ExportTarget target)
         if (!image || !state().source) co_return;
         const EditorSettings settings = state().settings;
         const QString sourceName = state().source->name;
-        const bool jpeg = target == ExportTarget::Jpeg;
+        const ExportFormat format = formatOf(target);
 
         // Rendered before the save panel opens, so a cancel still costs the render.
-        auto rendering = whileOpen(CompositionRenderer::exportImage(image, settings, jpeg));
+        auto rendering = whileOpen(CompositionRenderer::exportImage(image, settings, format));
         QByteArray bytes = co_await rendering;
 
         if (target == ExportTarget::Copy) {
@@ -323,8 +318,7 @@ QCoro::Task<> EditorPageCubit::exportImage(ExportTarget target)
             publishWith({.message = QStringLiteral("Full-resolution PNG copied to clipboard.")});
             co_return;
         }
-        const QString extension = jpeg ? QStringLiteral("jpg") : QStringLiteral("png");
-        auto saving = whileOpen(media_->saveBytes(std::move(bytes), suggestedExportName(sourceName, jpeg), extension));
+        auto saving = whileOpen(media_->saveBytes(std::move(bytes), suggestedExportName(sourceName, format), extensionOf(format)));
         const std::optional<QString> path = co_await saving;
         if (!path) co_return;
         publishWith({.message = QStringLiteral("Exported %1 × %2 · %3")
@@ -339,7 +333,7 @@ QCoro::Task<> EditorPageCubit::saveProject()
         if (!saved) co_return;
         auto encoding = whileOpen(onWorker([project = *saved] { return LocalProjectLoader::encode(project); }));
         QByteArray bytes = co_await encoding;
-        auto saving = whileOpen(media_->saveBytes(std::move(bytes), QStringLiteral("Untitled.pexiltrove"), QStringLiteral("pexiltrove")));
+        auto saving = whileOpen(media_->saveBytes(std::move(bytes), QStringLiteral("Untitled.") + FileKinds::projectExtension(), FileKinds::projectExtension()));
         const std::optional<QString> path = co_await saving;
         if (!path) co_return;
         keptOnDisk_ = std::move(saved);
@@ -360,7 +354,7 @@ QCoro::Task<> EditorPageCubit::openProject()
 
 QCoro::Task<> EditorPageCubit::openFile(QString path)
 {
-    if (!path.endsWith(QStringLiteral(".pexiltrove"), Qt::CaseInsensitive)) return dropImage(std::move(path));
+    if (!path.endsWith(QLatin1Char('.') + FileKinds::projectExtension(), Qt::CaseInsensitive)) return dropImage(std::move(path));
     return perform([this, path]() -> QCoro::Task<> {
         auto reading = whileOpen(media_->readProject(path));
         ImageSource file = co_await reading;

@@ -66,9 +66,6 @@ public:
     // project opens one, anything else as a dropped image.
     QCoro::Task<> openFile(QString path);
 
-    // "Clipboard.png" as PNG: "Clipboard-zephon.png".
-    static QString suggestedExportName(const QString& sourceName, bool jpeg);
-
 private:
     using Action = std::function<QCoro::Task<>()>;
 

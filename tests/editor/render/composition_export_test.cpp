@@ -22,25 +22,25 @@ ImageHandle source()
     return std::make_shared<const DecodedImage>(image);
 }
 
-QByteArray exportNow(const EditorSettings& settings, bool jpeg)
+QByteArray exportNow(const EditorSettings& settings, ExportFormat format)
 {
-    return await(CompositionRenderer::exportImage(source(), settings, jpeg));
+    return await(CompositionRenderer::exportImage(source(), settings, format));
 }
 
 TEST(CompositionExport, DefaultSettings_GiveExactlyTheCanvasSizeInBothFormats)
 {
-    const QByteArray png = exportNow(EditorSettings{}, false);
-    const QByteArray jpeg = exportNow(EditorSettings{}, true);
+    const QByteArray png = exportNow(EditorSettings{}, ExportFormat::Png);
+    const QByteArray jpeg = exportNow(EditorSettings{}, ExportFormat::Jpeg);
     EXPECT_TRUE(png.startsWith("\x89PNG"));
     EXPECT_TRUE(jpeg.startsWith("\xFF\xD8"));
     EXPECT_EQ(decode(png).size(), QSize(1600, 1200));
     EXPECT_EQ(decode(jpeg).size(), QSize(1600, 1200));
-    EXPECT_EQ(decode(exportNow(EditorSettings{.width = 256, .height = 4096}, false)).size(), QSize(256, 4096));
+    EXPECT_EQ(decode(exportNow(EditorSettings{.width = 256, .height = 4096}, ExportFormat::Png)).size(), QSize(256, 4096));
 }
 
 TEST(CompositionExport, TransparentPng_KeepsClearAreasAndTheTranslucentShadow)
 {
-    const QImage png = decode(exportNow(EditorSettings{.transparent = true}, false)).convertToFormat(QImage::Format_ARGB32);
+    const QImage png = decode(exportNow(EditorSettings{.transparent = true}, ExportFormat::Png)).convertToFormat(QImage::Format_ARGB32);
     EXPECT_EQ(png.pixel(5, 5), 0u);
     const QRgb shadow = png.pixel(800, 940);  // below the card
     EXPECT_GT(qAlpha(shadow), 0);
@@ -51,7 +51,7 @@ TEST(CompositionExport, TransparentPng_KeepsClearAreasAndTheTranslucentShadow)
 
 TEST(CompositionExport, TransparentJpeg_IsTheSamePictureOnWhite)
 {
-    const QImage jpeg = decode(exportNow(EditorSettings{.transparent = true}, true));
+    const QImage jpeg = decode(exportNow(EditorSettings{.transparent = true}, ExportFormat::Jpeg));
     EXPECT_GE(qRed(jpeg.pixel(5, 5)), 253);
     EXPECT_GE(qBlue(jpeg.pixel(5, 5)), 253);
     const QRgb shadow = jpeg.pixel(800, 940);
@@ -62,8 +62,8 @@ TEST(CompositionExport, TransparentJpeg_IsTheSamePictureOnWhite)
 TEST(CompositionExport, OpaqueJpeg_MatchesThePngUpToCompression)
 {
     const EditorSettings settings{.width = 800, .height = 600};
-    const QImage png = decode(exportNow(settings, false));
-    const QImage jpeg = decode(exportNow(settings, true));
+    const QImage png = decode(exportNow(settings, ExportFormat::Png));
+    const QImage jpeg = decode(exportNow(settings, ExportFormat::Jpeg));
     double total = 0;
     for (int y = 0; y < 600; y += 3)
         for (int x = 0; x < 800; x += 3) total += std::abs(qGreen(png.pixel(x, y)) - qGreen(jpeg.pixel(x, y)));
@@ -87,7 +87,7 @@ TEST(CompositionExport, JpegDrawnInBands_IsByteForByteTheWholeCanvasEncodedAtOnc
         QPainter painter(&whole);
         CompositionRenderer::paint(painter, QSizeF(whole.size()), *image, settings, CompositionRenderer::Quality::Fine);
         painter.end();
-        EXPECT_EQ(CompositionRenderer::renderAndEncode(*image, settings, true), testimages::turboJpeg(whole));
+        EXPECT_EQ(CompositionRenderer::renderAndEncode(*image, settings, ExportFormat::Jpeg), testimages::turboJpeg(whole));
     }
 }
 
@@ -104,7 +104,7 @@ TEST(CompositionExport, PngDrawnInBands_IsTheWholeCanvasExactly)
     QPainter painter(&whole);
     CompositionRenderer::paint(painter, QSizeF(whole.size()), image, settings, CompositionRenderer::Quality::Fine);
     painter.end();
-    const QImage png = decode(CompositionRenderer::renderAndEncode(image, settings, false)).convertToFormat(QImage::Format_ARGB32);
+    const QImage png = decode(CompositionRenderer::renderAndEncode(image, settings, ExportFormat::Png)).convertToFormat(QImage::Format_ARGB32);
     // Straight colour, unpremultiplied the way the encoder does it.
     int differing = 0;
     for (int y = 0; y < 1100; ++y)

@@ -127,19 +127,21 @@ TEST_F(EditorCommandsTest, Export_SuggestsTheSourceNameWithZephonAndTheExtension
 {
     const struct {
         const char* source;
-        bool jpeg;
+        ExportFormat format;
         const char* suggested;
     } cases[] = {
-        {"Studio notes — sample.png", true, "Studio notes — sample-zephon.jpg"},
-        {"Clipboard.png", false, "Clipboard-zephon.png"},
-        {"notes", false, "notes-zephon.png"},
-        {"holiday.photo.jpeg", false, "holiday.photo-zephon.png"},
-        {"draft.", true, "draft.-zephon.jpg"},
+        {"Studio notes — sample.png", ExportFormat::Jpeg, "Studio notes — sample-zephon.jpg"},
+        {"Clipboard.png", ExportFormat::Png, "Clipboard-zephon.png"},
+        {"notes", ExportFormat::Png, "notes-zephon.png"},
+        {"holiday.photo.jpeg", ExportFormat::Png, "holiday.photo-zephon.png"},
+        {"draft.", ExportFormat::Jpeg, "draft.-zephon.jpg"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(EditorPageCubit::suggestedExportName(QString::fromUtf8(c.source), c.jpeg), QString::fromUtf8(c.suggested))
-            << c.source;
+        EXPECT_EQ(suggestedExportName(QString::fromUtf8(c.source), c.format), QString::fromUtf8(c.suggested)) << c.source;
     }
+    EXPECT_EQ(exportFormatForSuffix("JPEG"), ExportFormat::Jpeg);
+    EXPECT_EQ(exportFormatForSuffix("png"), ExportFormat::Png);
+    EXPECT_FALSE(exportFormatForSuffix("gif"));
 }
 
 TEST_F(EditorCommandsTest, Export_SavesTheFullSizeRenderingAndSaysWhere)

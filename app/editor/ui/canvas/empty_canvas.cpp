@@ -1,5 +1,6 @@
 #include "editor/ui/canvas/empty_canvas.h"
 
+#include "app_core/file_kinds.h"
 #include "theme/app_theme.h"
 #include "theme/brand_mark.h"
 
@@ -75,7 +76,7 @@ EmptyCanvas::EmptyCanvas(std::function<void()> onChoose, std::function<void()> o
     sample_->setCursor(Qt::PointingHandCursor);
     layout->addWidget(sample_, 0, Qt::AlignHCenter);
     layout->addSpacing(22);
-    layout->addWidget(AppTheme::label(QStringLiteral("PNG, JPG, WEBP   ·   UP TO 32 MB"), 11, QFont::Medium, AppTheme::Muted, column));
+    layout->addWidget(AppTheme::label(FileKinds::imagesAccepted(), 11, QFont::Medium, AppTheme::Muted, column));
     layout->addStretch(1);
     setWidget(column);
     column->setAutoFillBackground(false);  // setWidget turned it on: the stage shows through

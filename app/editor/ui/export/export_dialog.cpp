@@ -129,10 +129,10 @@ ExportDialog::ExportDialog(ImageHandle image, EditorSettings settings, QWidget* 
     column->addLayout(sizeLine);
     column->addSpacing(18);
 
-    auto* formats = new StudioSegments<ExportTarget>({{ExportTarget::Png, QStringLiteral("PNG")}, {ExportTarget::Jpeg, QStringLiteral("JPEG")}},
-                                                     [this](const ExportTarget& format) { setFormat(format); }, this);
+    auto* formats = new StudioSegments<ExportFormat>({{ExportFormat::Png, QStringLiteral("PNG")}, {ExportFormat::Jpeg, QStringLiteral("JPEG")}},
+                                                     [this](const ExportFormat& format) { setFormat(format); }, this);
     formats_ = formats;
-    formats->setSelected(ExportTarget::Png);
+    formats->setSelected(ExportFormat::Png);
     column->addWidget(formats);
     column->addSpacing(10);
     description_ = AppTheme::label(QString(), 11, QFont::Normal, AppTheme::Muted, this);
@@ -156,20 +156,21 @@ ExportDialog::ExportDialog(ImageHandle image, EditorSettings settings, QWidget* 
 
     connect(close, &QToolButton::clicked, this, &QDialog::reject);
     connect(copy, &QPushButton::clicked, this, [this] { choose(ExportTarget::Copy); });
-    connect(save, &QPushButton::clicked, this, [this] { choose(format_); });
-    setFormat(ExportTarget::Png);
+    connect(save, &QPushButton::clicked, this,
+            [this] { choose(format_ == ExportFormat::Jpeg ? ExportTarget::Jpeg : ExportTarget::Png); });
+    setFormat(ExportFormat::Png);
 }
 
-void ExportDialog::setFormat(ExportTarget format)
+void ExportDialog::setFormat(ExportFormat format)
 {
     format_ = format;
-    static_cast<StudioSegments<ExportTarget>*>(formats_)->setSelected(format);
+    static_cast<StudioSegments<ExportFormat>*>(formats_)->setSelected(format);
     description_->setText(description());
 }
 
 QString ExportDialog::description() const
 {
-    return format_ == ExportTarget::Jpeg ? QStringLiteral("Smaller file. High quality, with a white transparency base.")
+    return format_ == ExportFormat::Jpeg ? QStringLiteral("Smaller file. High quality, with a white transparency base.")
                                          : QStringLiteral("Lossless quality. Preserves transparent backgrounds.");
 }
 

@@ -27,7 +27,7 @@ public:
     // What the user chose; nothing when the dialog was closed any other way.
     [[nodiscard]] std::optional<ExportTarget> choice() const { return choice_; }
     // PNG or JPEG: what "Save image" would write.
-    [[nodiscard]] ExportTarget format() const { return format_; }
+    [[nodiscard]] ExportFormat format() const { return format_; }
     [[nodiscard]] QString description() const;
 
     // The largest rectangle of the canvas's aspect that fits `band`, centred in it.
@@ -35,10 +35,10 @@ public:
 
 private:
     void choose(ExportTarget target);
-    void setFormat(ExportTarget format);
+    void setFormat(ExportFormat format);
 
     std::optional<ExportTarget> choice_;
-    ExportTarget format_ = ExportTarget::Png;
+    ExportFormat format_ = ExportFormat::Png;
     QLabel* description_ = nullptr;
     SegmentStrip* formats_ = nullptr;
 };

@@ -65,12 +65,12 @@ TEST_F(ExportDialogTest, OpensAtPng_TheSegmentChangesOnlyTheDescription_AndStart
     auto first = open();
     ExportDialog* dialog = openDialog();
     ASSERT_TRUE(dialog);
-    EXPECT_EQ(dialog->format(), ExportTarget::Png);
+    EXPECT_EQ(dialog->format(), ExportFormat::Png);
     auto* description = dialog->findChild<QLabel*>(QStringLiteral("export-description"));
     EXPECT_EQ(description->text(), QStringLiteral("Lossless quality. Preserves transparent backgrounds."));
     EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("export-size"))->text(), QStringLiteral("1600 × 1200 pixels"));
     QTest::mouseClick(buttonOf(dialog, QStringLiteral("JPEG")), Qt::LeftButton);
-    EXPECT_EQ(dialog->format(), ExportTarget::Jpeg);
+    EXPECT_EQ(dialog->format(), ExportFormat::Jpeg);
     EXPECT_EQ(description->text(), QStringLiteral("Smaller file. High quality, with a white transparency base."));
     EXPECT_TRUE(buttonOf(dialog, QStringLiteral("JPEG"))->isChecked());
     QTest::mouseClick(buttonOf(dialog, QStringLiteral("Close")), Qt::LeftButton);
@@ -79,7 +79,7 @@ TEST_F(ExportDialogTest, OpensAtPng_TheSegmentChangesOnlyTheDescription_AndStart
     auto second = open();
     dialog = openDialog();
     ASSERT_TRUE(dialog);
-    EXPECT_EQ(dialog->format(), ExportTarget::Png);
+    EXPECT_EQ(dialog->format(), ExportFormat::Png);
     QTest::keyClick(dialog, Qt::Key_Escape);
     await(second);
     EXPECT_TRUE(media->saved.empty());
@@ -161,7 +161,7 @@ TEST(ExportPreview, ShowsTheExportScaledDown)
         // Where the preview puts its frame: the box's corner on the pixel grid, its size in pixels.
         const QRectF area = ExportDialog::fittedPreview(QSizeF(preview->size()), QSizeF(c.settings.width, c.settings.height));
         const QRect box(QPoint(qRound(area.left()), qRound(area.top())), QSize(qRound(area.width()), qRound(area.height())));
-        const QImage exported = QImage::fromData(CompositionRenderer::renderAndEncode(*image, c.settings, false))
+        const QImage exported = QImage::fromData(CompositionRenderer::renderAndEncode(*image, c.settings, ExportFormat::Png))
                                     .scaled(box.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                     .convertToFormat(QImage::Format_ARGB32);
         // A pixel is far when no pixel of the scaled export next to its place

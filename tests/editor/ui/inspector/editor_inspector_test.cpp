@@ -230,7 +230,9 @@ TEST_F(EditorInspectorTest, ImageTab_RotationWrapsRestoreAndTheAlignmentPad)
     horizontal->setValue(static_cast<StudioSlider*>(horizontal)->positionFor(37));  // as a drag to there reports it
     EXPECT_DOUBLE_EQ(state().settings.alignX, 0.37);
     for (QAbstractButton* cell : inspector->findChildren<QAbstractButton*>()) {
-        if (cell->accessibleName().startsWith(QStringLiteral("Align "))) EXPECT_FALSE(cell->isChecked());
+        if (cell->accessibleName().startsWith(QStringLiteral("Align "))) {
+            EXPECT_FALSE(cell->isChecked());
+        }
     }
     click(QStringLiteral("Align left top"));
     EXPECT_EQ(state().settings.alignX, -1.0);
@@ -256,7 +258,9 @@ TEST_F(EditorInspectorTest, CanvasTab_PresetsSwapAndTypedSides)
     EXPECT_EQ(state().settings.width, 1920);
     EXPECT_EQ(state().settings.height, 1080);
     for (QAbstractButton* tile : inspector->findChildren<QAbstractButton*>()) {
-        if (tile->accessibleName().contains(QLatin1Char(':'))) EXPECT_FALSE(tile->isChecked()) << tile->accessibleName().toStdString();
+        if (tile->accessibleName().contains(QLatin1Char(':'))) {
+            EXPECT_FALSE(tile->isChecked()) << tile->accessibleName().toStdString();
+        }
     }
 
     enter(QStringLiteral("Width"), QStringLiteral(" 2000 "));
@@ -287,7 +291,9 @@ TEST_F(EditorInspectorTest, CanvasTab_PresetsSwapAndTypedSides)
 
     given({.width = 1700, .height = 1200});
     for (QAbstractButton* tile : inspector->findChildren<QAbstractButton*>()) {
-        if (tile->accessibleName().contains(QLatin1Char(':'))) EXPECT_FALSE(tile->isChecked());
+        if (tile->accessibleName().contains(QLatin1Char(':'))) {
+            EXPECT_FALSE(tile->isChecked());
+        }
     }
 }
 
