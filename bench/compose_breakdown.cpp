@@ -12,6 +12,7 @@
 #include "app_core/image/jpeg_stream_encoder.h"
 #include "app_core/image/png_encoder.h"
 #include "app_core/io/file_io.h"
+#include "editor/render/composition_export.h"
 #include "editor/render/composition_renderer.h"
 #include "editor/render/sample_image.h"
 
@@ -141,8 +142,8 @@ int main(int argc, char** argv)
     }));
     const QString out = folder.filePath(QStringLiteral("out"));
     row("write + sync the PNG", writeRuns = repeat(kRuns, [&] { writeFileReplacing(out, png); }));
-    row("pipeline: render and encode PNG (overlapped)", pngPipeline = repeat(kRuns, [&] { png = CompositionRenderer::renderAndEncode(*image, settings, ExportFormat::Png); }));
-    row("pipeline: render and encode JPEG (overlapped)", jpegPipeline = repeat(kRuns, [&] { jpeg = CompositionRenderer::renderAndEncode(*image, settings, ExportFormat::Jpeg); }));
+    row("pipeline: render and encode PNG (overlapped)", pngPipeline = repeat(kRuns, [&] { png = CompositionExport::renderAndEncode(*image, settings, ExportFormat::Png); }));
+    row("pipeline: render and encode JPEG (overlapped)", jpegPipeline = repeat(kRuns, [&] { jpeg = CompositionExport::renderAndEncode(*image, settings, ExportFormat::Jpeg); }));
     // The compose as the CLI runs it, in this process, against the two stages
     // no compose can avoid.
     auto ratio = [&](const char* name, const Runs& pipeline, const Runs& encoder) {

@@ -2,6 +2,7 @@
 // the two encoders, each with the reference it is measured against.
 #include "app_core/image/huge_pages.h"
 #include "app_core/image/png_encoder.h"
+#include "editor/render/composition_export.h"
 #include "editor/render/composition_renderer.h"
 #include "editor/render/shadow_mask.h"
 #include "editor/render/sample_image.h"
@@ -94,7 +95,7 @@ void ExportRenderBands(benchmark::State& state)
 void ExportPng(benchmark::State& state)
 {
     for (auto _ : state) {
-        const QByteArray png = CompositionRenderer::renderAndEncode(screenshot(), kExportSettings, ExportFormat::Png);
+        const QByteArray png = CompositionExport::renderAndEncode(screenshot(), kExportSettings, ExportFormat::Png);
         state.counters["MB"] = png.size() / 1e6;
     }
 }
@@ -123,7 +124,7 @@ void QtPngWriter(benchmark::State& state)
 void ExportJpeg(benchmark::State& state)
 {
     for (auto _ : state) {
-        const QByteArray jpeg = CompositionRenderer::renderAndEncode(screenshot(), kExportSettings, ExportFormat::Jpeg);
+        const QByteArray jpeg = CompositionExport::renderAndEncode(screenshot(), kExportSettings, ExportFormat::Jpeg);
         state.counters["MB"] = jpeg.size() / 1e6;
     }
 }
@@ -155,7 +156,7 @@ void ExportPeakMemory(benchmark::State& state)
     rusage before{};
     getrusage(RUSAGE_SELF, &before);
     QByteArray png;
-    for (auto _ : state) png = CompositionRenderer::renderAndEncode(screenshot(), kExportSettings, ExportFormat::Png);
+    for (auto _ : state) png = CompositionExport::renderAndEncode(screenshot(), kExportSettings, ExportFormat::Png);
     rusage after{};
     getrusage(RUSAGE_SELF, &after);
     const double canvas = 4096.0 * 4096 * 4;

@@ -5,6 +5,7 @@
 #include "app_core/image/decoded_image.h"
 #include "editor/render/area_resample.h"
 #include "editor/render/composition_layout.h"
+#include "editor/render/composition_export.h"
 #include "editor/render/composition_renderer.h"
 #include "test_pictures.h"
 
@@ -165,8 +166,8 @@ void measure(const char* name, const QImage& picture)
     });
     const double fineMs = medianMs([&] { renderCanvas(image, s, Q::Fine); });
     const double fastMs = medianMs([&] { renderCanvas(image, s, Q::Fast); });
-    const double jpegMs = medianMs([&] { CompositionRenderer::renderAndEncode(image, s, ExportFormat::Jpeg); });
-    const double pngMs = medianMs([&] { CompositionRenderer::renderAndEncode(image, s, ExportFormat::Png); });
+    const double jpegMs = medianMs([&] { CompositionExport::renderAndEncode(image, s, ExportFormat::Jpeg); });
+    const double pngMs = medianMs([&] { CompositionExport::renderAndEncode(image, s, ExportFormat::Png); });
 
     std::printf("| %s, %d × %d → %.0f × %.0f | %.2f dB | %.2f dB | %.2f dB | %.1f ms | %.1f ms | %.1f / %.1f ms | %.1f / %.1f ms |\n",
                 name, image.width(), image.height(), box.width(), box.height(), psnr(fine, inside.topLeft(), inside, reference),

@@ -11,7 +11,7 @@
 #include "app_core/limits.h"
 #include "editor/data/local_project_loader.h"
 #include "editor/model/export_format.h"
-#include "editor/render/composition_renderer.h"
+#include "editor/render/composition_export.h"
 #include "editor/render/sample_image.h"
 
 #include <QDir>
@@ -204,7 +204,7 @@ int composeCommand(const CliOptions& options)
         QtConcurrent::blockingMap(&pool, indices, [&](int i) {
             outcomes[std::size_t(i)] = attempt(outputs[i], [&] {
                 const ImageHandle image = loadImageFile(options.inputs[i]);
-                writeFileReplacing(outputs[i], CompositionRenderer::renderAndEncode(*image, options.settings, formats[std::size_t(i)]));
+                writeFileReplacing(outputs[i], CompositionExport::renderAndEncode(*image, options.settings, formats[std::size_t(i)]));
             });
             progress.step();
         });
@@ -219,7 +219,7 @@ int renderCommand(const CliOptions& options)
     const Outcome outcome = attempt(options.output, [&] {
         const EditorProject project = readProject(options.inputs.front());
         const ImageHandle image = ImageLoader::loadNow(project.bytes);
-        writeFileReplacing(options.output, CompositionRenderer::renderAndEncode(*image, project.settings, format));
+        writeFileReplacing(options.output, CompositionExport::renderAndEncode(*image, project.settings, format));
     });
     return report(options.inputs, {outcome}, options.quiet);
 }

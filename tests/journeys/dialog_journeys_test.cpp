@@ -1,7 +1,7 @@
 // Journeys through the app's dialogs: importing, exporting, saving and opening
 // projects, each accepted and each cancelled, every one ending idle.
 #include "editor/data/local_project_loader.h"
-#include "editor/render/composition_renderer.h"
+#include "editor/render/composition_export.h"
 #include "editor/state/editor_page_cubit.h"
 #include "editor/ui/canvas/editor_canvas.h"
 #include "editor/ui/controls/studio_field.h"
@@ -139,7 +139,7 @@ TEST_F(DialogJourneys, ExportPngAndJpegToFiles_CopyPng_AndEveryCancel)
         choose(dialog, path("out/card.png"));
         co_await idle();
         const QByteArray png = contents(path("out/card.png"));
-        EXPECT_EQ(png, CompositionRenderer::renderAndEncode(*state().image, state().settings, ExportFormat::Png));
+        EXPECT_EQ(png, CompositionExport::renderAndEncode(*state().image, state().settings, ExportFormat::Png));
         EXPECT_EQ(QImage::fromData(png).size(), QSize(1600, 1200));
         EXPECT_EQ(statusText(), "Exported 1600 × 1200 · " + path("out/card.png"));
 

@@ -1,9 +1,5 @@
 #include "editor/render/composition_renderer.h"
 
-#include "app_core/async/on_worker.h"
-#include "app_core/image/huge_pages.h"
-#include "app_core/image/jpeg_stream_encoder.h"
-#include "app_core/image/png_encoder.h"
 #include "editor/render/area_resample.h"
 #include "editor/render/composition_layout.h"
 #include "editor/render/rect_pieces.h"
@@ -16,12 +12,7 @@
 #include <QPainterPath>
 
 #include <cmath>
-#include <condition_variable>
-#include <functional>
-#include <mutex>
 #include <numbers>
-#include <stdexcept>
-#include <thread>
 #include <vector>
 
 namespace pexiltrove {
@@ -175,6 +166,14 @@ void paintWindowFrame(QPainter& painter, const CompositionLayout& layout, const 
     painter.restore();
 }
 
+// `source` (in the full image's pixels) in the pixels of one of its mip levels.
+QRectF onLevel(const QRectF& source, const DecodedImage& image, const QImage& level)
+{
+    const double x = double(level.width()) / image.width();
+    const double y = double(level.height()) / image.height();
+    return QRectF(source.left() * x, source.top() * y, source.width() * x, source.height() * y);
+}
+
 // The image resampled with an area filter onto the device pixels that the
 // clip leaves of `destination`, and copied 1:1: no second filtering.
 void drawResampled(QPainter& painter, const DecodedImage& image, const QRectF& source, int quarterTurns,
@@ -191,9 +190,7 @@ void drawResampled(QPainter& painter, const DecodedImage& image, const QRectF& s
     // level pixels or more per side: levels are exact 2x2 averages, so the
     // result barely moves (within ±0.6 dB), and a 4096² source costs a quarter.
     const QImage& level = image.levelFor(2.0 * deviceScale(painter));
-    const double toLevelX = double(level.width()) / image.width();
-    const double toLevelY = double(level.height()) / image.height();
-    const QRectF levelSource(source.left() * toLevelX, source.top() * toLevelY, source.width() * toLevelX, source.height() * toLevelY);
+    const QRectF levelSource = onLevel(source, image, level);
     const QImage resampled = resampleArea(level, levelSource, quarterTurns, onDevice, pixels);
     painter.save();
     useDevicePixels(painter);
@@ -224,10 +221,7 @@ void drawImageInBox(QPainter& painter, const CompositionLayout& layout, const De
     }
     // Sample from the mip level closest above the scale the pixels end up at.
     const QImage& level = image.levelFor(scale);
-    const double toLevelX = double(level.width()) / image.width();
-    const double toLevelY = double(level.height()) / image.height();
-    const QRectF levelSource(src.left() * toLevelX, src.top() * toLevelY, src.width() * toLevelX, src.height() * toLevelY);
-    painter.drawImage(destination, level, levelSource);
+    painter.drawImage(destination, level, onLevel(src, image, level));
 }
 
 // The device pixels of the card's rounded corners where the image lies: the
@@ -327,114 +321,6 @@ void CompositionRenderer::paint(QPainter& painter, QSizeF size, const DecodedIma
     paintContent(painter, layout, image, s, quality == Quality::Fine);
     if (s.browserFrame) paintWindowFrame(painter, layout, s.frameTitle);
     painter.restore();
-}
-
-namespace {
-
-// Rows per band of the export pipeline: small enough that the encoder starts
-// early, large enough that each band's fixed painting cost stays negligible.
-constexpr int kBandRows = 256;
-
-// Bands being drawn or waiting for the encoder: the drawing runs at most
-// two bands ahead, and the same few buffers serve the whole canvas, so an
-// export touches a few megabytes of fresh memory instead of the canvas's size.
-constexpr int kRingBands = 3;
-
-// Draws the canvas (width x height) band by band on a second thread and hands
-// each finished band, in order, to `consume` on this one, so that encoding
-// overlaps drawing. Each band is the composition's rows at its place, every
-// pixel written over `base`.
-void paintInBands(int width, int height, const DecodedImage& image, const EditorSettings& s, QColor base,
-                  const std::function<void(const QImage&)>& consume)
-{
-    QImage ring = imageOnHugePages(width, kBandRows * kRingBands, QImage::Format_ARGB32_Premultiplied);
-    if (ring.isNull()) throw std::runtime_error("Unable to encode image.");
-    uchar* bits = ring.bits();
-    const qsizetype stride = ring.bytesPerLine();
-    const int bands = (height + kBandRows - 1) / kBandRows;
-    auto bandImage = [&](int band) {
-        const int rows = std::min(kBandRows, height - band * kBandRows);
-        return QImage(bits + qsizetype(band % kRingBands) * kBandRows * stride, width, rows, stride,
-                      QImage::Format_ARGB32_Premultiplied);
-    };
-
-    std::mutex mutex;
-    std::condition_variable changed;
-    int painted = 0;
-    int consumed = 0;
-    bool stop = false;
-    std::exception_ptr paintFailure;
-    std::thread painter([&] {
-        for (int band = 0; band < bands; ++band) {
-            {
-                std::unique_lock lock(mutex);
-                changed.wait(lock, [&] { return band - consumed < kRingBands || stop; });
-                if (stop) return;
-            }
-            try {
-                QImage target = bandImage(band);
-                target.fill(base);
-                QPainter p(&target);
-                p.translate(0, -band * kBandRows);
-                CompositionRenderer::paint(p, QSizeF(width, height), image, s, CompositionRenderer::Quality::Fine);
-            } catch (...) {
-                const std::lock_guard lock(mutex);
-                paintFailure = std::current_exception();
-                changed.notify_all();
-                return;
-            }
-            const std::lock_guard lock(mutex);
-            painted = band + 1;
-            changed.notify_all();
-        }
-    });
-    std::exception_ptr consumeFailure;
-    try {
-        for (int band = 0; band < bands; ++band) {
-            {
-                std::unique_lock lock(mutex);
-                changed.wait(lock, [&] { return painted > band || paintFailure; });
-                if (paintFailure) break;
-            }
-            consume(bandImage(band));
-            const std::lock_guard lock(mutex);
-            consumed = band + 1;
-            changed.notify_all();
-        }
-    } catch (...) {
-        consumeFailure = std::current_exception();
-        const std::lock_guard lock(mutex);
-        stop = true;
-        changed.notify_all();
-    }
-    painter.join();
-    if (paintFailure) std::rethrow_exception(paintFailure);
-    if (consumeFailure) std::rethrow_exception(consumeFailure);
-}
-
-}  // namespace
-
-QByteArray CompositionRenderer::renderAndEncode(const DecodedImage& image, const EditorSettings& s, ExportFormat format)
-{
-    const int width = int(s.width);
-    const int height = int(s.height);
-    if (width <= 0 || height <= 0) throw std::runtime_error("Unable to encode image.");
-    if (format == ExportFormat::Jpeg) {
-        // The white base shows wherever the composition leaves the canvas transparent.
-        JpegStreamEncoder encoder(width, height, kJpegQuality);
-        paintInBands(width, height, image, s, Qt::white,
-                     [&](const QImage& band) { encoder.writeRows(band, 0, band.height()); });
-        return encoder.finish();
-    }
-    PngEncoder encoder(width, height);
-    paintInBands(width, height, image, s, Qt::transparent, [&](const QImage& band) { encoder.appendRows(band); });
-    return encoder.finish();
-}
-
-QCoro::Task<QByteArray> CompositionRenderer::exportImage(ImageHandle image, EditorSettings settings, ExportFormat format)
-{
-    auto rendering = onWorker([image, settings, format] { return renderAndEncode(*image, settings, format); });
-    co_return co_await rendering;
 }
 
 }  // namespace pexiltrove

@@ -8,7 +8,7 @@
 #include "app_media/media_repository.h"
 #include "editor/data/local_project_loader.h"
 #include "editor/model/project_repository.h"
-#include "editor/render/composition_renderer.h"
+#include "editor/render/composition_export.h"
 #include "editor/render/sample_image.h"
 
 #include <QCoroFuture>
@@ -309,7 +309,7 @@ QCoro::Task<> EditorPageCubit::exportImage(ExportTarget target)
         const ExportFormat format = formatOf(target);
 
         // Rendered before the save panel opens, so a cancel still costs the render.
-        auto rendering = whileOpen(CompositionRenderer::exportImage(image, settings, format));
+        auto rendering = whileOpen(CompositionExport::exportImage(image, settings, format));
         QByteArray bytes = co_await rendering;
 
         if (target == ExportTarget::Copy) {

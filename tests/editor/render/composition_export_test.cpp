@@ -1,3 +1,4 @@
+#include "editor/render/composition_export.h"
 #include "editor/render/composition_renderer.h"
 #include "support/await.h"
 
@@ -24,7 +25,7 @@ ImageHandle source()
 
 QByteArray exportNow(const EditorSettings& settings, ExportFormat format)
 {
-    return await(CompositionRenderer::exportImage(source(), settings, format));
+    return await(CompositionExport::exportImage(source(), settings, format));
 }
 
 TEST(CompositionExport, DefaultSettings_GiveExactlyTheCanvasSizeInBothFormats)
@@ -87,7 +88,7 @@ TEST(CompositionExport, JpegDrawnInBands_IsByteForByteTheWholeCanvasEncodedAtOnc
         QPainter painter(&whole);
         CompositionRenderer::paint(painter, QSizeF(whole.size()), *image, settings, CompositionRenderer::Quality::Fine);
         painter.end();
-        EXPECT_EQ(CompositionRenderer::renderAndEncode(*image, settings, ExportFormat::Jpeg), testimages::turboJpeg(whole));
+        EXPECT_EQ(CompositionExport::renderAndEncode(*image, settings, ExportFormat::Jpeg), testimages::turboJpeg(whole));
     }
 }
 
@@ -104,7 +105,7 @@ TEST(CompositionExport, PngDrawnInBands_IsTheWholeCanvasExactly)
     QPainter painter(&whole);
     CompositionRenderer::paint(painter, QSizeF(whole.size()), image, settings, CompositionRenderer::Quality::Fine);
     painter.end();
-    const QImage png = decode(CompositionRenderer::renderAndEncode(image, settings, ExportFormat::Png)).convertToFormat(QImage::Format_ARGB32);
+    const QImage png = decode(CompositionExport::renderAndEncode(image, settings, ExportFormat::Png)).convertToFormat(QImage::Format_ARGB32);
     // Straight colour, unpremultiplied the way the encoder does it.
     int differing = 0;
     for (int y = 0; y < 1100; ++y)

@@ -6,7 +6,7 @@
 #include "editor/ui/canvas/empty_canvas.h"
 #include "editor/ui/controls/tabular_label.h"
 #include "editor/render/composition_layout.h"
-#include "editor/render/composition_renderer.h"
+#include "editor/render/composition_export.h"
 #include "support/editor_fixture.h"
 #include "theme/app_theme.h"
 
@@ -268,7 +268,7 @@ TEST_F(EditorCanvasTest, AtActualPixels_ThePreviewIsTheExportsOwnPixels)
     const QImage shown = canvas.preview()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), QSize(600, 400));
     const QImage exported =
-        testimages::decode(await(CompositionRenderer::exportImage(state().image, settings, ExportFormat::Png))).convertToFormat(QImage::Format_RGB32);
+        testimages::decode(await(CompositionExport::exportImage(state().image, settings, ExportFormat::Png))).convertToFormat(QImage::Format_RGB32);
     double total = 0;
     for (int y = 0; y < 400; ++y)
         for (int x = 0; x < 600; ++x) {
@@ -318,7 +318,7 @@ TEST_F(EditorCanvasTest, ShrunkImage_OnceTheViewRests_ThePreviewIsTheExportsFine
 
     const QImage shown = preview.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage exported =
-        testimages::decode(await(CompositionRenderer::exportImage(state().image, settings, ExportFormat::Png))).convertToFormat(QImage::Format_RGB32);
+        testimages::decode(await(CompositionExport::exportImage(state().image, settings, ExportFormat::Png))).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), exported.size());
     // The image's pixels (the buttons' anti-aliased rims may differ by a few levels).
     const QRect image = CompositionLayout::compute(QSizeF(600, 400), QSizeF(1400, 1000), settings).imageBox.toRect();

@@ -1,4 +1,4 @@
-#include "editor/render/composition_renderer.h"
+#include "editor/render/composition_export.h"
 #include "editor/ui/controls/studio_segments.h"
 #include "editor/ui/export/export_dialog.h"
 #include "editor/ui/export/show_export_dialog.h"
@@ -161,7 +161,7 @@ TEST(ExportPreview, ShowsTheExportScaledDown)
         // Where the preview puts its frame: the box's corner on the pixel grid, its size in pixels.
         const QRectF area = ExportDialog::fittedPreview(QSizeF(preview->size()), QSizeF(c.settings.width, c.settings.height));
         const QRect box(QPoint(qRound(area.left()), qRound(area.top())), QSize(qRound(area.width()), qRound(area.height())));
-        const QImage exported = QImage::fromData(CompositionRenderer::renderAndEncode(*image, c.settings, ExportFormat::Png))
+        const QImage exported = QImage::fromData(CompositionExport::renderAndEncode(*image, c.settings, ExportFormat::Png))
                                     .scaled(box.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                     .convertToFormat(QImage::Format_ARGB32);
         // A pixel is far when no pixel of the scaled export next to its place

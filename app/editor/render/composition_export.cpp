@@ -1,0 +1,127 @@
+#include "editor/render/composition_export.h"
+
+#include "app_core/async/on_worker.h"
+#include "app_core/image/huge_pages.h"
+#include "app_core/image/jpeg_stream_encoder.h"
+#include "app_core/image/png_encoder.h"
+#include "editor/render/composition_renderer.h"
+
+#include <QPainter>
+
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+namespace pexiltrove {
+
+namespace {
+
+// Rows per band of the export pipeline: small enough that the encoder starts
+// early, large enough that each band's fixed painting cost stays negligible.
+constexpr int kBandRows = 256;
+
+// Bands being drawn or waiting for the encoder: the drawing runs at most
+// two bands ahead, and the same few buffers serve the whole canvas, so an
+// export touches a few megabytes of fresh memory instead of the canvas's size.
+constexpr int kRingBands = 3;
+
+// Draws the canvas (width x height) band by band on a second thread and hands
+// each finished band, in order, to `consume` on this one, so that encoding
+// overlaps drawing. Each band is the composition's rows at its place, every
+// pixel written over `base`.
+void paintInBands(int width, int height, const DecodedImage& image, const EditorSettings& s, QColor base,
+                  const std::function<void(const QImage&)>& consume)
+{
+    QImage ring = imageOnHugePages(width, kBandRows * kRingBands, QImage::Format_ARGB32_Premultiplied);
+    if (ring.isNull()) throw std::runtime_error("Unable to encode image.");
+    uchar* bits = ring.bits();
+    const qsizetype stride = ring.bytesPerLine();
+    const int bands = (height + kBandRows - 1) / kBandRows;
+    auto bandImage = [&](int band) {
+        const int rows = std::min(kBandRows, height - band * kBandRows);
+        return QImage(bits + qsizetype(band % kRingBands) * kBandRows * stride, width, rows, stride,
+                      QImage::Format_ARGB32_Premultiplied);
+    };
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    int painted = 0;
+    int consumed = 0;
+    bool stop = false;
+    std::exception_ptr paintFailure;
+    std::thread painter([&] {
+        for (int band = 0; band < bands; ++band) {
+            {
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [&] { return band - consumed < kRingBands || stop; });
+                if (stop) return;
+            }
+            try {
+                QImage target = bandImage(band);
+                target.fill(base);
+                QPainter p(&target);
+                p.translate(0, -band * kBandRows);
+                CompositionRenderer::paint(p, QSizeF(width, height), image, s, CompositionRenderer::Quality::Fine);
+            } catch (...) {
+                const std::lock_guard lock(mutex);
+                paintFailure = std::current_exception();
+                changed.notify_all();
+                return;
+            }
+            const std::lock_guard lock(mutex);
+            painted = band + 1;
+            changed.notify_all();
+        }
+    });
+    std::exception_ptr consumeFailure;
+    try {
+        for (int band = 0; band < bands; ++band) {
+            {
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [&] { return painted > band || paintFailure; });
+                if (paintFailure) break;
+            }
+            consume(bandImage(band));
+            const std::lock_guard lock(mutex);
+            consumed = band + 1;
+            changed.notify_all();
+        }
+    } catch (...) {
+        consumeFailure = std::current_exception();
+        const std::lock_guard lock(mutex);
+        stop = true;
+        changed.notify_all();
+    }
+    painter.join();
+    if (paintFailure) std::rethrow_exception(paintFailure);
+    if (consumeFailure) std::rethrow_exception(consumeFailure);
+}
+
+}  // namespace
+
+QByteArray CompositionExport::renderAndEncode(const DecodedImage& image, const EditorSettings& s, ExportFormat format)
+{
+    const int width = int(s.width);
+    const int height = int(s.height);
+    if (width <= 0 || height <= 0) throw std::runtime_error("Unable to encode image.");
+    if (format == ExportFormat::Jpeg) {
+        // The white base shows wherever the composition leaves the canvas transparent.
+        JpegStreamEncoder encoder(width, height, kJpegQuality);
+        paintInBands(width, height, image, s, Qt::white,
+                     [&](const QImage& band) { encoder.writeRows(band, 0, band.height()); });
+        return encoder.finish();
+    }
+    PngEncoder encoder(width, height);
+    paintInBands(width, height, image, s, Qt::transparent, [&](const QImage& band) { encoder.appendRows(band); });
+    return encoder.finish();
+}
+
+QCoro::Task<QByteArray> CompositionExport::exportImage(ImageHandle image, EditorSettings settings, ExportFormat format)
+{
+    auto rendering = onWorker([image, settings, format] { return renderAndEncode(*image, settings, format); });
+    co_return co_await rendering;
+}
+
+}  // namespace pexiltrove
