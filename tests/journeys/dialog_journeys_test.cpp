@@ -89,7 +89,7 @@ TEST_F(DialogJourneys, ImportThroughEveryWayIn_CancelAndEscapeChangeNothing)
 
         // Ctrl+O, cancelled with the dialog's button: the same image object stays.
         const ImageHandle kept = state().image;
-        key(QKeySequence(Qt::CTRL | Qt::Key_O));
+        co_await key(QKeySequence(Qt::CTRL | Qt::Key_O));
         dialog = co_await fileDialog();
         EXPECT_EQ(dialog->directory().absolutePath(), QFileInfo(first).absolutePath()) << "where the last import was";
         click(dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Cancel));
@@ -129,7 +129,7 @@ TEST_F(DialogJourneys, ExportPngAndJpegToFiles_CopyPng_AndEveryCancel)
         co_await idle();
 
         // PNG through Ctrl+E: the export's own pixels, at the canvas size.
-        key(QKeySequence(Qt::CTRL | Qt::Key_E));
+        co_await key(QKeySequence(Qt::CTRL | Qt::Key_E));
         ExportDialog* exporting = co_await exportDialog();
         EXPECT_EQ(exporting->format(), ExportFormat::Png);
         click(button(exporting, "Save image"));
@@ -158,7 +158,7 @@ TEST_F(DialogJourneys, ExportPngAndJpegToFiles_CopyPng_AndEveryCancel)
         EXPECT_EQ(jpeg.size(), QSize(1600, 1200));
 
         // Copy PNG.
-        key(QKeySequence(Qt::CTRL | Qt::Key_E));
+        co_await key(QKeySequence(Qt::CTRL | Qt::Key_E));
         click(button(co_await exportDialog(), "Copy PNG"));
         co_await until([this] { return statusText() == "Full-resolution PNG copied to clipboard."; }, "the copy");
         co_await idle();
@@ -167,10 +167,10 @@ TEST_F(DialogJourneys, ExportPngAndJpegToFiles_CopyPng_AndEveryCancel)
         EXPECT_EQ(QImage::fromData(copied->data("image/png")).size(), QSize(1600, 1200));
 
         // Cancelled: the export dialog by Escape, then the save dialog by Escape.
-        key(QKeySequence(Qt::CTRL | Qt::Key_E));
+        co_await key(QKeySequence(Qt::CTRL | Qt::Key_E));
         pressEscape(co_await exportDialog());
         co_await idle();
-        key(QKeySequence(Qt::CTRL | Qt::Key_E));
+        co_await key(QKeySequence(Qt::CTRL | Qt::Key_E));
         click(button(co_await exportDialog(), "Save image"));
         pressEscape(co_await fileDialog());
         co_await idle();
@@ -189,7 +189,7 @@ TEST_F(DialogJourneys, SaveAndOpenProjects_CancelEach_TheOpenedProjectShowsItsSe
         co_await until([this] { return state().source && !state().busy; }, "the poster");
         co_await typeWidth(1200);
 
-        key(QKeySequence(Qt::CTRL | Qt::Key_S));
+        co_await key(QKeySequence(Qt::CTRL | Qt::Key_S));
         QFileDialog* dialog = co_await fileDialog();
         EXPECT_EQ(dialog->windowTitle(), "Save project");
         EXPECT_EQ(dialog->findChild<QLineEdit*>("fileNameEdit")->text(), "Untitled.pexiltrove");
@@ -206,7 +206,7 @@ TEST_F(DialogJourneys, SaveAndOpenProjects_CancelEach_TheOpenedProjectShowsItsSe
         EXPECT_EQ(statusText(), "Project saved · " + saved);
 
         co_await typeWidth(2000);
-        key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+        co_await key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
         dialog = co_await fileDialog();
         EXPECT_EQ(dialog->windowTitle(), "Open project");
         EXPECT_EQ(dialog->directory().absolutePath(), QFileInfo(saved).absolutePath()) << "where the project was saved";
@@ -214,7 +214,7 @@ TEST_F(DialogJourneys, SaveAndOpenProjects_CancelEach_TheOpenedProjectShowsItsSe
         co_await idle();
         EXPECT_EQ(state().settings.width, 2000);
 
-        key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+        co_await key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
         choose(co_await fileDialog(), saved);
         co_await until([this] { return state().settings.width == 1200; }, "the project's width");
         co_await idle();

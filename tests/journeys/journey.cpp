@@ -161,12 +161,16 @@ QCoro::Task<ExportDialog*> JourneyTest::exportDialog()
     co_return static_cast<ExportDialog*>(visibleByName(QStringLiteral("export-dialog")));
 }
 
-void JourneyTest::key(const QKeySequence& keys)
+QCoro::Task<> JourneyTest::key(QKeySequence keys)
 {
+    if (!QApplication::activeWindow()) {
+        host_->window().activateWindow();
+        auto active = until([] { return QApplication::activeWindow() != nullptr; }, QStringLiteral("the window to be active"));
+        co_await active;
+    }
     // To whatever has the keyboard, as a real key press goes.
     QWidget* target = QApplication::focusWidget();
     if (!target) target = QApplication::activeWindow();
-    if (!target) target = &window();
     const auto name = [](const QObject* object) {
         return object ? QString::fromLatin1(object->metaObject()->className()) + QLatin1Char(' ') + object->objectName()
                       : QStringLiteral("nothing");

@@ -67,7 +67,9 @@ protected:
     // The export dialog, once it is on screen.
     QCoro::Task<ExportDialog*> exportDialog();
 
-    void key(const QKeySequence& keys);
+    // Keys to the app's active window; when nothing of it is active (no
+    // window manager gives the focus back), the user clicks the window first.
+    QCoro::Task<> key(QKeySequence keys);
     void click(QAbstractButton* button);
     // A push button of `parent` by its text.
     [[nodiscard]] QAbstractButton* button(QWidget* parent, const QString& text) const;

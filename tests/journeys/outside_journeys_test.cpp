@@ -69,7 +69,7 @@ TEST_F(OutsideJourneys, AFileArgument_APaste_AndADrop)
         auto* copied = new QMimeData;
         copied->setData("image/png", testimages::encoded({64, 48}));
         QApplication::clipboard()->setMimeData(copied);
-        key(QKeySequence(Qt::CTRL | Qt::Key_V));
+        co_await key(QKeySequence(Qt::CTRL | Qt::Key_V));
         co_await until([this] { return state().source->name == "Clipboard.png"; }, "the pasted image");
         co_await idle();
         EXPECT_EQ(state().image->size(), QSize(64, 48));
@@ -105,7 +105,7 @@ TEST_F(OutsideJourneys, ASecondLaunchHandsItsFileOver_WhileADialogIsOpenItWaitsI
         co_await until([this] { return state().source->name == "second.png"; }, "the handed-over file");
         co_await idle();
 
-        key(QKeySequence(Qt::CTRL | Qt::Key_O));
+        co_await key(QKeySequence(Qt::CTRL | Qt::Key_O));
         QFileDialog* dialog = co_await fileDialog();
         EXPECT_EQ(co_await secondLaunch(third), 0);
         EXPECT_EQ(state().source->name, "second.png") << "not while the dialog is open";
@@ -124,7 +124,7 @@ TEST_F(OutsideJourneys, QuittingDuringADialog_KeepsTheLastEdit_AndEndsInTime)
     const auto quitting = run([&, this]() -> QCoro::Task<> {
         co_await until([this] { return state().source && !state().busy; }, "the file argument");
         co_await typeWidth(1000);
-        key(QKeySequence(Qt::CTRL | Qt::Key_O));
+        co_await key(QKeySequence(Qt::CTRL | Qt::Key_O));
         co_await fileDialog();
         quit();  // within the autosave delay of the edit
     });
@@ -140,7 +140,7 @@ TEST_F(OutsideJourneys, QuittingDuringAnExport_KeepsTheLastEdit_AndEndsInTime)
     const auto quitting = run([&, this]() -> QCoro::Task<> {
         co_await until([this] { return state().source && !state().busy; }, "the file argument");
         co_await typeWidth(4096);
-        key(QKeySequence(Qt::CTRL | Qt::Key_E));
+        co_await key(QKeySequence(Qt::CTRL | Qt::Key_E));
         click(button(co_await exportDialog(), "Save image"));
         co_await until([this] { return state().busy; }, "the export to start");
         quit();  // while the canvas is being rendered

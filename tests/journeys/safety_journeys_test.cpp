@@ -57,7 +57,7 @@ protected:
         auto* copied = new QMimeData;
         copied->setData("image/png", testimages::encoded(size));
         QApplication::clipboard()->setMimeData(copied);
-        key(QKeySequence(Qt::CTRL | Qt::Key_V));
+        co_await key(QKeySequence(Qt::CTRL | Qt::Key_V));
         auto pasted = until([this, size] { return state().image && state().image->size() == size; }, "the pasted image");
         co_await pasted;
     }
@@ -100,10 +100,11 @@ TEST_F(SafetyJourneys, ANamedPipe_AsArgumentImportOrHandOver_IsRefusedAtOnce)
         EXPECT_EQ(errorText(), notAFileMessage());
         EXPECT_FALSE(state().image);
 
-        key(QKeySequence(Qt::CTRL | Qt::Key_O));
+        co_await key(QKeySequence(Qt::CTRL | Qt::Key_O));
         choose(co_await fileDialog(), first);
         co_await until([this] { return state().image != nullptr; }, "the image");
-        key(QKeySequence(Qt::CTRL | Qt::Key_O));
+        co_await idle();
+        co_await key(QKeySequence(Qt::CTRL | Qt::Key_O));
         choose(co_await fileDialog(), pipe);
         co_await until([this] { return !errorText().isEmpty(); }, "the pipe refused");
         co_await idle();
@@ -125,14 +126,14 @@ TEST_F(SafetyJourneys, AFullDisk_QuittingAsks_CancelStays_SaveProjectKeepsTheWor
         co_await until([this] { return errorText().startsWith("Autosave failed."); }, "the failed autosave");
         co_await idle();
 
-        key(QKeySequence(Qt::CTRL | Qt::Key_Q));
+        co_await key(QKeySequence(Qt::CTRL | Qt::Key_Q));
         QMessageBox* asked = co_await question();
         EXPECT_EQ(asked->text(), QuitGuard::questionText());
         click(button(asked, "Cancel"));
         co_await idle();
         EXPECT_TRUE(window().isVisible()) << "still there";
 
-        key(QKeySequence(Qt::CTRL | Qt::Key_Q));
+        co_await key(QKeySequence(Qt::CTRL | Qt::Key_Q));
         asked = co_await question();
         restoreWrites();  // room again, for the project
         click(button(asked, "Save project…"));
@@ -194,7 +195,7 @@ TEST_F(SafetyJourneys, AReadOnlySessionFolder_IsToldAsLongAsItHolds_AndQuittingA
         co_await paste({64, 48});
         co_await idle();
         EXPECT_TRUE(errorText().startsWith(ProjectComposer::readOnlyMessage())) << "still said after a paste";
-        key(QKeySequence(Qt::CTRL | Qt::Key_Q));
+        co_await key(QKeySequence(Qt::CTRL | Qt::Key_Q));
         click(button(co_await question(), "Quit without saving"));
     });
     ASSERT_TRUE(session.open(QIODevice::ReadOnly));
