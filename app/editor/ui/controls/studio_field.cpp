@@ -13,9 +13,6 @@
 namespace pexiltrove {
 namespace {
 
-constexpr int kMinSide = 256;
-constexpr int kMaxSide = 4096;
-
 // The colour chip drawn inside a colour field, before its digits.
 class Swatch final : public QWidget {
 public:
@@ -48,7 +45,7 @@ private:
 
 }  // namespace
 
-std::optional<int> parseCanvasSide(const QString& text)
+std::optional<int> parseWholeNumber(const QString& text, int min, int max)
 {
     static const QRegularExpression integer(QStringLiteral("^([+-]?)(?:0[xX]([0-9a-fA-F]+)|([0-9]+))$"));
     const QRegularExpressionMatch match = integer.match(text);
@@ -56,9 +53,9 @@ std::optional<int> parseCanvasSide(const QString& text)
     bool ok = false;
     const qlonglong magnitude =
         match.capturedLength(2) ? match.captured(2).toLongLong(&ok, 16) : match.captured(3).toLongLong(&ok, 10);
-    if (!ok) return std::nullopt;  // longer than any side
+    if (!ok) return std::nullopt;  // longer than any number in range
     const qlonglong value = match.captured(1) == QStringLiteral("-") ? -magnitude : magnitude;
-    if (value < kMinSide || value > kMaxSide) return std::nullopt;
+    if (value < min || value > max) return std::nullopt;
     return int(value);
 }
 
@@ -157,8 +154,10 @@ void StudioField::setSwatch(QColor colour)
 void StudioField::commit()
 {
     const QString text = edit_->text().trimmed();
-    const bool accepted = options_.mode == Mode::Size ? parseCanvasSide(text).has_value() : parseHexColour(text).has_value();
-    setError(accepted ? QString() : options_.mode == Mode::Size ? sizeMessage() : colourMessage());
+    const bool size = options_.mode == Mode::Size;
+    const bool accepted = size ? parseWholeNumber(text, options_.range.min, options_.range.max).has_value()
+                               : parseHexColour(text).has_value();
+    setError(accepted ? QString() : size ? sizeMessage(options_.range) : colourMessage());
     if (accepted && options_.onCommit) options_.onCommit(text);
 }
 

@@ -12,9 +12,9 @@ class QLineEdit;
 
 namespace pexiltrove {
 
-// A canvas side typed by the user: a whole number from 256 to 4096, in
-// decimal with an optional sign or in hexadecimal after "0x".
-std::optional<int> parseCanvasSide(const QString& text);
+// A whole number typed by the user, from `min` to `max`: in decimal with an
+// optional sign or in hexadecimal after "0x".
+std::optional<int> parseWholeNumber(const QString& text, int min, int max);
 // "#abc123" or "ABC123": six hexadecimal digits with an optional "#".
 std::optional<quint32> parseHexColour(const QString& text);
 
@@ -32,6 +32,11 @@ public:
         std::function<void(const QString&)> onCommit;
         std::function<void()> onFocus;
         std::function<void()> onBlur;
+        // A size field's inclusive range.
+        struct Range {
+            int min = 0;
+            int max = 0;
+        } range{};
     };
 
     explicit StudioField(Options options, QWidget* parent = nullptr);
@@ -50,7 +55,11 @@ public:
     [[nodiscard]] QString error() const { return error_; }
 
     static constexpr int kMaxLiveLength = 100;
-    static QString sizeMessage() { return QStringLiteral("256–4096 px"); }
+    // "256–4096 px": a size field's message for a number it refuses.
+    static QString sizeMessage(Options::Range range)
+    {
+        return QStringLiteral("%1–%2 px").arg(range.min).arg(range.max);
+    }
     static QString colourMessage() { return QStringLiteral("Use 6 hex digits"); }
 
 protected:

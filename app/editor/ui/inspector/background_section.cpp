@@ -1,8 +1,7 @@
 #include "editor/ui/controls/studio_adjust.h"
 #include "editor/ui/controls/studio_field.h"
 #include "editor/ui/controls/studio_section.h"
-#include "editor/ui/controls/studio_segments.h"
-#include "editor/ui/inspector/inspector_section.h"
+#include "editor/ui/inspector/bound_section.h"
 #include "theme/app_theme.h"
 
 #include <QHBoxLayout>
@@ -12,73 +11,58 @@
 namespace pexiltrove {
 namespace {
 
+enum class Kind { Gradient, Solid, Transparent };
+
+Kind kindOf(const EditorSettings& s)
+{
+    return s.transparent ? Kind::Transparent : s.gradient ? Kind::Gradient : Kind::Solid;
+}
+
 // Solid, gradient or transparent; two colours or one; the angle; reversing.
-class BackgroundSection final : public InspectorSection {
+class BackgroundSection final : public BoundSection {
 public:
-    explicit BackgroundSection(const InspectorContext& context) : context_(context)
+    explicit BackgroundSection(const InspectorContext& context)
+        : BoundSection(context, new StudioSection(QStringLiteral("Background")))
     {
-        card_ = new StudioSection(QStringLiteral("Background"));
-        kind_ = new StudioSegments<QString>(
-            {{QStringLiteral("gradient"), QStringLiteral("Gradient")},
-             {QStringLiteral("solid"), QStringLiteral("Solid")},
-             {QStringLiteral("clear"), QStringLiteral("Transparent")}},
-            [this](const QString& kind) {
-                context_.change({.gradient = kind == QStringLiteral("gradient"), .transparent = kind == QStringLiteral("clear")});
-            });
-        card_->add(kind_);
+        card_->add(segments<Kind>(
+            {{Kind::Gradient, QStringLiteral("Gradient")}, {Kind::Solid, QStringLiteral("Solid")}, {Kind::Transparent, QStringLiteral("Transparent")}},
+            kindOf, [this](const Kind& kind) {
+                context_.change({.gradient = kind == Kind::Gradient, .transparent = kind == Kind::Transparent});
+            }));
+        auto* transparencyNote = mutedNote(QStringLiteral("Export as PNG to preserve transparency."));
+        card_->add(transparencyNote);
 
-        transparencyNote_ = mutedNote(QStringLiteral("Export as PNG to preserve transparency."));
-        card_->add(transparencyNote_);
-
-        colours_ = new QWidget;
-        auto* row = new QHBoxLayout(colours_);
+        auto* colours = new QWidget;
+        auto* row = new QHBoxLayout(colours);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(10);
-        from_ = new ColorField(QStringLiteral("From"), [this](quint32 argb) { context_.change({.colorA = argb}); });
-        to_ = new ColorField(QStringLiteral("To"), [this](quint32 argb) { context_.change({.colorB = argb}); });
-        single_ = new ColorField(QStringLiteral("Color"), [this](quint32 argb) { context_.change({.colorA = argb}); });
-        row->addWidget(from_);
-        row->addWidget(single_);
-        row->addWidget(to_);
-        card_->add(colours_);
+        auto* from = colour(QStringLiteral("From"), &EditorSettings::colorA);
+        auto* single = colour(QStringLiteral("Color"), &EditorSettings::colorA);
+        auto* to = colour(QStringLiteral("To"), &EditorSettings::colorB);
+        row->addWidget(from);
+        row->addWidget(single);
+        row->addWidget(to);
+        card_->add(colours);
 
-        angle_ = new StudioAdjust({.label = QStringLiteral("Angle"), .suffix = QStringLiteral("°"), .min = 0, .max = 360, .decimals = 0},
-                                  context_.sink, [this](double value) { context_.change({.angle = value}); });
-        card_->add(angle_);
-        reverse_ = new QPushButton(AppTheme::icon(QStringLiteral("swap_horiz"), AppTheme::color(AppTheme::Ink)),
-                                   QStringLiteral("Reverse gradient"));
-        QObject::connect(reverse_, &QPushButton::clicked, reverse_,
+        auto* angle = adjust(QStringLiteral("Angle"), &EditorSettings::angle, {.suffix = QStringLiteral("°")});
+        card_->add(angle);
+        auto* reverse = new QPushButton(AppTheme::icon(QStringLiteral("swap_horiz"), AppTheme::color(AppTheme::Ink)),
+                                        QStringLiteral("Reverse gradient"));
+        QObject::connect(reverse, &QPushButton::clicked, reverse,
                          [this] { context_.change({.colorA = context_.built.colorB, .colorB = context_.built.colorA}); });
-        card_->add(reverse_);
-    }
+        card_->add(reverse);
 
-    void refresh(const EditorSettings& s) override
-    {
-        kind_->setSelected(s.transparent ? QStringLiteral("clear") : s.gradient ? QStringLiteral("gradient") : QStringLiteral("solid"));
-        transparencyNote_->setVisible(s.transparent);
-        colours_->setVisible(!s.transparent);
-        const bool gradient = s.gradient && !s.transparent;
-        from_->setVisible(gradient);
-        to_->setVisible(gradient);
-        single_->setVisible(!gradient);
-        angle_->setVisible(gradient);
-        reverse_->setVisible(gradient);
-        from_->setValue(quint32(s.colorA));
-        single_->setValue(quint32(s.colorA));
-        to_->setValue(quint32(s.colorB));
-        angle_->setValue(s.angle);
+        onRefresh([=](const EditorSettings& s) {
+            const Kind kind = kindOf(s);
+            transparencyNote->setVisible(kind == Kind::Transparent);
+            colours->setVisible(kind != Kind::Transparent);
+            for (QWidget* gradientOnly : {static_cast<QWidget*>(from), static_cast<QWidget*>(to), static_cast<QWidget*>(angle),
+                                          static_cast<QWidget*>(reverse)}) {
+                gradientOnly->setVisible(kind == Kind::Gradient);
+            }
+            single->setVisible(kind != Kind::Gradient);
+        });
     }
-
-private:
-    const InspectorContext& context_;
-    StudioSegments<QString>* kind_ = nullptr;
-    QLabel* transparencyNote_ = nullptr;
-    QWidget* colours_ = nullptr;
-    ColorField* from_ = nullptr;
-    ColorField* to_ = nullptr;
-    ColorField* single_ = nullptr;
-    StudioAdjust* angle_ = nullptr;
-    QPushButton* reverse_ = nullptr;
 };
 
 }  // namespace

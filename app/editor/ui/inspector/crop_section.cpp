@@ -1,6 +1,6 @@
 #include "editor/ui/controls/studio_adjust.h"
 #include "editor/ui/controls/studio_section.h"
-#include "editor/ui/inspector/inspector_section.h"
+#include "editor/ui/inspector/bound_section.h"
 #include "theme/app_theme.h"
 
 #include <QHBoxLayout>
@@ -15,11 +15,11 @@ QPushButton* outlined(const QString& icon, const QString& text)
 }
 
 // Quarter turns and the four crop edges (of the source, before turning).
-class CropSection final : public InspectorSection {
+class CropSection final : public BoundSection {
 public:
-    explicit CropSection(const InspectorContext& context) : context_(context)
+    explicit CropSection(const InspectorContext& context)
+        : BoundSection(context, new StudioSection(QStringLiteral("Crop & rotate"), QStringLiteral("Your original image is always preserved.")))
     {
-        card_ = new StudioSection(QStringLiteral("Crop & rotate"), QStringLiteral("Your original image is always preserved."));
         auto* turns = new QWidget;
         auto* row = new QHBoxLayout(turns);
         row->setContentsMargins(0, 0, 0, 0);
@@ -34,11 +34,10 @@ public:
         QObject::connect(right, &QPushButton::clicked, right,
                          [this] { context_.change({.rotation = (context_.built.rotation + 1) % 4}); });
 
-        const QString percent = QStringLiteral("%");
-        left_ = edge(QStringLiteral("Left edge"), [this](double v) { context_.change({.cropLeft = v / 100}); });
-        right_ = edge(QStringLiteral("Right edge"), [this](double v) { context_.change({.cropRight = v / 100}); });
-        top_ = edge(QStringLiteral("Top edge"), [this](double v) { context_.change({.cropTop = v / 100}); });
-        bottom_ = edge(QStringLiteral("Bottom edge"), [this](double v) { context_.change({.cropBottom = v / 100}); });
+        card_->add(adjust(QStringLiteral("Left edge"), &EditorSettings::cropLeft, percent()));
+        card_->add(adjust(QStringLiteral("Right edge"), &EditorSettings::cropRight, percent()));
+        card_->add(adjust(QStringLiteral("Top edge"), &EditorSettings::cropTop, percent()));
+        card_->add(adjust(QStringLiteral("Bottom edge"), &EditorSettings::cropBottom, percent()));
 
         auto* restore = new QPushButton(QStringLiteral("Restore original framing"));
         QObject::connect(restore, &QPushButton::clicked, restore, [this] {
@@ -46,28 +45,6 @@ public:
         });
         card_->add(restore);
     }
-
-    void refresh(const EditorSettings& s) override
-    {
-        left_->setValue(s.cropLeft * 100);
-        right_->setValue(s.cropRight * 100);
-        top_->setValue(s.cropTop * 100);
-        bottom_->setValue(s.cropBottom * 100);
-    }
-
-private:
-    StudioAdjust* edge(const QString& label, std::function<void(double)> onChanged)
-    {
-        auto* adjust = new StudioAdjust({label, QStringLiteral("%"), 0, 45, 0}, context_.sink, std::move(onChanged));
-        card_->add(adjust);
-        return adjust;
-    }
-
-    const InspectorContext& context_;
-    StudioAdjust* left_ = nullptr;
-    StudioAdjust* right_ = nullptr;
-    StudioAdjust* top_ = nullptr;
-    StudioAdjust* bottom_ = nullptr;
 };
 
 }  // namespace

@@ -82,6 +82,23 @@ QScrollArea* sectionList(int index, const std::vector<StudioSection*>& cards)
     return list;
 }
 
+// The tabs, each with its icon and its cards, top to bottom.
+struct TabSpec {
+    const char* name;
+    const char* icon;
+    std::vector<SectionMaker> sections;
+};
+
+const std::vector<TabSpec>& tabTable()
+{
+    static const std::vector<TabSpec> tabs{
+        {"Style", "tune", {makeBackgroundSection, makeAppearanceSection, makeWindowFrameSection}},
+        {"Image", "crop", {makeImageLayoutSection, makeCropSection}},
+        {"Canvas", "aspect_ratio", {makeCanvasSizeSection, makeExportQualitySection}},
+    };
+    return tabs;
+}
+
 }  // namespace
 
 EditorInspector::EditorInspector(SettingsSink& sink, std::function<EditorSettings()> current, QWidget* parent)
@@ -97,33 +114,22 @@ EditorInspector::EditorInspector(SettingsSink& sink, std::function<EditorSetting
     auto* tabs = new QHBoxLayout(bar);
     tabs->setContentsMargins(14, 14, 14, 10);
     tabs->setSpacing(4);
-    const struct {
-        const char* name;
-        const char* icon;
-    } tabTable[] = {{"Style", "tune"}, {"Image", "crop"}, {"Canvas", "aspect_ratio"}};
-    for (int i = 0; i < 3; ++i) {
-        auto* tab = new InspectorTab(QString::fromLatin1(tabTable[i].name), QString::fromLatin1(tabTable[i].icon), bar);
+    stack_ = new QStackedWidget(this);
+    for (const TabSpec& spec : tabTable()) {
+        const int index = int(tabs_.size());
+        auto* tab = new InspectorTab(QString::fromLatin1(spec.name), QString::fromLatin1(spec.icon), bar);
         tabs->addWidget(tab, 1);
-        connect(tab, &QAbstractButton::clicked, this, [this, i] { tapTab(i); });
-        tabs_[std::size_t(i)] = tab;
+        connect(tab, &QAbstractButton::clicked, this, [this, index] { tapTab(index); });
+        tabs_.push_back(tab);
+        std::vector<StudioSection*> cards;
+        for (SectionMaker make : spec.sections) {
+            sections_.push_back(make(context_));
+            cards.push_back(sections_.back()->card());
+        }
+        lists_.push_back(sectionList(index, cards));
+        stack_->addWidget(lists_.back());
     }
     column->addWidget(bar);
-
-    sections_.push_back(makeBackgroundSection(context_));
-    sections_.push_back(makeAppearanceSection(context_));
-    sections_.push_back(makeWindowFrameSection(context_));
-    sections_.push_back(makeImageLayoutSection(context_));
-    sections_.push_back(makeCropSection(context_));
-    sections_.push_back(makeCanvasSizeSection(context_));
-    sections_.push_back(makeExportQualitySection());
-    auto cards = [this](std::size_t first, std::size_t end) {
-        std::vector<StudioSection*> cards;
-        for (std::size_t i = first; i < end; ++i) cards.push_back(sections_[i]->card());
-        return cards;
-    };
-    stack_ = new QStackedWidget(this);
-    lists_ = {sectionList(0, cards(0, 3)), sectionList(1, cards(3, 5)), sectionList(2, cards(5, 7))};
-    for (QScrollArea* list : lists_) stack_->addWidget(list);
     column->addWidget(stack_, 1);
 
     tabs_[0]->setChecked(true);
@@ -146,7 +152,7 @@ void EditorInspector::tapTab(int index)
     sink_.endGesture();
     // 3. The tab opens, also when it already is.
     tab_ = index;
-    for (int i = 0; i < 3; ++i) tabs_[std::size_t(i)]->setChecked(i == index);
+    for (std::size_t i = 0; i < tabs_.size(); ++i) tabs_[i]->setChecked(int(i) == index);
     stack_->setCurrentIndex(index);
 }
 

@@ -5,7 +5,6 @@
 
 #include <QWidget>
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -42,8 +41,8 @@ private:
     SettingsSink& sink_;
     InspectorContext context_;
     std::vector<std::unique_ptr<InspectorSection>> sections_;
-    std::array<QAbstractButton*, 3> tabs_{};
-    std::array<QScrollArea*, 3> lists_{};
+    std::vector<QAbstractButton*> tabs_;
+    std::vector<QScrollArea*> lists_;
     QStackedWidget* stack_ = nullptr;
     int tab_ = 0;
 };

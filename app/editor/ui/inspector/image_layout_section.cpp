@@ -1,8 +1,7 @@
 #include "editor/ui/controls/studio_adjust.h"
 #include "editor/ui/controls/studio_section.h"
-#include "editor/ui/controls/studio_segments.h"
 #include "editor/ui/inspector/alignment_pad.h"
-#include "editor/ui/inspector/inspector_section.h"
+#include "editor/ui/inspector/bound_section.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,16 +11,14 @@ namespace pexiltrove {
 namespace {
 
 // Fit or fill, and where the image sits.
-class ImageLayoutSection final : public InspectorSection {
+class ImageLayoutSection final : public BoundSection {
 public:
-    explicit ImageLayoutSection(const InspectorContext& context) : context_(context)
+    explicit ImageLayoutSection(const InspectorContext& context)
+        : BoundSection(context, new StudioSection(QStringLiteral("Image layout")))
     {
-        card_ = new StudioSection(QStringLiteral("Image layout"));
-        mode_ = new StudioSegments<bool>({{false, QStringLiteral("Fit image")}, {true, QStringLiteral("Fill frame")}},
-                                         [this](const bool& fill) { context_.change({.fill = fill}); });
-        card_->add(mode_);
-        description_ = mutedNote(QString());
-        card_->add(description_);
+        card_->add(segments<bool>({{false, QStringLiteral("Fit image")}, {true, QStringLiteral("Fill frame")}}, &EditorSettings::fill));
+        auto* description = mutedNote(QString());
+        card_->add(description);
 
         auto* row = new QWidget;
         auto* layout = new QHBoxLayout(row);
@@ -36,35 +33,19 @@ public:
         words->addWidget(caption);
         words->addWidget(mutedNote(QStringLiteral("Place your image")));
         layout->addLayout(words, 1);
-        pad_ = new AlignmentPad([this](double x, double y) { context_.change({.alignX = x, .alignY = y}); });
-        layout->addWidget(pad_);
+        auto* pad = new AlignmentPad([this](double x, double y) { context_.change({.alignX = x, .alignY = y}); });
+        layout->addWidget(pad);
         card_->add(row);
 
-        horizontal_ = new StudioAdjust({QStringLiteral("Horizontal"), QString(), -100, 100, 0}, context_.sink,
-                                       [this](double v) { context_.change({.alignX = v / 100}); });
-        vertical_ = new StudioAdjust({QStringLiteral("Vertical"), QString(), -100, 100, 0}, context_.sink,
-                                     [this](double v) { context_.change({.alignY = v / 100}); });
-        card_->add(horizontal_);
-        card_->add(vertical_);
-    }
+        card_->add(adjust(QStringLiteral("Horizontal"), &EditorSettings::alignX, {.scale = 100}));
+        card_->add(adjust(QStringLiteral("Vertical"), &EditorSettings::alignY, {.scale = 100}));
 
-    void refresh(const EditorSettings& s) override
-    {
-        mode_->setSelected(s.fill);
-        description_->setText(s.fill ? QStringLiteral("Fill the available space, cropping the edges.")
-                                     : QStringLiteral("Show the entire image inside your canvas."));
-        pad_->setAlignment(s.alignX, s.alignY);
-        horizontal_->setValue(s.alignX * 100);
-        vertical_->setValue(s.alignY * 100);
+        onRefresh([description, pad](const EditorSettings& s) {
+            description->setText(s.fill ? QStringLiteral("Fill the available space, cropping the edges.")
+                                        : QStringLiteral("Show the entire image inside your canvas."));
+            pad->setAlignment(s.alignX, s.alignY);
+        });
     }
-
-private:
-    const InspectorContext& context_;
-    StudioSegments<bool>* mode_ = nullptr;
-    QLabel* description_ = nullptr;
-    AlignmentPad* pad_ = nullptr;
-    StudioAdjust* horizontal_ = nullptr;
-    StudioAdjust* vertical_ = nullptr;
 };
 
 }  // namespace

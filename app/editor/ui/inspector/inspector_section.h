@@ -21,6 +21,22 @@ struct InspectorContext {
 
     void change(const EditorSettings::Patch& patch) const { sink.update(built.copyWith(patch)); }
     void changeCurrent(const EditorSettings::Patch& patch) const { sink.update(current().copyWith(patch)); }
+
+    // One setting changed, from the built settings or from the current ones.
+    template <typename T>
+    void set(T EditorSettings::*member, T value) const
+    {
+        EditorSettings next = built;
+        next.*member = std::move(value);
+        sink.update(next);
+    }
+    template <typename T>
+    void setCurrent(T EditorSettings::*member, T value) const
+    {
+        EditorSettings next = current();
+        next.*member = std::move(value);
+        sink.update(next);
+    }
 };
 
 // One card of the inspector: built once, then shown the settings of every new state.
@@ -34,13 +50,14 @@ protected:
     StudioSection* card_ = nullptr;
 };
 
-// The seven cards, in the order of their tabs.
+// The cards; the inspector's tab table puts them in order.
+using SectionMaker = std::unique_ptr<InspectorSection> (*)(const InspectorContext& context);
 std::unique_ptr<InspectorSection> makeBackgroundSection(const InspectorContext& context);
 std::unique_ptr<InspectorSection> makeAppearanceSection(const InspectorContext& context);
 std::unique_ptr<InspectorSection> makeWindowFrameSection(const InspectorContext& context);
 std::unique_ptr<InspectorSection> makeImageLayoutSection(const InspectorContext& context);
 std::unique_ptr<InspectorSection> makeCropSection(const InspectorContext& context);
 std::unique_ptr<InspectorSection> makeCanvasSizeSection(const InspectorContext& context);
-std::unique_ptr<InspectorSection> makeExportQualitySection();
+std::unique_ptr<InspectorSection> makeExportQualitySection(const InspectorContext& context);
 
 }  // namespace pexiltrove

@@ -1,7 +1,7 @@
 #include "editor/ui/controls/studio_field.h"
 #include "editor/ui/controls/studio_section.h"
 #include "editor/ui/controls/studio_switch.h"
-#include "editor/ui/inspector/inspector_section.h"
+#include "editor/ui/inspector/bound_section.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -10,41 +10,24 @@ namespace pexiltrove {
 namespace {
 
 // The desktop-window bar: the switch, the live title, the note.
-class WindowFrameSection final : public InspectorSection {
+class WindowFrameSection final : public BoundSection {
 public:
-    explicit WindowFrameSection(const InspectorContext& context) : context_(context)
+    explicit WindowFrameSection(const InspectorContext& context) : BoundSection(context, nullptr)
     {
-        toggle_ = new StudioSwitch(QStringLiteral("Window frame"));
-        card_ = new StudioSection(QStringLiteral("Window frame"), {}, toggle_);
-        QObject::connect(toggle_, &QAbstractButton::clicked, toggle_,
-                         [this](bool on) { context_.change({.browserFrame = on}); });
-        title_ = new StudioField({.label = QStringLiteral("Frame title"),
-                                  .mode = StudioField::Mode::LiveText,
-                                  .onCommit = [this](const QString& text) { context_.changeCurrent({.frameTitle = text}); },
-                                  .onFocus = [this] { context_.sink.beginGesture(); },
-                                  .onBlur = [this] { context_.sink.endGesture(); }});
-        title_->setObjectName(QStringLiteral("frame-title"));
-        card_->add(title_);
-        note_ = mutedNote(QString());
-        card_->add(note_);
+        card_ = new StudioSection(QStringLiteral("Window frame"), {}, toggle(QStringLiteral("Window frame"), &EditorSettings::browserFrame));
+        auto* title = liveText(QStringLiteral("Frame title"), &EditorSettings::frameTitle);
+        title->setObjectName(QStringLiteral("frame-title"));
+        card_->add(title);
+        auto* note = mutedNote(QString());
+        card_->add(note);
+        onRefresh([title, note](const EditorSettings& s) {
+            // Leaving the field ends its gesture before it goes away.
+            if (!s.browserFrame && title->edit()->hasFocus()) title->edit()->clearFocus();
+            title->setVisible(s.browserFrame);
+            note->setText(s.browserFrame ? QStringLiteral("Appears in the frame above your image.")
+                                         : QStringLiteral("Add a clean desktop window to your image."));
+        });
     }
-
-    void refresh(const EditorSettings& s) override
-    {
-        toggle_->setChecked(s.browserFrame);
-        // Leaving the field ends its gesture before it goes away.
-        if (!s.browserFrame && title_->edit()->hasFocus()) title_->edit()->clearFocus();
-        title_->setVisible(s.browserFrame);
-        title_->setValue(s.frameTitle);
-        note_->setText(s.browserFrame ? QStringLiteral("Appears in the frame above your image.")
-                                      : QStringLiteral("Add a clean desktop window to your image."));
-    }
-
-private:
-    const InspectorContext& context_;
-    StudioSwitch* toggle_ = nullptr;
-    StudioField* title_ = nullptr;
-    QLabel* note_ = nullptr;
 };
 
 }  // namespace

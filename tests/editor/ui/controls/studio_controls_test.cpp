@@ -41,7 +41,7 @@ TEST(StudioControls, CanvasSide_AcceptsWholeNumbersFrom256To4096)
         {"", {}},       {"12a", {}},        {"20 00", {}},         {"0x400", 1024}, {"0X1000", 4096},
         {"+300", 300},  {"-300", {}},       {"1600.0", {}},        {"0x", {}},      {"99999999999999999999", {}},
     };
-    for (const auto& c : cases) EXPECT_EQ(parseCanvasSide(QString::fromUtf8(c.text)), c.side) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(parseWholeNumber(QString::fromUtf8(c.text), 256, 4096), c.side) << c.text;
 }
 
 TEST(StudioControls, HexColour_SixDigitsWithAnOptionalHash)
@@ -147,17 +147,18 @@ TEST(StudioControls, Field_RefreshFromOutsideKeepsARejectedTextUntilANewValue)
                        .mode = StudioField::Mode::Size,
                        .onCommit = [&](const QString& text) { committed.append(text); },
                        .onFocus = {},
-                       .onBlur = {}});
+                       .onBlur = {},
+                       .range = {256, 4096}});
     field.setValue(QStringLiteral("1600"));
     EXPECT_EQ(field.edit()->text(), QStringLiteral("1600"));
     field.edit()->setText(QStringLiteral("12a"));
     field.commit();
-    EXPECT_EQ(field.error(), StudioField::sizeMessage());
+    EXPECT_EQ(field.error(), QStringLiteral("256–4096 px"));
     EXPECT_TRUE(committed.isEmpty());
 
     field.setValue(QStringLiteral("1600"));  // the same value: the rejected text stays
     EXPECT_EQ(field.edit()->text(), QStringLiteral("12a"));
-    EXPECT_EQ(field.error(), StudioField::sizeMessage());
+    EXPECT_EQ(field.error(), QStringLiteral("256–4096 px"));
 
     field.setValue(QStringLiteral("1200"));  // a new value replaces it
     EXPECT_EQ(field.edit()->text(), QStringLiteral("1200"));

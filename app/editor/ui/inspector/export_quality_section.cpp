@@ -1,0 +1,45 @@
+#include "editor/ui/controls/studio_section.h"
+#include "editor/ui/inspector/inspector_section.h"
+#include "theme/app_theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+namespace pexiltrove {
+namespace {
+
+// No controls: what an export is.
+class ExportQualitySection final : public InspectorSection {
+public:
+    ExportQualitySection()
+    {
+        card_ = new StudioSection(QStringLiteral("Export quality"));
+        auto* row = new QWidget;
+        auto* layout = new QHBoxLayout(row);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(8);
+        auto* icon = new QLabel;
+        icon->setPixmap(AppTheme::icon(QStringLiteral("high_quality"), AppTheme::color(AppTheme::BrandBlue), 20).pixmap(20, 20));
+        layout->addWidget(icon);
+        auto* line = new QLabel(QStringLiteral("Full resolution, every time"));
+        QFont font = line->font();
+        font.setPixelSize(12);
+        font.setWeight(QFont::Medium);
+        line->setFont(font);
+        layout->addWidget(line, 1);
+        card_->add(row);
+        card_->add(mutedNote(QStringLiteral("Exports use your chosen canvas size, regardless of preview zoom. "
+                                            "PNG preserves transparency. JPEG uses a white base.")));
+    }
+
+    void refresh(const EditorSettings&) override {}
+};
+
+}  // namespace
+
+std::unique_ptr<InspectorSection> makeExportQualitySection(const InspectorContext&)
+{
+    return std::make_unique<ExportQualitySection>();
+}
+
+}  // namespace pexiltrove
