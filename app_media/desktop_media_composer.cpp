@@ -1,5 +1,6 @@
 #include "app_media/desktop_media_composer.h"
 
+#include "app_core/channels/channel_names.h"
 #include "app_core/async/on_worker.h"
 #include "app_core/format_error.h"
 #include "app_core/io/file_io.h"
@@ -29,7 +30,7 @@ QString DesktopMediaComposer::safeFileName(const QString& suggested)
 
 QCoro::Task<std::optional<ImageSource>> DesktopMediaComposer::pasteImage()
 {
-    auto reading = clipboard_.invokeMethod(QStringLiteral("readImage"));
+    auto reading = clipboard_.invokeMethod(Channels::readImage());
     const QVariant reply = co_await reading;
     if (reply.isNull()) co_return std::nullopt;
     if (reply.typeId() != QMetaType::QByteArray) throw std::runtime_error("The clipboard replied with something other than bytes.");
@@ -76,7 +77,7 @@ QCoro::Task<std::optional<QString>> DesktopMediaComposer::saveBytes(QByteArray b
 
 QCoro::Task<> DesktopMediaComposer::copyImage(QByteArray pngBytes)
 {
-    auto writing = clipboard_.invokeMethod(QStringLiteral("writeImage"), pngBytes);
+    auto writing = clipboard_.invokeMethod(Channels::writeImage(), pngBytes);
     co_await writing;
 }
 

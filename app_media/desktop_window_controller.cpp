@@ -1,5 +1,6 @@
 #include "app_media/desktop_window_controller.h"
 
+#include "app_core/channels/channel_names.h"
 #include "app_core/io/file_io.h"
 
 namespace pexiltrove {
@@ -16,7 +17,7 @@ QString DesktopWindowController::titleFor(const std::optional<QString>& name)
 QCoro::Task<> DesktopWindowController::setDocumentName(std::optional<QString> name) const
 {
     try {
-        auto setting = window_.invokeMethod(QStringLiteral("setTitle"), titleFor(name));
+        auto setting = window_.invokeMethod(Channels::setTitle(), titleFor(name));
         co_await setting;
     } catch (const MissingPluginException&) {
         // A host without the window channel keeps its own title.

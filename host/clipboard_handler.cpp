@@ -1,5 +1,6 @@
 #include "host/clipboard_handler.h"
 
+#include "app_core/channels/channel_names.h"
 #include "app_media/clipboard_image.h"
 
 #include <QClipboard>
@@ -48,8 +49,8 @@ MethodReply writeImage(const QVariant& argument)
 
 MethodReply handleClipboardCall(const MethodCall& call)
 {
-    if (call.method == QStringLiteral("readImage")) return readImage();
-    if (call.method == QStringLiteral("writeImage")) return writeImage(call.argument);
+    if (call.method == Channels::readImage()) return readImage();
+    if (call.method == Channels::writeImage()) return writeImage(call.argument);
     return MethodNotImplemented{};
 }
 

@@ -1,5 +1,6 @@
 #include "host/main_window.h"
 
+#include "app_core/channels/channel_names.h"
 #include "app_media/qt_file_dialogs.h"
 #include "app_media/qt_file_drop.h"
 #include "host/clipboard_handler.h"
@@ -42,9 +43,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
         };
     });
 
-    clipboardChannel_.emplace(messenger_, QStringLiteral("app.pexiltrove/clipboard"));
+    clipboardChannel_.emplace(messenger_, Channels::clipboard());
     clipboardChannel_->setMethodCallHandler(&handleClipboardCall);
-    windowChannel_.emplace(messenger_, QStringLiteral("app.pexiltrove/window"));
+    windowChannel_.emplace(messenger_, Channels::window());
     windowChannel_->setMethodCallHandler(windowHandler(this));
 
     setWindowTitle(QStringLiteral("Pexiltrove — Image Studio"));

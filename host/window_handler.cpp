@@ -1,5 +1,7 @@
 #include "host/window_handler.h"
 
+#include "app_core/channels/channel_names.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -8,14 +10,14 @@ namespace pexiltrove {
 MethodHandler windowHandler(QWidget* window)
 {
     return [window = QPointer<QWidget>(window)](const MethodCall& call) -> MethodReply {
-        if (call.method == QStringLiteral("setTitle")) {
+        if (call.method == Channels::setTitle()) {
             if (call.argument.typeId() != QMetaType::QString) {
                 return MethodError{QStringLiteral("invalid-title"), QStringLiteral("Expected a title.")};
             }
             if (window) window->setWindowTitle(call.argument.toString());
             return MethodSuccess{};
         }
-        if (call.method == QStringLiteral("getTitle")) {
+        if (call.method == Channels::getTitle()) {
             return window ? MethodSuccess{window->windowTitle()} : MethodSuccess{};
         }
         return MethodNotImplemented{};

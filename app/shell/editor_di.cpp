@@ -1,5 +1,6 @@
 #include "shell/editor_di.h"
 
+#include "app_core/channels/channel_names.h"
 #include "app_media/desktop_media_composer.h"
 #include "editor/data/file_project_storage.h"
 #include "editor/data/project_composer.h"
@@ -36,7 +37,7 @@ QCoro::Task<std::unique_ptr<EditorPageCubit>> EditorDI::provideEditor(EditorPlat
     auto projects = std::make_shared<ProjectComposer>(std::move(storage));
     auto dialogs = platform.fileDialogs ? platform.fileDialogs : std::make_shared<UnregisteredFileDialogs>();
     auto media = std::make_shared<DesktopMediaComposer>(
-        MethodChannel(*platform.messenger, QStringLiteral("app.pexiltrove/clipboard")), std::move(dialogs));
+        MethodChannel(*platform.messenger, Channels::clipboard()), std::move(dialogs));
     co_return std::make_unique<EditorPageCubit>(std::move(media), std::move(projects));
 }
 

@@ -1,5 +1,6 @@
 #include "shell/pexiltrove_bootstrap.h"
 
+#include "app_core/channels/channel_names.h"
 #include "editor/state/editor_page_cubit.h"
 #include "shell/pexiltrove_app.h"
 #include "shell/startup_screen.h"
@@ -73,7 +74,7 @@ void PexiltroveBootstrap::attempt()
 void PexiltroveBootstrap::produced(std::unique_ptr<EditorPageCubit> editor)
 {
     editor_ = std::move(editor);
-    root_ = new PexiltroveApp(*editor_, DesktopWindowController(MethodChannel(*platform_.messenger, QStringLiteral("app.pexiltrove/window"))),
+    root_ = new PexiltroveApp(*editor_, DesktopWindowController(MethodChannel(*platform_.messenger, Channels::window())),
                               pageShown_, this);
     stack_->addWidget(root_);
     stack_->setCurrentWidget(root_);

@@ -1,5 +1,7 @@
 #include "theme/app_theme.h"
 
+#include "app_core/typeface.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QMenu>
@@ -134,10 +136,27 @@ QFont uiFont()
 #ifdef Q_OS_MACOS
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
 #else
-    QFont font(QStringLiteral("Inter"));
-    font.setStyleHint(QFont::SansSerif);
+    QFont font = typeface();
 #endif
     font.setPixelSize(13);
+    return font;
+}
+
+QFont font(Type type)
+{
+    QFont font = uiFont();
+    const auto set = [&font](int pixels, QFont::Weight weight) {
+        font.setPixelSize(pixels);
+        font.setWeight(weight);
+    };
+    switch (type) {
+    case Type::SectionTitle: set(13, QFont::DemiBold); break;
+    case Type::ControlLabel: set(12, QFont::Medium); break;
+    case Type::Value: set(12, QFont::DemiBold); break;
+    case Type::Tab: set(12, QFont::Normal); break;
+    case Type::Small: set(10, QFont::Normal); break;
+    case Type::Overlay: set(15, QFont::DemiBold); break;
+    }
     return font;
 }
 

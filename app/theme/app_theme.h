@@ -39,6 +39,17 @@ inline constexpr int kTooltipDelayMs = 450;
 
 // The platform's UI font on macOS; Inter where it is installed, else the default sans-serif.
 QFont uiFont();
+// The kinds of text, each with its size and weight in the UI font.
+enum class Type {
+    SectionTitle,  // 13 px semi-bold: a card's title
+    ControlLabel,  // 12 px medium: a slider's name, a caption, the document title
+    Value,         // 12 px semi-bold: a slider's value, a size tile's ratio
+    Tab,           // 12 px: an inspector tab (semi-bold when open)
+    Small,         // 10 px: the status line, preset and size tile names
+    Overlay,       // 15 px semi-bold: the drop overlay
+};
+QFont font(Type type);
+
 // Light whatever the system's setting.
 QPalette palette();
 // Popup menus and tooltips with rounded corners, or square ones.

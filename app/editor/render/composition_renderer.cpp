@@ -1,5 +1,6 @@
 #include "editor/render/composition_renderer.h"
 
+#include "app_core/typeface.h"
 #include "editor/render/area_resample.h"
 #include "editor/render/composition_layout.h"
 #include "editor/render/rect_pieces.h"
@@ -147,8 +148,7 @@ void paintWindowFrame(QPainter& painter, const CompositionLayout& layout, const 
     const double maxWidth = std::max(0.0, card.width() - kTitleReserve * r - 2.0 * layout.buttonShift);
     if (title.isEmpty() || maxWidth <= 0) return;
     const double scale = kTitleFontShare * r / kTitleLayoutPixels;
-    QFont font(QStringLiteral("Inter"));
-    font.setStyleHint(QFont::SansSerif);
+    QFont font = typeface();
     font.setPixelSize(int(kTitleLayoutPixels));
     font.setHintingPreference(QFont::PreferNoHinting);
     const QFontMetricsF metrics(font);

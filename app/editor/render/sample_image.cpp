@@ -2,6 +2,7 @@
 
 #include "app_core/async/on_worker.h"
 #include "app_core/image/png_encoder.h"
+#include "app_core/typeface.h"
 
 #include <QFont>
 #include <QPainter>
@@ -20,8 +21,7 @@ constexpr double kLineWidth = 1050;
 
 void text(QPainter& painter, const QString& string, double x, double y, int size, QRgb colour, bool bold = false)
 {
-    QFont font(QStringLiteral("Inter"));
-    font.setStyleHint(QFont::SansSerif);
+    QFont font = typeface();
     font.setPixelSize(size);
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
     painter.setFont(font);

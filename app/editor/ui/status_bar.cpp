@@ -32,9 +32,7 @@ StatusBar::StatusBar(QWidget* parent) : QWidget(parent)
     row->addWidget(icon_, 0, Qt::AlignVCenter);
 
     message_ = new ElidedLabel(this);
-    QFont messageFont = message_->font();
-    messageFont.setPixelSize(10);
-    message_->setFont(messageFont);
+    message_->setFont(AppTheme::font(AppTheme::Type::Small));
     QPalette muted = message_->palette();
     muted.setColor(QPalette::WindowText, AppTheme::color(AppTheme::Muted));
     message_->setPalette(muted);

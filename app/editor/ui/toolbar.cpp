@@ -67,10 +67,7 @@ Toolbar::Toolbar(const EditorCommands& commands, QWidget* parent) : QWidget(pare
     heading->setSpacing(1);
     heading->addStretch();
     title_ = new ElidedLabel(this);
-    QFont titleFont = title_->font();
-    titleFont.setPixelSize(12);
-    titleFont.setWeight(QFont::Medium);
-    title_->setFont(titleFont);
+    title_->setFont(AppTheme::font(AppTheme::Type::ControlLabel));
     title_->setForegroundRole(QPalette::WindowText);
     title_->setAccessibleName(QStringLiteral("Document title"));
     heading->addWidget(title_);

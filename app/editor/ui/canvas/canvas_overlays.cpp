@@ -26,10 +26,7 @@ void DropOverlay::paintEvent(QPaintEvent*)
     painter.fillRect(QRect(0, height() - 2, width(), 2), blue);
     painter.fillRect(QRect(0, 2, 2, height() - 4), blue);
     painter.fillRect(QRect(width() - 2, 2, 2, height() - 4), blue);
-    QFont font = this->font();
-    font.setPixelSize(15);
-    font.setWeight(QFont::DemiBold);
-    painter.setFont(font);
+    painter.setFont(AppTheme::font(AppTheme::Type::Overlay));
     painter.setPen(blue);
     painter.drawText(rect(), Qt::AlignCenter, text());
 }

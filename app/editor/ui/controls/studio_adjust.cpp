@@ -154,16 +154,10 @@ StudioAdjust::StudioAdjust(Spec spec, SettingsSink& sink, std::function<void(dou
     column->setSpacing(4);
     auto* heading = new QHBoxLayout;
     auto* label = new QLabel(spec_.label, this);
-    QFont font = label->font();
-    font.setPixelSize(12);
-    font.setWeight(QFont::Medium);
-    label->setFont(font);
+    label->setFont(AppTheme::font(AppTheme::Type::ControlLabel));
     heading->addWidget(label, 1);
     badge_ = new TabularLabel;
-    QFont badgeFont = badge_->font();
-    badgeFont.setPixelSize(12);
-    badgeFont.setWeight(QFont::DemiBold);
-    badge_->setFont(badgeFont);
+    badge_->setFont(AppTheme::font(AppTheme::Type::Value));
     badge_->setColor(AppTheme::color(AppTheme::BrandBlue));
     heading->addWidget(new Badge(badge_, this));
     column->addLayout(heading);

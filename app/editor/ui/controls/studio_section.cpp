@@ -27,10 +27,7 @@ StudioSection::StudioSection(const QString& title, const QString& description, Q
     auto* heading = new QHBoxLayout;
     heading->setSpacing(8);
     auto* name = new QLabel(title, this);
-    QFont font = name->font();
-    font.setPixelSize(13);
-    font.setWeight(QFont::DemiBold);
-    name->setFont(font);
+    name->setFont(AppTheme::font(AppTheme::Type::SectionTitle));
     heading->addWidget(name, 1);
     if (trailing) heading->addWidget(trailing, 0, Qt::AlignVCenter);
     column->addLayout(heading);

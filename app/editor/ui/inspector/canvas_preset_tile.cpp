@@ -41,15 +41,10 @@ void CanvasPresetTile::paintEvent(QPaintEvent*)
     painter.setPen(QPen(isChecked() ? blue : AppTheme::color(AppTheme::Muted), 1.5));
     painter.drawRoundedRect(outline, 2, 2);
 
-    QFont font = this->font();
-    font.setPixelSize(12);
-    font.setWeight(QFont::DemiBold);
-    painter.setFont(font);
+    painter.setFont(AppTheme::font(AppTheme::Type::Value));
     painter.setPen(AppTheme::color(AppTheme::Ink));
     painter.drawText(QRectF(0, 36, width(), 16), Qt::AlignCenter, QString::fromLatin1(preset_.ratio));
-    font.setPixelSize(10);
-    font.setWeight(QFont::Normal);
-    painter.setFont(font);
+    painter.setFont(AppTheme::font(AppTheme::Type::Small));
     painter.setPen(AppTheme::color(AppTheme::Muted));
     painter.drawText(QRectF(0, 52, width(), 14), Qt::AlignCenter, QString::fromLatin1(preset_.name));
 }

@@ -42,9 +42,8 @@ protected:
             painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 9, 9);
         }
         const QColor colour = open ? AppTheme::color(AppTheme::White) : AppTheme::color(AppTheme::Muted);
-        QFont font = this->font();
-        font.setPixelSize(12);
-        font.setWeight(open ? QFont::DemiBold : QFont::Normal);
+        QFont font = AppTheme::font(AppTheme::Type::Tab);
+        if (open) font.setWeight(QFont::DemiBold);
         painter.setFont(font);
         const QFontMetrics metrics(font);
         constexpr int kIcon = 16;

@@ -22,10 +22,7 @@ public:
         icon->setPixmap(AppTheme::icon(QStringLiteral("high_quality"), AppTheme::color(AppTheme::BrandBlue), 20).pixmap(20, 20));
         layout->addWidget(icon);
         auto* line = new QLabel(QStringLiteral("Full resolution, every time"));
-        QFont font = line->font();
-        font.setPixelSize(12);
-        font.setWeight(QFont::Medium);
-        line->setFont(font);
+        line->setFont(AppTheme::font(AppTheme::Type::ControlLabel));
         layout->addWidget(line, 1);
         card_->add(row);
         card_->add(mutedNote(QStringLiteral("Exports use your chosen canvas size, regardless of preview zoom. "

@@ -2,6 +2,7 @@
 #include "editor/ui/controls/studio_section.h"
 #include "editor/ui/inspector/alignment_pad.h"
 #include "editor/ui/inspector/bound_section.h"
+#include "theme/app_theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,10 +27,7 @@ public:
         auto* words = new QVBoxLayout;
         words->setSpacing(2);
         auto* caption = new QLabel(QStringLiteral("Alignment"));
-        QFont font = caption->font();
-        font.setPixelSize(12);
-        font.setWeight(QFont::Medium);
-        caption->setFont(font);
+        caption->setFont(AppTheme::font(AppTheme::Type::ControlLabel));
         words->addWidget(caption);
         words->addWidget(mutedNote(QStringLiteral("Place your image")));
         layout->addLayout(words, 1);

@@ -128,9 +128,8 @@ void PresetTile::paintEvent(QPaintEvent*)
     }
     painter.restore();
 
-    QFont font = this->font();
-    font.setPixelSize(10);
-    font.setWeight(isChecked() ? QFont::DemiBold : QFont::Normal);
+    QFont font = AppTheme::font(AppTheme::Type::Small);
+    if (isChecked()) font.setWeight(QFont::DemiBold);
     painter.setFont(font);
     painter.setPen(AppTheme::color(isChecked() ? AppTheme::Ink : AppTheme::Muted));
     const QRectF label(kPreviewInset + 2, height() - kLabelRow, width() - 2 * kPreviewInset - 18, kLabelRow - 2);
