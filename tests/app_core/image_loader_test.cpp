@@ -1,3 +1,4 @@
+#include "support/messages.h"
 #include "app_core/limits.h"
 #include "app_core/format_error.h"
 #include "app_core/image/image_loader.h"
@@ -16,8 +17,7 @@ namespace pexiltrove {
 
 namespace {
 
-const QString kTooLarge = QStringLiteral("Choose an image up to 40 megapixels and 16,000 pixels per side.");
-const QString kTooHeavy = QStringLiteral("Choose an image smaller than 32 MB.");
+using namespace messages;
 
 QString formatErrorOf(const std::function<void()>& step)
 {

@@ -1,4 +1,5 @@
 // pexiltrove-cli driven as a process: exit codes, messages and the files it writes.
+#include "support/messages.h"
 #include "app_core/io/file_errors.h"
 #include "app_core/limits.h"
 #include "cli/job_memory.h"
@@ -19,8 +20,7 @@ namespace pexiltrove {
 
 namespace {
 
-const QString kGeneric =
-    QStringLiteral("Could not complete this action. Check the file format, folder access and disk space.");
+using namespace messages;
 
 struct CliRun {
     int exitCode = -1;

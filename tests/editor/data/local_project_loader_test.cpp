@@ -1,3 +1,4 @@
+#include "support/messages.h"
 #include "app_core/limits.h"
 #include "app_core/format_error.h"
 #include "editor/data/local_project_loader.h"
@@ -12,8 +13,7 @@ namespace pexiltrove {
 
 namespace {
 
-const QString kUnsupported = QStringLiteral("Unsupported Pexiltrove project version.");
-const QString kDamaged = QStringLiteral("This project is damaged or has invalid settings.");
+using namespace messages;
 
 // What encode writes for default settings, a name and the bytes "abc".
 const QByteArray kGolden =

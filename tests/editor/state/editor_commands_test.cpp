@@ -1,3 +1,4 @@
+#include "support/messages.h"
 #include "app_core/format_error.h"
 #include "editor/data/local_project_loader.h"
 #include "support/editor_fixture.h"
@@ -9,8 +10,7 @@ namespace pexiltrove {
 
 namespace {
 
-const QString kGeneric =
-    QStringLiteral("Could not complete this action. Check the file format, folder access and disk space.");
+using namespace messages;
 
 QSize decodedSize(const QByteArray& bytes)
 {

@@ -1,3 +1,4 @@
+#include "support/messages.h"
 #include "app_core/format_error.h"
 #include "support/editor_fixture.h"
 
@@ -7,11 +8,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const QString kGeneric =
-    QStringLiteral("Could not complete this action. Check the file format, folder access and disk space.");
-const QString kAutosaveFailed = QStringLiteral("Autosave failed. Use Save project to keep a copy and check disk space.");
-const QString kDamaged = QStringLiteral("This project is damaged or has invalid settings.");
-const QString kWelcome = QStringLiteral("Your next great image starts here.");
+using namespace messages;
 
 using EditorPageCubitTest = EditorFixture;
 
