@@ -38,12 +38,12 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     column->setAlignment(promise, Qt::AlignHCenter);
 
     column->addSpacing(18);
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
-    ok_->setProperty("variant", "filled");
-    ok_->setMinimumWidth(104);
-    ok_->setDefault(true);
-    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
-    column->addWidget(ok_, 0, Qt::AlignHCenter);
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setProperty("variant", "filled");
+    ok->setMinimumWidth(104);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    column->addWidget(ok, 0, Qt::AlignHCenter);
 }
 
 }  // namespace pexiltrove

@@ -2,8 +2,6 @@
 
 #include <QDialog>
 
-class QPushButton;
-
 namespace pexiltrove {
 
 // "About Pexiltrove" in the app's own look: the icon, the name, the version,
@@ -14,11 +12,6 @@ public:
     static constexpr int kMargin = 28;
 
     explicit AboutDialog(QWidget* parent = nullptr);
-
-    [[nodiscard]] QPushButton* okButton() const { return ok_; }
-
-private:
-    QPushButton* ok_ = nullptr;
 };
 
 }  // namespace pexiltrove

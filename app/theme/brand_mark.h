@@ -39,7 +39,6 @@ public:
 
     // Repaints only when a colour changed.
     void setColors(QColor bracket, QColor bar);
-    [[nodiscard]] const BrandMarkPainter& markPainter() const { return painter_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -35,26 +35,7 @@ QByteArray contents(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-class DialogJourneys : public JourneyTest {
-protected:
-    // Types a canvas width into the Canvas tab's field, as a user does.
-    QCoro::Task<> typeWidth(int width)
-    {
-        EditorInspector* inspector = page().inspector();
-        click(inspector->tabButton(2));
-        auto* field = inspector->findChild<StudioField*>(QStringLiteral("canvas-width"));
-        if (!field) throw JourneyFailure("no width field");
-        QLineEdit* edit = field->edit();
-        auto shown = until([edit] { return edit->isVisible(); }, QStringLiteral("the width field"));
-        co_await shown;
-        QTest::mouseClick(edit, Qt::LeftButton);
-        edit->selectAll();
-        QTest::keyClicks(edit, QString::number(width));
-        QTest::keyClick(edit, Qt::Key_Return);
-        auto taken = until([this, width] { return state().settings.width == width; }, QStringLiteral("the width"));
-        co_await taken;
-    }
-};
+using DialogJourneys = JourneyTest;
 
 TEST_F(DialogJourneys, ImportThroughEveryWayIn_CancelAndEscapeChangeNothing)
 {

@@ -2,7 +2,9 @@
 
 #include "editor/data/local_project_loader.h"
 #include "editor/state/editor_page_cubit.h"
+#include "editor/ui/controls/studio_field.h"
 #include "editor/ui/editor_page.h"
+#include "editor/ui/inspector/editor_inspector.h"
 #include "editor/ui/export/export_dialog.h"
 #include "editor/ui/status_bar.h"
 #include "editor/ui/controls/elided_label.h"
@@ -187,6 +189,23 @@ void JourneyTest::click(QAbstractButton* button)
         throw JourneyFailure("button not clickable: " + button->text().toStdString());
     lastStep_ = QStringLiteral("a click on ") + (button->text().isEmpty() ? button->accessibleName() : button->text());
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+QCoro::Task<> JourneyTest::typeWidth(int width)
+{
+    EditorInspector* inspector = page().inspector();
+    click(button(inspector, QStringLiteral("Canvas")));
+    auto* field = inspector->findChild<StudioField*>(QStringLiteral("canvas-width"));
+    if (!field) throw JourneyFailure("no width field");
+    QLineEdit* edit = field->edit();
+    auto shown = until([edit] { return edit->isVisible(); }, QStringLiteral("the width field"));
+    co_await shown;
+    QTest::mouseClick(edit, Qt::LeftButton);
+    edit->selectAll();
+    QTest::keyClicks(edit, QString::number(width));
+    QTest::keyClick(edit, Qt::Key_Return);
+    auto taken = until([this, width] { return state().settings.width == width; }, QStringLiteral("the width"));
+    co_await taken;
 }
 
 QAbstractButton* JourneyTest::button(QWidget* parent, const QString& text) const

@@ -71,6 +71,8 @@ protected:
     // window manager gives the focus back), the user clicks the window first.
     QCoro::Task<> key(QKeySequence keys);
     void click(QAbstractButton* button);
+    // Types a canvas width into the Canvas tab's field and presses Enter.
+    QCoro::Task<> typeWidth(int width);
     // A push button of `parent` by its text.
     [[nodiscard]] QAbstractButton* button(QWidget* parent, const QString& text) const;
     // Puts `path` into the dialog's file name field and presses its Open/Save button.

@@ -40,21 +40,6 @@ protected:
         co_return process->exitStatus() == QProcess::NormalExit ? process->exitCode() : -1;
     }
 
-    // An edit through the inspector, as a user types it: the last thing done before quitting.
-    QCoro::Task<> typeWidth(int width)
-    {
-        EditorInspector* inspector = page().inspector();
-        click(inspector->tabButton(2));
-        QLineEdit* edit = inspector->findChild<StudioField*>(QStringLiteral("canvas-width"))->edit();
-        auto shown = until([edit] { return edit->isVisible(); }, QStringLiteral("the width field"));
-        co_await shown;
-        QTest::mouseClick(edit, Qt::LeftButton);
-        edit->selectAll();
-        QTest::keyClicks(edit, QString::number(width));
-        QTest::keyClick(edit, Qt::Key_Return);
-        auto taken = until([this, width] { return state().settings.width == width; }, QStringLiteral("the width"));
-        co_await taken;
-    }
 };
 
 TEST_F(OutsideJourneys, AFileArgument_APaste_AndADrop)

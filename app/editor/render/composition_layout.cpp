@@ -16,69 +16,69 @@ CompositionLayout CompositionLayout::compute(QSizeF target, QSizeF imageSize, co
     CompositionLayout layout;
     const double width = target.width();
     const double height = target.height();
-    const double u = std::min(width, height);
-    layout.unit = u;
+    // Every length is a fraction of the target's shorter side.
+    const double unit = std::min(width, height);
+    layout.unit = unit;
 
-    const double iw = imageSize.width();
-    const double ih = imageSize.height();
-    layout.source = QRectF(QPointF(s.cropLeft * iw, s.cropTop * ih),
-                           QPointF(iw * (1.0 - s.cropRight), ih * (1.0 - s.cropBottom)));
-    const double cw = layout.source.width();
-    const double ch = layout.source.height();
+    const double imageWidth = imageSize.width();
+    const double imageHeight = imageSize.height();
+    layout.source = QRectF(QPointF(s.cropLeft * imageWidth, s.cropTop * imageHeight),
+                           QPointF(imageWidth * (1.0 - s.cropRight), imageHeight * (1.0 - s.cropBottom)));
     const bool quarterTurned = (s.rotation & 1) != 0;
-    const double l = quarterTurned ? ch : cw;
-    const double m = quarterTurned ? cw : ch;
-    layout.content = QSizeF(l, m);
+    // The cropped source as it stands once turned.
+    const double contentWidth = quarterTurned ? layout.source.height() : layout.source.width();
+    const double contentHeight = quarterTurned ? layout.source.width() : layout.source.height();
+    layout.content = QSizeF(contentWidth, contentHeight);
 
-    const double inset = s.padding * u;
+    const double inset = s.padding * unit;
     layout.padded = QRectF(QPointF(inset, inset), QPointF(width - inset, height - inset));
-    const QRectF& p = layout.padded;
-    const double r = s.browserFrame ? kTitleBarHeight * u : 0.0;
-    layout.titleBar = r;
-    const QSizeF a(p.width(), std::max(p.height() - r, 1.0));
-    layout.available = a;
+    const QRectF& padded = layout.padded;
+    const double bar = s.browserFrame ? kTitleBarHeight * unit : 0.0;
+    layout.titleBar = bar;
+    const QSizeF available(padded.width(), std::max(padded.height() - bar, 1.0));
+    layout.available = available;
 
     QSizeF box;
     if (s.fill) {
-        box = a;
-    } else if (l <= 0 || m <= 0 || a.width() <= 0 || a.height() <= 0) {
+        box = available;
+    } else if (contentWidth <= 0 || contentHeight <= 0 || available.width() <= 0 || available.height() <= 0) {
         box = QSizeF(0, 0);
-    } else if (a.width() / a.height() > l / m) {
-        box = QSizeF(l * a.height() / m, a.height());
+    } else if (available.width() / available.height() > contentWidth / contentHeight) {
+        box = QSizeF(contentWidth * available.height() / contentHeight, available.height());
     } else {
-        box = QSizeF(a.width(), m * a.width() / l);
+        box = QSizeF(available.width(), contentHeight * available.width() / contentWidth);
     }
     layout.box = box;
 
-    const QSizeF cardSize(box.width(), box.height() + r);
-    const double left = p.left() + (p.width() - cardSize.width()) / 2.0 * (1.0 + s.alignX);
-    const double top = p.top() + (p.height() - cardSize.height()) / 2.0 * (1.0 + s.alignY);
+    const QSizeF cardSize(box.width(), box.height() + bar);
+    const double left = padded.left() + (padded.width() - cardSize.width()) / 2.0 * (1.0 + s.alignX);
+    const double top = padded.top() + (padded.height() - cardSize.height()) / 2.0 * (1.0 + s.alignY);
     layout.card = QRectF(QPointF(left, top), cardSize);
-    layout.imageBox = QRectF(left, top + r, box.width(), box.height());
+    layout.imageBox = QRectF(left, top + bar, box.width(), box.height());
     // Radii that do not fit shrink by one factor, which for equal circular
     // corners means: at most half the shorter side.
-    layout.cornerRadius = std::max(0.0, std::min({s.radius * u, cardSize.width() / 2.0, cardSize.height() / 2.0}));
-    if (r > 0) layout.buttonShift = buttonShiftFor(r, layout.cornerRadius);
+    layout.cornerRadius = std::max(0.0, std::min({s.radius * unit, cardSize.width() / 2.0, cardSize.height() / 2.0}));
+    if (bar > 0) layout.buttonShift = buttonShiftFor(bar, layout.cornerRadius);
 
-    if (l > 0 && m > 0) {
-        const double sx = box.width() / l;
-        const double sy = box.height() / m;
-        layout.contentScale = s.fill ? std::max(sx, sy) : std::min(sx, sy);
+    if (contentWidth > 0 && contentHeight > 0) {
+        const double scaleX = box.width() / contentWidth;
+        const double scaleY = box.height() / contentHeight;
+        layout.contentScale = s.fill ? std::max(scaleX, scaleY) : std::min(scaleX, scaleY);
         const double scale = layout.contentScale;
-        layout.contentShift = QPointF((box.width() - l * scale) * s.alignX / 2.0,
-                                      (box.height() - m * scale) * s.alignY / 2.0);
+        layout.contentShift = QPointF((box.width() - contentWidth * scale) * s.alignX / 2.0,
+                                      (box.height() - contentHeight * scale) * s.alignY / 2.0);
     }
     return layout;
 }
 
 double CompositionLayout::buttonShiftFor(double bar, double radius)
 {
-    // A disc of radius b lies inside the corner's arc when its centre is within
-    // radius - b of the arc's centre, or out of the corner's square altogether.
-    const double b = kButtonRadius * bar;
+    // A disc of radius `button` lies inside the corner's arc when its centre is
+    // within radius - button of the arc's centre, or out of the corner's square altogether.
+    const double button = kButtonRadius * bar;
     const double belowArcCentre = radius - bar / 2.0;  // from the button row up to the arc's centre
-    if (radius <= b || belowArcCentre <= 0) return 0;
-    const double reach = (radius - b) * (radius - b) - belowArcCentre * belowArcCentre;
+    if (radius <= button || belowArcCentre <= 0) return 0;
+    const double reach = (radius - button) * (radius - button) - belowArcCentre * belowArcCentre;
     const double leftmostCentre = radius - std::sqrt(std::max(0.0, reach));
     return std::max(0.0, leftmostCentre - kFirstButtonX * bar);
 }

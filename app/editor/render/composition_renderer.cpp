@@ -67,9 +67,9 @@ void paintBackground(QPainter& painter, QSizeF size, const EditorSettings& s, co
 void paintShadow(QPainter& painter, const CompositionLayout& layout, double strength, const QRectF& hidden)
 {
     if (strength <= 0) return;
-    const double u = layout.unit;
-    const double sigma = (kShadowSigmaBase + kShadowSigmaPerStrength * strength) * u;
-    const QRectF shape = layout.card.translated(0, kShadowOffset * u);
+    const double unit = layout.unit;
+    const double sigma = (kShadowSigmaBase + kShadowSigmaPerStrength * strength) * unit;
+    const QRectF shape = layout.card.translated(0, kShadowOffset * unit);
     const ShadowMask mask = ShadowMask::build(shape, layout.cornerRadius, sigma);
     if (mask.image.isNull()) return;
     painter.save();
@@ -126,28 +126,28 @@ double imageTopInDevicePixels(const QPainter& painter, const CompositionLayout& 
 
 void paintWindowFrame(QPainter& painter, const CompositionLayout& layout, const QString& title)
 {
-    const double r = layout.titleBar;
+    const double barHeight = layout.titleBar;
     const QRectF& card = layout.card;
     // One anti-aliased shape (not a fill under the card's clip, whose coverage
     // would multiply with its own), ending exactly on the pixel row where the
     // image's first row begins: no seam, and no bar row under the image.
-    QPainterPath bar;
-    bar.addRect(QRectF(card.left(), card.top(), card.width(), imageTopInDevicePixels(painter, layout) - card.top()));
-    painter.fillPath(cardPath(layout).intersected(bar), QColor::fromRgba(kTitleBarFill));
+    QPainterPath barShape;
+    barShape.addRect(QRectF(card.left(), card.top(), card.width(), imageTopInDevicePixels(painter, layout) - card.top()));
+    painter.fillPath(cardPath(layout).intersected(barShape), QColor::fromRgba(kTitleBarFill));
     painter.setPen(Qt::NoPen);
     for (int i = 0; i < 3; ++i) {
         painter.setBrush(QColor::fromRgba(kButtonColours[i]));
         const QPointF centre(
-            card.left() + layout.buttonShift + (CompositionLayout::kFirstButtonX + CompositionLayout::kButtonSpacing * i) * r,
-            card.top() + r / 2.0);
-        painter.drawEllipse(centre, CompositionLayout::kButtonRadius * r, CompositionLayout::kButtonRadius * r);
+            card.left() + layout.buttonShift + (CompositionLayout::kFirstButtonX + CompositionLayout::kButtonSpacing * i) * barHeight,
+            card.top() + barHeight / 2.0);
+        painter.drawEllipse(centre, CompositionLayout::kButtonRadius * barHeight, CompositionLayout::kButtonRadius * barHeight);
     }
     painter.setBrush(Qt::NoBrush);
 
     // The title keeps clear of the buttons on both sides, shifted or not.
-    const double maxWidth = std::max(0.0, card.width() - kTitleReserve * r - 2.0 * layout.buttonShift);
+    const double maxWidth = std::max(0.0, card.width() - kTitleReserve * barHeight - 2.0 * layout.buttonShift);
     if (title.isEmpty() || maxWidth <= 0) return;
-    const double scale = kTitleFontShare * r / kTitleLayoutPixels;
+    const double scale = kTitleFontShare * barHeight / kTitleLayoutPixels;
     QFont font = typeface();
     font.setPixelSize(int(kTitleLayoutPixels));
     font.setHintingPreference(QFont::PreferNoHinting);
@@ -157,7 +157,7 @@ void paintWindowFrame(QPainter& painter, const CompositionLayout& layout, const 
     const double width = std::min(metrics.horizontalAdvance(shown) * scale, maxWidth);
     const double height = metrics.height() * scale;
     painter.save();
-    painter.translate(card.center().x() - width / 2.0, card.top() + (r - height) / 2.0);
+    painter.translate(card.center().x() - width / 2.0, card.top() + (barHeight - height) / 2.0);
     painter.scale(scale, scale);
     painter.setFont(font);
     painter.setPen(QColor::fromRgba(kTitleColour));
@@ -212,16 +212,16 @@ void drawImageInBox(QPainter& painter, const CompositionLayout& layout, const De
     painter.scale(layout.contentScale, layout.contentScale);
     painter.setRenderHint(QPainter::Antialiasing, false);
 
-    const QRectF& src = layout.source;
-    const QRectF destination(-src.width() / 2.0, -src.height() / 2.0, src.width(), src.height());
+    const QRectF& source = layout.source;
+    const QRectF destination(-source.width() / 2.0, -source.height() / 2.0, source.width(), source.height());
     const double scale = deviceScale(painter);
     if (fine && scale < 1.0) {
-        drawResampled(painter, image, src, int(s.rotation), destination);
+        drawResampled(painter, image, source, int(s.rotation), destination);
         return;
     }
     // Sample from the mip level closest above the scale the pixels end up at.
     const QImage& level = image.levelFor(scale);
-    painter.drawImage(destination, level, onLevel(src, image, level));
+    painter.drawImage(destination, level, onLevel(source, image, level));
 }
 
 // The device pixels of the card's rounded corners where the image lies: the
@@ -229,15 +229,17 @@ void drawImageInBox(QPainter& painter, const CompositionLayout& layout, const De
 std::vector<QRect> imageCorners(const QPainter& painter, const CompositionLayout& layout)
 {
     std::vector<QRect> corners;
-    const double R = layout.cornerRadius;
-    if (R <= 0) return corners;
-    const QRectF& c = layout.card;
-    const QTransform t = painter.deviceTransform();
-    for (const QRectF& square : {QRectF(c.left(), c.top(), R, R), QRectF(c.right() - R, c.top(), R, R),
-                                 QRectF(c.left(), c.bottom() - R, R, R), QRectF(c.right() - R, c.bottom() - R, R, R)}) {
+    const double radius = layout.cornerRadius;
+    if (radius <= 0) return corners;
+    const QRectF& card = layout.card;
+    const QTransform toDevice = painter.deviceTransform();
+    for (const QRectF& square :
+         {QRectF(card.left(), card.top(), radius, radius), QRectF(card.right() - radius, card.top(), radius, radius),
+          QRectF(card.left(), card.bottom() - radius, radius, radius),
+          QRectF(card.right() - radius, card.bottom() - radius, radius, radius)}) {
         const QRectF inImage = square.intersected(layout.imageBox);
         if (inImage.isEmpty()) continue;
-        const QRect pixels = t.mapRect(inImage).toAlignedRect();
+        const QRect pixels = toDevice.mapRect(inImage).toAlignedRect();
         if (!pixels.isEmpty()) corners.push_back(pixels);
     }
     return corners;

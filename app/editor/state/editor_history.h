@@ -38,7 +38,6 @@ public:
     [[nodiscard]] bool canUndo() const { return !undo_.empty(); }
     [[nodiscard]] bool canRedo() const { return !redo_.empty(); }
     [[nodiscard]] std::size_t undoDepth() const { return undo_.size(); }
-    [[nodiscard]] std::size_t redoDepth() const { return redo_.size(); }
 
 private:
     void remember(const EditorSettings& settings);

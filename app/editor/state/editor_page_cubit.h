@@ -26,7 +26,6 @@ class ProjectRepository;
 // Whoever owns it awaits close() before destroying it.
 class EditorPageCubit final : public StateHolder<EditorPageState>, public SettingsSink {
 public:
-    static constexpr std::size_t kHistoryDepth = EditorHistory::kDepth;
     static constexpr std::chrono::milliseconds kAutosaveDelay{400};
 
     EditorPageCubit(std::shared_ptr<MediaRepository> media, std::shared_ptr<ProjectRepository> projects,

@@ -21,7 +21,6 @@ public:
 
     // Shows `index` as selected; reports nothing.
     void setSelectedIndex(int index);
-    [[nodiscard]] int selectedIndex() const { return selected_; }
     [[nodiscard]] QAbstractButton* option(int index) const { return options_[std::size_t(index)]; }
     [[nodiscard]] int count() const { return int(options_.size()); }
 

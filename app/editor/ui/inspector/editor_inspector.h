@@ -34,7 +34,6 @@ public:
     [[nodiscard]] int openTab() const { return tab_; }
     // As a tap on the tab: focus leaves the inspector's fields, the gesture ends, the tab opens.
     void tapTab(int index);
-    [[nodiscard]] QAbstractButton* tabButton(int index) const { return tabs_[std::size_t(index)]; }
     [[nodiscard]] QScrollArea* list(int index) const { return lists_[std::size_t(index)]; }
 
 private:
