@@ -4,6 +4,7 @@
 #include "editor/render/blur.h"
 #include "editor/state/editor_actions.h"
 #include "editor/state/settings_sink.h"
+#include "editor/ui/rail/source_card.h"
 #include "editor/ui/rail/thumbnail_cache.h"
 #include "theme/app_theme.h"
 #include "theme/brand_mark.h"
@@ -29,27 +30,6 @@ constexpr int kSidePadding = 14;
 constexpr double kPreviewInset = 5;
 constexpr double kLabelRow = 22;
 
-
-// The source image covering a 38 × 38 square, corners rounded 5.
-QPixmap coverThumbnail(const DecodedImage& image, double ratio)
-{
-    constexpr int kSide = 38;
-    QPixmap pixmap(QSize(kSide, kSide) * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    QPainterPath rounded;
-    rounded.addRoundedRect(QRectF(0, 0, kSide, kSide), 5, 5);
-    painter.setClipPath(rounded);
-    const QSizeF source(image.size());
-    const double scale = kSide / std::min(source.width(), source.height());
-    const QSizeF covered = source * scale;
-    const QImage& level = image.levelFor(scale * ratio);
-    painter.drawImage(QRectF(QPointF((kSide - covered.width()) / 2, (kSide - covered.height()) / 2), covered), level);
-    return pixmap;
-}
 
 }  // namespace
 
@@ -186,38 +166,11 @@ PresetRail::PresetRail(SettingsSink& sink, EditorActions& actions, QWidget* pare
     connect(list_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { requestThumbnails(); });
     column->addWidget(list_, 1);
 
-    sourceCard_ = new QFrame(this);
-    sourceCard_->setObjectName(QStringLiteral("source-card"));
-    sourceCard_->setStyleSheet(QStringLiteral("#source-card { background: %1; border: 1px solid %2; border-radius: 10px; }")
-                                   .arg(AppTheme::color(AppTheme::White).name(), AppTheme::color(AppTheme::Hairline).name()));
-    auto* card = new QVBoxLayout(sourceCard_);
-    card->setContentsMargins(12, 10, 12, 12);
-    card->setSpacing(8);
-    auto* label = AppTheme::label(QStringLiteral("SOURCE IMAGE"), 10, QFont::DemiBold, AppTheme::Muted, sourceCard_, 1.1);
-    card->addWidget(label);
-    auto* row = new QHBoxLayout;
-    row->setSpacing(9);
-    sourceThumbnail_ = new QLabel(sourceCard_);
-    sourceThumbnail_->setFixedSize(38, 38);
-    row->addWidget(sourceThumbnail_);
-    auto* words = new QVBoxLayout;
-    words->setSpacing(2);
-    sourceName_ = AppTheme::label(QString(), 10, QFont::Medium, AppTheme::Ink, sourceCard_);
-    sourceName_->setObjectName(QStringLiteral("source-name"));
-    sourceSize_ = AppTheme::label(QString(), 9, QFont::Normal, AppTheme::Muted, sourceCard_);
-    sourceSize_->setObjectName(QStringLiteral("source-size"));
-    words->addWidget(sourceName_);
-    words->addWidget(sourceSize_);
-    row->addLayout(words, 1);
-    card->addLayout(row);
-    replace_ = new QPushButton(QStringLiteral("Replace image"), sourceCard_);
-    connect(replace_, &QPushButton::clicked, this, [this] { actions_.importImage(); });
-    card->addWidget(replace_);
+    sourceCard_ = new SourceCard([this] { actions_.importImage(); }, this);
     auto* cardHolder = new QHBoxLayout;
     cardHolder->setContentsMargins(kSidePadding, 10, kSidePadding, 10);
     cardHolder->addWidget(sourceCard_);
     column->addLayout(cardHolder);
-    sourceCard_->hide();
 
     auto* footer = new QHBoxLayout;
     footer->setContentsMargins(kSidePadding, 6, kSidePadding, 0);
@@ -233,24 +186,20 @@ PresetRail::PresetRail(SettingsSink& sink, EditorActions& actions, QWidget* pare
 
 PresetRail::~PresetRail() = default;
 
+QPushButton* PresetRail::replaceButton() const
+{
+    return sourceCard_->replaceButton();
+}
+
 void PresetRail::setState(const EditorPageState& state)
 {
-    const bool newImage = state.image != state_.image;
     state_ = state;
     const std::optional<int> selected = selectedPreset(state.settings);
     for (PresetTile* tile : tiles_) {
         tile->setChecked(selected == tile->preset());
         tile->setShowsImage(bool(state.image));
     }
-    sourceCard_->setVisible(bool(state.source) && bool(state.image));
-    replace_->setEnabled(!state.busy);
-    if (state.source && state.image) {
-        const QString name = sourceName_->fontMetrics().elidedText(state.source->name, Qt::ElideRight, 120);
-        sourceName_->setText(name);
-        sourceName_->setToolTip(state.source->name);
-        sourceSize_->setText(QStringLiteral("%1 × %2").arg(state.image->width()).arg(state.image->height()));
-        if (newImage) sourceThumbnail_->setPixmap(coverThumbnail(*state.image, devicePixelRatioF()));
-    }
+    sourceCard_->setState(state);
     requestThumbnails();
 }
 

@@ -17,6 +17,7 @@ namespace pexiltrove {
 
 class EditorActions;
 class SettingsSink;
+class SourceCard;
 class ThumbnailCache;
 
 // The preset a composition shows: a gradient, not transparent, in exactly a
@@ -58,8 +59,8 @@ public:
 
     [[nodiscard]] PresetTile* tile(int preset) const { return tiles_[std::size_t(preset)]; }
     [[nodiscard]] const ThumbnailCache& thumbnails() const { return *thumbnails_; }
-    [[nodiscard]] QWidget* sourceCard() const { return sourceCard_; }
-    [[nodiscard]] QPushButton* replaceButton() const { return replace_; }
+    [[nodiscard]] SourceCard* sourceCard() const { return sourceCard_; }
+    [[nodiscard]] QPushButton* replaceButton() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -75,11 +76,7 @@ private:
     std::vector<PresetTile*> tiles_;
     QScrollArea* list_ = nullptr;
     QWidget* grid_ = nullptr;
-    QWidget* sourceCard_ = nullptr;
-    QLabel* sourceThumbnail_ = nullptr;
-    QLabel* sourceName_ = nullptr;
-    QLabel* sourceSize_ = nullptr;
-    QPushButton* replace_ = nullptr;
+    SourceCard* sourceCard_ = nullptr;
 };
 
 }  // namespace pexiltrove

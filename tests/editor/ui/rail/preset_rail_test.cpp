@@ -1,6 +1,7 @@
 #include "editor/model/style_presets.h"
 #include "editor/state/editor_actions.h"
 #include "editor/ui/rail/preset_rail.h"
+#include "editor/ui/rail/source_card.h"
 #include "editor/ui/rail/thumbnail_cache.h"
 #include "support/editor_fixture.h"
 
