@@ -79,8 +79,8 @@ QByteArray readFileLimited(const QString& path, qint64 limit, const QString& too
     return bytes;
 }
 
-// Not QSaveFile: it reports a short write only at commit, cannot be told the
-// mode, and does not sync the folder after the rename.
+// Not QSaveFile: it cannot be given the file's mode (the session's 0600) and
+// does not sync the folder after the rename.
 void writeFileReplacing(const QString& path, const QByteArray& bytes, std::optional<unsigned> mode)
 {
     const QFileInfo target(path);
