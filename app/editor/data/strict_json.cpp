@@ -92,29 +92,16 @@ private:
         if (depth > maxDepth_) fail();
         ++p_;
         events_.openObject();
-        whitespace();
-        if (peek() == '}') {
-            ++p_;
-            return events_.close();
-        }
-        while (true) {
-            std::string name;
+        items('}', [this, depth] {
             if (peek() != '"') fail();
+            std::string name;
             string(&name);
             events_.key(std::move(name));
             whitespace();
             expect(':');
             whitespace();
             value(depth);
-            whitespace();
-            if (peek() == ',') {
-                ++p_;
-                whitespace();
-                continue;
-            }
-            expect('}');
-            return events_.close();
-        }
+        });
     }
 
     void array(int depth)
@@ -122,22 +109,25 @@ private:
         if (depth > maxDepth_) fail();
         ++p_;
         events_.openArray();
+        items(']', [this, depth] { value(depth); });
+    }
+
+    // The items of an object or array up to `closing`, separated by commas.
+    template <typename Item>
+    void items(char closing, const Item& item)
+    {
         whitespace();
-        if (peek() == ']') {
-            ++p_;
-            return events_.close();
-        }
-        while (true) {
-            value(depth);
-            whitespace();
-            if (peek() == ',') {
+        if (peek() != closing) {
+            while (true) {
+                item();
+                whitespace();
+                if (peek() != ',') break;
                 ++p_;
                 whitespace();
-                continue;
             }
-            expect(']');
-            return events_.close();
         }
+        expect(closing);
+        events_.close();
     }
 
     // -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?
