@@ -4,7 +4,6 @@
 #include "editor/ui/inspector/bound_section.h"
 #include "theme/app_theme.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
@@ -32,16 +31,10 @@ public:
         auto* transparencyNote = mutedNote(QStringLiteral("Export as PNG to preserve transparency."));
         card_->add(transparencyNote);
 
-        auto* colours = new QWidget;
-        auto* row = new QHBoxLayout(colours);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(10);
         auto* from = colour(QStringLiteral("From"), &EditorSettings::colorA);
         auto* single = colour(QStringLiteral("Color"), &EditorSettings::colorA);
         auto* to = colour(QStringLiteral("To"), &EditorSettings::colorB);
-        row->addWidget(from);
-        row->addWidget(single);
-        row->addWidget(to);
+        QWidget* colours = row({from, single, to});
         card_->add(colours);
 
         auto* angle = adjust(QStringLiteral("Angle"), &EditorSettings::angle, {.suffix = QStringLiteral("°")});

@@ -6,6 +6,7 @@
 #include "editor/ui/controls/studio_section.h"
 #include "editor/ui/controls/studio_switch.h"
 
+#include <QHBoxLayout>
 #include <QLineEdit>
 
 namespace pexiltrove {
@@ -23,6 +24,16 @@ void BoundSection::refresh(const EditorSettings& settings)
 void BoundSection::onRefresh(std::function<void(const EditorSettings&)> refresher)
 {
     refreshers_.push_back(std::move(refresher));
+}
+
+QWidget* BoundSection::row(std::initializer_list<QWidget*> widgets, int spacing)
+{
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(spacing);
+    for (QWidget* widget : widgets) layout->addWidget(widget);
+    return row;
 }
 
 StudioAdjust* BoundSection::adjust(const QString& label, double EditorSettings::*member, Shown shown)

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -64,6 +65,9 @@ protected:
             std::move(options), [member](const EditorSettings& s) { return s.*member; },
             [this, member](const T& value) { context_.set(member, value); });
     }
+
+    // Controls side by side, sharing the width.
+    static QWidget* row(std::initializer_list<QWidget*> widgets, int spacing = 10);
 
     // What else follows the settings: visibility, notes.
     void onRefresh(std::function<void(const EditorSettings&)> refresher);

@@ -3,7 +3,6 @@
 #include "editor/ui/inspector/bound_section.h"
 #include "theme/app_theme.h"
 
-#include <QHBoxLayout>
 #include <QPushButton>
 
 namespace pexiltrove {
@@ -20,15 +19,9 @@ public:
     explicit CropSection(const InspectorContext& context)
         : BoundSection(context, new StudioSection(QStringLiteral("Crop & rotate"), QStringLiteral("Your original image is always preserved.")))
     {
-        auto* turns = new QWidget;
-        auto* row = new QHBoxLayout(turns);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(10);
         auto* left = outlined(QStringLiteral("rotate_left"), QStringLiteral("90° left"));
         auto* right = outlined(QStringLiteral("rotate_right"), QStringLiteral("90° right"));
-        row->addWidget(left);
-        row->addWidget(right);
-        card_->add(turns);
+        card_->add(row({left, right}));
         QObject::connect(left, &QPushButton::clicked, left,
                          [this] { context_.change({.rotation = (context_.built.rotation + 3) % 4}); });
         QObject::connect(right, &QPushButton::clicked, right,
