@@ -16,6 +16,15 @@ DesktopMediaComposer::DesktopMediaComposer(MethodChannel clipboard, std::shared_
 {
 }
 
+namespace {
+
+FileTypeGroup projectFiles()
+{
+    return FileTypeGroup{.label = QStringLiteral("Pexiltrove project"), .extensions = {FileKinds::projectExtension()}, .typeIdentifiers = {}};
+}
+
+}  // namespace
+
 QString DesktopMediaComposer::fileName(const QString& path)
 {
     return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
@@ -41,22 +50,20 @@ QCoro::Task<std::optional<ImageSource>> DesktopMediaComposer::pasteImage()
 
 QCoro::Task<std::optional<ImageSource>> DesktopMediaComposer::pickImage()
 {
-    auto choosing = dialogs_->openFile(DialogPlace::Import, {FileTypeGroup{
-        .label = QStringLiteral("Images"),
-        .extensions = FileKinds::imageExtensions(),
-        .typeIdentifiers = {QStringLiteral("public.png"), QStringLiteral("public.jpeg"), QStringLiteral("org.webmproject.webp")},
-    }});
-    const std::optional<QString> path = co_await choosing;
-    if (!path) co_return std::nullopt;
-    auto reading = readImage(*path);
-    co_return co_await reading;
+    auto choosing = chooseAndRead(DialogPlace::Import,
+                                  FileTypeGroup{
+                                      .label = QStringLiteral("Images"),
+                                      .extensions = FileKinds::imageExtensions(),
+                                      .typeIdentifiers = {QStringLiteral("public.png"), QStringLiteral("public.jpeg"),
+                                                          QStringLiteral("org.webmproject.webp")},
+                                  },
+                                  limits::kMaxImageBytes, limits::imageBytesMessage());
+    co_return co_await choosing;
 }
 
 QCoro::Task<ImageSource> DesktopMediaComposer::readImage(QString path)
 {
-    auto reading = onWorker([path] { return readFileLimited(path, limits::kMaxImageBytes, limits::imageBytesMessage()); });
-    QByteArray bytes = co_await reading;
-    co_return ImageSource{.name = fileName(path), .bytes = std::move(bytes)};
+    return readNamed(std::move(path), limits::kMaxImageBytes, limits::imageBytesMessage());
 }
 
 QCoro::Task<std::optional<QString>> DesktopMediaComposer::saveBytes(QByteArray bytes, QString suggestedName,
@@ -65,9 +72,11 @@ QCoro::Task<std::optional<QString>> DesktopMediaComposer::saveBytes(QByteArray b
     // Projects and exports each keep their own folder.
     const bool project = extension == FileKinds::projectExtension();
     const DialogPlace place = project ? DialogPlace::Project : DialogPlace::Export;
-    const QString label = project ? QStringLiteral("Pexiltrove project") : extension.toUpper() + QStringLiteral(" image");
-    auto choosing = dialogs_->saveFile(place, {FileTypeGroup{.label = label, .extensions = {extension}, .typeIdentifiers = {}}},
-                                       safeFileName(suggestedName));
+    const FileTypeGroup files = project ? projectFiles()
+                                        : FileTypeGroup{.label = extension.toUpper() + QStringLiteral(" image"),
+                                                        .extensions = {extension},
+                                                        .typeIdentifiers = {}};
+    auto choosing = dialogs_->saveFile(place, {files}, safeFileName(suggestedName));
     const std::optional<QString> path = co_await choosing;
     if (!path) co_return std::nullopt;
     auto writing = onWorker([target = *path, bytes] { writeFileReplacing(target, bytes); });
@@ -83,17 +92,28 @@ QCoro::Task<> DesktopMediaComposer::copyImage(QByteArray pngBytes)
 
 QCoro::Task<std::optional<ImageSource>> DesktopMediaComposer::openProject()
 {
-    auto choosing = dialogs_->openFile(
-        DialogPlace::Project, {FileTypeGroup{.label = QStringLiteral("Pexiltrove project"), .extensions = {FileKinds::projectExtension()}, .typeIdentifiers = {}}});
-    const std::optional<QString> path = co_await choosing;
-    if (!path) co_return std::nullopt;
-    auto reading = readProject(*path);
-    co_return co_await reading;
+    auto choosing = chooseAndRead(DialogPlace::Project, projectFiles(), limits::kMaxProjectBytes, limits::projectBytesMessage());
+    co_return co_await choosing;
 }
 
 QCoro::Task<ImageSource> DesktopMediaComposer::readProject(QString path)
 {
-    auto reading = onWorker([path] { return readFileLimited(path, limits::kMaxProjectBytes, limits::projectBytesMessage()); });
+    return readNamed(std::move(path), limits::kMaxProjectBytes, limits::projectBytesMessage());
+}
+
+QCoro::Task<std::optional<ImageSource>> DesktopMediaComposer::chooseAndRead(DialogPlace place, FileTypeGroup files,
+                                                                          qint64 limit, QString tooLarge)
+{
+    auto choosing = dialogs_->openFile(place, {std::move(files)});
+    const std::optional<QString> path = co_await choosing;
+    if (!path) co_return std::nullopt;
+    auto reading = readNamed(*path, limit, std::move(tooLarge));
+    co_return co_await reading;
+}
+
+QCoro::Task<ImageSource> DesktopMediaComposer::readNamed(QString path, qint64 limit, QString tooLarge)
+{
+    auto reading = onWorker([path, limit, tooLarge] { return readFileLimited(path, limit, tooLarge); });
     QByteArray bytes = co_await reading;
     co_return ImageSource{.name = fileName(path), .bytes = std::move(bytes)};
 }

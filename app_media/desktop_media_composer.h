@@ -30,6 +30,11 @@ public:
     static QString safeFileName(const QString& suggested);
 
 private:
+    // The open panel, then the chosen file read up to `limit`.
+    QCoro::Task<std::optional<ImageSource>> chooseAndRead(DialogPlace place, FileTypeGroup files, qint64 limit,
+                                                          QString tooLarge);
+    static QCoro::Task<ImageSource> readNamed(QString path, qint64 limit, QString tooLarge);
+
     MethodChannel clipboard_;
     std::shared_ptr<FileDialogs> dialogs_;
 };
