@@ -68,6 +68,12 @@ private:
         p_ += length;
     }
 
+    template <typename Report>
+    void keep(const Report& report)
+    {
+        if (events_.keepsValue()) report();
+    }
+
     void value(int depth)
     {
         switch (peek()) {
@@ -80,9 +86,9 @@ private:
             if (keep) events_.string(std::move(text));
             return;
         }
-        case 't': literal("true"); return events_.boolean(true);
-        case 'f': literal("false"); return events_.boolean(false);
-        case 'n': literal("null"); return events_.null();
+        case 't': literal("true"); return keep([this] { events_.boolean(true); });
+        case 'f': literal("false"); return keep([this] { events_.boolean(false); });
+        case 'n': literal("null"); return keep([this] { events_.null(); });
         default: return number();
         }
     }
@@ -154,6 +160,8 @@ private:
             if (p_ != end_ && (*p_ == '+' || *p_ == '-')) ++p_;
             if (digits() == 0) fail();
         }
+        // A number no one keeps is checked for its form only.
+        if (!events_.keepsValue()) return;
         double result = 0;
         const auto [stop, error] = std::from_chars(start, p_, result);
         if (error == std::errc::result_out_of_range) {

@@ -24,7 +24,7 @@ public:
     virtual void openArray() = 0;
     virtual void close() = 0;
     virtual void key(std::string name) = 0;
-    // Whether the value about to be read is kept: a string's text is made only then.
+    // Whether the value about to be read is kept: only then is it made and reported.
     [[nodiscard]] virtual bool keepsValue() const = 0;
     virtual void string(std::string text) = 0;
     virtual void number(double value) = 0;
@@ -33,8 +33,9 @@ public:
 };
 
 // Reads one JSON value making up all of `text` (whitespace around it aside);
-// Invalid on anything else, on a number beyond a double's range, and on
-// containers nested deeper than `maxDepth`.
+// Invalid on anything else, on a kept number beyond a double's range, and on
+// containers nested deeper than `maxDepth`. Values not kept are checked for
+// their form and not reported.
 void read(std::string_view text, Events& events, int maxDepth);
 
 }  // namespace pexiltrove::StrictJson
