@@ -195,19 +195,35 @@ QLineEdit { background: %5; color: %1; border: 1px solid %4; border-radius: 8px;
             selection-background-color: %2; selection-color: %8; }
 QLineEdit:focus { border: 1px solid %2; }
 QLineEdit:disabled { border: 1px solid transparent; color: %3; }
-QPushButton { background: %8; color: %1; border: 1px solid %4; border-radius: 8px; min-height: 34px;
-              padding: 0px 13px; font-size: 12px; font-weight: 500; }
+/* A focus ring keeps a button's size: its 2px take the place of the 1px border and margin. */
+QPushButton { background: %8; color: %1; border: 1px solid %4; border-radius: 8px; min-height: 32px; margin: 1px;
+              padding: 0px 12px; font-size: 12px; font-weight: 500; }
 QPushButton:hover { background: %6; }
 QPushButton:pressed { background: %5; }
 QPushButton:disabled { color: %3; }
-QPushButton[variant="filled"] { background: %2; color: %8; border: none; border-radius: 10px; }
-QPushButton[variant="filled"]:hover { background: #2A4FE6; }
-QPushButton[variant="filled"]:disabled { background: %4; color: %3; }
-QPushButton[variant="text"] { background: transparent; color: %3; border: none; border-radius: 7px; }
+QPushButton, QToolButton { outline: none; }
+QPushButton:focus { border: 2px solid %9; margin: 0px; }
+QPushButton[variant="filled"] { background: %2; color: %8; border: 2px solid %2; border-radius: 10px; margin: 0px;
+                                padding: 0px 11px; min-height: 30px; }
+QPushButton[variant="filled"]:hover { background: #2A4FE6; border-color: #2A4FE6; }
+QPushButton[variant="filled"]:disabled { background: %4; border-color: %4; color: %3; }
+QPushButton[variant="filled"]:focus { border-color: %7; }
+QPushButton[variant="text"] { background: transparent; color: %3; border: 1px solid transparent; border-radius: 7px;
+                              min-height: 30px; }
 QPushButton[variant="text"]:hover { background: %7; }
-QToolButton { background: transparent; color: %3; border: none; border-radius: 7px; padding: 5px; }
+QPushButton[variant="text"]:focus { border: 2px solid %9; }
+QToolButton { background: transparent; color: %3; border: 2px solid transparent; border-radius: 7px; padding: 3px; }
 QToolButton:hover { background: %7; }
 QToolButton:pressed { background: %5; }
+QToolButton:focus { border-color: %9; }
+QScrollBar:vertical { background: transparent; width: 10px; margin: 0px; }
+QScrollBar:horizontal { background: transparent; height: 10px; margin: 0px; }
+QScrollBar::handle:vertical { background: rgba(105, 117, 139, 90); border-radius: 2px; min-height: 32px; margin: 2px 3px; }
+QScrollBar::handle:horizontal { background: rgba(105, 117, 139, 90); border-radius: 2px; min-width: 32px; margin: 3px 2px; }
+QScrollBar::handle:vertical:hover, QScrollBar::handle:vertical:pressed { background: rgba(105, 117, 139, 150); border-radius: 4px; margin: 1px 1px; }
+QScrollBar::handle:horizontal:hover, QScrollBar::handle:horizontal:pressed { background: rgba(105, 117, 139, 150); border-radius: 4px; margin: 1px 1px; }
+QScrollBar::add-line, QScrollBar::sub-line { width: 0px; height: 0px; border: none; background: none; }
+QScrollBar::add-page, QScrollBar::sub-page { background: none; }
 QMenu { background: %8; border: 1px solid %4; border-radius: 12px; padding: 6px 0px; }
 QMenu::item { color: %1; font-size: 12px; font-weight: 500; padding: 7px 18px; margin: 0px 6px; border-radius: 6px; }
 QMenu::item:selected { background: %5; }
@@ -216,7 +232,12 @@ QMenu::separator { height: 1px; background: %4; margin: 5px 0px; }
 QDialog, QMessageBox { background: %8; }
 )")
                         .arg(hex(Ink), hex(BrandBlue), hex(Muted), hex(Hairline), hex(FieldFill), hex(Page),
-                             hex(BlueTint), hex(White));
+                             hex(BlueTint), hex(White))
+                        .arg(QStringLiteral("rgba(%1, %2, %3, %4)")
+                                 .arg(focusColor().red())
+                                 .arg(focusColor().green())
+                                 .arg(focusColor().blue())
+                                 .arg(focusColor().alpha()));
     if (!roundedPopups) {
         sheet += QStringLiteral("QToolTip { border-radius: 0px; }\nQMenu { border-radius: 0px; }\n");
     }
@@ -251,12 +272,12 @@ void apply(QApplication& application, std::optional<bool> roundedPopups)
     application.setStyleSheet(styleSheet(rounded));
 }
 
-QIcon icon(const QString& name, QColor tint, int size)
+QIcon icon(const QString& name, QColor tint, int size, std::optional<QColor> disabled)
 {
     QIcon result;
     // Disabled: the same glyph, faded, so a greyed-out button reads as unavailable.
-    QColor faded = tint;
-    faded.setAlphaF(tint.alphaF() * 0.35);
+    QColor faded = disabled.value_or(tint);
+    if (!disabled) faded.setAlphaF(tint.alphaF() * 0.35);
     for (qreal ratio : {1.0, 2.0}) {
         for (const auto& [mode, colour] : {std::pair{QIcon::Normal, tint}, std::pair{QIcon::Disabled, faded}}) {
             QPixmap pixmap(QSize(size, size) * ratio);
@@ -274,6 +295,21 @@ QIcon icon(const QString& name, QColor tint, int size)
         }
     }
     return result;
+}
+
+void paintFocusRing(QPainter& painter, const QRectF& shape, double radius, bool onBlue)
+{
+    constexpr double kWidth = 3;
+    QColor ring = focusColor();
+    if (onBlue) ring = QColor(255, 255, 255, 190);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(ring, kWidth));
+    painter.setBrush(Qt::NoBrush);
+    const double inset = kWidth / 2;
+    painter.drawRoundedRect(shape.adjusted(inset, inset, -inset, -inset), std::max(0.0, radius - inset),
+                            std::max(0.0, radius - inset));
+    painter.restore();
 }
 
 QLabel* label(const QString& text, int pixelSize, QFont::Weight weight, Role role, QWidget* parent,

@@ -4,12 +4,14 @@
 #include <QFont>
 #include <QIcon>
 #include <QPalette>
+#include <QRectF>
 #include <QString>
 
 #include <optional>
 
 class QApplication;
 class QLabel;
+class QPainter;
 class QWidget;
 
 namespace pexiltrove {
@@ -69,9 +71,23 @@ void apply(QApplication& application, std::optional<bool> roundedPopups = std::n
 QLabel* label(const QString& text, int pixelSize, QFont::Weight weight, Role role, QWidget* parent = nullptr,
               double letterSpacing = 0.0);
 
+// The keyboard focus on a control we draw ourselves: a soft 3-pixel halo of
+// Brand blue inside `shape`'s edge, distinct from the thin solid border and
+// tint that mark a selection (a focused control may be selected too). On a
+// Brand blue surface, `onBlue` draws it in white.
+void paintFocusRing(QPainter& painter, const QRectF& shape, double radius, bool onBlue = false);
+inline QColor focusColor()
+{
+    QColor halo = color(BrandBlue);
+    halo.setAlpha(115);
+    return halo;
+}
+
 // An icon from the Material icons font bundled with the app, by its ligature
-// name ("undo", "file_upload", ...), drawn in `color`.
-QIcon icon(const QString& name, QColor color = AppTheme::color(Muted), int size = 18);
+// name ("undo", "file_upload", ...), drawn in `color`; disabled, in `disabled`
+// (by default the same colour, faded).
+QIcon icon(const QString& name, QColor color = AppTheme::color(Muted), int size = 18,
+           std::optional<QColor> disabled = std::nullopt);
 
 }  // namespace AppTheme
 

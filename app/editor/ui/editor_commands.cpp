@@ -60,9 +60,9 @@ EditorCommands::EditorCommands(EditorPageCubit& editor, QWidget* page)
     sample = make(QStringLiteral("Open sample image"), QStringLiteral("sample"), {}, [&actions] { actions.sample(); });
     reset = make(QStringLiteral("Reset all styling"), QStringLiteral("reset"), {}, [&editor] { editor.reset(); });
 
-    undo->setToolTip(shortcutTooltip(QStringLiteral("Undo"), QStringLiteral("Z")));
-    redo->setToolTip(shortcutTooltip(QStringLiteral("Redo"), QStringLiteral("Shift+Z")));
-    saveProject->setToolTip(shortcutTooltip(QStringLiteral("Save project"), QStringLiteral("S")));
+    for (QAction* action : {undo, redo, saveProject}) {
+        action->setToolTip(shortcutTooltip(action->text().remove(QStringLiteral("…")), action->shortcut()));
+    }
     setState(editor.state());
 }
 

@@ -10,9 +10,12 @@
 #include "editor/ui/toolbar.h"
 #include "theme/app_theme.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCoroTask>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace pexiltrove {
@@ -78,6 +81,25 @@ EditorPage::EditorPage(EditorPageCubit& editor, DesktopWindowController windowCo
     status_ = new StatusBar(this);
     column->addWidget(status_);
 
+    for (const auto& [key, step] : {std::pair{QKeySequence(Qt::Key_F6), 1}, std::pair{QKeySequence(Qt::SHIFT | Qt::Key_F6), -1}}) {
+        auto* region = new QAction(this);
+        region->setShortcut(key);
+        region->setShortcutContext(Qt::WindowShortcut);
+        connect(region, &QAction::triggered, this, [this, step = step] { focusRegion(step); });
+        addAction(region);
+    }
+
+    // Focus moved by arrows or F6 brings its control into view, as Tab does.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (!now || !isAncestorOf(now)) return;
+        for (QWidget* up = now->parentWidget(); up && up != this; up = up->parentWidget()) {
+            if (auto* list = qobject_cast<QScrollArea*>(up)) {
+                list->ensureWidgetVisible(now, 0, 8);
+                return;
+            }
+        }
+    });
+
     applyLayout(pexiltrove::bodyLayout(width()));
     documentName_ = documentName(editor.state());
     setState(editor.state());
@@ -85,6 +107,36 @@ EditorPage::EditorPage(EditorPageCubit& editor, DesktopWindowController windowCo
 }
 
 EditorPage::~EditorPage() = default;
+
+void EditorPage::focusRegion(int step)
+{
+    std::vector<QWidget*> regions{toolbar_};
+    regions.push_back(layout_.rail ? static_cast<QWidget*>(rail_) : strip_);
+    regions.insert(regions.end(), {canvas_, inspectorColumn_, status_});
+    const auto takes = [this](QWidget* widget) {
+        return widget->isVisibleTo(this) && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus);
+    };
+    // The first control of a region in Tab order; the region itself when it takes the focus.
+    const auto first = [&takes](QWidget* region) -> QWidget* {
+        for (QWidget* widget = region->nextInFocusChain(); widget != region; widget = widget->nextInFocusChain()) {
+            if (region->isAncestorOf(widget) && takes(widget)) return widget;
+        }
+        return takes(region) ? region : nullptr;
+    };
+    const QWidget* focused = QApplication::focusWidget();
+    int current = -1;
+    for (int i = 0; i < int(regions.size()); ++i) {
+        if (focused && (regions[std::size_t(i)] == focused || regions[std::size_t(i)]->isAncestorOf(focused))) current = i;
+    }
+    const int count = int(regions.size());
+    for (int tried = 1; tried <= count; ++tried) {
+        const int index = ((current < 0 ? (step > 0 ? -1 : 0) : current) + step * tried + count * 2) % count;
+        if (QWidget* target = first(regions[std::size_t(index)])) {
+            target->setFocus(Qt::ShortcutFocusReason);
+            return;
+        }
+    }
+}
 
 void EditorPage::setState(const EditorPageState& state)
 {

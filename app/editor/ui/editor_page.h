@@ -44,6 +44,10 @@ protected:
     void showEvent(QShowEvent*) override;
     void resizeEvent(QResizeEvent*) override;
 
+    // F6 and Shift+F6: the focus to the first control of the next (previous)
+    // region — toolbar, rail or palettes, canvas, inspector, status.
+    void focusRegion(int step);
+
 private:
     void setState(const EditorPageState& state);
     void applyLayout(const BodyLayout& layout);

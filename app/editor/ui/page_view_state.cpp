@@ -1,5 +1,7 @@
 #include "editor/ui/page_view_state.h"
 
+#include <cmath>
+
 #include "app_core/io/file_io.h"
 
 namespace pexiltrove {
@@ -8,6 +10,22 @@ QString documentTitle(const EditorPageState& state)
 {
     if (!state.source || !state.image) return QStringLiteral("Untitled composition");
     return withoutLastExtension(state.source->name);
+}
+
+QString compositionDescription(const EditorPageState& state)
+{
+    if (!state.source || !state.image) return {};
+    const EditorSettings& s = state.settings;
+    const auto percent = [](double fraction) { return QString::number(std::round(fraction * 1000) / 10) + QLatin1Char('%'); };
+    const QString background = s.transparent ? QStringLiteral("transparent") : s.gradient ? QStringLiteral("gradient")
+                                                                                          : QStringLiteral("solid");
+    QString text = QStringLiteral("%1 on a %2 × %3 canvas, %4 background, padding %5, corners %6, shadow %7")
+                       .arg(state.source->name)
+                       .arg(s.width)
+                       .arg(s.height)
+                       .arg(background, percent(s.padding), percent(s.radius), percent(s.shadow));
+    if (s.browserFrame) text += QStringLiteral(", window frame titled ") + s.frameTitle;
+    return text;
 }
 
 std::optional<QString> documentName(const EditorPageState& state)
@@ -53,18 +71,9 @@ BodyLayout bodyLayout(int width)
     return BodyLayout{.rail = rail, .paletteStrip = !rail, .inspectorWidth = width >= kWideInspectorFrom ? 320 : 296};
 }
 
-QString commandKeyLabel()
+QString shortcutTooltip(const QString& action, const QKeySequence& keys)
 {
-#ifdef Q_OS_MACOS
-    return QStringLiteral("⌘");
-#else
-    return QStringLiteral("Ctrl");
-#endif
-}
-
-QString shortcutTooltip(const QString& action, const QString& keys, const QString& commandKey)
-{
-    return QStringLiteral("%1 (%2 %3)").arg(action, commandKey, keys);
+    return QStringLiteral("%1 (%2)").arg(action, keys.toString(QKeySequence::NativeText));
 }
 
 }  // namespace pexiltrove

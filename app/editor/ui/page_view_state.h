@@ -2,6 +2,7 @@
 
 #include "editor/state/editor_page_state.h"
 
+#include <QKeySequence>
 #include <QString>
 
 #include <optional>
@@ -13,6 +14,11 @@ namespace pexiltrove {
 
 // The source's name without its last extension, or "Untitled composition".
 QString documentTitle(const EditorPageState& state);
+
+// What the preview shows, for a screen reader: "poster.png on a 1600 × 1200
+// canvas, gradient background, padding 12%, corners 2.5%, shadow 35%, window
+// frame titled Made with care". Empty without an image.
+QString compositionDescription(const EditorPageState& state);
 
 // The window title's document name: the source's name, or none.
 std::optional<QString> documentName(const EditorPageState& state);
@@ -49,9 +55,8 @@ struct BodyLayout {
 };
 BodyLayout bodyLayout(int width);
 
-// The command key as the platform names it: "⌘" on macOS, "Ctrl" elsewhere.
-QString commandKeyLabel();
-// "Undo (Ctrl Z)": an action and the keys after the command key.
-QString shortcutTooltip(const QString& action, const QString& keys, const QString& commandKey = commandKeyLabel());
+// "Undo (Ctrl+Z)": an action and its keys as the platform writes them in its
+// menus ("⌘Z" on macOS).
+QString shortcutTooltip(const QString& action, const QKeySequence& keys);
 
 }  // namespace pexiltrove

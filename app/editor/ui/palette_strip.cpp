@@ -40,7 +40,8 @@ void PaletteSwatch::paintEvent(QPaintEvent*)
     QPainterPath square;
     square.addRoundedRect(QRectF(0, 0, kSide, kSide), 5, 5);
     painter.fillPath(square, fill);
-    if (isChecked() || hasFocus()) {
+    if (hasFocus()) AppTheme::paintFocusRing(painter, QRectF(rect()), 5);
+    if (isChecked()) {
         constexpr double kBorder = 1.5;
         painter.setPen(QPen(AppTheme::color(AppTheme::BrandBlue), kBorder));
         painter.setBrush(Qt::NoBrush);

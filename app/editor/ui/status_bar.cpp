@@ -3,6 +3,7 @@
 #include "editor/ui/controls/elided_label.h"
 #include "theme/app_theme.h"
 
+#include <QAccessible>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -23,6 +24,9 @@ QLabel* iconLabel(const QString& name, AppTheme::Role role, int size, QWidget* p
 StatusBar::StatusBar(QWidget* parent) : QWidget(parent)
 {
     setMinimumHeight(kMinimumHeight);
+    // Reachable from the keyboard (the page's last region) and read out: its
+    // accessible name is the line it shows.
+    setFocusPolicy(Qt::TabFocus);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(20, 7, 20, 6);
     row->setSpacing(7);
@@ -63,7 +67,13 @@ void StatusBar::setState(const EditorPageState& state)
                                       : AppTheme::icon(QStringLiteral("check_circle"), AppTheme::color(AppTheme::Muted), 12)
                                             .pixmap(12, 12));
     }
+    setAccessibleName(line.text);
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
     if (line.isError) {
+        // An error is announced as it comes.
+        QAccessibleEvent alert(this, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
         error_->setText(line.text);
         message_->hide();
         error_->show();
@@ -80,6 +90,7 @@ void StatusBar::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), AppTheme::color(AppTheme::White));
     painter.fillRect(QRect(0, 0, width(), 1), AppTheme::color(AppTheme::Hairline));
+    if (hasFocus()) AppTheme::paintFocusRing(painter, QRectF(rect()).adjusted(4, 2, -4, -2), 6);
 }
 
 }  // namespace pexiltrove

@@ -7,6 +7,7 @@
 #include "theme/brand_mark.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPainter>
@@ -91,6 +92,11 @@ Toolbar::Toolbar(const EditorCommands& commands, QWidget* parent) : QWidget(pare
     options_->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0px; }"));
     options_->setCursor(Qt::PointingHandCursor);
     auto* menu = new QMenu(options_);
+    // The button under a popup gets no leave event: it would keep its hover tint.
+    connect(menu, &QMenu::aboutToHide, options_, [this] {
+        options_->setAttribute(Qt::WA_UnderMouse, options_->rect().contains(options_->mapFromGlobal(QCursor::pos())));
+        options_->update();
+    });
     menu->addAction(commands.paste);
     menu->addAction(commands.openProject);
     menu->addAction(commands.sample);
@@ -112,7 +118,9 @@ Toolbar::Toolbar(const EditorCommands& commands, QWidget* parent) : QWidget(pare
     row->addWidget(save_);
     row->addSpacing(4);
 
-    export_ = new QPushButton(AppTheme::icon(QStringLiteral("ios_share"), AppTheme::color(AppTheme::White), 16),
+    // Disabled, the button turns grey: its icon takes the grey's text colour.
+    export_ = new QPushButton(AppTheme::icon(QStringLiteral("ios_share"), AppTheme::color(AppTheme::White), 16,
+                                             AppTheme::color(AppTheme::Muted)),
                               QStringLiteral("Export image"), this);
     export_->setProperty("variant", "filled");
     export_->setCursor(Qt::PointingHandCursor);

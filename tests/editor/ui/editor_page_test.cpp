@@ -1,4 +1,5 @@
 #include "editor/model/style_presets.h"
+#include "editor/ui/canvas/canvas_stage.h"
 #include "editor/ui/canvas/editor_canvas.h"
 #include "editor/ui/controls/elided_label.h"
 #include "editor/ui/editor_commands.h"
@@ -11,7 +12,9 @@
 #include "support/editor_fixture.h"
 #include "theme/app_theme.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QSlider>
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
@@ -197,9 +200,9 @@ TEST_F(EditorPageTest, ToolbarAndStatusBar_SizesAndColours)
     EXPECT_EQ(image.pixel(600, status.top()), kHairline);
     EXPECT_EQ(image.pixel(600, status.top() + 5), AppTheme::White);
 
-    EXPECT_EQ(page->toolbar()->undoButton()->toolTip(), "Undo (Ctrl Z)");
-    EXPECT_EQ(page->toolbar()->redoButton()->toolTip(), "Redo (Ctrl Shift+Z)");
-    EXPECT_EQ(page->toolbar()->saveButton()->toolTip(), "Save project (Ctrl S)");
+    EXPECT_EQ(page->toolbar()->undoButton()->toolTip(), "Undo (Ctrl+Z)");
+    EXPECT_EQ(page->toolbar()->redoButton()->toolTip(), "Redo (Ctrl+Shift+Z)");
+    EXPECT_EQ(page->toolbar()->saveButton()->toolTip(), "Save project (Ctrl+S)");
     EXPECT_EQ(page->toolbar()->optionsButton()->toolTip(), "Image and project options");
 
     QStringList entries;
@@ -304,6 +307,107 @@ TEST_F(EditorPageTest, ShortcutsRunTheirCommands_WithTheStandardAlternates)
     press(QKeySequence(Qt::CTRL | Qt::Key_S));
     ASSERT_TRUE(QTest::qWaitFor([this] { return media->saved.size() == 1; }));
     EXPECT_EQ(media->saved.front().extension, "pexiltrove");
+}
+
+}  // namespace
+}  // namespace pexiltrove
+
+namespace pexiltrove {
+namespace {
+
+// The keyboard alone: F6 between the regions, arrows inside a group (moving
+// the focus, choosing nothing), the canvas's zoom keys.
+TEST_F(EditorPageTest, Keyboard_F6VisitsTheRegions_ArrowsMoveInsideAGroup_TheCanvasZooms)
+{
+    paste(QStringLiteral("shot.png"));
+    showPage();
+    page->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+    page->toolbar()->importButton()->setFocus();
+
+    const auto focusedIn = [](QWidget* region) {
+        QWidget* focused = QApplication::focusWidget();
+        return focused && (focused == region || region->isAncestorOf(focused));
+    };
+    press(QKeySequence(Qt::Key_F6));
+    EXPECT_TRUE(focusedIn(page->rail()));
+    QWidget* firstTile = QApplication::focusWidget();
+    press(QKeySequence(Qt::Key_Right));
+    EXPECT_EQ(QApplication::focusWidget(), page->rail()->tile(1));
+    press(QKeySequence(Qt::Key_Down));
+    EXPECT_EQ(QApplication::focusWidget(), page->rail()->tile(3));
+    press(QKeySequence(Qt::Key_Left));
+    press(QKeySequence(Qt::Key_Left));  // the edge: the focus stays
+    EXPECT_EQ(QApplication::focusWidget(), page->rail()->tile(2));
+    EXPECT_EQ(state().settings, EditorSettings{}) << "moving chose nothing";
+    press(QKeySequence(Qt::Key_Space));
+    EXPECT_EQ(state().settings.colorA, kColorPresets[2].colorA) << "Space chose it";
+    EXPECT_NE(firstTile, nullptr);
+
+    press(QKeySequence(Qt::Key_F6));
+    EXPECT_TRUE(focusedIn(page->canvas()));
+    const double fit = page->canvas()->zoom();
+    press(QKeySequence(Qt::Key_Plus));
+    EXPECT_GT(page->canvas()->zoom(), fit);
+    press(QKeySequence(Qt::Key_1));
+    EXPECT_EQ(page->canvas()->viewport().readout(), QStringLiteral("100%"));
+    press(QKeySequence(Qt::Key_0));
+    EXPECT_TRUE(page->canvas()->viewport().transform().isIdentity());
+    press(QKeySequence(Qt::Key_Left));
+    EXPECT_FALSE(page->canvas()->viewport().transform().isIdentity()) << "an arrow pans";
+
+    press(QKeySequence(Qt::Key_F6));
+    EXPECT_TRUE(focusedIn(page->inspectorColumn()));
+    press(QKeySequence(Qt::Key_F6));
+    EXPECT_EQ(QApplication::focusWidget(), page->statusBar());
+    press(QKeySequence(Qt::Key_F6));
+    EXPECT_TRUE(focusedIn(page->toolbar())) << "round again";
+    press(QKeySequence(Qt::SHIFT | Qt::Key_F6));
+    EXPECT_EQ(QApplication::focusWidget(), page->statusBar()) << "and back";
+}
+
+// What a screen reader meets: choices as radio buttons that say whether they
+// are chosen, a slider whose value it can set, the preview as an image with a
+// description, and the status line as the status bar's name.
+TEST_F(EditorPageTest, Accessibility_RolesStatesValuesAndDescriptions)
+{
+    paste(QStringLiteral("shot.png"));
+    showPage();
+    QAccessibleInterface* tile = QAccessible::queryAccessibleInterface(page->rail()->tile(0));
+    ASSERT_TRUE(tile);
+    EXPECT_EQ(tile->role(), QAccessible::RadioButton);
+    EXPECT_EQ(tile->text(QAccessible::Name), QStringLiteral("Cobalt background"));
+    EXPECT_TRUE(tile->state().checked);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(page->rail()->tile(1))->state().checked);
+
+    QSlider* padding = nullptr;
+    for (auto* slider : page->inspector()->findChildren<QSlider*>()) {
+        if (slider->accessibleName() == QStringLiteral("Padding")) padding = slider;
+    }
+    ASSERT_TRUE(padding);
+    QAccessibleValueInterface* value = QAccessible::queryAccessibleInterface(padding)->valueInterface();
+    ASSERT_TRUE(value);
+    value->setCurrentValue(20.0);
+    EXPECT_DOUBLE_EQ(state().settings.padding, 0.2);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(padding)->text(QAccessible::Value), QStringLiteral("Padding 20%"));
+
+    QAccessibleInterface* preview = QAccessible::queryAccessibleInterface(page->canvas()->stage());
+    EXPECT_EQ(preview->role(), QAccessible::Graphic);
+    EXPECT_EQ(preview->text(QAccessible::Name), QStringLiteral("Preview"));
+    EXPECT_TRUE(preview->text(QAccessible::Description).startsWith(QStringLiteral("shot.png on a 1600 × 1200 canvas")));
+    EXPECT_TRUE(preview->text(QAccessible::Description).contains(QStringLiteral("padding 20%")));
+
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(page->statusBar())->text(QAccessible::Name),
+              QStringLiteral("shot.png · 40 × 30"));
+
+    // Every control the keyboard reaches has a name.
+    for (QWidget* widget : page->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(page.get()) || !(widget->focusPolicy() & Qt::TabFocus)) continue;
+        QAccessibleInterface* control = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_TRUE(control) << widget->metaObject()->className();
+        EXPECT_FALSE(control->text(QAccessible::Name).isEmpty())
+            << widget->metaObject()->className() << " " << widget->objectName().toStdString();
+    }
 }
 
 }  // namespace

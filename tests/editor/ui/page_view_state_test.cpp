@@ -68,13 +68,12 @@ TEST(PageViewState, BodyLayoutByWidth)
     for (const auto& c : cases) EXPECT_EQ(bodyLayout(c.width), c.layout) << c.width;
 }
 
-TEST(PageViewState, Tooltips_NameThePlatformsCommandKey)
+TEST(PageViewState, Tooltips_WriteTheKeysAsTheMenusDo)
 {
-    EXPECT_EQ(shortcutTooltip(QStringLiteral("Undo"), QStringLiteral("Z"), QStringLiteral("⌘")), QStringLiteral("Undo (⌘ Z)"));
-    EXPECT_EQ(shortcutTooltip(QStringLiteral("Redo"), QStringLiteral("Shift+Z"), QStringLiteral("Ctrl")),
-              QStringLiteral("Redo (Ctrl Shift+Z)"));
+    const QKeySequence redo(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    EXPECT_EQ(shortcutTooltip(QStringLiteral("Redo"), redo), QStringLiteral("Redo (%1)").arg(redo.toString(QKeySequence::NativeText)));
 #ifndef Q_OS_MACOS
-    EXPECT_EQ(commandKeyLabel(), QStringLiteral("Ctrl"));
+    EXPECT_EQ(shortcutTooltip(QStringLiteral("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z)), QStringLiteral("Undo (Ctrl+Z)"));
 #endif
 }
 

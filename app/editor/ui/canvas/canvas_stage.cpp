@@ -2,8 +2,11 @@
 
 #include "editor/render/blur.h"
 #include "editor/ui/canvas/backdrops.h"
+#include "theme/app_theme.h"
 
+#include <QAccessibleWidget>
 #include <QGestureEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
 #include <QPainter>
@@ -24,6 +27,18 @@ constexpr double kMinGlideSpeed = 40;
 // The moves that tell the speed of a release.
 constexpr qint64 kVelocityWindowMs = 80;
 
+// The preview as a screen reader meets it: an image, with a description.
+class StageAccessible final : public QAccessibleWidget {
+public:
+    explicit StageAccessible(QWidget* stage) : QAccessibleWidget(stage, QAccessible::Graphic) {}
+};
+
+QAccessibleInterface* stageAccessible(const QString&, QObject* object)
+{
+    if (auto* stage = dynamic_cast<CanvasStage*>(object)) return new StageAccessible(stage);
+    return nullptr;
+}
+
 double length(QPointF p)
 {
     return std::hypot(p.x(), p.y());
@@ -34,7 +49,14 @@ double length(QPointF p)
 CanvasStage::CanvasStage(CanvasViewport& viewport, std::function<void()> onViewChanged, QWidget* parent)
     : QWidget(parent), viewport_(viewport), onViewChanged_(std::move(onViewChanged))
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(&stageAccessible);
+        return true;
+    }();
+    (void)installed;
     setObjectName(QStringLiteral("canvas-stage"));
+    setAccessibleName(QStringLiteral("Preview"));
+    setFocusPolicy(Qt::NoFocus);
     grabGesture(Qt::PinchGesture);
     glideTimer_.setInterval(16);
     connect(&glideTimer_, &QTimer::timeout, this, [this] { glideStep(); });
@@ -45,6 +67,7 @@ void CanvasStage::setInteractive(bool interactive)
 {
     if (interactive == interactive_) return;
     interactive_ = interactive;
+    setFocusPolicy(interactive ? Qt::StrongFocus : Qt::NoFocus);
     if (!interactive) stopGlide();
     setCursor(interactive ? Qt::OpenHandCursor : Qt::ArrowCursor);
     update();
@@ -53,6 +76,41 @@ void CanvasStage::setInteractive(bool interactive)
 double CanvasStage::wheelZoomFactor(double deltaY)
 {
     return std::exp(-deltaY / 200.0);
+}
+
+void CanvasStage::setDescription(const QString& description)
+{
+    if (description == accessibleDescription()) return;
+    setAccessibleDescription(description);
+}
+
+void CanvasStage::keyPressEvent(QKeyEvent* event)
+{
+    const double step = event->modifiers() & Qt::ShiftModifier ? 5 * kKeyPan : kKeyPan;
+    QPointF delta;
+    switch (event->key()) {
+    case Qt::Key_Left: delta = QPointF(step, 0); break;
+    case Qt::Key_Right: delta = QPointF(-step, 0); break;
+    case Qt::Key_Up: delta = QPointF(0, step); break;
+    case Qt::Key_Down: delta = QPointF(0, -step); break;
+    default: return QWidget::keyPressEvent(event);  // the canvas takes the zoom keys
+    }
+    if (!interactive_) return QWidget::keyPressEvent(event);
+    stopGlide();
+    viewport_.panBy(delta);
+    changed();
+}
+
+void CanvasStage::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void CanvasStage::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void CanvasStage::changed()
@@ -65,6 +123,7 @@ void CanvasStage::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     // The region, not its bounding box: the opaque preview is cut out of it.
     for (const QRect& dirty : event->region()) paintWorkspaceDots(painter, QSizeF(size()), QRectF(dirty));
+    if (hasFocus()) AppTheme::paintFocusRing(painter, QRectF(rect()).adjusted(4, 4, -4, -4), 10);
     if (!interactive_) return;
     // The box's soft shadow. Only the part of the box near the stage matters:
     // the blur of the box cut to the stage (plus the blur's reach) is the same

@@ -20,8 +20,14 @@ class CanvasStage final : public QWidget {
 public:
     CanvasStage(CanvasViewport& viewport, std::function<void()> onViewChanged, QWidget* parent);
 
-    // Whether there is a preview to manipulate and a box to shade.
+    // Whether there is a preview to manipulate and a box to shade; only then
+    // does the stage take the keyboard focus.
     void setInteractive(bool interactive);
+    // What the preview shows, for a screen reader.
+    void setDescription(const QString& description);
+
+    // Pixels an arrow key pans the view; with Shift, five times as far.
+    static constexpr double kKeyPan = 40;
 
     // Pixels of scroll per wheel notch (120 eighths of a degree).
     static constexpr double kPixelsPerNotch = 60;
@@ -31,6 +37,9 @@ public:
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -8,10 +8,12 @@
 #include "editor/ui/canvas/composition_preview.h"
 #include "editor/ui/canvas/empty_canvas.h"
 #include "editor/ui/controls/tabular_label.h"
+#include "editor/ui/page_view_state.h"
 #include "theme/app_theme.h"
 #include "theme/brand_mark.h"
 
 #include <QDragEnterEvent>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -192,8 +194,23 @@ void EditorCanvas::setState(const EditorPageState& state)
     lockNote_->setVisible(!hasImage);
     zoomPill_->setVisible(hasImage);
     stage_->setInteractive(hasImage);
+    stage_->setDescription(compositionDescription(state));
     busyBar_->setVisible(state.busy);
     relayout();
+}
+
+void EditorCanvas::keyPressEvent(QKeyEvent* event)
+{
+    if (!state_ || !state_->image) return QWidget::keyPressEvent(event);
+    switch (event->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: return zoomIn();
+    case Qt::Key_Minus:
+    case Qt::Key_Underscore: return zoomOut();
+    case Qt::Key_0: return fitToStage();
+    case Qt::Key_1: return actualPixels();
+    default: QWidget::keyPressEvent(event);
+    }
 }
 
 void EditorCanvas::zoomIn()

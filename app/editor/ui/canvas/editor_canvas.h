@@ -49,6 +49,8 @@ public:
     void actualPixels();
 
 protected:
+    // With the preview focused: + and − zoom, 0 fits, 1 shows actual pixels.
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
     void dragEnterEvent(QDragEnterEvent* event) override;

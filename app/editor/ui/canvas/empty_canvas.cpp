@@ -13,15 +13,17 @@
 namespace pexiltrove {
 namespace {
 
-// The brand icon at 106 on a soft radial glow of Blue tint.
+// The brand icon at 106 on a soft radial glow of Brand blue, fading out
+// within the widget (so that it never ends in an edge).
 class GlowingIcon final : public QWidget {
 public:
     static constexpr int kSide = 106;
-    static constexpr int kGlow = 220;
+    static constexpr int kGlowWidth = 240;
+    static constexpr int kGlowHeight = 150;
 
     explicit GlowingIcon(QWidget* parent) : QWidget(parent)
     {
-        setFixedSize(kGlow, kGlow * 3 / 4);
+        setFixedSize(kGlowWidth, kGlowHeight);
         auto* icon = new BrandIcon(kSide, this);
         icon->move((width() - icon->width()) / 2, (height() - icon->height()) / 2);
     }
@@ -30,15 +32,30 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
         const QPointF centre(width() / 2.0, height() / 2.0);
-        QRadialGradient glow(centre, width() / 2.0);
-        QColor tint = AppTheme::color(AppTheme::BlueTint);
+        // An ellipse: the gradient drawn in a circle, then squeezed to the widget's shape.
+        painter.translate(centre);
+        painter.scale(1.0, double(height()) / width());
+        QRadialGradient glow(QPointF(0, 0), width() / 2.0);
+        QColor tint = AppTheme::color(AppTheme::BrandBlue);
+        tint.setAlpha(46);
         glow.setColorAt(0.0, tint);
+        tint.setAlpha(20);
+        glow.setColorAt(0.55, tint);
         tint.setAlpha(0);
         glow.setColorAt(1.0, tint);
-        painter.fillRect(rect(), glow);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(glow);
+        painter.drawEllipse(QPointF(0, 0), width() / 2.0, width() / 2.0);
     }
 };
+
+QLabel* centred(QLabel* label)
+{
+    label->setAlignment(Qt::AlignHCenter);
+    return label;
+}
 
 
 }  // namespace
@@ -47,6 +64,7 @@ EmptyCanvas::EmptyCanvas(std::function<void()> onChoose, std::function<void()> o
     : QScrollArea(parent)
 {
     setObjectName(QStringLiteral("empty-canvas"));
+    setFocusPolicy(Qt::NoFocus);
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -55,15 +73,18 @@ EmptyCanvas::EmptyCanvas(std::function<void()> onChoose, std::function<void()> o
 
     auto* column = new QWidget;
     auto* layout = new QVBoxLayout(column);
-    layout->setContentsMargins(24, 24, 24, 24);
+    layout->setContentsMargins(24, 12, 24, 12);
     layout->setSpacing(0);
     layout->addStretch(1);
     layout->addWidget(new GlowingIcon(column), 0, Qt::AlignHCenter);
+    layout->addSpacing(4);
+    layout->addWidget(centred(AppTheme::label(QStringLiteral("Make every image\nworth sharing."), 30, QFont::ExtraBold, AppTheme::Ink, column)),
+                      0, Qt::AlignHCenter);
     layout->addSpacing(10);
-    layout->addWidget(AppTheme::label(QStringLiteral("Make every image\nworth sharing."), 30, QFont::ExtraBold, AppTheme::Ink, column));
-    layout->addSpacing(12);
-    layout->addWidget(AppTheme::label(QStringLiteral("Drop a screenshot or photo to get started."), 14, QFont::Normal, AppTheme::Muted, column));
-    layout->addSpacing(24);
+    layout->addWidget(centred(AppTheme::label(QStringLiteral("Drop a screenshot or photo to get started."), 14, QFont::Normal,
+                                              AppTheme::Muted, column)),
+                      0, Qt::AlignHCenter);
+    layout->addSpacing(20);
 
     choose_ = new QPushButton(AppTheme::icon(QStringLiteral("add"), AppTheme::color(AppTheme::White)),
                               QStringLiteral("Choose an image"), column);
@@ -75,8 +96,9 @@ EmptyCanvas::EmptyCanvas(std::function<void()> onChoose, std::function<void()> o
     sample_->setProperty("variant", QStringLiteral("text"));
     sample_->setCursor(Qt::PointingHandCursor);
     layout->addWidget(sample_, 0, Qt::AlignHCenter);
-    layout->addSpacing(22);
-    layout->addWidget(AppTheme::label(FileKinds::imagesAccepted(), 11, QFont::Medium, AppTheme::Muted, column));
+    layout->addSpacing(16);
+    layout->addWidget(centred(AppTheme::label(FileKinds::imagesAccepted(), 11, QFont::Medium, AppTheme::Muted, column)), 0,
+                      Qt::AlignHCenter);
     layout->addStretch(1);
     setWidget(column);
     column->setAutoFillBackground(false);  // setWidget turned it on: the stage shows through

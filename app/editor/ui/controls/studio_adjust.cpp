@@ -35,10 +35,17 @@ public:
         return QAccessibleWidget::text(kind);
     }
     QVariant currentValue() const override { return slider()->displayValue(); }
-    void setCurrentValue(const QVariant&) override {}
+    // A value set by an assistive technology is the user's edit, one change.
+    void setCurrentValue(const QVariant& value) override
+    {
+        bool ok = false;
+        const double wanted = value.toDouble(&ok);
+        if (ok && slider()->isEnabled()) slider()->setValue(slider()->positionFor(wanted));
+    }
     QVariant maximumValue() const override { return slider()->toDisplay(slider()->maximum()); }
     QVariant minimumValue() const override { return slider()->toDisplay(slider()->minimum()); }
-    QVariant minimumStepSize() const override { return 0.0; }
+    // One digit of the badge.
+    QVariant minimumStepSize() const override { return slider()->toDisplay(slider()->singleStep()) - slider()->toDisplay(0); }
 
 private:
     [[nodiscard]] StudioSlider* slider() const { return static_cast<StudioSlider*>(widget()); }

@@ -37,12 +37,7 @@ protected:
         painter.setPen(AppTheme::color(isChecked() ? AppTheme::BrandBlue : AppTheme::Muted));
         const QString shown = painter.fontMetrics().elidedText(text(), Qt::ElideRight, room);
         painter.drawText(rect(), Qt::AlignCenter, shown);
-        if (hasFocus()) {
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.setPen(QPen(AppTheme::color(AppTheme::BrandBlue), 1.5));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 7, 7);
-        }
+        if (hasFocus()) AppTheme::paintFocusRing(painter, QRectF(rect()).adjusted(1, 1, -1, -1), 7);
     }
 };
 

@@ -9,6 +9,7 @@ namespace pexiltrove {
 StudioSwitch::StudioSwitch(const QString& accessibleName, QWidget* parent) : SelectableButton(parent)
 {
     setAccessibleName(accessibleName);
+    setAccessibleRole(QAccessible::CheckBox);
     setFixedSize(sizeHint());
 }
 
@@ -25,11 +26,7 @@ void StudioSwitch::paintEvent(QPaintEvent*)
     painter.setPen(Qt::NoPen);
     painter.setBrush(AppTheme::color(AppTheme::White));
     painter.drawEllipse(QRectF(x, track.top() + 2, knob, knob));
-    if (hasFocus()) {
-        painter.setPen(QPen(AppTheme::color(AppTheme::BrandBlue), 1.5));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75), height() / 2.0, height() / 2.0);
-    }
+    if (hasFocus()) AppTheme::paintFocusRing(painter, QRectF(rect()), height() / 2.0);
 }
 
 }  // namespace pexiltrove

@@ -31,11 +31,7 @@ protected:
         }
         painter.setBrush(AppTheme::color(isChecked() ? AppTheme::BrandBlue : AppTheme::Muted));
         painter.drawEllipse(QRectF(rect()).center(), 2.5, 2.5);
-        if (hasFocus()) {
-            painter.setPen(QPen(AppTheme::color(AppTheme::BrandBlue), 1.5));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRoundedRect(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75), 5, 5);
-        }
+        if (hasFocus()) AppTheme::paintFocusRing(painter, QRectF(rect()), 5);
     }
 };
 

@@ -28,9 +28,10 @@ void CanvasPresetTile::paintEvent(QPaintEvent*)
         painter.setPen(QPen(blue, 1.5));
     } else {
         painter.setBrush(AppTheme::color(AppTheme::White));
-        painter.setPen(QPen(hasFocus() ? blue : AppTheme::color(AppTheme::Hairline), 1));
+        painter.setPen(QPen(AppTheme::color(AppTheme::Hairline), 1));
     }
     painter.drawRoundedRect(frame, 10, 10);
+    if (hasFocus()) AppTheme::paintFocusRing(painter, QRectF(rect()), 10);
 
     // The shape, as large as fits a 26 × 22 box.
     const double ratio = double(preset_.width) / double(preset_.height);

@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -23,6 +24,7 @@ public:
     {
         setText(name);
         setAccessibleName(name);
+        setAccessibleRole(QAccessible::PageTab);
         setFixedHeight(36);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     }
@@ -37,10 +39,8 @@ protected:
             painter.setPen(Qt::NoPen);
             painter.setBrush(AppTheme::color(AppTheme::BrandBlue));
             painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 9, 9);
-        } else if (hasFocus()) {
-            painter.setPen(QPen(AppTheme::color(AppTheme::BrandBlue), 1.5));
-            painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 9, 9);
         }
+        if (hasFocus()) AppTheme::paintFocusRing(painter, QRectF(rect()).adjusted(1, 1, -1, -1), 9, open);
         const QColor colour = open ? AppTheme::color(AppTheme::White) : AppTheme::color(AppTheme::Muted);
         QFont font = AppTheme::font(AppTheme::Type::Tab);
         if (open) font.setWeight(QFont::DemiBold);
@@ -60,21 +60,32 @@ private:
     QString icon_;
 };
 
+constexpr int kListMargin = 14;
+
 QScrollArea* sectionList(int index, const std::vector<StudioSection*>& cards)
 {
     auto* list = new QScrollArea;
     // Its scroll position lives as long as the inspector, per tab.
     list->setObjectName(QStringLiteral("inspector-%1").arg(index));
+    list->setFocusPolicy(Qt::NoFocus);
     list->setFrameShape(QFrame::NoFrame);
     list->setWidgetResizable(true);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* column = new QWidget;
     auto* layout = new QVBoxLayout(column);
-    layout->setContentsMargins(14, 4, 14, 16);
+    layout->setContentsMargins(kListMargin, 4, kListMargin, 16);
     layout->setSpacing(12);
     for (StudioSection* card : cards) layout->addWidget(card);
     layout->addStretch(1);
     list->setWidget(column);
+    // The scroll bar takes its width from the right margin, not from the
+    // cards: they keep their width whether it shows or not.
+    QScrollBar* bar = list->verticalScrollBar();
+    QObject::connect(bar, &QScrollBar::rangeChanged, layout, [layout, bar](int, int maximum) {
+        const QMargins margins = layout->contentsMargins();
+        const int right = maximum > 0 ? std::max(0, kListMargin - bar->sizeHint().width()) : kListMargin;
+        if (margins.right() != right) layout->setContentsMargins(margins.left(), margins.top(), right, margins.bottom());
+    });
     QPalette palette = column->palette();
     palette.setColor(QPalette::Window, AppTheme::color(AppTheme::Page));
     column->setPalette(palette);

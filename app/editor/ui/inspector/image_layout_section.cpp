@@ -26,10 +26,13 @@ public:
         layout->setContentsMargins(0, 0, 0, 0);
         auto* words = new QVBoxLayout;
         words->setSpacing(2);
+        // The caption and its line together, centred beside the taller pad.
+        words->addStretch(1);
         auto* caption = new QLabel(QStringLiteral("Alignment"));
         caption->setFont(AppTheme::font(AppTheme::Type::ControlLabel));
         words->addWidget(caption);
         words->addWidget(mutedNote(QStringLiteral("Place your image")));
+        words->addStretch(1);
         layout->addLayout(words, 1);
         auto* pad = new AlignmentPad([this](double x, double y) { context_.change({.alignX = x, .alignY = y}); });
         layout->addWidget(pad);

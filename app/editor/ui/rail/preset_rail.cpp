@@ -73,11 +73,12 @@ void PresetTile::paintEvent(QPaintEvent*)
         painter.setPen(QPen(blue, 1.5));
         painter.setBrush(AppTheme::color(AppTheme::BlueTint));
         painter.drawRoundedRect(frame, 10, 10);
-    } else if (isDown() || underMouse() || hasFocus()) {
-        painter.setPen(hasFocus() ? QPen(blue, 1.5) : Qt::NoPen);
+    } else if (isDown() || underMouse()) {
+        painter.setPen(Qt::NoPen);
         painter.setBrush(AppTheme::color(isDown() ? AppTheme::BlueTint : AppTheme::FieldFill));
         painter.drawRoundedRect(frame, 9, 9);
     }
+    if (hasFocus()) AppTheme::paintFocusRing(painter, QRectF(rect()), 10);
 
     const ColorPreset& look = kColorPresets[std::size_t(preset_)];
     const QRectF area = previewArea();
@@ -144,6 +145,9 @@ PresetRail::PresetRail(SettingsSink& sink, EditorActions& actions, QWidget* pare
 
     list_ = new QScrollArea(this);
     list_->setObjectName(QStringLiteral("preset-list"));
+    // The tiles take the focus, not the list around them.
+    list_->setFocusPolicy(Qt::NoFocus);
+    list_->setAccessibleName(QStringLiteral("Style library"));
     list_->setFrameShape(QFrame::NoFrame);
     list_->setWidgetResizable(true);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

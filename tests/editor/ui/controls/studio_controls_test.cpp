@@ -112,7 +112,10 @@ TEST(StudioControls, Adjust_ADragIsOneGesture_EachKeyPressIsOneChange)
     adjust.setValue(12);
     QTest::keyClick(slider, Qt::Key_Right);
     QTest::keyClick(slider, Qt::Key_PageUp);
-    EXPECT_EQ(reported, (QList<double>{13, 23})) << "a key moves one badge digit, a page ten";
+    QTest::keyClick(slider, Qt::Key_PageDown);
+    QTest::keyClick(slider, Qt::Key_End);
+    QTest::keyClick(slider, Qt::Key_Home);
+    EXPECT_EQ(reported, (QList<double>{13, 23, 13, 30, 0})) << "a key moves one badge digit, a page ten, Home and End to the ends";
     EXPECT_TRUE(sink.calls.isEmpty()) << "no gesture: each key press is its own change";
 }
 
