@@ -165,9 +165,11 @@ QCoro::Task<ExportDialog*> JourneyTest::exportDialog()
 
 QCoro::Task<> JourneyTest::key(QKeySequence keys)
 {
-    if (!QApplication::activeWindow()) {
-        host_->window().activateWindow();
-        auto active = until([] { return QApplication::activeWindow() != nullptr; }, QStringLiteral("the window to be active"));
+    // A dialog on top has the keyboard, as a window manager gives it.
+    QWidget* front = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : &host_->window();
+    if (QApplication::activeWindow() != front) {
+        front->activateWindow();
+        auto active = until([front] { return QApplication::activeWindow() == front; }, QStringLiteral("the window to be active"));
         co_await active;
     }
     // To whatever has the keyboard, as a real key press goes.

@@ -67,8 +67,9 @@ protected:
     // The export dialog, once it is on screen.
     QCoro::Task<ExportDialog*> exportDialog();
 
-    // Keys to the app's active window; when nothing of it is active (no
-    // window manager gives the focus back), the user clicks the window first.
+    // Keys to what has the keyboard: the open dialog, else the app's window.
+    // When that is not active (no window manager hands the focus over), the
+    // user clicks it first.
     QCoro::Task<> key(QKeySequence keys);
     void click(QAbstractButton* button);
     // Types a canvas width into the Canvas tab's field and presses Enter.
