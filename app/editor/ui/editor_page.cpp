@@ -1,6 +1,7 @@
 #include "editor/ui/editor_page.h"
 
 #include "editor/state/editor_page_cubit.h"
+#include "editor/ui/controls/accessible_role.h"
 #include "editor/ui/canvas/editor_canvas.h"
 #include "editor/ui/editor_commands.h"
 #include "editor/ui/inspector/editor_inspector.h"
@@ -49,7 +50,11 @@ QCoro::Task<> setTitle(DesktopWindowController controller, std::optional<QString
 EditorPage::EditorPage(EditorPageCubit& editor, DesktopWindowController windowController, QWidget* parent)
     : QWidget(parent), editor_(editor), windowController_(std::move(windowController))
 {
+    useAccessibleRole<EditorPage, QAccessible::Pane>();
+    // Holds the focus when no control does, so the window's keys work from the start.
     setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("Editor"));
+    setAccessibleDescription(QStringLiteral("F6 moves between the toolbar, the style library, the preview, the inspector and the status bar."));
     commands_ = std::make_unique<EditorCommands>(editor, this);
     EditorActions& actions = commands_->actions();
 

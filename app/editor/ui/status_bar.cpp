@@ -1,5 +1,6 @@
 #include "editor/ui/status_bar.h"
 
+#include "editor/ui/controls/accessible_role.h"
 #include "editor/ui/controls/elided_label.h"
 #include "theme/app_theme.h"
 
@@ -23,6 +24,7 @@ QLabel* iconLabel(const QString& name, AppTheme::Role role, int size, QWidget* p
 
 StatusBar::StatusBar(QWidget* parent) : QWidget(parent)
 {
+    useAccessibleRole<StatusBar, QAccessible::StatusBar>();
     setMinimumHeight(kMinimumHeight);
     // Reachable from the keyboard (the page's last region) and read out: its
     // accessible name is the line it shows.

@@ -19,6 +19,8 @@ public:
         addControllingSignal(QStringLiteral("clicked(bool)"));
     }
 
+    // Read each time: the interface may be made before a subclass sets its role.
+    QAccessible::Role role() const override { return button()->accessibleRole(); }
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();

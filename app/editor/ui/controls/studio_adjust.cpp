@@ -196,6 +196,9 @@ void StudioAdjust::display(double value)
     const QString text = formatBadge(value, spec_.decimals, spec_.suffix);
     badge_->setText(text);
     slider_->accessibleValue = spec_.label + QLatin1Char(' ') + text;
+    // The bus carries the value only as a number: the text as the badge shows
+    // it ("12%") goes as the description.
+    slider_->setAccessibleDescription(text);
 }
 
 QString StudioAdjust::badgeText() const
