@@ -189,6 +189,13 @@ QPalette palette()
 
 QString styleSheet(bool roundedPopups)
 {
+    // Style sheets draw a border's sides and corners apart: a translucent
+    // colour would darken where they overlap, so the ring goes opaque, as
+    // it looks over the white of a button.
+    const QColor ring = focusColor();
+    const double alpha = ring.alphaF();
+    const QColor opaqueFocus = QColor::fromRgbF(float(ring.redF() * alpha + (1 - alpha)), float(ring.greenF() * alpha + (1 - alpha)),
+                                                float(ring.blueF() * alpha + (1 - alpha)));
     QString sheet = QStringLiteral(R"(
 QToolTip { background: %1; color: %8; border: none; border-radius: 6px; padding: 4px 8px; font-size: 11px; }
 QLineEdit { background: %5; color: %1; border: 1px solid %4; border-radius: 8px; padding: 11px 10px;
@@ -233,11 +240,7 @@ QDialog, QMessageBox { background: %8; }
 )")
                         .arg(hex(Ink), hex(BrandBlue), hex(Muted), hex(Hairline), hex(FieldFill), hex(Page),
                              hex(BlueTint), hex(White))
-                        .arg(QStringLiteral("rgba(%1, %2, %3, %4)")
-                                 .arg(focusColor().red())
-                                 .arg(focusColor().green())
-                                 .arg(focusColor().blue())
-                                 .arg(focusColor().alpha()));
+                        .arg(opaqueFocus.name());
     if (!roundedPopups) {
         sheet += QStringLiteral("QToolTip { border-radius: 0px; }\nQMenu { border-radius: 0px; }\n");
     }
