@@ -274,7 +274,10 @@ EditorProject read(const QByteArray& bytes)
     }
 
     EditorSettings result;
-    for (const EditorSettingsField& f : editorSettingsFields()) {
+    const auto& fields = editorSettingsFields();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const EditorSettingsField& f = fields[i];
+        if (i >= kRequiredSettingsCount && !settings.contains(f.key)) continue;  // keeps its default
         std::visit(
             [&](auto member) {
                 using Value = std::remove_cvref_t<decltype(result.*member)>;

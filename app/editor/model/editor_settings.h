@@ -40,7 +40,24 @@ inline constexpr double kOpaqueWhite = 4294967295.0;  // 0xFFFFFFFF
     X(std::int64_t, rotation, 0, Integer, 0, 3)               /* clockwise quarter turns */      \
     X(bool, fill, false, Boolean, 0, 1)                                                          \
     X(double, alignX, 0.0, Number, -1, 1)                     /* -1 left .. 1 right */           \
-    X(double, alignY, 0.0, Number, -1, 1)                     /* -1 top .. 1 bottom */
+    X(double, alignY, 0.0, Number, -1, 1)                     /* -1 top .. 1 bottom */            \
+    /* Added later: optional in project files (absent = the default, today's look). */           \
+    X(double, shadowSoftness, 1.0, Number, 0, 3)              /* times the strength's own blur */ \
+    X(double, shadowDistance, 0.015, Number, 0, 0.1)          /* of the shorter side */          \
+    X(double, shadowAngle, 90.0, Number, 0, 360)              /* degrees, clockwise; 90 = down */ \
+    X(std::int64_t, shadowColor, 0xFF000000, Colour, kOpaqueBlack, kOpaqueWhite)                 \
+    X(bool, shadowFollowsImage, false, Boolean, 0, 1)         /* a cut-out's own outline */      \
+    X(double, borderWidth, 0.0, Number, 0, 0.03)              /* of the shorter side */          \
+    X(std::int64_t, borderColor, 0xFFFFFFFF, Colour, kOpaqueBlack, kOpaqueWhite)                 \
+    X(double, borderOpacity, 1.0, Number, 0, 1)                                                  \
+    X(std::int64_t, backdrop, 0, Integer, 0, 2)               /* BackdropKind */                 \
+    X(double, backdropBlur, 0.05, Number, 0.005, 0.15)        /* the blurred image's, of the shorter side */ \
+    X(double, pictureBlur, 0.0, Number, 0, 0.1)               /* the picture's, of the shorter side */ \
+    X(double, backdropDim, 0.0, Number, 0, 0.8)               /* black over the picture or blur */
+
+// What lies behind the card. The colours follow `gradient` and
+// `transparent`; the others win over them.
+enum class BackdropKind : std::int64_t { Colours = 0, Picture = 1, BlurredImage = 2 };
 
 // A plain value: it neither clamps nor validates; whoever builds it from
 // outside input keeps the ranges.

@@ -29,6 +29,11 @@ struct EditorSettingsField {
 inline constexpr std::size_t kEditorSettingsCount = 0 PEXILTROVE_EDITOR_SETTINGS(PEXILTROVE_COUNT);
 #undef PEXILTROVE_COUNT
 
+// The first format had this many settings, all required; those after them
+// are optional in a file, so that files from before them still open and
+// files written now still open in builds from before (which skip unknown keys).
+inline constexpr std::size_t kRequiredSettingsCount = 20;
+
 inline const std::array<EditorSettingsField, kEditorSettingsCount>& editorSettingsFields()
 {
     using S = EditorSettings;

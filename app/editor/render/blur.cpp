@@ -59,6 +59,66 @@ void gaussianBlur(std::vector<float>& values, int width, int height, double sigm
     }
 }
 
+void blurCoverage(QImage& coverage, double sigma, QColor colour)
+{
+    const int width = coverage.width();
+    const int height = coverage.height();
+    std::vector<float> alpha(std::size_t(width) * height);
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(coverage.constScanLine(y));
+        for (int x = 0; x < width; ++x) alpha[std::size_t(y) * width + x] = float(qAlpha(row[x]));
+    }
+    gaussianBlur(alpha, width, height, sigma);
+    const int red = colour.red();
+    const int green = colour.green();
+    const int blue = colour.blue();
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(coverage.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const int a = std::clamp(int(alpha[std::size_t(y) * width + x] + 0.5f), 0, 255);
+            row[x] = qRgba(red * a / 255, green * a / 255, blue * a / 255, a);
+        }
+    }
+}
+
+QImage blurExtended(const QImage& image, double sigma)
+{
+    const QImage source = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int width = source.width();
+    const int height = source.height();
+    if (width <= 0 || height <= 0 || sigma <= 0) return source;
+    // Blurred over a margin that repeats the edge pixels, so that nothing
+    // outside fades the edges.
+    const int margin = int(std::ceil(3.0 * sigma)) + 2;
+    const int w = width + 2 * margin;
+    const int h = height + 2 * margin;
+    std::array<std::vector<float>, 4> planes;
+    for (auto& plane : planes) plane.resize(std::size_t(w) * h);
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(source.constScanLine(std::clamp(y - margin, 0, height - 1)));
+        for (int x = 0; x < w; ++x) {
+            const QRgb p = row[std::clamp(x - margin, 0, width - 1)];
+            const std::size_t i = std::size_t(y) * w + x;
+            planes[0][i] = float(qRed(p));
+            planes[1][i] = float(qGreen(p));
+            planes[2][i] = float(qBlue(p));
+            planes[3][i] = float(qAlpha(p));
+        }
+    }
+    for (auto& plane : planes) gaussianBlur(plane, w, h, sigma);
+    QImage result(width, height, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const std::size_t i = std::size_t(y + margin) * w + x + margin;
+            auto channel = [&](int c) { return std::clamp(int(planes[std::size_t(c)][i] + 0.5f), 0, 255); };
+            const int a = channel(3);
+            row[x] = qRgba(std::min(channel(0), a), std::min(channel(1), a), std::min(channel(2), a), a);
+        }
+    }
+    return result;
+}
+
 BlurredShape blurRoundedRect(const QRectF& shape, double radius, double sigma, QColor colour)
 {
     const double margin = 3.0 * sigma + 1.0;
@@ -79,22 +139,7 @@ BlurredShape blurRoundedRect(const QRectF& shape, double radius, double sigma, Q
         painter.fillPath(path, Qt::black);
     }
 
-    std::vector<float> alpha(std::size_t(width) * height);
-    for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(coverage.constScanLine(y));
-        for (int x = 0; x < width; ++x) alpha[std::size_t(y) * width + x] = float(qAlpha(row[x]));
-    }
-    gaussianBlur(alpha, width, height, sigma / step);
-    const int red = colour.red();
-    const int green = colour.green();
-    const int blue = colour.blue();
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(coverage.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const int a = std::clamp(int(alpha[std::size_t(y) * width + x] + 0.5f), 0, 255);
-            row[x] = qRgba(red * a / 255, green * a / 255, blue * a / 255, a);
-        }
-    }
+    blurCoverage(coverage, sigma / step, colour);
     const QRectF target(shape.left() - margin, shape.top() - margin, width * step, height * step);
     return BlurredShape{std::move(coverage), target};
 }

@@ -2,8 +2,11 @@
 
 #include "app_core/typeface.h"
 #include "editor/render/area_resample.h"
+#include "editor/render/blur.h"
 #include "editor/render/composition_layout.h"
+#include "editor/render/image_backdrop.h"
 #include "editor/render/rect_pieces.h"
+#include "editor/render/render_cache.h"
 #include "editor/render/shadow_mask.h"
 
 #include <QFontMetricsF>
@@ -19,7 +22,7 @@
 namespace pexiltrove {
 namespace {
 
-constexpr double kShadowOffset = 0.015;
+constexpr double kBlurredSaturation = 1.25;
 constexpr double kShadowSigmaBase = 0.006;
 constexpr double kShadowSigmaPerStrength = 0.025;
 constexpr double kTitleFontShare = 0.32;
@@ -64,17 +67,100 @@ void paintBackground(QPainter& painter, QSizeF size, const EditorSettings& s, co
     forEachPieceOutside(area, hidden, [&](const QRectF& piece) { painter.fillRect(piece, brush); });
 }
 
-void paintShadow(QPainter& painter, const CompositionLayout& layout, double strength, const QRectF& hidden)
+// The shadow's offset: exact along the axes, so that the default (straight
+// down) draws the very pixels it always has.
+QPointF shadowOffset(const EditorSettings& s, double unit)
 {
-    if (strength <= 0) return;
-    const double unit = layout.unit;
-    const double sigma = (kShadowSigmaBase + kShadowSigmaPerStrength * strength) * unit;
-    const QRectF shape = layout.card.translated(0, kShadowOffset * unit);
-    const ShadowMask mask = ShadowMask::build(shape, layout.cornerRadius, sigma);
+    const double distance = s.shadowDistance * unit;
+    const double angle = std::fmod(s.shadowAngle, 360.0);
+    if (angle == 0.0) return {distance, 0};
+    if (angle == 90.0) return {0, distance};
+    if (angle == 180.0) return {-distance, 0};
+    if (angle == 270.0) return {0, -distance};
+    const double theta = angle * std::numbers::pi / 180.0;
+    return {distance * std::cos(theta), distance * std::sin(theta)};
+}
+
+double shadowSigma(const EditorSettings& s, double unit)
+{
+    return (kShadowSigmaBase + kShadowSigmaPerStrength * s.shadow) * s.shadowSoftness * unit;
+}
+
+void drawImageInBox(QPainter& painter, const CompositionLayout& layout, const DecodedImage& image,
+                    const EditorSettings& s, bool fine);
+
+// The shadow cast by the image's own alpha, on a grid of about sigma / 2.
+ShadowMask alphaShadow(const CompositionLayout& layout, const DecodedImage& image, const EditorSettings& s,
+                       QSizeF size, double sigma)
+{
+    const QRectF& box = layout.imageBox;
+    const double margin = 3.0 * sigma + 1.0;
+    const double step = std::max({1.0, sigma / 2.0, layout.unit / 2048.0});
+    const int width = int(std::ceil((box.width() + 2 * margin) / step));
+    const int height = int(std::ceil((box.height() + 2 * margin) / step));
+    if (width <= 0 || height <= 0) return {};
+    const QRectF target(box.left() - margin, box.top() - margin, width * step, height * step);
+    const QByteArray key = RenderCache::key(
+        "alpha-shadow", image.image().cacheKey(),
+        {size.width(), size.height(), box.x(), box.y(), box.width(), box.height(), s.cropLeft, s.cropTop, s.cropRight,
+         s.cropBottom, double(s.rotation), s.fill ? 1.0 : 0.0, s.alignX, s.alignY, sigma, double(s.shadowColor)});
+    if (QImage kept = RenderCache::find(key); !kept.isNull()) return ShadowMask{kept, target};
+
+    QImage coverage(width, height, QImage::Format_ARGB32_Premultiplied);
+    coverage.fill(Qt::transparent);
+    {
+        QPainter painter(&coverage);
+        painter.scale(1.0 / step, 1.0 / step);
+        painter.translate(-target.topLeft());
+        drawImageInBox(painter, layout, image, s, false);
+    }
+    blurCoverage(coverage, sigma / step, argb(s.shadowColor));
+    RenderCache::keep(key, coverage);
+    return ShadowMask{coverage, target};
+}
+
+void paintShadow(QPainter& painter, const CompositionLayout& layout, const DecodedImage& image, const EditorSettings& s,
+                 QSizeF size, const QRectF& hidden)
+{
+    if (s.shadow <= 0) return;
+    const double sigma = shadowSigma(s, layout.unit);
+    const QPointF offset = shadowOffset(s, layout.unit);
+    // A cut-out casts its own outline; a card with a frame or round corners
+    // is a box whatever the picture.
+    const bool followsImage =
+        s.shadowFollowsImage && !s.browserFrame && layout.cornerRadius <= 0 && !image.isOpaque() && layout.contentScale > 0;
+    ShadowMask mask;
+    if (followsImage) {
+        mask = alphaShadow(layout, image, s, size, sigma);
+        mask.target.translate(offset);
+    } else {
+        mask = ShadowMask::build(layout.card.translated(offset), layout.cornerRadius, sigma, argb(s.shadowColor));
+    }
     if (mask.image.isNull()) return;
     painter.save();
-    painter.setOpacity(0.5 * strength);
+    painter.setOpacity(0.5 * s.shadow);
     mask.draw(painter, hidden);
+    painter.restore();
+}
+
+// The border: a band of its width inside the card's rounded outline, the
+// inner edge rounded by what is left of the radius.
+void paintBorder(QPainter& painter, const CompositionLayout& layout, const EditorSettings& s)
+{
+    if (s.borderWidth <= 0 || s.borderOpacity <= 0) return;
+    const QRectF& card = layout.card;
+    const double width = std::min(s.borderWidth * layout.unit, std::min(card.width(), card.height()) / 2.0);
+    if (width <= 0) return;
+    QPainterPath ring;
+    ring.setFillRule(Qt::OddEvenFill);
+    ring.addRoundedRect(card, layout.cornerRadius, layout.cornerRadius);
+    const double inner = std::max(0.0, layout.cornerRadius - width);
+    ring.addRoundedRect(card.adjusted(width, width, -width, -width), inner, inner);
+    QColor colour = argb(s.borderColor);
+    colour.setAlphaF(float(s.borderOpacity));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(ring, colour);
     painter.restore();
 }
 
@@ -300,7 +386,7 @@ void paintContent(QPainter& painter, const CompositionLayout& layout, const Deco
 }  // namespace
 
 void CompositionRenderer::paint(QPainter& painter, QSizeF size, const DecodedImage& image, const EditorSettings& s,
-                                Quality quality)
+                                Quality quality, const DecodedImage* picture)
 {
     const CompositionLayout layout = CompositionLayout::compute(size, QSizeF(image.size()), s);
     painter.save();
@@ -316,12 +402,25 @@ void CompositionRenderer::paint(QPainter& painter, QSizeF size, const DecodedIma
     // The background's edges are the target's own: no anti-aliasing, which
     // keeps the fill on the raster engine's fast path and lets its pieces tile.
     painter.setRenderHint(QPainter::Antialiasing, false);
-    paintBackground(painter, size, s, hidden);
+    const auto kind = BackdropKind(s.backdrop);
+    if (kind == BackdropKind::BlurredImage) {
+        ImageBackdrop{.image = &image, .source = layout.source, .quarterTurns = int(s.rotation),
+                      .sigma = s.backdropBlur * layout.unit, .saturation = kBlurredSaturation, .dim = s.backdropDim}
+            .paint(painter, size, hidden);
+    } else if (kind == BackdropKind::Picture && picture && !picture->size().isEmpty()) {
+        ImageBackdrop{.image = picture, .source = QRectF(QPointF(0, 0), QSizeF(picture->size())),
+                      .sigma = s.pictureBlur * layout.unit, .dim = s.backdropDim}
+            .paint(painter, size, hidden);
+    } else {
+        // Also a picture backdrop whose picture is missing: the colours stand in.
+        paintBackground(painter, size, s, hidden);
+    }
     painter.setRenderHint(QPainter::Antialiasing);
-    paintShadow(painter, layout, s.shadow, hidden);
+    paintShadow(painter, layout, image, s, size, hidden);
 
     paintContent(painter, layout, image, s, quality == Quality::Fine);
     if (s.browserFrame) paintWindowFrame(painter, layout, s.frameTitle);
+    paintBorder(painter, layout, s);
     painter.restore();
 }
 

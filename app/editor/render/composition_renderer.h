@@ -17,8 +17,9 @@ namespace pexiltrove::CompositionRenderer {
 // onto the device's pixel grid (exports, and the preview once it settles).
 enum class Quality { Fast, Fine };
 
-// Draws into (0, 0, size) of `painter`; its transform and clip are the same afterwards.
+// Draws into (0, 0, size) of `painter`; its transform and clip are the same
+// afterwards. `picture`: the backdrop picture, when the settings ask for one.
 void paint(QPainter& painter, QSizeF size, const DecodedImage& image, const EditorSettings& settings,
-           Quality quality = Quality::Fast);
+           Quality quality = Quality::Fast, const DecodedImage* picture = nullptr);
 
 }  // namespace pexiltrove::CompositionRenderer

@@ -7,9 +7,9 @@
 
 namespace pexiltrove {
 
-ShadowMask ShadowMask::build(const QRectF& shape, double radius, double sigma)
+ShadowMask ShadowMask::build(const QRectF& shape, double radius, double sigma, QColor colour)
 {
-    BlurredShape blurred = blurRoundedRect(shape, radius, sigma, Qt::black);
+    BlurredShape blurred = blurRoundedRect(shape, radius, sigma, colour);
     return ShadowMask{std::move(blurred.image), blurred.target};
 }
 

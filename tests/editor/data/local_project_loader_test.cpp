@@ -4,10 +4,12 @@
 #include "editor/data/local_project_loader.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 
 namespace pexiltrove {
 
@@ -15,12 +17,20 @@ namespace {
 
 using namespace messages;
 
-// What encode writes for default settings, a name and the bytes "abc".
-const QByteArray kGolden =
+// A file of the first format, with its twenty settings: default settings,
+// a name and the bytes "abc".
+const QByteArray kFirstFormat =
     R"({"format":"pexiltrove","version":1,"name":"shot.png","source":"YWJj","settings":{"width":1600,"height":1200,)"
     R"("colorA":4292667391,"colorB":4284317183,"gradient":true,"transparent":false,"angle":135.0,"padding":0.12,)"
     R"("radius":0.025,"shadow":0.35,"browserFrame":false,"frameTitle":"Made with care","cropLeft":0.0,"cropTop":0.0,)"
     R"("cropRight":0.0,"cropBottom":0.0,"rotation":0,"fill":false,"alignX":0.0,"alignY":0.0}})";
+
+// What encode writes for the same: the settings added since follow the twenty.
+const QByteArray kGolden =
+    kFirstFormat.chopped(2) +
+    R"(,"shadowSoftness":1.0,"shadowDistance":0.015,"shadowAngle":90.0,"shadowColor":4278190080,)"
+    R"("shadowFollowsImage":false,"borderWidth":0.0,"borderColor":4294967295,"borderOpacity":1.0,"backdrop":0,)"
+    R"("backdropBlur":0.05,"pictureBlur":0.0,"backdropDim":0.0}})";
 
 // Empty when it decodes, otherwise the FormatError's message.
 QString outcome(const QByteArray& bytes)
@@ -68,7 +78,7 @@ TEST(LocalProjectLoader, Encode_EscapesTextAndWritesShortestNumbers)
     EXPECT_TRUE(json.contains(R"("angle":0.3333333333333333,"padding":0.1,)"));
     EXPECT_TRUE(json.contains(R"("shadow":1.0,)"));
     EXPECT_TRUE(json.contains(R"("frameTitle":"",)"));
-    EXPECT_TRUE(json.contains(R"("alignX":-1.0,"alignY":1e-07})"));
+    EXPECT_TRUE(json.contains(R"("alignX":-1.0,"alignY":1e-07,)"));
 }
 
 TEST(LocalProjectLoader, Encode_RefusesNumbersJsonCannotHold)
@@ -157,6 +167,108 @@ TEST(LocalProjectLoader, Decode_CheckTable)
         {"deep nesting", QByteArray(100000, '[') + QByteArray(100000, ']'), kDamaged},
     };
     for (const auto& c : cases) EXPECT_EQ(outcome(c.input), c.expected) << c.what;
+}
+
+// The first format's decoder, kept as it was: its check table of the
+// twenty settings (key, kind, range), every one required, other keys skipped.
+struct FirstFormatField {
+    const char* key;
+    char kind;  // i integer, c colour, n number, b boolean, t text
+    double min;
+    double max;
+};
+constexpr FirstFormatField kFirstFormatFields[] = {
+    {"width", 'i', 256, 4096},      {"height", 'i', 256, 4096},   {"colorA", 'c', 4278190080.0, 4294967295.0},
+    {"colorB", 'c', 4278190080.0, 4294967295.0},                  {"gradient", 'b', 0, 1},
+    {"transparent", 'b', 0, 1},     {"angle", 'n', 0, 360},       {"padding", 'n', 0, 0.3},
+    {"radius", 'n', 0, 0.12},       {"shadow", 'n', 0, 1},        {"browserFrame", 'b', 0, 1},
+    {"frameTitle", 't', 0, 100},    {"cropLeft", 'n', 0, 0.45},   {"cropTop", 'n', 0, 0.45},
+    {"cropRight", 'n', 0, 0.45},    {"cropBottom", 'n', 0, 0.45}, {"rotation", 'i', 0, 3},
+    {"fill", 'b', 0, 1},            {"alignX", 'n', -1, 1},       {"alignY", 'n', -1, 1},
+};
+
+// What the first format's decoder makes of `bytes`: its twenty values as
+// JSON, or nothing when it refuses the file.
+std::optional<nlohmann::json> firstFormatRead(const QByteArray& bytes)
+{
+    const auto root = nlohmann::json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
+    if (!root.is_object() || root.value("format", "") != "pexiltrove" || root.value("version", 0.0) != 1.0) return {};
+    if (!root.contains("settings") || !root["settings"].is_object() || !root.contains("source")) return {};
+    const auto& settings = root["settings"];
+    nlohmann::json seen = nlohmann::json::object();
+    for (const auto& f : kFirstFormatFields) {
+        if (!settings.contains(f.key)) return {};
+        const auto& value = settings[f.key];
+        if (f.kind == 'b') {
+            if (!value.is_boolean()) return {};
+        } else if (f.kind == 't') {
+            if (!value.is_string() || QString::fromStdString(value.get<std::string>()).size() > f.max) return {};
+        } else {
+            if (!value.is_number()) return {};
+            const double number = value.get<double>();
+            if (number < f.min || number > f.max || (f.kind != 'n' && number != std::round(number))) return {};
+        }
+        seen[f.key] = value;
+    }
+    return seen;
+}
+
+TEST(LocalProjectLoader, FilesFromBefore_OpenWithTheDefaultsOfEverySettingAddedSince)
+{
+    const EditorProject project = LocalProjectLoader::decode(kFirstFormat);
+    EXPECT_EQ(project.settings, EditorSettings{});
+    // And with the first format's own values, whatever they are.
+    const QByteArray framed = replaced(replaced(kFirstFormat, R"("browserFrame":false)", R"("browserFrame":true)"),
+                                       R"("shadow":0.35)", R"("shadow":0.8)");
+    EXPECT_EQ(LocalProjectLoader::decode(framed).settings, (EditorSettings{.shadow = 0.8, .browserFrame = true}));
+}
+
+TEST(LocalProjectLoader, FilesWrittenNow_OpenInTheFirstFormatsDecoder_WithTheSameValues)
+{
+    const EditorSettings changed{.width = 1080, .colorA = 0xFF112233, .padding = 0.2, .frameTitle = QStringLiteral("T"),
+                                 .rotation = 2, .alignY = -0.5, .shadowSoftness = 2.0, .shadowAngle = 45.0,
+                                 .shadowColor = 0xFF203040, .shadowFollowsImage = true, .borderWidth = 0.01,
+                                 .backdrop = 2, .backdropDim = 0.3};
+    for (const EditorSettings& settings : {EditorSettings{}, changed}) {
+        const QByteArray written = LocalProjectLoader::encode({.name = QStringLiteral("n"), .bytes = "abc", .settings = settings});
+        const auto old = firstFormatRead(written);
+        ASSERT_TRUE(old.has_value()) << written.toStdString();
+        const auto before = firstFormatRead(LocalProjectLoader::encode(
+            {.name = QStringLiteral("n"), .bytes = "abc",
+             .settings = settings.copyWith({.shadowSoftness = 1.0, .shadowDistance = 0.015, .shadowAngle = 90.0,
+                                            .shadowColor = 0xFF000000, .shadowFollowsImage = false, .borderWidth = 0.0,
+                                            .backdrop = 0, .backdropDim = 0.0})}));
+        EXPECT_EQ(*old, *before);
+        EXPECT_EQ(LocalProjectLoader::decode(written).settings, settings);
+    }
+    EXPECT_TRUE(firstFormatRead(kFirstFormat).has_value());  // the copy is the decoder it claims to be
+    EXPECT_FALSE(firstFormatRead(replaced(kFirstFormat, R"("fill":false,)", "")).has_value());
+}
+
+TEST(LocalProjectLoader, SettingsAddedSince_AreCheckedWhenPresent)
+{
+    const std::vector<std::pair<QByteArray, QByteArray>> accepted = {
+        {R"("shadowSoftness":1.0)", R"("shadowSoftness":3)"},  {R"("shadowAngle":90.0)", R"("shadowAngle":360)"},
+        {R"("borderWidth":0.0)", R"("borderWidth":0.03)"},     {R"("backdrop":0)", R"("backdrop":2.0)"},
+        {R"("shadowFollowsImage":false)", R"("shadowFollowsImage":true)"},
+    };
+    for (const auto& [from, to] : accepted) EXPECT_EQ(outcome(replaced(kGolden, from, to)), QString()) << to.toStdString();
+    const std::vector<std::pair<QByteArray, QByteArray>> refused = {
+        {R"("shadowSoftness":1.0)", R"("shadowSoftness":3.01)"},
+        {R"("shadowDistance":0.015)", R"("shadowDistance":-0.001)"},
+        {R"("shadowAngle":90.0)", R"("shadowAngle":"90")"},
+        {R"("shadowColor":4278190080)", R"("shadowColor":0)"},  // not opaque
+        {R"("shadowFollowsImage":false)", R"("shadowFollowsImage":0)"},
+        {R"("borderWidth":0.0)", R"("borderWidth":0.031)"},
+        {R"("borderOpacity":1.0)", R"("borderOpacity":null)"},
+        {R"("backdrop":0)", R"("backdrop":3)"},
+        {R"("backdrop":0)", R"("backdrop":1.5)"},
+        {R"("backdropBlur":0.05)", R"("backdropBlur":0)"},
+        {R"("backdropDim":0.0)", R"("backdropDim":0.81)"},
+    };
+    for (const auto& [from, to] : refused) EXPECT_EQ(outcome(replaced(kGolden, from, to)), kDamaged) << to.toStdString();
+    // Absent, each one on its own takes its default.
+    EXPECT_EQ(LocalProjectLoader::decode(replaced(kGolden, R"(,"borderColor":4294967295)", "")).settings, EditorSettings{});
 }
 
 TEST(LocalProjectLoader, Decode_FileSizeLimit_IsInclusive)
