@@ -204,7 +204,8 @@ int composeCommand(const CliOptions& options)
         QtConcurrent::blockingMap(&pool, indices, [&](int i) {
             outcomes[std::size_t(i)] = attempt(outputs[i], [&] {
                 const ImageHandle image = loadImageFile(options.inputs[i]);
-                writeFileReplacing(outputs[i], CompositionExport::renderAndEncode(*image, options.settings, formats[std::size_t(i)]));
+                const EditorSettings settings = settingsForImage(options.settings, options.settingsOptions, *image);
+                writeFileReplacing(outputs[i], CompositionExport::renderAndEncode(*image, settings, formats[std::size_t(i)]));
             });
             progress.step();
         });
@@ -233,8 +234,9 @@ int projectCommand(const CliOptions& options)
     const Outcome outcome = attempt(options.output, [&] {
         const QString& input = options.inputs.front();
         const QByteArray bytes = readFileLimited(input, limits::kMaxImageBytes, limits::imageBytesMessage());
-        ImageLoader::loadNow(bytes);  // a project the editor could not open is no use
-        const EditorProject project{.name = QFileInfo(input).fileName(), .bytes = bytes, .settings = options.settings};
+        const ImageHandle image = ImageLoader::loadNow(bytes);  // a project the editor could not open is no use
+        const EditorProject project{.name = QFileInfo(input).fileName(), .bytes = bytes,
+                                    .settings = settingsForImage(options.settings, options.settingsOptions, *image)};
         writeFileReplacing(options.output, LocalProjectLoader::encode(project));
     });
     return report(options.inputs, {outcome}, options.quiet);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/settings_options.h"
 #include "editor/model/editor_settings.h"
 
 #include <QString>
@@ -19,7 +20,8 @@ struct CliOptions {
     QString output;     // -o
     QString outDir;     // --out-dir
     QString format;     // --format, with --out-dir
-    EditorSettings settings;
+    EditorSettings settings;                   // the options applied to the defaults
+    std::vector<SettingsOption> settingsOptions;  // the same, to apply per image ("--preset auto")
     bool quiet = false;
     int jobs = 0;       // --jobs; 0: one per core
 };

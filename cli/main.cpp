@@ -49,7 +49,8 @@ int main(int argc, char** argv)
         "  render PROJECT     render a .pexiltrove project to -o OUTPUT (.png, .jpg or .jpeg)\n"
         "  project IMAGE      write a .pexiltrove project of the image to -o OUTPUT\n"
         "  inspect PROJECT    print a project's name, image size and settings as JSON\n"
-        "  sample             write the sample poster to -o OUTPUT.png"));
+        "  sample             write the sample poster to -o OUTPUT.png\n\n"
+        "Settings for --set KEY=VALUE (backdrop: 0 colours, 1 picture, 2 the image blurred):\n") + settingsKeysHelp());
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("compose, render, project, inspect or sample"));
@@ -57,7 +58,7 @@ int main(int argc, char** argv)
         {{QStringLiteral("o"), QStringLiteral("output")}, QStringLiteral("The file to write."), QStringLiteral("OUTPUT")},
         {QStringLiteral("out-dir"), QStringLiteral("compose: the folder for the outputs, named like the editor's exports."), QStringLiteral("DIR")},
         {QStringLiteral("format"), QStringLiteral("compose --out-dir: png (default) or jpg."), QStringLiteral("FORMAT")},
-        {QStringLiteral("preset"), QStringLiteral("A colour preset by name (cobalt, ice, terracotta, ...)."), QStringLiteral("NAME")},
+        {QStringLiteral("preset"), QStringLiteral("A colour preset by name (cobalt, ice, terracotta, ...), or auto: colours from the image."), QStringLiteral("NAME")},
         {QStringLiteral("canvas"), QStringLiteral("A canvas size: classic, wide, square, portrait, story or large."), QStringLiteral("NAME")},
         {QStringLiteral("set"), QStringLiteral("A setting by its project key, e.g. padding=0.08, colorA=#FFEEDD, browserFrame=true."), QStringLiteral("KEY=VALUE")},
         {QStringLiteral("jobs"), QStringLiteral("compose: images worked on at once (default: one per core; fewer when memory is short)."), QStringLiteral("N")},
@@ -88,7 +89,8 @@ int main(int argc, char** argv)
         options.jobs = parser.value(QStringLiteral("jobs")).toInt(&ok);
         if (!ok || options.jobs < 1 || options.jobs > 64) return usageError(QStringLiteral("--jobs takes a number from 1 to 64"));
     }
-    for (const SettingsOption& option : settingsOptionsInOrder(QGuiApplication::arguments())) {
+    options.settingsOptions = settingsOptionsInOrder(QGuiApplication::arguments());
+    for (const SettingsOption& option : options.settingsOptions) {
         if (const auto problem = applySettingsOption(options.settings, option)) return usageError(*problem);
     }
     const bool takesSettings = command == QStringLiteral("compose") || command == QStringLiteral("project");

@@ -2,6 +2,7 @@
 
 #include "editor/model/editor_settings_fields.h"
 #include "editor/model/style_presets.h"
+#include "editor/render/image_colours.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -15,6 +16,7 @@ QString presetNames()
 {
     QStringList names;
     for (const ColorPreset& preset : kColorPresets) names.append(QString::fromLatin1(preset.name).toLower());
+    names.append(QStringLiteral("auto"));
     return names.join(QStringLiteral(", "));
 }
 
@@ -99,6 +101,24 @@ std::optional<QString> setField(EditorSettings& settings, const QString& key, co
 
 }  // namespace
 
+QString settingsKeysHelp()
+{
+    using K = EditorSettingsField::Kind;
+    QStringList lines;
+    for (const EditorSettingsField& f : editorSettingsFields()) {
+        QString range;
+        switch (f.kind) {
+        case K::Integer:
+        case K::Number: range = QStringLiteral("%1 to %2").arg(number(f.min), number(f.max)); break;
+        case K::Colour: range = QStringLiteral("#RRGGBB"); break;
+        case K::Boolean: range = QStringLiteral("true or false"); break;
+        case K::Text: range = QStringLiteral("text, up to %1").arg(number(f.max)); break;
+        }
+        lines.append(QStringLiteral("  %1 %2").arg(QString::fromLatin1(f.key), -20).arg(range));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 std::vector<SettingsOption> settingsOptionsInOrder(const QStringList& arguments)
 {
     const struct {
@@ -123,10 +143,15 @@ std::vector<SettingsOption> settingsOptionsInOrder(const QStringList& arguments)
     return options;
 }
 
-std::optional<QString> applySettingsOption(EditorSettings& settings, const SettingsOption& option)
+std::optional<QString> applySettingsOption(EditorSettings& settings, const SettingsOption& option,
+                                           const DecodedImage* image)
 {
     switch (option.kind) {
     case SettingsOption::Kind::Preset:
+        if (option.value.compare(QLatin1String("auto"), Qt::CaseInsensitive) == 0) {
+            if (image) settings = pickColours(*image).appliedTo(settings);
+            return std::nullopt;
+        }
         for (const ColorPreset& preset : kColorPresets) {
             if (option.value.compare(QLatin1String(preset.name), Qt::CaseInsensitive) == 0) {
                 settings = preset.appliedTo(settings);
@@ -149,6 +174,14 @@ std::optional<QString> applySettingsOption(EditorSettings& settings, const Setti
     }
     }
     return std::nullopt;
+}
+
+EditorSettings settingsForImage(const EditorSettings& base, const std::vector<SettingsOption>& options,
+                                const DecodedImage& image)
+{
+    EditorSettings settings = base;
+    for (const SettingsOption& option : options) applySettingsOption(settings, option, &image);  // checked when parsed
+    return settings;
 }
 
 }  // namespace pexiltrove

@@ -310,6 +310,38 @@ TEST_F(CliTest, ProjectInspectAndRender_RoundTrip)
     EXPECT_EQ(QImage(path("notes.jpg")).size(), QSize(1600, 900));
 }
 
+TEST_F(CliTest, TheLooksSettings_RoundTrip_AndAutoColoursComeFromEachImage_InOrder)
+{
+    put("blue.png", testimages::encoded({64, 40}, QColor(0x1E, 0x88, 0xE5)));
+    ASSERT_EQ(cli({"project", "blue.png", "-o", "blue.pexiltrove", "--set", "shadowAngle=45", "--set", "shadowColor=#203040",
+                   "--set", "shadowFollowsImage=true", "--set", "borderWidth=0.01", "--set", "backdrop=2", "--set",
+                   "backdropDim=0.25"})
+                  .exitCode,
+              0);
+    const EditorSettings looks{.shadowAngle = 45.0, .shadowColor = 0xFF203040, .shadowFollowsImage = true,
+                               .borderWidth = 0.01, .backdrop = 2, .backdropDim = 0.25};
+    EXPECT_EQ(LocalProjectLoader::decode(contents("blue.pexiltrove")).settings, looks);
+    ASSERT_EQ(cli({"render", "blue.pexiltrove", "-o", "rendered.png"}).exitCode, 0);
+    ASSERT_EQ(cli({"compose", "blue.png", "-o", "composed.png", "--set", "shadowAngle=45", "--set", "shadowColor=#203040",
+                   "--set", "shadowFollowsImage=true", "--set", "borderWidth=0.01", "--set", "backdrop=2", "--set",
+                   "backdropDim=0.25"})
+                  .exitCode,
+              0);
+    EXPECT_EQ(QImage(path("rendered.png")), QImage(path("composed.png")));
+    EXPECT_EQ(cli({"compose", "blue.png", "-o", "x.png", "--set", "backdrop=3"}).exitCode, 2);
+
+    // A flat blue picture: its margin is the solid background; a later --set still wins.
+    ASSERT_EQ(cli({"project", "blue.png", "-o", "auto.pexiltrove", "--set", "colorB=#FFFFFF", "--preset", "auto", "--set",
+                   "padding=0.2"})
+                  .exitCode,
+              0);
+    const EditorSettings automatic = LocalProjectLoader::decode(contents("auto.pexiltrove")).settings;
+    EXPECT_EQ(automatic.colorA, 0xFF1E88E5);
+    EXPECT_FALSE(automatic.gradient);
+    EXPECT_NE(automatic.colorB, 0xFFFFFFFF);  // auto came after it
+    EXPECT_EQ(automatic.padding, 0.2);
+}
+
 TEST_F(CliTest, Sample_WritesThePoster)
 {
     const CliRun run = cli({"sample", "-o", "poster.png"});
