@@ -13,12 +13,12 @@ struct ColorPreset {
     std::int64_t colorA;
     std::int64_t colorB;
 
-    // The settings with this look: the two colours as a gradient at 135°,
-    // everything else kept.
+    // The settings with this look: the two colours as a gradient at 135°
+    // behind the card, everything else kept.
     [[nodiscard]] EditorSettings appliedTo(const EditorSettings& settings) const
     {
-        return settings.copyWith(
-            {.colorA = colorA, .colorB = colorB, .gradient = true, .transparent = false, .angle = 135.0});
+        return settings.copyWith({.colorA = colorA, .colorB = colorB, .gradient = true, .transparent = false,
+                                  .angle = 135.0, .backdrop = std::int64_t(BackdropKind::Colours)});
     }
 };
 

@@ -1,3 +1,4 @@
+#include "editor/render/image_colours.h"
 #include "editor/ui/controls/studio_adjust.h"
 #include "editor/ui/controls/studio_field.h"
 #include "editor/ui/controls/studio_section.h"
@@ -23,19 +24,30 @@ public:
     explicit BackgroundSection(const InspectorContext& context)
         : BoundSection(context, new StudioSection(QStringLiteral("Background")))
     {
-        card_->add(segments<Kind>(
+        // What lies behind: the colours below, or the picture itself blurred.
+        card_->add(segments<BackdropKind>(
+            {{BackdropKind::Colours, QStringLiteral("Colors")}, {BackdropKind::BlurredImage, QStringLiteral("Blurred image")}},
+            [](const EditorSettings& s) { return BackdropKind(s.backdrop); },
+            [this](const BackdropKind& kind) { context_.set(&EditorSettings::backdrop, std::int64_t(kind)); }));
+        auto* blur = adjust(QStringLiteral("Blur"), &EditorSettings::backdropBlur, percent(1));
+        card_->add(blur);
+        auto* dim = adjust(QStringLiteral("Dim"), &EditorSettings::backdropDim, percent());
+        card_->add(dim);
+
+        auto* kinds = segments<Kind>(
             {{Kind::Gradient, QStringLiteral("Gradient")}, {Kind::Solid, QStringLiteral("Solid")}, {Kind::Transparent, QStringLiteral("Transparent")}},
             kindOf, [this](const Kind& kind) {
                 context_.change({.gradient = kind == Kind::Gradient, .transparent = kind == Kind::Transparent});
-            }));
+            });
+        card_->add(kinds);
         auto* transparencyNote = mutedNote(QStringLiteral("Export as PNG to preserve transparency."));
         card_->add(transparencyNote);
 
         auto* from = colour(QStringLiteral("From"), &EditorSettings::colorA);
         auto* single = colour(QStringLiteral("Color"), &EditorSettings::colorA);
         auto* to = colour(QStringLiteral("To"), &EditorSettings::colorB);
-        QWidget* colours = row({from, single, to});
-        card_->add(colours);
+        QWidget* colourFields = row({from, single, to});
+        card_->add(colourFields);
 
         auto* angle = adjust(QStringLiteral("Angle"), &EditorSettings::angle, {.suffix = QStringLiteral("°")});
         card_->add(angle);
@@ -44,14 +56,29 @@ public:
         QObject::connect(reverse, &QPushButton::clicked, reverse,
                          [this] { context_.change({.colorA = context_.built.colorB, .colorB = context_.built.colorA}); });
         card_->add(reverse);
+        auto* fromImage = new QPushButton(AppTheme::icon(QStringLiteral("auto_awesome"), AppTheme::color(AppTheme::Ink)),
+                                          QStringLiteral("Colors from image"));
+        fromImage->setObjectName(QStringLiteral("colors-from-image"));
+        fromImage->setToolTip(QStringLiteral("A gradient of the picture's own colour, or its plain margin continued"));
+        QObject::connect(fromImage, &QPushButton::clicked, fromImage, [this] {
+            if (const ImageHandle image = context_.image ? context_.image() : nullptr) {
+                context_.sink.update(pickColours(*image).appliedTo(context_.built));
+            }
+        });
+        card_->add(fromImage);
 
         onRefresh([=](const EditorSettings& s) {
+            const bool colours = BackdropKind(s.backdrop) != BackdropKind::BlurredImage;
+            blur->setVisible(!colours);
+            dim->setVisible(!colours);
+            kinds->setVisible(colours);
+            fromImage->setVisible(colours && context_.image && context_.image());
             const Kind kind = kindOf(s);
-            transparencyNote->setVisible(kind == Kind::Transparent);
-            colours->setVisible(kind != Kind::Transparent);
+            transparencyNote->setVisible(colours && kind == Kind::Transparent);
+            colourFields->setVisible(colours && kind != Kind::Transparent);
             for (QWidget* gradientOnly : {static_cast<QWidget*>(from), static_cast<QWidget*>(to), static_cast<QWidget*>(angle),
                                           static_cast<QWidget*>(reverse)}) {
-                gradientOnly->setVisible(kind == Kind::Gradient);
+                gradientOnly->setVisible(colours && kind == Kind::Gradient);
             }
             single->setVisible(kind != Kind::Gradient);
         });

@@ -102,7 +102,7 @@ struct TabSpec {
 const std::vector<TabSpec>& tabTable()
 {
     static const std::vector<TabSpec> tabs{
-        {"Style", "tune", {makeBackgroundSection, makeAppearanceSection, makeWindowFrameSection}},
+        {"Style", "tune", {makeBackgroundSection, makeAppearanceSection, makeBorderSection, makeWindowFrameSection}},
         {"Image", "crop", {makeImageLayoutSection, makeCropSection}},
         {"Canvas", "aspect_ratio", {makeCanvasSizeSection, makeExportQualitySection}},
     };

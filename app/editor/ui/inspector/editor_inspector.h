@@ -26,6 +26,9 @@ public:
 
     // `current` gives the editor's settings at the moment of a change.
     EditorInspector(SettingsSink& sink, std::function<EditorSettings()> current, QWidget* parent = nullptr);
+
+    // Where "Colors from image" finds the picture.
+    void setImageSource(std::function<ImageHandle()> image) { context_.image = std::move(image); }
     ~EditorInspector() override;
 
     // The settings of a new state; controls are set without reporting anything.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app_core/image/decoded_image.h"
 #include "editor/model/editor_settings.h"
 #include "editor/state/settings_sink.h"
 
@@ -18,6 +19,8 @@ struct InspectorContext {
     std::function<EditorSettings()> current;
     // The settings the inspector was last built with: every other control starts from these.
     EditorSettings built;
+    // The picture being edited, if any: colours can be taken from it.
+    std::function<ImageHandle()> image;
 
     void change(const EditorSettings::Patch& patch) const { sink.update(built.copyWith(patch)); }
     void changeCurrent(const EditorSettings::Patch& patch) const { sink.update(current().copyWith(patch)); }
@@ -54,6 +57,7 @@ protected:
 using SectionMaker = std::unique_ptr<InspectorSection> (*)(const InspectorContext& context);
 std::unique_ptr<InspectorSection> makeBackgroundSection(const InspectorContext& context);
 std::unique_ptr<InspectorSection> makeAppearanceSection(const InspectorContext& context);
+std::unique_ptr<InspectorSection> makeBorderSection(const InspectorContext& context);
 std::unique_ptr<InspectorSection> makeWindowFrameSection(const InspectorContext& context);
 std::unique_ptr<InspectorSection> makeImageLayoutSection(const InspectorContext& context);
 std::unique_ptr<InspectorSection> makeCropSection(const InspectorContext& context);

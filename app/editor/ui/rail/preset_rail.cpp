@@ -35,7 +35,7 @@ constexpr double kLabelRow = 22;
 
 std::optional<int> selectedPreset(const EditorSettings& s)
 {
-    if (s.transparent || !s.gradient) return std::nullopt;
+    if (s.transparent || !s.gradient || BackdropKind(s.backdrop) != BackdropKind::Colours) return std::nullopt;
     for (std::size_t i = 0; i < kColorPresets.size(); ++i) {
         if (s.colorA == kColorPresets[i].colorA && s.colorB == kColorPresets[i].colorB) return int(i);
     }

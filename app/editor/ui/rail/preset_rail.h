@@ -20,8 +20,8 @@ class SettingsSink;
 class SourceCard;
 class ThumbnailCache;
 
-// The preset a composition shows: a gradient, not transparent, in exactly a
-// preset's two colours (the angle plays no part).
+// The preset a composition shows: a gradient of colours behind it, not
+// transparent, in exactly a preset's two colours (the angle plays no part).
 std::optional<int> selectedPreset(const EditorSettings& settings);
 
 // One look of the style library: its preview (a plain gradient, or the

@@ -2,6 +2,7 @@
 #include "editor/ui/controls/studio_field.h"
 #include "editor/ui/inspector/editor_inspector.h"
 #include "support/editor_fixture.h"
+#include "support/images.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -103,6 +104,57 @@ TEST_F(EditorInspectorTest, Defaults_ShowTheStyleTabWithItsBadges)
     EXPECT_EQ(named<QLineEdit>(QStringLiteral("To"))->text(), QStringLiteral("5D7DFF"));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(named<QSlider>(QStringLiteral("Corner radius")))->text(QAccessible::Value),
               QStringLiteral("Corner radius 2.5%"));
+}
+
+TEST_F(EditorInspectorTest, Looks_BlurredBackdropShadowDetailsBorderAndColoursFromTheImage)
+{
+    inspector->setImageSource([this] { return state().image; });
+    projects->stored = EditorProject{.name = QStringLiteral("blue.png"),
+                                     .bytes = testimages::encoded({40, 30}, QColor(0x1E, 0x88, 0xE5)), .settings = {}};
+    await(cubit->restore());
+    ASSERT_TRUE(state().image);
+
+    // The blurred image behind: its blur and dim show, the colours' controls go.
+    click(QStringLiteral("Blurred image"));
+    EXPECT_EQ(state().settings.backdrop, 2);
+    EXPECT_TRUE(named<QSlider>(QStringLiteral("Blur")));
+    EXPECT_TRUE(named<QSlider>(QStringLiteral("Dim")));
+    EXPECT_FALSE(named<QAbstractButton>(QStringLiteral("Gradient")));
+    click(QStringLiteral("Colors"));
+    EXPECT_EQ(state().settings.backdrop, 0);
+    EXPECT_FALSE(named<QSlider>(QStringLiteral("Blur")));
+
+    // Colours from the flat blue picture: its colour as a solid, one step.
+    click(QStringLiteral("Colors from image"));
+    EXPECT_EQ(state().settings.colorA, 0xFF1E88E5);
+    EXPECT_FALSE(state().settings.gradient);
+    EXPECT_EQ(named<QLineEdit>(QStringLiteral("Color"))->text(), QStringLiteral("1E88E5"));
+
+    // The shadow's details open under their disclosure.
+    EXPECT_FALSE(named<QSlider>(QStringLiteral("Softness")));
+    click(QStringLiteral("Shadow details"));
+    QSlider* softness = named<QSlider>(QStringLiteral("Softness"));
+    ASSERT_TRUE(softness);
+    EXPECT_EQ(static_cast<StudioAdjust*>(softness->parentWidget())->badgeText(), QStringLiteral("100%"));
+    EXPECT_EQ(static_cast<StudioAdjust*>(named<QSlider>(QStringLiteral("Direction"))->parentWidget())->badgeText(),
+              QStringLiteral("90°"));
+    softness->setFocus();
+    QTest::keyClick(softness, Qt::Key_End);
+    EXPECT_EQ(state().settings.shadowSoftness, 3.0);
+    click(QStringLiteral("Shadow follows the image"));
+    EXPECT_TRUE(state().settings.shadowFollowsImage);
+
+    // The border's colour and opacity show once it has a width.
+    EXPECT_FALSE(named<QLineEdit>(QStringLiteral("Border color")));
+    QSlider* width = named<QSlider>(QStringLiteral("Border width"));
+    width->setFocus();
+    QTest::keyClick(width, Qt::Key_End);
+    EXPECT_EQ(state().settings.borderWidth, 0.03);
+    enter(QStringLiteral("Border color"), QStringLiteral("102030"));
+    EXPECT_EQ(state().settings.borderColor, 0xFF102030);
+
+    EXPECT_EQ(undoDepth(), 7);
+    EXPECT_EQ(state().settings, EditorSettings{});
 }
 
 TEST_F(EditorInspectorTest, Background_KindsSetBothFlagsAndShowTheirControls)

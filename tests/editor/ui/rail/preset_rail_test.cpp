@@ -31,6 +31,8 @@ TEST(SelectedPreset, FollowsTheColoursOfAGradient)
         {"another angle", fresh.copyWith({.angle = 40}), kCobalt},
         {"custom colours", fresh.copyWith({.colorA = 0xFF010203}), std::nullopt},
         {"midnight", fresh.copyWith({.colorA = 0xFF55556F, .colorB = 0xFF252C38}), kMidnight},
+        {"blurred image behind", fresh.copyWith({.backdrop = 2}), std::nullopt},
+        {"a preset over a blurred image", kColorPresets[kMidnight].appliedTo(fresh.copyWith({.backdrop = 2})), kMidnight},
     };
     for (const auto& c : cases) EXPECT_EQ(selectedPreset(c.settings), c.preset) << c.what;
 }
