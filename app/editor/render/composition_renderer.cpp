@@ -129,6 +129,16 @@ void paintShadow(QPainter& painter, const CompositionLayout& layout, const Decod
     // is a box whatever the picture.
     const bool followsImage =
         s.shadowFollowsImage && !s.browserFrame && layout.cornerRadius <= 0 && !image.isOpaque() && layout.contentScale > 0;
+    if (!followsImage && sigma * deviceScale(painter) < 0.5) {
+        // No blur to speak of: the card's own outline, moved, anti-aliased.
+        painter.save();
+        painter.setOpacity(0.5 * s.shadow);
+        QPainterPath shape;
+        shape.addRoundedRect(layout.card.translated(offset), layout.cornerRadius, layout.cornerRadius);
+        painter.fillPath(shape, argb(s.shadowColor));
+        painter.restore();
+        return;
+    }
     ShadowMask mask;
     if (followsImage) {
         mask = alphaShadow(layout, image, s, size, sigma);
