@@ -8,6 +8,10 @@ namespace pexiltrove::limits {
 
 inline constexpr qint64 kMaxImageBytes = 33'554'432;    // 32 MiB, encoded
 inline constexpr qint64 kMaxProjectBytes = 50'331'648;  // 48 MiB, a whole project file
+// A backdrop picture rides along in Base64 beyond that: up to 32 MiB of image
+// as 44,739,244 characters (4 for every 3 bytes, rounded up).
+inline constexpr qint64 kMaxPictureText = (kMaxImageBytes + 2) / 3 * 4;
+inline constexpr qint64 kMaxProjectFileBytes = kMaxProjectBytes + kMaxPictureText;
 inline constexpr qint64 kMaxImagePixels = 40'000'000;
 inline constexpr int kMaxImageSide = 16'000;
 

@@ -92,13 +92,13 @@ QCoro::Task<> DesktopMediaComposer::copyImage(QByteArray pngBytes)
 
 QCoro::Task<std::optional<ImageSource>> DesktopMediaComposer::openProject()
 {
-    auto choosing = chooseAndRead(DialogPlace::Project, projectFiles(), limits::kMaxProjectBytes, limits::projectBytesMessage());
+    auto choosing = chooseAndRead(DialogPlace::Project, projectFiles(), limits::kMaxProjectFileBytes, limits::projectBytesMessage());
     co_return co_await choosing;
 }
 
 QCoro::Task<ImageSource> DesktopMediaComposer::readProject(QString path)
 {
-    return readNamed(std::move(path), limits::kMaxProjectBytes, limits::projectBytesMessage());
+    return readNamed(std::move(path), limits::kMaxProjectFileBytes, limits::projectBytesMessage());
 }
 
 QCoro::Task<std::optional<ImageSource>> DesktopMediaComposer::chooseAndRead(DialogPlace place, FileTypeGroup files,

@@ -53,6 +53,7 @@ public:
     void exportImage(ExportTarget) override {}
     void saveProject() override {}
     void openProject() override {}
+    void choosePicture() override {}
 };
 
 ImageHandle screenshot()

@@ -46,7 +46,28 @@ ImageHandle loadImageFile(const QString& path)
 
 EditorProject readProject(const QString& path)
 {
-    return LocalProjectLoader::decode(readFileLimited(path, limits::kMaxProjectBytes, limits::projectBytesMessage()));
+    return LocalProjectLoader::decode(readFileLimited(path, limits::kMaxProjectFileBytes, limits::projectBytesMessage()));
+}
+
+// The backdrop picture of --picture, read and decoded once for every input:
+// its bytes, and the image (null without one).
+struct Picture {
+    QByteArray bytes;
+    ImageHandle image;
+};
+
+// Prints the failure and returns nothing when the picture cannot be used.
+std::optional<Picture> readPicture(const CliOptions& options)
+{
+    if (options.picture.isEmpty()) return Picture{};
+    try {
+        QByteArray bytes = readFileLimited(options.picture, limits::kMaxImageBytes, limits::imageBytesMessage());
+        ImageHandle image = ImageLoader::loadNow(bytes);
+        return Picture{std::move(bytes), std::move(image)};
+    } catch (...) {
+        printLine(stderr, options.picture + QStringLiteral(": ") + userMessage(std::current_exception()));
+        return std::nullopt;
+    }
 }
 
 // The format the output's suffix names; anything else is a usage error.
@@ -192,6 +213,9 @@ int composeCommand(const CliOptions& options)
         }
     }
 
+    const std::optional<Picture> picture = readPicture(options);
+    if (!picture) return 1;
+
     // One input per core at a time: memory stays bounded by the cores, not the batch.
     std::vector<Outcome> outcomes(std::size_t(options.inputs.size()));
     std::vector<int> indices(outcomes.size());
@@ -205,7 +229,8 @@ int composeCommand(const CliOptions& options)
             outcomes[std::size_t(i)] = attempt(outputs[i], [&] {
                 const ImageHandle image = loadImageFile(options.inputs[i]);
                 const EditorSettings settings = settingsForImage(options.settings, options.settingsOptions, *image);
-                writeFileReplacing(outputs[i], CompositionExport::renderAndEncode(*image, settings, formats[std::size_t(i)]));
+                writeFileReplacing(outputs[i], CompositionExport::renderAndEncode(*image, settings, formats[std::size_t(i)],
+                                                                                  picture->image.get()));
             });
             progress.step();
         });
@@ -220,7 +245,8 @@ int renderCommand(const CliOptions& options)
     const Outcome outcome = attempt(options.output, [&] {
         const EditorProject project = readProject(options.inputs.front());
         const ImageHandle image = ImageLoader::loadNow(project.bytes);
-        writeFileReplacing(options.output, CompositionExport::renderAndEncode(*image, project.settings, format));
+        const ImageHandle picture = project.picture.isEmpty() ? nullptr : ImageLoader::loadNow(project.picture);
+        writeFileReplacing(options.output, CompositionExport::renderAndEncode(*image, project.settings, format, picture.get()));
     });
     return report(options.inputs, {outcome}, options.quiet);
 }
@@ -231,12 +257,15 @@ int projectCommand(const CliOptions& options)
     if (QFileInfo(options.output).suffix() != FileKinds::projectExtension()) {
         throw UsageError(QStringLiteral("the project \"%1\" must end in .%2").arg(options.output, FileKinds::projectExtension()));
     }
+    const std::optional<Picture> picture = readPicture(options);
+    if (!picture) return 1;
     const Outcome outcome = attempt(options.output, [&] {
         const QString& input = options.inputs.front();
         const QByteArray bytes = readFileLimited(input, limits::kMaxImageBytes, limits::imageBytesMessage());
         const ImageHandle image = ImageLoader::loadNow(bytes);  // a project the editor could not open is no use
         const EditorProject project{.name = QFileInfo(input).fileName(), .bytes = bytes,
-                                    .settings = settingsForImage(options.settings, options.settingsOptions, *image)};
+                                    .settings = settingsForImage(options.settings, options.settingsOptions, *image),
+                                    .picture = picture->bytes};
         writeFileReplacing(options.output, LocalProjectLoader::encode(project));
     });
     return report(options.inputs, {outcome}, options.quiet);

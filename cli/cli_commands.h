@@ -22,6 +22,7 @@ struct CliOptions {
     QString format;     // --format, with --out-dir
     EditorSettings settings;                   // the options applied to the defaults
     std::vector<SettingsOption> settingsOptions;  // the same, to apply per image ("--preset auto")
+    QString picture;    // --picture: a backdrop picture's file
     bool quiet = false;
     int jobs = 0;       // --jobs; 0: one per core
 };

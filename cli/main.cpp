@@ -62,6 +62,7 @@ int main(int argc, char** argv)
         {QStringLiteral("canvas"), QStringLiteral("A canvas size: classic, wide, square, portrait, story or large."), QStringLiteral("NAME")},
         {QStringLiteral("set"), QStringLiteral("A setting by its project key, e.g. padding=0.08, colorA=#FFEEDD, browserFrame=true."), QStringLiteral("KEY=VALUE")},
         {QStringLiteral("jobs"), QStringLiteral("compose: images worked on at once (default: one per core; fewer when memory is short)."), QStringLiteral("N")},
+        {QStringLiteral("picture"), QStringLiteral("compose, project: a picture (PNG, JPEG or WebP) for the backdrop; the backdrop becomes it unless --set backdrop says otherwise."), QStringLiteral("FILE")},
         {QStringLiteral("quiet"), QStringLiteral("Print nothing but errors.")},
     });
     if (!parser.parse(QGuiApplication::arguments())) return usageError(parser.errorText());
@@ -89,13 +90,15 @@ int main(int argc, char** argv)
         options.jobs = parser.value(QStringLiteral("jobs")).toInt(&ok);
         if (!ok || options.jobs < 1 || options.jobs > 64) return usageError(QStringLiteral("--jobs takes a number from 1 to 64"));
     }
+    options.picture = parser.value(QStringLiteral("picture"));
+    if (!options.picture.isEmpty()) options.settings.backdrop = std::int64_t(BackdropKind::Picture);
     options.settingsOptions = settingsOptionsInOrder(QGuiApplication::arguments());
     for (const SettingsOption& option : options.settingsOptions) {
         if (const auto problem = applySettingsOption(options.settings, option)) return usageError(*problem);
     }
     const bool takesSettings = command == QStringLiteral("compose") || command == QStringLiteral("project");
-    if (!takesSettings && !settingsOptionsInOrder(QGuiApplication::arguments()).empty()) {
-        return usageError(QStringLiteral("%1 takes no --preset, --canvas or --set").arg(command));
+    if (!takesSettings && (!options.settingsOptions.empty() || !options.picture.isEmpty())) {
+        return usageError(QStringLiteral("%1 takes no --preset, --canvas, --set or --picture").arg(command));
     }
 
     try {

@@ -59,6 +59,28 @@ def wait_for(what, probe, seconds=30):
     raise SystemExit("waited in vain for " + what)
 
 
+def start_app(picture, attempts=3):
+    """The app's process and its node on the bus. Under load the X server has
+    been seen to refuse the app's very first connection; an app that ends as it
+    starts is started again, a couple of times, and says so."""
+    for _ in range(attempts):
+        process = subprocess.Popen([APP, picture])
+        deadline = time.monotonic() + 30
+        while time.monotonic() < deadline and process.poll() is None:
+            try:
+                app = the_app()
+            except Exception:
+                app = None
+            if app:
+                return process, app
+            time.sleep(0.2)
+        if process.poll() is None:
+            process.kill()
+            raise SystemExit("waited in vain for the app on the accessibility bus")
+        print("the app ended as it started (exit %d); starting it again" % process.returncode, file=sys.stderr)
+    raise SystemExit("the app would not start")
+
+
 def the_app():
     for app in pyatspi.Registry.getDesktop(0):
         if app is not None and "pexiltrove" in (app.name or "").lower():
@@ -111,9 +133,8 @@ def check_controls(nodes, where):
 def main():
     picture = os.path.join(WORK, "shot.png")
     write_png(picture, 40, 30)
-    app_process = subprocess.Popen([APP, picture])
+    app_process, app = start_app(picture)
     try:
-        app = wait_for("the app on the accessibility bus", the_app)
         nodes = wait_for("the editor with its looks", lambda: (lambda n: n if len(by_role(n, "radio button")) >= 14 else None)(showing(app)))
 
         check_controls(nodes, "the Style tab")

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include "app_core/limits.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -137,13 +139,15 @@ TEST_F(DesktopMediaComposerTest, OpenProject_ReadsUpTo48MegabytesOfTheChosenFile
     EXPECT_EQ(dialogs->askedGroups[0].label, "Pexiltrove project");
     EXPECT_EQ(dialogs->askedGroups[0].extensions, QStringList{"pexiltrove"});
 
-    dialogs->answer = sparseFile(QStringLiteral("Untitled.pexiltrove"), 50'331'648);
+    // 48 MiB of project and a 32 MiB backdrop picture in Base64 beside it.
+    ASSERT_EQ(limits::kMaxProjectFileBytes, 95'070'892);
+    dialogs->answer = sparseFile(QStringLiteral("Untitled.pexiltrove"), 95'070'892);
     const auto opened = await(composer.openProject());
     ASSERT_TRUE(opened);
     EXPECT_EQ(opened->name, "Untitled.pexiltrove");
-    EXPECT_EQ(opened->bytes.size(), 50'331'648);
+    EXPECT_EQ(opened->bytes.size(), 95'070'892);
 
-    dialogs->answer = sparseFile(QStringLiteral("huge.pexiltrove"), 50'331'649);
+    dialogs->answer = sparseFile(QStringLiteral("huge.pexiltrove"), 95'070'893);
     EXPECT_EQ(formatErrorOf(composer.openProject()), "Project exceeds 48 MB.");
 }
 

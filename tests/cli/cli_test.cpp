@@ -342,6 +342,32 @@ TEST_F(CliTest, TheLooksSettings_RoundTrip_AndAutoColoursComeFromEachImage_InOrd
     EXPECT_EQ(automatic.padding, 0.2);
 }
 
+TEST_F(CliTest, APictureBackdrop_ComposesAndTravelsInTheProject)
+{
+    put("shot.png", testimages::encoded({300, 200}, Qt::white));
+    const QByteArray green = testimages::encoded({60, 40}, QColor(0, 200, 0));
+    put("green.png", green);
+    ASSERT_EQ(cli({"compose", "shot.png", "-o", "out.png", "--picture", "green.png", "--set", "shadow=0"}).exitCode, 0);
+    EXPECT_EQ(QImage(path("out.png")).pixel(2, 2), qRgb(0, 200, 0));
+    // --set backdrop wins over it; the colours come back.
+    ASSERT_EQ(cli({"compose", "shot.png", "-o", "colours.png", "--picture", "green.png", "--set", "backdrop=0"}).exitCode, 0);
+    EXPECT_NE(QImage(path("colours.png")).pixel(2, 2), qRgb(0, 200, 0));
+
+    ASSERT_EQ(cli({"project", "shot.png", "-o", "p.pexiltrove", "--picture", "green.png", "--set", "shadow=0"}).exitCode, 0);
+    const EditorProject project = LocalProjectLoader::decode(contents("p.pexiltrove"));
+    EXPECT_EQ(project.picture, green);
+    EXPECT_EQ(project.settings.backdrop, 1);
+    ASSERT_EQ(cli({"render", "p.pexiltrove", "-o", "rendered.png"}).exitCode, 0);
+    EXPECT_EQ(QImage(path("rendered.png")), QImage(path("out.png")));
+
+    put("broken.png", "not an image");
+    const CliRun broken = cli({"compose", "shot.png", "-o", "x.png", "--picture", "broken.png"});
+    EXPECT_EQ(broken.exitCode, 1);
+    EXPECT_TRUE(broken.err.startsWith("broken.png: ")) << broken.err.toStdString();
+    EXPECT_FALSE(QFile::exists(path("x.png")));
+    EXPECT_EQ(cli({"render", "p.pexiltrove", "-o", "y.png", "--picture", "green.png"}).exitCode, 2);
+}
+
 TEST_F(CliTest, Sample_WritesThePoster)
 {
     const CliRun run = cli({"sample", "-o", "poster.png"});

@@ -181,7 +181,10 @@ private:
     {
         if (skipped_ > 0) return false;
         if (depth_ == 0) return true;
-        if (depth_ == 1) return key_ == "format" || key_ == "version" || key_ == "name" || key_ == "source" || key_ == "settings";
+        if (depth_ == 1) {
+            return key_ == "format" || key_ == "version" || key_ == "name" || key_ == "source" || key_ == "settings" ||
+                   key_ == "picture";
+        }
         return depth_ == 2 && inSettings_ && isSettingsKey(key_);
     }
 
@@ -243,9 +246,20 @@ Json parse(const QByteArray& bytes)
     return reader.take();
 }
 
+// An image in Base64: 1 byte to 32 MiB decoded.
+QByteArray image(const Json& value)
+{
+    if (!value.is_string()) throw Damaged{};
+    const std::string& encoded = value.get_ref<const std::string&>();
+    const auto decoded = QByteArray::fromBase64Encoding(QByteArray::fromRawData(encoded.data(), qsizetype(encoded.size())),
+                                                        QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded || decoded.decoded.isEmpty() || decoded.decoded.size() > limits::kMaxImageBytes) throw Damaged{};
+    return decoded.decoded;
+}
+
 EditorProject read(const QByteArray& bytes)
 {
-    if (bytes.size() > limits::kMaxProjectBytes) throw Damaged{};
+    if (bytes.size() > limits::kMaxProjectFileBytes) throw Damaged{};
     const Json root = parse(bytes);
     if (!root.is_object()) throw Damaged{};
 
@@ -264,14 +278,15 @@ EditorProject read(const QByteArray& bytes)
         throw Damaged{};
     }
 
-    const Json& source = field(root, "source");
-    if (!source.is_string()) throw Damaged{};
-    const std::string& encoded = source.get_ref<const std::string&>();
-    const auto decoded = QByteArray::fromBase64Encoding(QByteArray::fromRawData(encoded.data(), qsizetype(encoded.size())),
-                                                        QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded || decoded.decoded.isEmpty() || decoded.decoded.size() > limits::kMaxImageBytes) {
-        throw Damaged{};
+    const QByteArray source = image(field(root, "source"));
+    // The 48 MiB are the project's own; a backdrop picture's text comes on top.
+    QByteArray picture;
+    qint64 pictureText = 0;
+    if (const auto it = root.find("picture"); it != root.end()) {
+        picture = image(*it);
+        pictureText = qint64(it->get_ref<const std::string&>().size());
     }
+    if (bytes.size() - pictureText > limits::kMaxProjectBytes) throw Damaged{};
 
     EditorSettings result;
     const auto& fields = editorSettingsFields();
@@ -293,7 +308,7 @@ EditorProject read(const QByteArray& bytes)
             },
             f.member);
     }
-    return EditorProject{.name = name, .bytes = decoded.decoded, .settings = result};
+    return EditorProject{.name = name, .bytes = source, .settings = result, .picture = picture};
 }
 
 }  // namespace
@@ -313,6 +328,14 @@ QByteArray encode(const EditorProject& project)
     out += "\",";
     writeKey(out, "settings");
     writeSettings(out, project.settings);
+    if (!project.picture.isEmpty()) {
+        const QByteArray picture = project.picture.toBase64();
+        out += ',';
+        writeKey(out, "picture");
+        out += '"';
+        out.append(picture.constData(), std::size_t(picture.size()));
+        out += '"';
+    }
     out += '}';
     return toBytes(out);
 }

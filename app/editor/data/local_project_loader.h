@@ -4,9 +4,11 @@
 
 #include <QByteArray>
 
-// The project file format: compact UTF-8 JSON with the source image in Base64.
-// Saved projects and the session file hold the same bytes. Files are at most
-// limits::kMaxProjectBytes, their images at most limits::kMaxImageBytes.
+// The project file format: compact UTF-8 JSON with the source image in Base64,
+// and a backdrop picture after the settings when there is one. Saved projects
+// and the session file hold the same bytes. Files are at most
+// limits::kMaxProjectBytes beside the picture's text, their images at most
+// limits::kMaxImageBytes. docs/project-format.md describes every key.
 namespace pexiltrove::LocalProjectLoader {
 
 inline constexpr qsizetype kMaxNameUnits = 1024;

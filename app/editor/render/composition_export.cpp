@@ -31,7 +31,8 @@ constexpr int kRingBands = 3;
 // each finished band, in order, to `consume` on this one, so that encoding
 // overlaps drawing. Each band is the composition's rows at its place, every
 // pixel written over `base`.
-void paintInBands(int width, int height, const DecodedImage& image, const EditorSettings& s, QColor base,
+void paintInBands(int width, int height, const DecodedImage& image, const DecodedImage* picture, const EditorSettings& s,
+                  QColor base,
                   const std::function<void(const QImage&)>& consume)
 {
     QImage ring = imageOnHugePages(width, kBandRows * kRingBands, QImage::Format_ARGB32_Premultiplied);
@@ -63,7 +64,7 @@ void paintInBands(int width, int height, const DecodedImage& image, const Editor
                 target.fill(base);
                 QPainter p(&target);
                 p.translate(0, -band * kBandRows);
-                CompositionRenderer::paint(p, QSizeF(width, height), image, s, CompositionRenderer::Quality::Fine);
+                CompositionRenderer::paint(p, QSizeF(width, height), image, s, CompositionRenderer::Quality::Fine, picture);
             } catch (...) {
                 const std::lock_guard lock(mutex);
                 paintFailure = std::current_exception();
@@ -101,7 +102,8 @@ void paintInBands(int width, int height, const DecodedImage& image, const Editor
 
 }  // namespace
 
-QByteArray CompositionExport::renderAndEncode(const DecodedImage& image, const EditorSettings& s, ExportFormat format)
+QByteArray CompositionExport::renderAndEncode(const DecodedImage& image, const EditorSettings& s, ExportFormat format,
+                                              const DecodedImage* picture)
 {
     const int width = int(s.width);
     const int height = int(s.height);
@@ -109,18 +111,20 @@ QByteArray CompositionExport::renderAndEncode(const DecodedImage& image, const E
     if (format == ExportFormat::Jpeg) {
         // The white base shows wherever the composition leaves the canvas transparent.
         JpegStreamEncoder encoder(width, height, kJpegQuality);
-        paintInBands(width, height, image, s, Qt::white,
+        paintInBands(width, height, image, picture, s, Qt::white,
                      [&](const QImage& band) { encoder.writeRows(band, 0, band.height()); });
         return encoder.finish();
     }
     PngEncoder encoder(width, height);
-    paintInBands(width, height, image, s, Qt::transparent, [&](const QImage& band) { encoder.appendRows(band); });
+    paintInBands(width, height, image, picture, s, Qt::transparent, [&](const QImage& band) { encoder.appendRows(band); });
     return encoder.finish();
 }
 
-QCoro::Task<QByteArray> CompositionExport::exportImage(ImageHandle image, EditorSettings settings, ExportFormat format)
+QCoro::Task<QByteArray> CompositionExport::exportImage(ImageHandle image, EditorSettings settings, ExportFormat format,
+                                                       ImageHandle picture)
 {
-    auto rendering = onWorker([image, settings, format] { return renderAndEncode(*image, settings, format); });
+    auto rendering =
+        onWorker([image, settings, format, picture] { return renderAndEncode(*image, settings, format, picture.get()); });
     co_return co_await rendering;
 }
 

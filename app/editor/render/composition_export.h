@@ -13,9 +13,12 @@ namespace pexiltrove::CompositionExport {
 
 // The composition at exactly width x height, encoded as PNG (straight
 // alpha) or as JPEG on a white base. Rendering and encoding run on a worker.
-QCoro::Task<QByteArray> exportImage(ImageHandle image, EditorSettings settings, ExportFormat format);
+// `picture`: the backdrop picture, if there is one.
+QCoro::Task<QByteArray> exportImage(ImageHandle image, EditorSettings settings, ExportFormat format,
+                                    ImageHandle picture = {});
 
 // What exportImage does on its worker; blocking.
-QByteArray renderAndEncode(const DecodedImage& image, const EditorSettings& settings, ExportFormat format);
+QByteArray renderAndEncode(const DecodedImage& image, const EditorSettings& settings, ExportFormat format,
+                           const DecodedImage* picture = nullptr);
 
 }  // namespace pexiltrove::CompositionExport

@@ -20,5 +20,6 @@ void CubitActions::sample() { start(cubit_.sample()); }
 void CubitActions::exportImage(ExportTarget target) { start(cubit_.exportImage(target)); }
 void CubitActions::saveProject() { start(cubit_.saveProject()); }
 void CubitActions::openProject() { start(cubit_.openProject()); }
+void CubitActions::choosePicture() { start(cubit_.choosePicture()); }
 
 }  // namespace pexiltrove

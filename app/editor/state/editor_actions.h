@@ -20,6 +20,7 @@ public:
     virtual void exportImage(ExportTarget target) = 0;
     virtual void saveProject() = 0;
     virtual void openProject() = 0;
+    virtual void choosePicture() = 0;
 };
 
 class EditorPageCubit;
@@ -37,6 +38,7 @@ public:
     void exportImage(ExportTarget target) override;
     void saveProject() override;
     void openProject() override;
+    void choosePicture() override;
 
 private:
     EditorPageCubit& cubit_;

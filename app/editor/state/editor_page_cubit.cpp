@@ -54,7 +54,9 @@ std::optional<EditorProject> EditorPageCubit::project() const
 {
     const auto& source = state().source;
     if (!source) return std::nullopt;
-    return EditorProject{.name = source->name, .bytes = source->bytes, .settings = state().settings};
+    const auto& picture = state().pictureSource;
+    return EditorProject{.name = source->name, .bytes = source->bytes, .settings = state().settings,
+                         .picture = picture ? picture->bytes : QByteArray()};
 }
 
 bool EditorPageCubit::workAtRisk() const
@@ -85,7 +87,8 @@ QCoro::Task<> EditorPageCubit::restore()
         auto restoring = whileOpen(projects_->restore());
         std::optional<EditorProject> stored = co_await restoring;
         if (stored) {
-            auto loading = load(ImageSource{.name = stored->name, .bytes = stored->bytes}, stored->settings);
+            auto loading = load(ImageSource{.name = stored->name, .bytes = stored->bytes}, stored->settings,
+                                pictureOf(stored->picture));
             co_await loading;
             keptOnDisk_ = project();
         }
@@ -173,10 +176,37 @@ QCoro::Task<T> EditorPageCubit::whileOpen(QCoro::Task<T> step)
     }
 }
 
-QCoro::Task<> EditorPageCubit::load(ImageSource source, EditorSettings settings)
+std::optional<ImageSource> EditorPageCubit::pictureOf(const QByteArray& bytes)
+{
+    return ImageSource{.name = QStringLiteral("Backdrop picture"), .bytes = bytes};
+}
+
+QCoro::Task<> EditorPageCubit::load(ImageSource source, EditorSettings settings, std::optional<ImageSource> picture)
 {
     auto loading = whileOpen(ImageLoader::load(source.bytes));
     ImageHandle image = co_await loading;
+
+    // A project's picture comes with it; a new image keeps the one there is.
+    std::shared_ptr<const ImageSource> pictureSource = state().pictureSource;
+    ImageHandle pictureImage = state().picture;
+    std::optional<QString> pictureFailure;
+    if (picture) {
+        pictureSource.reset();
+        pictureImage.reset();
+        if (!picture->bytes.isEmpty()) {
+            try {
+                auto decoding = whileOpen(ImageLoader::load(picture->bytes));
+                pictureImage = co_await decoding;
+                pictureSource = std::make_shared<const ImageSource>(std::move(*picture));
+            } catch (const Abandoned&) {
+                throw;
+            } catch (...) {
+                // The work opens all the same; the colours stand in for the picture.
+                pictureFailure =
+                    QStringLiteral("The backdrop picture could not be opened: ") + userMessage(std::current_exception());
+            }
+        }
+    }
 
     // A new image starts a new history; it cannot be undone.
     saveTimer_->cancel();
@@ -190,11 +220,14 @@ QCoro::Task<> EditorPageCubit::load(ImageSource source, EditorSettings settings)
         .settings = std::move(settings),
         .source = std::make_shared<const ImageSource>(std::move(source)),
         .image = std::move(image),
+        .pictureSource = std::move(pictureSource),
+        .picture = std::move(pictureImage),
         .canUndo = false,
         .canRedo = false,
         .message = message,
     });
     previous.reset();
+    if (pictureFailure) publishWith({.error = Wrapped<QString>(*pictureFailure)});
     scheduleSave();
 }
 
@@ -299,6 +332,28 @@ QCoro::Task<> EditorPageCubit::sample()
     });
 }
 
+QCoro::Task<> EditorPageCubit::choosePicture()
+{
+    return perform([this]() -> QCoro::Task<> {
+        auto picking = whileOpen(media_->pickImage());
+        std::optional<ImageSource> picked = co_await picking;
+        if (!picked) co_return;
+        auto decoding = whileOpen(ImageLoader::load(picked->bytes));
+        ImageHandle picture = co_await decoding;
+        const QString message = QStringLiteral("Backdrop · %1 · %2 × %3")
+                                    .arg(picked->name, QString::number(picture->width()), QString::number(picture->height()));
+        // The picture itself is not undone; the switch to it is one step.
+        const EditorSettings next = state().settings.copyWith({.backdrop = std::int64_t(BackdropKind::Picture)});
+        if (next != state().settings) history_.record(state().settings);
+        publishWith({.settings = next,
+                     .pictureSource = std::make_shared<const ImageSource>(std::move(*picked)),
+                     .picture = std::move(picture),
+                     .message = message});
+        publishHistory();
+        scheduleSave();
+    });
+}
+
 QCoro::Task<> EditorPageCubit::exportImage(ExportTarget target)
 {
     return perform([this, target]() -> QCoro::Task<> {
@@ -309,7 +364,7 @@ QCoro::Task<> EditorPageCubit::exportImage(ExportTarget target)
         const ExportFormat format = formatOf(target);
 
         // Rendered before the save panel opens, so a cancel still costs the render.
-        auto rendering = whileOpen(CompositionExport::exportImage(image, settings, format));
+        auto rendering = whileOpen(CompositionExport::exportImage(image, settings, format, state().picture));
         QByteArray bytes = co_await rendering;
 
         if (target == ExportTarget::Copy) {
@@ -368,7 +423,8 @@ QCoro::Task<> EditorPageCubit::loadProject(ImageSource file)
     auto decoding = whileOpen(onWorker([bytes = file.bytes] { return LocalProjectLoader::decode(bytes); }));
     EditorProject opened = co_await decoding;
     // The name stored in the project, not the file's, and the project's own settings.
-    auto loading = load(ImageSource{.name = opened.name, .bytes = opened.bytes}, opened.settings);
+    // No picture in the project: none after it either.
+    auto loading = load(ImageSource{.name = opened.name, .bytes = opened.bytes}, opened.settings, pictureOf(opened.picture));
     co_await loading;
     keptOnDisk_ = std::move(opened);
 }

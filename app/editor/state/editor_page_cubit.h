@@ -61,6 +61,9 @@ public:
     QCoro::Task<> exportImage(ExportTarget target);
     QCoro::Task<> saveProject();
     QCoro::Task<> openProject();
+    // A picture for the backdrop, through the same dialog, loader and limits
+    // as an image; the backdrop switches to it.
+    QCoro::Task<> choosePicture();
     // A file opened from outside the app: a project (".pexiltrove") as Open
     // project opens one, anything else as a dropped image.
     QCoro::Task<> openFile(QString path);
@@ -73,7 +76,10 @@ private:
     // command ends there, publishing nothing.
     template <typename T>
     QCoro::Task<T> whileOpen(QCoro::Task<T> step);
-    QCoro::Task<> load(ImageSource source, EditorSettings settings);
+    // `picture`: the backdrop picture that comes with a project (empty bytes:
+    // none); without one the current picture stays.
+    QCoro::Task<> load(ImageSource source, EditorSettings settings, std::optional<ImageSource> picture = std::nullopt);
+    static std::optional<ImageSource> pictureOf(const QByteArray& bytes);
     QCoro::Task<> loadProject(ImageSource file);
     [[nodiscard]] EditorSettings freshSourceSettings() const;
 

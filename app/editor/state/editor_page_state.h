@@ -18,6 +18,10 @@ struct EditorPageState {
     EditorSettings settings;
     std::shared_ptr<const ImageSource> source;
     ImageHandle image;
+    // The backdrop picture, as brought in and decoded; both or neither. It
+    // stays when a new image comes, like the rest of the look.
+    std::shared_ptr<const ImageSource> pictureSource{};
+    ImageHandle picture{};
     bool busy = false;
     bool canUndo = false;
     bool canRedo = false;
@@ -31,6 +35,8 @@ struct EditorPageState {
         std::optional<EditorSettings> settings{};
         std::optional<std::shared_ptr<const ImageSource>> source{};
         std::optional<ImageHandle> image{};
+        std::optional<std::shared_ptr<const ImageSource>> pictureSource{};
+        std::optional<ImageHandle> picture{};
         std::optional<bool> busy{};
         std::optional<bool> canUndo{};
         std::optional<bool> canRedo{};
@@ -45,6 +51,8 @@ struct EditorPageState {
             .settings = patch.settings.value_or(settings),
             .source = patch.source.value_or(source),
             .image = patch.image.value_or(image),
+            .pictureSource = patch.pictureSource.value_or(pictureSource),
+            .picture = patch.picture.value_or(picture),
             .busy = patch.busy.value_or(busy),
             .canUndo = patch.canUndo.value_or(canUndo),
             .canRedo = patch.canRedo.value_or(canRedo),

@@ -79,7 +79,10 @@ EditorPage::EditorPage(EditorPageCubit& editor, DesktopWindowController windowCo
     auto* inspectorLayout = new QHBoxLayout(inspectorColumn_);
     inspectorLayout->setContentsMargins(1, 0, 0, 0);
     inspector_ = new EditorInspector(editor, [&editor] { return editor.state().settings; }, inspectorColumn_);
-    inspector_->setImageSource([&editor] { return editor.state().image; });
+    inspector_->setEditorHooks(
+        [&editor] { return editor.state().image; },
+        [&editor] { return editor.state().pictureSource ? editor.state().pictureSource->name : QString(); },
+        [&actions] { actions.choosePicture(); });
     inspectorLayout->addWidget(inspector_);
     body->addWidget(inspectorColumn_);
     column->addLayout(body, 1);

@@ -271,6 +271,30 @@ TEST(LocalProjectLoader, SettingsAddedSince_AreCheckedWhenPresent)
     EXPECT_EQ(LocalProjectLoader::decode(replaced(kGolden, R"(,"borderColor":4294967295)", "")).settings, EditorSettings{});
 }
 
+TEST(LocalProjectLoader, ABackdropPicture_TravelsAfterTheSettings_WithTheSourcesLimits)
+{
+    const EditorProject project{.name = QStringLiteral("p"), .bytes = "abc", .settings = {.backdrop = 1}, .picture = "xyz!"};
+    const QByteArray written = LocalProjectLoader::encode(project);
+    EXPECT_TRUE(written.endsWith(R"("backdropDim":0.0},"picture":"eHl6IQ=="})")) << written.toStdString();
+    EXPECT_EQ(LocalProjectLoader::decode(written), project);
+    EXPECT_TRUE(firstFormatRead(written).has_value());  // builds from before skip it
+    EXPECT_FALSE(LocalProjectLoader::encode({.name = "p", .bytes = "abc", .settings = {}}).contains(R"("picture":)"));
+
+    for (const QByteArray& bad : {QByteArray(R"("")"), QByteArray(R"("eH*6")"), QByteArray("7"), QByteArray("null")}) {
+        EXPECT_EQ(outcome(replaced(written, R"("eHl6IQ==")", bad)), kDamaged) << bad.toStdString();
+    }
+    // 32 MiB of picture is allowed on top of the 48 MiB; the project's own part keeps its limit.
+    const QByteArray most(limits::kMaxImageBytes, '\x7F');
+    const QByteArray full = LocalProjectLoader::encode({.name = "p", .bytes = "abc", .settings = {}, .picture = most});
+    EXPECT_EQ(LocalProjectLoader::decode(full).picture.size(), limits::kMaxImageBytes);
+    EXPECT_EQ(outcome(LocalProjectLoader::encode({.name = "p", .bytes = "abc", .settings = {}, .picture = most + "x"})), kDamaged);
+    QByteArray padded = full;
+    padded.insert(1, QByteArray(limits::kMaxProjectBytes - (full.size() - limits::kMaxPictureText), ' '));
+    ASSERT_EQ(padded.size(), limits::kMaxProjectFileBytes);
+    EXPECT_EQ(outcome(padded), QString());
+    EXPECT_EQ(outcome(padded.insert(1, ' ')), kDamaged);
+}
+
 TEST(LocalProjectLoader, Decode_FileSizeLimit_IsInclusive)
 {
     QByteArray padded = kGolden;

@@ -105,6 +105,53 @@ TEST_F(EditorPageCubitTest, FailedLoad_KeepsImageSettingsHistoryAndMessage_Shows
     EXPECT_EQ(state().settings, EditorSettings{});  // the history survived
 }
 
+TEST_F(EditorPageCubitTest, ABackdropPicture_IsChosenSavedRestoredAndKeptAcrossANewImage)
+{
+    givenImage();
+    const QByteArray green = testimages::encoded({60, 40}, QColor(0, 200, 0));
+
+    await(cubit->choosePicture());  // cancelled
+    EXPECT_FALSE(state().picture);
+    EXPECT_EQ(state().settings.backdrop, 0);
+
+    media->picked = ImageSource{.name = QStringLiteral("meadow.png"), .bytes = green};
+    await(cubit->choosePicture());
+    ASSERT_TRUE(state().picture);
+    EXPECT_EQ(state().picture->size(), QSize(60, 40));
+    EXPECT_EQ(state().settings.backdrop, 1);
+    EXPECT_EQ(state().message, QStringLiteral("Backdrop · meadow.png · 60 × 40"));
+    EXPECT_EQ(cubit->project()->picture, green);
+    advance(400ms);
+    ASSERT_FALSE(projects->autosaved.empty());
+    EXPECT_EQ(projects->autosaved.back().picture, green);
+
+    // The switch is one step back; the picture stays for the step forward.
+    cubit->undo();
+    EXPECT_EQ(state().settings.backdrop, 0);
+    EXPECT_TRUE(state().picture);
+    cubit->redo();
+    EXPECT_EQ(state().settings.backdrop, 1);
+
+    // A new image keeps the look, picture and all.
+    media->picked = ImageSource{.name = QStringLiteral("next.png"), .bytes = testimages::encoded({20, 10})};
+    await(cubit->importImage());
+    EXPECT_EQ(state().source->name, QStringLiteral("next.png"));
+    EXPECT_EQ(cubit->project()->picture, green);
+
+    // A session with its picture opens with it; one whose picture cannot be read opens without, and says so.
+    projects->stored = EditorProject{.name = "s.png", .bytes = testimages::encoded({8, 8}), .settings = {.backdrop = 1},
+                                     .picture = green};
+    await(cubit->restore());
+    EXPECT_TRUE(state().picture);
+    projects->stored = EditorProject{.name = "s.png", .bytes = testimages::encoded({8, 8}), .settings = {.backdrop = 1},
+                                     .picture = "not an image"};
+    await(cubit->restore());
+    EXPECT_FALSE(state().picture);
+    EXPECT_TRUE(state().image);
+    EXPECT_TRUE(state().error.value.value_or(QString()).startsWith("The backdrop picture could not be opened: "));
+    EXPECT_TRUE(cubit->project()->picture.isEmpty());
+}
+
 TEST_F(EditorPageCubitTest, LoadMessage_TakesTheNameLiterally)
 {
     givenImage(QStringLiteral("100%1 done %2.png"), {7, 5});

@@ -10,13 +10,13 @@ class QPainter;
 
 namespace pexiltrove {
 
-// The canvas's adapter to the composition renderer: the image and settings
-// to paint, and whether a new one differs from the last.
+// The canvas's adapter to the composition renderer: the image, settings and
+// backdrop picture to paint, and whether a new one differs from the last.
 class CompositionPainter {
 public:
     CompositionPainter() = default;
-    CompositionPainter(ImageHandle image, EditorSettings settings)
-        : image_(std::move(image)), settings_(std::move(settings)) {}
+    CompositionPainter(ImageHandle image, EditorSettings settings, ImageHandle picture = {})
+        : image_(std::move(image)), settings_(std::move(settings)), picture_(std::move(picture)) {}
 
     // The composition into (0, 0, size) of `painter`.
     void paint(QPainter& painter, QSizeF size,
@@ -25,15 +25,17 @@ public:
     // Another image object, or settings that differ by value.
     [[nodiscard]] bool shouldRepaint(const CompositionPainter& previous) const
     {
-        return previous.image_ != image_ || previous.settings_ != settings_;
+        return previous.image_ != image_ || previous.settings_ != settings_ || previous.picture_ != picture_;
     }
 
     [[nodiscard]] const ImageHandle& image() const { return image_; }
     [[nodiscard]] const EditorSettings& settings() const { return settings_; }
+    [[nodiscard]] const ImageHandle& picture() const { return picture_; }
 
 private:
     ImageHandle image_;
     EditorSettings settings_;
+    ImageHandle picture_;  // the backdrop picture, if any
 };
 
 }  // namespace pexiltrove

@@ -59,7 +59,7 @@ void CompositionPreview::paintEvent(QPaintEvent*)
                        .geometry = geometry(),
                        .pixelRatio = devicePixelRatioF()};
     const bool stale = !frameKey_ || !(*frameKey_ == key) || frameImage_.lock() != painter_.image() ||
-                       frameSettings_ != painter_.settings();
+                       framePicture_.lock() != painter_.picture() || frameSettings_ != painter_.settings();
     if (stale) render(key);
     QPainter painter(this);
     // The frame is opaque: a copy, not a blend.
@@ -72,6 +72,7 @@ void CompositionPreview::render(const FrameKey& key)
     renderInto(frame_, painter_, key, CompositionRenderer::Quality::Fast);
     frameKey_ = key;
     frameImage_ = painter_.image();
+    framePicture_ = painter_.picture();
     frameSettings_ = painter_.settings();
     ++renderCount_;
     ++frameNumber_;
@@ -93,7 +94,10 @@ void CompositionPreview::settle()
     // and is then started from fineFrameReady().
     if (frameIsFine_ || !frameKey_ || fineWatcher_.isRunning()) return;
     // A view changed since the frame will be drawn anew (and settle again).
-    if (frameImage_.lock() != painter_.image() || frameSettings_ != painter_.settings()) return;
+    if (frameImage_.lock() != painter_.image() || framePicture_.lock() != painter_.picture() ||
+        frameSettings_ != painter_.settings()) {
+        return;
+    }
     if (!shrinksImage(*frameKey_)) return;
     fineFrameNumber_ = frameNumber_;
     fineWatcher_.setFuture(QtConcurrent::run([painter = painter_, key = *frameKey_] {

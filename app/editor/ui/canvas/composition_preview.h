@@ -66,6 +66,7 @@ private:
     std::optional<FrameKey> frameKey_;
     // What the frame shows; weak, so that the cache never keeps a replaced image alive.
     std::weak_ptr<const DecodedImage> frameImage_;
+    std::weak_ptr<const DecodedImage> framePicture_;
     EditorSettings frameSettings_;
     int renderCount_ = 0;
 

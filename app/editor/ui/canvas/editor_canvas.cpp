@@ -252,7 +252,7 @@ void EditorCanvas::viewChanged()
 {
     zoomLevel_->setText(viewport_.readout());
     if (state_ && state_->image) {
-        preview_->setView(CompositionPainter(state_->image, state_->settings), viewport_.boxOnStage(),
+        preview_->setView(CompositionPainter(state_->image, state_->settings, state_->picture), viewport_.boxOnStage(),
                           viewport_.boxInChild().size());
     } else {
         preview_->hide();

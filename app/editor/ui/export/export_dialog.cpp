@@ -25,8 +25,8 @@ namespace {
 // that image is shown 1:1: the export's look, scaled down smoothly.
 class ExportPreview final : public QWidget {
 public:
-    ExportPreview(ImageHandle image, EditorSettings settings, QWidget* parent)
-        : QWidget(parent), image_(std::move(image)), settings_(std::move(settings))
+    ExportPreview(ImageHandle image, EditorSettings settings, ImageHandle picture, QWidget* parent)
+        : QWidget(parent), image_(std::move(image)), settings_(std::move(settings)), picture_(std::move(picture))
     {
         setObjectName(QStringLiteral("export-preview"));
         setFixedHeight(ExportDialog::kPreviewHeight);
@@ -65,13 +65,15 @@ private:
         frame_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
         frame_.fill(Qt::transparent);
         QPainter painter(&frame_);
-        CompositionRenderer::paint(painter, QSizeF(pixels), *image_, settings_, CompositionRenderer::Quality::Fine);
+        CompositionRenderer::paint(painter, QSizeF(pixels), *image_, settings_, CompositionRenderer::Quality::Fine,
+                                   picture_.get());
         painter.end();
         frame_.setDevicePixelRatio(ratio);
         return frame_;
     }
 
     ImageHandle image_;
+    ImageHandle picture_;
     EditorSettings settings_;
     QImage frame_;
 };
@@ -85,7 +87,8 @@ QRectF ExportDialog::fittedPreview(QSizeF band, QSizeF canvas)
     return QRectF(QPointF((band.width() - fitted.width()) / 2, (band.height() - fitted.height()) / 2), fitted);
 }
 
-ExportDialog::ExportDialog(ImageHandle image, EditorSettings settings, QWidget* parent) : QDialog(parent)
+ExportDialog::ExportDialog(ImageHandle image, EditorSettings settings, ImageHandle picture, QWidget* parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("export-dialog"));
     setWindowTitle(QStringLiteral("Export image"));
@@ -112,7 +115,7 @@ ExportDialog::ExportDialog(ImageHandle image, EditorSettings settings, QWidget* 
     column->addWidget(AppTheme::label(QStringLiteral("Your image, finished beautifully. Full resolution."), 11, QFont::Normal, AppTheme::Muted, this));
     column->addSpacing(18);
 
-    column->addWidget(new ExportPreview(image, settings, this));
+    column->addWidget(new ExportPreview(image, settings, picture, this));
     column->addSpacing(14);
 
     auto* sizeLine = new QHBoxLayout;

@@ -22,7 +22,7 @@ public:
     static constexpr int kPadding = 28;
     static constexpr int kPreviewHeight = 165;
 
-    ExportDialog(ImageHandle image, EditorSettings settings, QWidget* parent = nullptr);
+    ExportDialog(ImageHandle image, EditorSettings settings, ImageHandle picture = {}, QWidget* parent = nullptr);
 
     // What the user chose; nothing when the dialog was closed any other way.
     [[nodiscard]] std::optional<ExportTarget> choice() const { return choice_; }

@@ -15,7 +15,7 @@ QCoro::Task<> showExportDialog(QWidget* parent, EditorPageCubit& editor)
     if (!state.image || state.busy) co_return;
     // A slider still held is committed before anything is exported.
     editor.endGesture();
-    const QPointer<ExportDialog> dialog = new ExportDialog(state.image, state.settings, parent);
+    const QPointer<ExportDialog> dialog = new ExportDialog(state.image, state.settings, state.picture, parent);
     dialog->setWindowModality(Qt::WindowModal);
     dialog->show();
     SignalWait closing(dialog.data(), &QDialog::finished);

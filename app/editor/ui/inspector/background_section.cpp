@@ -24,11 +24,32 @@ public:
     explicit BackgroundSection(const InspectorContext& context)
         : BoundSection(context, new StudioSection(QStringLiteral("Background")))
     {
-        // What lies behind: the colours below, or the picture itself blurred.
+        // What lies behind: the colours below, a picture, or the image itself blurred.
         card_->add(segments<BackdropKind>(
-            {{BackdropKind::Colours, QStringLiteral("Colors")}, {BackdropKind::BlurredImage, QStringLiteral("Blurred image")}},
+            {{BackdropKind::Colours, QStringLiteral("Colors")},
+             {BackdropKind::Picture, QStringLiteral("Picture")},
+             {BackdropKind::BlurredImage, QStringLiteral("Blurred")}},
             [](const EditorSettings& s) { return BackdropKind(s.backdrop); },
-            [this](const BackdropKind& kind) { context_.set(&EditorSettings::backdrop, std::int64_t(kind)); }));
+            [this](const BackdropKind& kind) {
+                // A picture is asked for first; choosing one switches to it.
+                if (kind == BackdropKind::Picture && pictureName().isEmpty()) {
+                    if (context_.choosePicture) context_.choosePicture();
+                    return;
+                }
+                context_.set(&EditorSettings::backdrop, std::int64_t(kind));
+            }));
+        auto* pictureLabel = mutedNote(QString());
+        pictureLabel->setObjectName(QStringLiteral("picture-name"));
+        pictureLabel->setWordWrap(false);
+        auto* choose = new QPushButton(AppTheme::icon(QStringLiteral("image"), AppTheme::color(AppTheme::Ink)),
+                                       QStringLiteral("Choose picture…"));
+        QObject::connect(choose, &QPushButton::clicked, choose, [this] {
+            if (context_.choosePicture) context_.choosePicture();
+        });
+        QWidget* pictureRow = row({pictureLabel, choose});
+        card_->add(pictureRow);
+        auto* pictureBlur = adjust(QStringLiteral("Blur"), &EditorSettings::pictureBlur, percent(1));
+        card_->add(pictureBlur);
         auto* blur = adjust(QStringLiteral("Blur"), &EditorSettings::backdropBlur, percent(1));
         card_->add(blur);
         auto* dim = adjust(QStringLiteral("Dim"), &EditorSettings::backdropDim, percent());
@@ -68,8 +89,14 @@ public:
         card_->add(fromImage);
 
         onRefresh([=](const EditorSettings& s) {
-            const bool colours = BackdropKind(s.backdrop) != BackdropKind::BlurredImage;
-            blur->setVisible(!colours);
+            const auto backdrop = BackdropKind(s.backdrop);
+            // A picture backdrop without its picture shows the colours, and their controls.
+            const bool picture = backdrop == BackdropKind::Picture && !pictureName().isEmpty();
+            const bool colours = backdrop == BackdropKind::Colours || (backdrop == BackdropKind::Picture && !picture);
+            pictureLabel->setText(pictureName());
+            pictureRow->setVisible(picture);
+            pictureBlur->setVisible(picture);
+            blur->setVisible(backdrop == BackdropKind::BlurredImage);
             dim->setVisible(!colours);
             kinds->setVisible(colours);
             fromImage->setVisible(colours && context_.image && context_.image());
@@ -83,6 +110,9 @@ public:
             single->setVisible(kind != Kind::Gradient);
         });
     }
+
+private:
+    [[nodiscard]] QString pictureName() const { return context_.pictureName ? context_.pictureName() : QString(); }
 };
 
 }  // namespace

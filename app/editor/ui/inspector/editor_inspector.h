@@ -27,8 +27,15 @@ public:
     // `current` gives the editor's settings at the moment of a change.
     EditorInspector(SettingsSink& sink, std::function<EditorSettings()> current, QWidget* parent = nullptr);
 
-    // Where "Colors from image" finds the picture.
-    void setImageSource(std::function<ImageHandle()> image) { context_.image = std::move(image); }
+    // Where "Colors from image" finds the picture, and the backdrop picture's
+    // name and command.
+    void setEditorHooks(std::function<ImageHandle()> image, std::function<QString()> pictureName,
+                        std::function<void()> choosePicture)
+    {
+        context_.image = std::move(image);
+        context_.pictureName = std::move(pictureName);
+        context_.choosePicture = std::move(choosePicture);
+    }
     ~EditorInspector() override;
 
     // The settings of a new state; controls are set without reporting anything.

@@ -19,8 +19,10 @@ struct InspectorContext {
     std::function<EditorSettings()> current;
     // The settings the inspector was last built with: every other control starts from these.
     EditorSettings built;
-    // The picture being edited, if any: colours can be taken from it.
-    std::function<ImageHandle()> image;
+    // What sections need beyond the settings; empty in a bare inspector.
+    std::function<ImageHandle()> image;           // the picture being edited: colours come from it
+    std::function<QString()> pictureName;         // the backdrop picture's, empty when there is none
+    std::function<void()> choosePicture;          // starts the command that asks for one
 
     void change(const EditorSettings::Patch& patch) const { sink.update(built.copyWith(patch)); }
     void changeCurrent(const EditorSettings::Patch& patch) const { sink.update(current().copyWith(patch)); }

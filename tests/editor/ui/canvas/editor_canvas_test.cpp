@@ -34,6 +34,7 @@ public:
     void exportImage(ExportTarget) override {}
     void saveProject() override {}
     void openProject() override {}
+    void choosePicture() override {}
 
     QStringList dropped;
     int imports = 0;

@@ -108,14 +108,14 @@ TEST_F(EditorInspectorTest, Defaults_ShowTheStyleTabWithItsBadges)
 
 TEST_F(EditorInspectorTest, Looks_BlurredBackdropShadowDetailsBorderAndColoursFromTheImage)
 {
-    inspector->setImageSource([this] { return state().image; });
+    inspector->setEditorHooks([this] { return state().image; }, [] { return QString(); }, [] {});
     projects->stored = EditorProject{.name = QStringLiteral("blue.png"),
                                      .bytes = testimages::encoded({40, 30}, QColor(0x1E, 0x88, 0xE5)), .settings = {}};
     await(cubit->restore());
     ASSERT_TRUE(state().image);
 
     // The blurred image behind: its blur and dim show, the colours' controls go.
-    click(QStringLiteral("Blurred image"));
+    click(QStringLiteral("Blurred"));
     EXPECT_EQ(state().settings.backdrop, 2);
     EXPECT_TRUE(named<QSlider>(QStringLiteral("Blur")));
     EXPECT_TRUE(named<QSlider>(QStringLiteral("Dim")));
