@@ -50,7 +50,17 @@ QCoro::Task<std::optional<ImageSource>> DesktopMediaComposer::pasteImage()
 
 QCoro::Task<std::optional<ImageSource>> DesktopMediaComposer::pickImage()
 {
-    auto choosing = chooseAndRead(DialogPlace::Import,
+    return pickImageAt(DialogPlace::Import);
+}
+
+QCoro::Task<std::optional<ImageSource>> DesktopMediaComposer::pickPicture()
+{
+    return pickImageAt(DialogPlace::Picture);
+}
+
+QCoro::Task<std::optional<ImageSource>> DesktopMediaComposer::pickImageAt(DialogPlace place)
+{
+    auto choosing = chooseAndRead(place,
                                   FileTypeGroup{
                                       .label = QStringLiteral("Images"),
                                       .extensions = FileKinds::imageExtensions(),

@@ -17,6 +17,7 @@ public:
 
     QCoro::Task<std::optional<ImageSource>> pasteImage() override;
     QCoro::Task<std::optional<ImageSource>> pickImage() override;
+    QCoro::Task<std::optional<ImageSource>> pickPicture() override;
     QCoro::Task<ImageSource> readImage(QString path) override;
     QCoro::Task<std::optional<QString>> saveBytes(QByteArray bytes, QString suggestedName, QString extension) override;
     QCoro::Task<> copyImage(QByteArray pngBytes) override;
@@ -30,6 +31,8 @@ public:
     static QString safeFileName(const QString& suggested);
 
 private:
+    // An image through the open panel at `place`, with the images' limits.
+    QCoro::Task<std::optional<ImageSource>> pickImageAt(DialogPlace place);
     // The open panel, then the chosen file read up to `limit`.
     QCoro::Task<std::optional<ImageSource>> chooseAndRead(DialogPlace place, FileTypeGroup files, qint64 limit,
                                                           QString tooLarge);

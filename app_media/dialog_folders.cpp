@@ -14,6 +14,7 @@ QString key(DialogPlace place)
     case DialogPlace::Import: return QStringLiteral("folders/import");
     case DialogPlace::Project: return QStringLiteral("folders/project");
     case DialogPlace::Export: return QStringLiteral("folders/export");
+    case DialogPlace::Picture: return QStringLiteral("folders/picture");
     }
     return {};
 }

@@ -18,6 +18,8 @@ public:
 
     virtual QCoro::Task<std::optional<ImageSource>> pasteImage() = 0;
     virtual QCoro::Task<std::optional<ImageSource>> pickImage() = 0;
+    // The same for a backdrop picture: its own dialog title and folder.
+    virtual QCoro::Task<std::optional<ImageSource>> pickPicture() = 0;
     virtual QCoro::Task<ImageSource> readImage(QString path) = 0;
     // Returns the path written to.
     virtual QCoro::Task<std::optional<QString>> saveBytes(QByteArray bytes, QString suggestedName,

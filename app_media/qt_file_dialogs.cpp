@@ -37,6 +37,7 @@ QString title(DialogPlace place, bool saving)
     case DialogPlace::Import: return QStringLiteral("Import image");
     case DialogPlace::Project: return saving ? QStringLiteral("Save project") : QStringLiteral("Open project");
     case DialogPlace::Export: return QStringLiteral("Save image");
+    case DialogPlace::Picture: return QStringLiteral("Choose backdrop picture");
     }
     return {};
 }

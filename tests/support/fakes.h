@@ -117,6 +117,12 @@ public:
         if (failure) std::rethrow_exception(failure);
         co_return picked;
     }
+    QCoro::Task<std::optional<ImageSource>> pickPicture() override
+    {
+        ++picturePicks;
+        if (failure) std::rethrow_exception(failure);
+        co_return picked;
+    }
     QCoro::Task<ImageSource> readImage(QString path) override
     {
         readPaths.append(path);
@@ -156,6 +162,7 @@ public:
 
     std::optional<ImageSource> clipboard;
     std::optional<ImageSource> picked;
+    int picturePicks = 0;
     QByteArray fileBytes;
     std::optional<QString> saveAnswer;
     std::optional<ImageSource> projectFile;

@@ -335,7 +335,7 @@ QCoro::Task<> EditorPageCubit::sample()
 QCoro::Task<> EditorPageCubit::choosePicture()
 {
     return perform([this]() -> QCoro::Task<> {
-        auto picking = whileOpen(media_->pickImage());
+        auto picking = whileOpen(media_->pickPicture());
         std::optional<ImageSource> picked = co_await picking;
         if (!picked) co_return;
         auto decoding = whileOpen(ImageLoader::load(picked->bytes));

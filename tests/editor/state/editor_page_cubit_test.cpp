@@ -111,6 +111,7 @@ TEST_F(EditorPageCubitTest, ABackdropPicture_IsChosenSavedRestoredAndKeptAcrossA
     const QByteArray green = testimages::encoded({60, 40}, QColor(0, 200, 0));
 
     await(cubit->choosePicture());  // cancelled
+    EXPECT_EQ(media->picturePicks, 1);
     EXPECT_FALSE(state().picture);
     EXPECT_EQ(state().settings.backdrop, 0);
 
