@@ -127,9 +127,19 @@ double threadCpuMs()
 // wall time from update() to the first paint of the canvas, inspector, status
 // and rail tiles; "ui" is the UI thread's CPU time until the fourteen
 // thumbnails have landed and been painted too; "all" the wall time until then.
+//
+// The argument: 0 the default look; 1 the blurred image behind, padding
+// stepped (the blur is kept from frame to frame); 2 the same with the blur
+// itself stepped, worked out anew for every frame.
 void PageSettingsChange(benchmark::State& state)
 {
     ShownPage shown;
+    const int look = int(state.range(0));
+    if (look > 0) {
+        shown.cubit.update(shown.cubit.state().settings.copyWith({.backdrop = 2}));
+        QApplication::processEvents();
+        shown.waitForThumbnails();
+    }
     std::vector<double> frame;
     std::vector<double> ui;
     std::vector<double> all;
@@ -138,8 +148,10 @@ void PageSettingsChange(benchmark::State& state)
         QElapsedTimer wall;
         wall.start();
         const double cpu = threadCpuMs();
-        const EditorSettings next =
-            shown.cubit.state().settings.copyWith({.padding = 0.05 + 0.002 * (step++ % 100)});
+        const double stepped = 0.002 * (step++ % 100);
+        const EditorSettings next = look == 2
+                                        ? shown.cubit.state().settings.copyWith({.backdropBlur = 0.02 + stepped})
+                                        : shown.cubit.state().settings.copyWith({.padding = 0.05 + stepped});
         shown.cubit.update(next);
         QApplication::processEvents();
         frame.push_back(wall.nsecsElapsed() / 1e6);
@@ -153,7 +165,7 @@ void PageSettingsChange(benchmark::State& state)
 }
 
 BENCHMARK(WindowFill)->Unit(benchmark::kMillisecond);
-BENCHMARK(PageSettingsChange)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(PageSettingsChange)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 }  // namespace
 }  // namespace pexiltrove

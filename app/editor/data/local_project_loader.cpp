@@ -73,15 +73,9 @@ void writeKey(std::string& out, const char* key)
     out += "\":";
 }
 
-void writeSettings(std::string& out, const EditorSettings& s)
+void writeValue(std::string& out, const EditorSettings& s, const EditorSettingsField& f)
 {
-    out += '{';
-    bool first = true;
-    for (const EditorSettingsField& f : editorSettingsFields()) {
-        if (!first) out += ',';
-        first = false;
-        writeKey(out, f.key);
-        std::visit(
+    std::visit(
             [&](auto member) {
                 const auto& value = s.*member;
                 using Value = std::remove_cvref_t<decltype(value)>;
@@ -96,6 +90,17 @@ void writeSettings(std::string& out, const EditorSettings& s)
                 }
             },
             f.member);
+}
+
+void writeSettings(std::string& out, const EditorSettings& s)
+{
+    out += '{';
+    bool first = true;
+    for (const EditorSettingsField& f : editorSettingsFields()) {
+        if (!first) out += ',';
+        first = false;
+        writeKey(out, f.key);
+        writeValue(out, s, f);
     }
     out += '}';
 }
@@ -344,6 +349,13 @@ QByteArray settingsJson(const EditorSettings& settings)
 {
     std::string out;
     writeSettings(out, settings);
+    return toBytes(out);
+}
+
+QByteArray settingJson(const EditorSettings& settings, const EditorSettingsField& field)
+{
+    std::string out;
+    writeValue(out, settings, field);
     return toBytes(out);
 }
 

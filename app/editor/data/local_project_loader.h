@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/model/editor_project.h"
+#include "editor/model/editor_settings_fields.h"
 
 #include <QByteArray>
 
@@ -25,6 +26,7 @@ EditorProject decode(const QByteArray& bytes);
 // Pieces of the format for other writers: the "settings" object, and a
 // string with the format's escaping.
 QByteArray settingsJson(const EditorSettings& settings);
+QByteArray settingJson(const EditorSettings& settings, const EditorSettingsField& field);
 QByteArray jsonString(const QString& text);
 
 }  // namespace pexiltrove::LocalProjectLoader
