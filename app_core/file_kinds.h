@@ -11,6 +11,9 @@ namespace pexiltrove::FileKinds {
 // The project file's extension, without the dot.
 inline QString projectExtension() { return QStringLiteral("pexiltrove"); }
 
+// A style file's extension, without the dot.
+inline QString styleExtension() { return QStringLiteral("pexiltrove-style"); }
+
 // The images the open panel offers (the loader also takes GIF and BMP, which
 // others hand over, but does not advertise them).
 inline QStringList imageExtensions()

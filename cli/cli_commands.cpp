@@ -10,6 +10,7 @@
 #include "app_core/io/file_io.h"
 #include "app_core/limits.h"
 #include "editor/data/local_project_loader.h"
+#include "editor/data/style_library.h"
 #include "editor/model/export_format.h"
 #include "editor/render/composition_export.h"
 #include "editor/render/sample_image.h"
@@ -301,6 +302,34 @@ int sampleCommand(const CliOptions& options)
     }
     const Outcome outcome = attempt(options.output, [&] { writeFileReplacing(options.output, PngEncoder::encode(drawSamplePoster())); });
     return report({options.output}, {outcome}, options.quiet);
+}
+
+int styleCommand(const CliOptions& options)
+{
+    if (!options.inputs.isEmpty()) throw UsageError(QStringLiteral("style takes --from PROJECT, not an input"));
+    if (options.from.isEmpty()) throw UsageError(QStringLiteral("style needs --from PROJECT"));
+    if (QFileInfo(options.output).suffix() != FileKinds::styleExtension()) {
+        throw UsageError(QStringLiteral("the style \"%1\" must end in .%2").arg(options.output, FileKinds::styleExtension()));
+    }
+    const QString name = options.name.isEmpty() ? QFileInfo(options.from).completeBaseName() : options.name;
+    if (name.trimmed().isEmpty() || name.size() > StyleCodec::kMaxNameUnits) {
+        throw UsageError(QStringLiteral("a style's name has 1 to %1 characters").arg(StyleCodec::kMaxNameUnits));
+    }
+    const Outcome outcome = attempt(options.output, [&] {
+        const EditorProject project = readProject(options.from);
+        writeFileReplacing(options.output, StyleCodec::encode({.name = name, .settings = StyleCodec::styleOf(project.settings)}));
+    });
+    return report({options.from}, {outcome}, options.quiet);
+}
+
+int stylesCommand(const CliOptions& options)
+{
+    if (!options.inputs.isEmpty() || !options.output.isEmpty()) throw UsageError(QStringLiteral("styles takes nothing"));
+    for (const StyleLibrary::Entry& entry : StyleLibrary::list(StyleLibrary::folder())) {
+        const QString name = entry.style ? entry.style->name : QStringLiteral("(damaged: %1)").arg(entry.problem);
+        printLine(stdout, name + QLatin1Char('\t') + entry.path);
+    }
+    return 0;
 }
 
 }  // namespace pexiltrove

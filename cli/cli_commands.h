@@ -23,6 +23,8 @@ struct CliOptions {
     EditorSettings settings;                   // the options applied to the defaults
     std::vector<SettingsOption> settingsOptions;  // the same, to apply per image ("--preset auto")
     QString picture;    // --picture: a backdrop picture's file
+    QString from;       // style --from PROJECT
+    QString name;       // style --name
     bool quiet = false;
     int jobs = 0;       // --jobs; 0: one per core
 };
@@ -34,5 +36,8 @@ int renderCommand(const CliOptions& options);
 int projectCommand(const CliOptions& options);
 int inspectCommand(const CliOptions& options);
 int sampleCommand(const CliOptions& options);
+int styleCommand(const CliOptions& options);
+// Lists the saved styles of `StyleLibrary::folder()`.
+int stylesCommand(const CliOptions& options);
 
 }  // namespace pexiltrove

@@ -2,16 +2,20 @@
 #include "cli/cli_commands.h"
 #include "cli/decoder_noise_filter.h"
 #include "cli/settings_options.h"
+#include "editor/data/style_library.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <string_view>
+#include <vector>
 
 namespace pexiltrove {
 namespace {
 
-const char* const kUsage = "Usage: pexiltrove-cli compose|render|project|inspect|sample ... (see pexiltrove-cli --help)\n";
+const char* const kUsage =
+    "Usage: pexiltrove-cli compose|render|project|inspect|sample|style|styles ... (see pexiltrove-cli --help)\n";
 
 int usageError(const QString& problem)
 {
@@ -37,7 +41,23 @@ int main(int argc, char** argv)
     filterDecoderNoise();
     // No window: the offscreen platform unless the caller chose one.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
+    // Qt takes "-style" and "--style" for itself and drops them from its
+    // arguments; ours are read from argv as given, and Qt is given the rest.
+    QStringList arguments;
+    std::vector<char*> forQt;
+    for (int i = 0; i < argc; ++i) {
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+        const std::string_view argument(argv[i]);
+        if ((argument == "--style" || argument == "-style") && i + 1 < argc) {
+            arguments.append(QString::fromLocal8Bit(argv[++i]));
+            continue;
+        }
+        if (argument.starts_with("--style=") || argument.starts_with("-style=")) continue;
+        forQt.push_back(argv[i]);
+    }
+    int qtArgc = int(forQt.size());
+    forQt.push_back(nullptr);
+    QGuiApplication application(qtArgc, forQt.data());
     QGuiApplication::setApplicationName(QStringLiteral("pexiltrove-cli"));
     QGuiApplication::setApplicationVersion(QStringLiteral(PEXILTROVE_VERSION));
 
@@ -49,7 +69,9 @@ int main(int argc, char** argv)
         "  render PROJECT     render a .pexiltrove project to -o OUTPUT (.png, .jpg or .jpeg)\n"
         "  project IMAGE      write a .pexiltrove project of the image to -o OUTPUT\n"
         "  inspect PROJECT    print a project's name, image size and settings as JSON\n"
-        "  sample             write the sample poster to -o OUTPUT.png\n\n"
+        "  sample             write the sample poster to -o OUTPUT.png\n"
+        "  style              write the look of --from PROJECT as a style file to -o OUTPUT.pexiltrove-style\n"
+        "  styles             list the saved styles: name, then file\n\n"
         "Settings for --set KEY=VALUE (backdrop: 0 colours, 1 picture, 2 the image blurred):\n") + settingsKeysHelp());
     parser.addHelpOption();
     parser.addVersionOption();
@@ -62,10 +84,13 @@ int main(int argc, char** argv)
         {QStringLiteral("canvas"), QStringLiteral("A canvas size: classic, wide, square, portrait, story or large."), QStringLiteral("NAME")},
         {QStringLiteral("set"), QStringLiteral("A setting by its project key, e.g. padding=0.08, colorA=#FFEEDD, browserFrame=true."), QStringLiteral("KEY=VALUE")},
         {QStringLiteral("jobs"), QStringLiteral("compose: images worked on at once (default: one per core; fewer when memory is short)."), QStringLiteral("N")},
+        {QStringLiteral("style"), QStringLiteral("A style: a .pexiltrove-style file, or the name of a saved style; applied in order with --preset and --set."), QStringLiteral("FILE|NAME")},
+        {QStringLiteral("from"), QStringLiteral("style: the project whose look becomes the style."), QStringLiteral("PROJECT")},
+        {QStringLiteral("name"), QStringLiteral("style: the style's name (default: the project's file name)."), QStringLiteral("NAME")},
         {QStringLiteral("picture"), QStringLiteral("compose, project: a picture (PNG, JPEG or WebP) for the backdrop; the backdrop becomes it unless --set backdrop says otherwise."), QStringLiteral("FILE")},
         {QStringLiteral("quiet"), QStringLiteral("Print nothing but errors.")},
     });
-    if (!parser.parse(QGuiApplication::arguments())) return usageError(parser.errorText());
+    if (!parser.parse(arguments)) return usageError(parser.errorText());
     if (parser.isSet(QStringLiteral("help"))) {
         std::fputs(parser.helpText().toUtf8().constData(), stdout);
         return 0;
@@ -85,6 +110,8 @@ int main(int argc, char** argv)
     options.outDir = parser.value(QStringLiteral("out-dir"));
     options.format = parser.value(QStringLiteral("format"));
     options.quiet = parser.isSet(QStringLiteral("quiet"));
+    options.from = parser.value(QStringLiteral("from"));
+    options.name = parser.value(QStringLiteral("name"));
     if (parser.isSet(QStringLiteral("jobs"))) {
         bool ok = false;
         options.jobs = parser.value(QStringLiteral("jobs")).toInt(&ok);
@@ -92,13 +119,18 @@ int main(int argc, char** argv)
     }
     options.picture = parser.value(QStringLiteral("picture"));
     if (!options.picture.isEmpty()) options.settings.backdrop = std::int64_t(BackdropKind::Picture);
-    options.settingsOptions = settingsOptionsInOrder(QGuiApplication::arguments());
+    options.settingsOptions = settingsOptionsInOrder(arguments);
+    if (const auto problem = resolveStyles(options.settingsOptions, StyleLibrary::folder())) {
+        if (problem->usage) return usageError(problem->message);
+        std::fprintf(stderr, "%s\n", problem->message.toUtf8().constData());
+        return 1;
+    }
     for (const SettingsOption& option : options.settingsOptions) {
         if (const auto problem = applySettingsOption(options.settings, option)) return usageError(*problem);
     }
     const bool takesSettings = command == QStringLiteral("compose") || command == QStringLiteral("project");
     if (!takesSettings && (!options.settingsOptions.empty() || !options.picture.isEmpty())) {
-        return usageError(QStringLiteral("%1 takes no --preset, --canvas, --set or --picture").arg(command));
+        return usageError(QStringLiteral("%1 takes no --preset, --canvas, --set, --style or --picture").arg(command));
     }
 
     try {
@@ -107,6 +139,8 @@ int main(int argc, char** argv)
         if (command == QStringLiteral("project")) return projectCommand(options);
         if (command == QStringLiteral("inspect")) return inspectCommand(options);
         if (command == QStringLiteral("sample")) return sampleCommand(options);
+        if (command == QStringLiteral("style")) return styleCommand(options);
+        if (command == QStringLiteral("styles")) return stylesCommand(options);
         return usageError(QStringLiteral("unknown command \"%1\"").arg(command));
     } catch (const UsageError& error) {
         return usageError(QString::fromUtf8(error.what()));

@@ -2,6 +2,8 @@
 
 #include "editor/model/editor_settings_fields.h"
 #include "editor/model/style_presets.h"
+#include "app_core/format_error.h"
+#include "editor/data/style_library.h"
 #include "editor/render/image_colours.h"
 
 #include <QRegularExpression>
@@ -126,7 +128,8 @@ std::vector<SettingsOption> settingsOptionsInOrder(const QStringList& arguments)
         SettingsOption::Kind kind;
     } kinds[] = {{"--preset", SettingsOption::Kind::Preset},
                  {"--canvas", SettingsOption::Kind::Canvas},
-                 {"--set", SettingsOption::Kind::Set}};
+                 {"--set", SettingsOption::Kind::Set},
+                 {"--style", SettingsOption::Kind::Style}};
     std::vector<SettingsOption> options;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
@@ -167,11 +170,35 @@ std::optional<QString> applySettingsOption(EditorSettings& settings, const Setti
             }
         }
         return QStringLiteral("unknown canvas \"%1\"; the canvases are %2").arg(option.value, canvasNames());
+    case SettingsOption::Kind::Style:
+        if (!option.style) return QStringLiteral("the style \"%1\" was not read").arg(option.value);
+        settings = StyleCodec::applied(settings, *option.style);
+        return std::nullopt;
     case SettingsOption::Kind::Set: {
         const qsizetype equals = option.value.indexOf(QLatin1Char('='));
         if (equals <= 0) return QStringLiteral("--set takes KEY=VALUE, not \"%1\"").arg(option.value);
         return setField(settings, option.value.left(equals), option.value.mid(equals + 1));
     }
+    }
+    return std::nullopt;
+}
+
+std::optional<StyleProblem> resolveStyles(std::vector<SettingsOption>& options, const QString& folder)
+{
+    for (SettingsOption& option : options) {
+        if (option.kind != SettingsOption::Kind::Style) continue;
+        try {
+            const std::optional<StyleCodec::EditorStyle> style = StyleLibrary::resolve(option.value, folder);
+            if (!style) {
+                return StyleProblem{
+                    QStringLiteral("no style \"%1\": neither a file nor a saved style (pexiltrove-cli styles lists them)")
+                        .arg(option.value),
+                    true};
+            }
+            option.style = style->settings;
+        } catch (...) {
+            return StyleProblem{option.value + QStringLiteral(": ") + userMessage(std::current_exception()), false};
+        }
     }
     return std::nullopt;
 }

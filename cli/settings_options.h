@@ -9,12 +9,23 @@
 
 namespace pexiltrove {
 
-// --preset, --canvas and --set, in the order they were given on the command line.
+// --preset, --canvas, --set and --style, in the order they were given on the command line.
 struct SettingsOption {
-    enum class Kind { Preset, Canvas, Set };
+    enum class Kind { Preset, Canvas, Set, Style };
     Kind kind;
     QString value;
+    // A --style's settings, read once by resolveStyles.
+    std::optional<EditorSettings::Patch> style{};
 };
+
+// Reads each --style (a file, or a saved style's name in `folder`); what is
+// wrong with the first that cannot be: a usage error when there is no such
+// style, a failed input when its file cannot be read or is damaged.
+struct StyleProblem {
+    QString message;
+    bool usage = false;
+};
+std::optional<StyleProblem> resolveStyles(std::vector<SettingsOption>& options, const QString& folder);
 
 std::vector<SettingsOption> settingsOptionsInOrder(const QStringList& arguments);
 

@@ -4,12 +4,14 @@
 #include "app_core/limits.h"
 #include "cli/job_memory.h"
 #include "editor/data/local_project_loader.h"
+#include "editor/data/style_codec.h"
 #include "support/images.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -34,6 +36,10 @@ protected:
     {
         QProcess process;
         process.setWorkingDirectory(dir.path());
+        // Saved styles come from here, never from the real user's folder.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+        process.setProcessEnvironment(environment);
         process.start(QStringLiteral(PEXILTROVE_CLI_PATH), arguments);
         EXPECT_TRUE(process.waitForFinished(120'000));
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "crashed";
@@ -366,6 +372,48 @@ TEST_F(CliTest, APictureBackdrop_ComposesAndTravelsInTheProject)
     EXPECT_TRUE(broken.err.startsWith("broken.png: ")) << broken.err.toStdString();
     EXPECT_FALSE(QFile::exists(path("x.png")));
     EXPECT_EQ(cli({"render", "p.pexiltrove", "-o", "y.png", "--picture", "green.png"}).exitCode, 2);
+}
+
+TEST_F(CliTest, Styles_FromAProject_ByFileOrName_InOrder_TheSamePixelsAsTheProject)
+{
+    put("shot.png", testimages::encoded({300, 200}, Qt::white));
+    ASSERT_EQ(cli({"project", "shot.png", "-o", "look.pexiltrove", "--preset", "midnight", "--set", "padding=0.05", "--set",
+                   "borderWidth=0.01", "--set", "rotation=1"})
+                  .exitCode,
+              0);
+    ASSERT_EQ(cli({"style", "--from", "look.pexiltrove", "-o", "dark.pexiltrove-style", "--name", "Docs dark"}).exitCode, 0);
+    const StyleCodec::EditorStyle style = StyleCodec::decode(contents("dark.pexiltrove-style"));
+    EXPECT_EQ(style.name, "Docs dark");
+    EXPECT_FALSE(style.settings.rotation.has_value());  // the framing stays with the image
+
+    // Saved: listed by name, a damaged one listed as such and left in place.
+    const QString saved = path("data/Pexiltrove/Pexiltrove/styles");
+    ASSERT_TRUE(QDir().mkpath(saved));
+    ASSERT_TRUE(QFile::copy(path("dark.pexiltrove-style"), saved + "/dark.pexiltrove-style"));
+    put("data/Pexiltrove/Pexiltrove/styles/broken.pexiltrove-style", "{\"format\":");
+    const CliRun listed = cli({"styles"});
+    ASSERT_EQ(listed.exitCode, 0);
+    EXPECT_EQ(listed.out, "(damaged: This style is damaged or has invalid settings.)\t" + saved + "/broken.pexiltrove-style\n" +
+                              "Docs dark\t" + saved + "/dark.pexiltrove-style\n");
+
+    // By name (any case) or by file: the look of the project, pixel for pixel.
+    ASSERT_EQ(cli({"render", "look.pexiltrove", "-o", "project.png", "--quiet"}).exitCode, 0);
+    ASSERT_EQ(cli({"compose", "shot.png", "-o", "named.png", "--style", "docs DARK", "--set", "rotation=1", "--quiet"}).exitCode, 0);
+    ASSERT_EQ(cli({"compose", "shot.png", "-o", "file.png", "--style=dark.pexiltrove-style", "--set", "rotation=1", "--quiet"}).exitCode, 0);
+    EXPECT_EQ(QImage(path("named.png")), QImage(path("project.png")));
+    EXPECT_EQ(QImage(path("file.png")), QImage(path("project.png")));
+    // In order: a --set before the style is overridden by it, one after it wins.
+    ASSERT_EQ(cli({"project", "shot.png", "-o", "o.pexiltrove", "--set", "padding=0.2", "--style", "dark", "--set", "shadow=0"}).exitCode, 0);
+    const EditorSettings ordered = LocalProjectLoader::decode(contents("o.pexiltrove")).settings;
+    EXPECT_EQ(ordered.padding, 0.05);
+    EXPECT_EQ(ordered.shadow, 0.0);
+
+    EXPECT_EQ(cli({"compose", "shot.png", "-o", "x.png", "--style", "nope"}).exitCode, 2);
+    const CliRun broken = cli({"compose", "shot.png", "-o", "x.png", "--style", "broken"});
+    EXPECT_EQ(broken.exitCode, 1);
+    EXPECT_EQ(broken.err, "broken: This style is damaged or has invalid settings.\n");
+    EXPECT_FALSE(QFile::exists(path("x.png")));
+    EXPECT_EQ(cli({"style", "--from", "look.pexiltrove", "-o", "dark.json"}).exitCode, 2);
 }
 
 TEST_F(CliTest, Sample_WritesThePoster)
