@@ -8,6 +8,11 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <stdexcept>
+
 namespace pexiltrove::StyleLibrary {
 
 QString folder()
@@ -22,12 +27,79 @@ StyleCodec::EditorStyle readFile(const QString& path)
         readFileLimited(path, StyleCodec::kMaxStyleBytes, QStringLiteral("This style is damaged or has invalid settings.")));
 }
 
+namespace {
+
+const QString kOrderFile = QStringLiteral("order.json");
+
+QStringList order(const QString& folder)
+{
+    QStringList names;
+    try {
+        const QByteArray bytes = readFileLimited(QDir(folder).filePath(kOrderFile), 1 << 20, QString());
+        const auto json = nlohmann::json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
+        if (!json.is_array()) return {};
+        for (const auto& name : json) {
+            if (name.is_string()) names.append(QString::fromStdString(name.get<std::string>()));
+        }
+    } catch (...) {
+        return {};  // none yet, or unreadable: the names' order
+    }
+    return names;
+}
+
+QString slug(const QString& name)
+{
+    QString out;
+    for (const QChar c : name.toLower()) {
+        if (c.isLetterOrNumber() && c.unicode() < 128) {
+            out += c;
+        } else if (!out.isEmpty() && !out.endsWith(QLatin1Char('-'))) {
+            out += QLatin1Char('-');
+        }
+    }
+    while (out.endsWith(QLatin1Char('-'))) out.chop(1);
+    return out.isEmpty() ? QStringLiteral("style") : out.left(60);
+}
+
+}  // namespace
+
+QString add(const QString& folder, const StyleCodec::EditorStyle& style)
+{
+    if (!QDir().mkpath(folder)) throw std::runtime_error("The styles folder cannot be made.");
+    const QString base = slug(style.name);
+    const QString extension = QLatin1Char('.') + FileKinds::styleExtension();
+    QString path = QDir(folder).filePath(base + extension);
+    for (int n = 2; QFileInfo::exists(path); ++n) path = QDir(folder).filePath(base + QLatin1Char('-') + QString::number(n) + extension);
+    writeFileReplacing(path, StyleCodec::encode(style));
+    return path;
+}
+
+void replace(const QString& path, const StyleCodec::EditorStyle& style)
+{
+    writeFileReplacing(path, StyleCodec::encode(style));
+}
+
+void setOrder(const QString& folder, const QStringList& fileNames)
+{
+    if (!QDir().mkpath(folder)) throw std::runtime_error("The styles folder cannot be made.");
+    nlohmann::json names = nlohmann::json::array();
+    for (const QString& name : fileNames) names.push_back(name.toStdString());
+    const std::string text = names.dump(2) + "\n";
+    writeFileReplacing(QDir(folder).filePath(kOrderFile), QByteArray(text.data(), qsizetype(text.size())));
+}
+
 std::vector<Entry> list(const QString& folder)
 {
     std::vector<Entry> entries;
     const QDir dir(folder);
-    for (const QFileInfo& file :
-         dir.entryInfoList({QStringLiteral("*.") + FileKinds::styleExtension()}, QDir::Files, QDir::Name)) {
+    QFileInfoList files = dir.entryInfoList({QStringLiteral("*.") + FileKinds::styleExtension()}, QDir::Files, QDir::Name);
+    const QStringList given = order(folder);
+    std::stable_sort(files.begin(), files.end(), [&](const QFileInfo& a, const QFileInfo& b) {
+        const qsizetype x = given.indexOf(a.fileName());
+        const qsizetype y = given.indexOf(b.fileName());
+        return (x < 0 ? given.size() : x) < (y < 0 ? given.size() : y);
+    });
+    for (const QFileInfo& file : files) {
         Entry entry{.path = file.absoluteFilePath(), .style = std::nullopt, .problem = {}};
         try {
             entry.style = readFile(entry.path);

@@ -24,8 +24,22 @@ struct Entry {
     QString problem;
 };
 
-// Every style file in `folder`, by file name.
+// Every style file in `folder`: in the order the user gave them, then any
+// others by file name.
 std::vector<Entry> list(const QString& folder);
+
+// A new file for `style` in `folder` (made when missing), named after the
+// style — lower-case letters, digits and dashes, "-2", "-3", … when taken —
+// written by replace-by-rename; its path. Throws when it cannot be written.
+QString add(const QString& folder, const StyleCodec::EditorStyle& style);
+
+// `style` written over the file at `path`, by replace-by-rename: renaming a
+// style keeps its file, so a folder under version control sees one change.
+void replace(const QString& path, const StyleCodec::EditorStyle& style);
+
+// The user's order: file names (without folders). Kept in "order.json" in the
+// folder; a damaged one counts as none.
+void setOrder(const QString& folder, const QStringList& fileNames);
 
 // A style file read and checked; a FormatError (or a file error) when it cannot be.
 StyleCodec::EditorStyle readFile(const QString& path);
