@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -17,14 +18,9 @@ namespace {
 
 constexpr int kSizes[] = {16, 22, 24, 32, 48, 64, 128, 256, 512};
 
-// A sheet with a folded corner and the mark on it.
-QImage projectIcon(int side)
+// A sheet with a folded corner; returns the sheet's rectangle.
+QRectF paintSheet(QPainter& painter, double s)
 {
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const double s = side;
     const QRectF sheet(0.14 * s, 0.04 * s, 0.72 * s, 0.92 * s);
     const double fold = 0.22 * s;
     QPainterPath outline;
@@ -44,10 +40,45 @@ QImage projectIcon(int side)
     corner.closeSubpath();
     painter.fillPath(corner, AppTheme::color(AppTheme::BlueTint));
     painter.drawPath(corner);
+    return sheet;
+}
+
+// The project: the sheet with the mark on it.
+QImage projectIcon(int side)
+{
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double s = side;
+    const QRectF sheet = paintSheet(painter, s);
     const double mark = 0.44 * s;
     painter.translate(0.5 * s - mark / 2, sheet.bottom() - mark - 0.12 * s);
     const QColor blue = AppTheme::color(AppTheme::BrandBlue);
     BrandMarkPainter(blue, blue).paint(painter, QSizeF(mark, mark));
+    return image;
+}
+
+// A style: the sheet with a look on it — a gradient swatch holding a small card.
+QImage styleIcon(int side)
+{
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double s = side;
+    const QRectF sheet = paintSheet(painter, s);
+    const QRectF swatch(sheet.left() + 0.1 * s, sheet.bottom() - 0.56 * s, sheet.width() - 0.2 * s, 0.44 * s);
+    QLinearGradient gradient(swatch.topLeft(), swatch.bottomRight());
+    gradient.setColorAt(0, QColor(0xDC, 0xE7, 0xFF));
+    gradient.setColorAt(1, AppTheme::color(AppTheme::BrandBlue));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(gradient);
+    painter.drawRoundedRect(swatch, 0.05 * s, 0.05 * s);
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(swatch.adjusted(0.2 * swatch.width(), 0.24 * swatch.height(), -0.2 * swatch.width(),
+                                            -0.24 * swatch.height()),
+                            0.02 * s, 0.02 * s);
     return image;
 }
 
@@ -74,7 +105,8 @@ int main(int argc, char** argv)
     for (int side : kSizes) {
         const QString folder = root + QStringLiteral("%1x%1/").arg(side);
         if (!save(BrandIcon::pixmap(side).toImage(), folder + QStringLiteral("apps/app.pexiltrove.Pexiltrove.png")) ||
-            !save(projectIcon(side), folder + QStringLiteral("mimetypes/application-vnd.pexiltrove.project+json.png"))) {
+            !save(projectIcon(side), folder + QStringLiteral("mimetypes/application-vnd.pexiltrove.project+json.png")) ||
+            !save(styleIcon(side), folder + QStringLiteral("mimetypes/application-vnd.pexiltrove.style+json.png"))) {
             return 1;
         }
     }

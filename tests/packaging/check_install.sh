@@ -18,6 +18,7 @@ expected=(
   share/icons/hicolor/16x16/apps/app.pexiltrove.Pexiltrove.png
   share/icons/hicolor/512x512/apps/app.pexiltrove.Pexiltrove.png
   share/icons/hicolor/48x48/mimetypes/application-vnd.pexiltrove.project+json.png
+  share/icons/hicolor/48x48/mimetypes/application-vnd.pexiltrove.style+json.png
 )
 for file in "${expected[@]}"; do
   [ -s "$prefix/$file" ] || { echo "not installed: $file"; exit 1; }

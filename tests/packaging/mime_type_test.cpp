@@ -1,4 +1,5 @@
 #include "editor/data/local_project_loader.h"
+#include "editor/data/style_codec.h"
 #include "support/images.h"
 
 #include <QDir>
@@ -37,6 +38,14 @@ TEST(ProjectMimeType, GlobMagicAndParentMatchARealProject)
     EXPECT_EQ(database.mimeTypeForData(project).name(), "application/vnd.pexiltrove.project+json") << "the magic";
     EXPECT_NE(database.mimeTypeForData(QByteArray(R"({"format":"other"})")).name(), byName.name());
     EXPECT_EQ(database.mimeTypeForFile("poster.png", QMimeDatabase::MatchExtension).name(), "image/png");
+
+    // Style files: by name, and by content as written or written compactly by hand.
+    const QMimeType style = database.mimeTypeForFile("docs.pexiltrove-style", QMimeDatabase::MatchExtension);
+    EXPECT_EQ(style.name(), "application/vnd.pexiltrove.style+json");
+    EXPECT_EQ(style.comment(), "Pexiltrove style");
+    EXPECT_TRUE(style.inherits("application/json"));
+    EXPECT_EQ(database.mimeTypeForData(StyleCodec::encode({.name = "Docs", .settings = {}})).name(), style.name());
+    EXPECT_EQ(database.mimeTypeForData(QByteArray(R"({"format":"pexiltrove-style","version":1})")).name(), style.name());
 }
 
 }  // namespace
