@@ -43,43 +43,47 @@ QRectF paintSheet(QPainter& painter, double s)
     return sheet;
 }
 
-// The project: the sheet with the mark on it.
-QImage projectIcon(int side)
+// A transparent square of `side`, a sheet drawn on it by paintSheet, and what
+// `paintOn` adds to the sheet.
+template <typename PaintOn>
+QImage sheetIcon(int side, PaintOn paintOn)
 {
     QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    const double s = side;
-    const QRectF sheet = paintSheet(painter, s);
-    const double mark = 0.44 * s;
-    painter.translate(0.5 * s - mark / 2, sheet.bottom() - mark - 0.12 * s);
-    const QColor blue = AppTheme::color(AppTheme::BrandBlue);
-    BrandMarkPainter(blue, blue).paint(painter, QSizeF(mark, mark));
+    const QRectF sheet = paintSheet(painter, side);
+    paintOn(painter, double(side), sheet);
     return image;
+}
+
+// The project: the sheet with the mark on it.
+QImage projectIcon(int side)
+{
+    return sheetIcon(side, [](QPainter& painter, double s, const QRectF& sheet) {
+        const double mark = 0.44 * s;
+        painter.translate(0.5 * s - mark / 2, sheet.bottom() - mark - 0.12 * s);
+        const QColor blue = AppTheme::color(AppTheme::BrandBlue);
+        BrandMarkPainter(blue, blue).paint(painter, QSizeF(mark, mark));
+    });
 }
 
 // A style: the sheet with a look on it — a gradient swatch holding a small card.
 QImage styleIcon(int side)
 {
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const double s = side;
-    const QRectF sheet = paintSheet(painter, s);
-    const QRectF swatch(sheet.left() + 0.1 * s, sheet.bottom() - 0.56 * s, sheet.width() - 0.2 * s, 0.44 * s);
-    QLinearGradient gradient(swatch.topLeft(), swatch.bottomRight());
-    gradient.setColorAt(0, QColor(0xDC, 0xE7, 0xFF));
-    gradient.setColorAt(1, AppTheme::color(AppTheme::BrandBlue));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(gradient);
-    painter.drawRoundedRect(swatch, 0.05 * s, 0.05 * s);
-    painter.setBrush(Qt::white);
-    painter.drawRoundedRect(swatch.adjusted(0.2 * swatch.width(), 0.24 * swatch.height(), -0.2 * swatch.width(),
-                                            -0.24 * swatch.height()),
-                            0.02 * s, 0.02 * s);
-    return image;
+    return sheetIcon(side, [](QPainter& painter, double s, const QRectF& sheet) {
+        const QRectF swatch(sheet.left() + 0.1 * s, sheet.bottom() - 0.56 * s, sheet.width() - 0.2 * s, 0.44 * s);
+        QLinearGradient gradient(swatch.topLeft(), swatch.bottomRight());
+        gradient.setColorAt(0, QColor(0xDC, 0xE7, 0xFF));
+        gradient.setColorAt(1, AppTheme::color(AppTheme::BrandBlue));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(gradient);
+        painter.drawRoundedRect(swatch, 0.05 * s, 0.05 * s);
+        painter.setBrush(Qt::white);
+        painter.drawRoundedRect(swatch.adjusted(0.2 * swatch.width(), 0.24 * swatch.height(), -0.2 * swatch.width(),
+                                                -0.24 * swatch.height()),
+                                0.02 * s, 0.02 * s);
+    });
 }
 
 bool save(const QImage& image, const QString& path)

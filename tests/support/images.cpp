@@ -1,5 +1,7 @@
 #include "support/images.h"
 
+#include <QPainter>
+
 #include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
@@ -19,6 +21,19 @@ QByteArray encoded(QSize size, QColor colour, const char* format)
     QImageWriter writer(&buffer, format);
     if (!writer.write(image)) qFatal("cannot encode test image as %s: %s", format, qPrintable(writer.errorString()));
     return bytes;
+}
+
+QImage stripes(QSize size, std::initializer_list<std::pair<double, QRgb>> bands)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    double start = 0;
+    for (const auto& [end, colour] : bands) {
+        painter.fillRect(QRectF(start * size.width(), 0, (end - start) * size.width(), size.height()), QColor::fromRgba(colour));
+        start = end;
+    }
+    painter.end();
+    return image;
 }
 
 QImage decode(const QByteArray& bytes)

@@ -5,12 +5,19 @@
 #include <QImage>
 #include <QSize>
 
+#include <initializer_list>
+#include <utility>
+
 namespace pexiltrove {
 
 namespace testimages {
 
 // A small image of one colour, encoded in `format` ("png", "jpg", "webp", ...).
 QByteArray encoded(QSize size, QColor colour = QColor(40, 120, 220), const char* format = "png");
+
+// Vertical stripes, premultiplied ARGB: each band is (the fraction of the
+// width where it ends, its colour).
+QImage stripes(QSize size, std::initializer_list<std::pair<double, QRgb>> bands);
 
 // Decodes encoded bytes with Qt's own reader.
 QImage decode(const QByteArray& bytes);

@@ -1,4 +1,5 @@
 #include "app_core/image/decoded_image.h"
+#include "support/images.h"
 #include "editor/render/composition_layout.h"
 #include "editor/render/composition_renderer.h"
 
@@ -28,15 +29,7 @@ DecodedImage filled(QSize size, QRgb colour)
 // Vertical stripes: (fraction of the width where each ends, colour).
 DecodedImage stripes(QSize size, std::initializer_list<std::pair<double, QRgb>> bands)
 {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&image);
-    double start = 0;
-    for (const auto& [end, colour] : bands) {
-        painter.fillRect(QRectF(start * size.width(), 0, (end - start) * size.width(), size.height()), QColor::fromRgba(colour));
-        start = end;
-    }
-    painter.end();
-    return DecodedImage(image);
+    return DecodedImage(testimages::stripes(size, bands));
 }
 
 // A cut-out: an opaque disc filling the middle of a transparent square.

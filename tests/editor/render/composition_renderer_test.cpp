@@ -1,4 +1,5 @@
 #include "app_core/image/decoded_image.h"
+#include "support/images.h"
 #include "editor/render/composition_renderer.h"
 
 #include "editor/render/composition_layout.h"
@@ -17,15 +18,7 @@ namespace {
 // A source of vertical stripes: each entry is (fraction of the width where it ends, colour).
 DecodedImage stripes(QSize size, std::initializer_list<std::pair<double, QRgb>> bands)
 {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&image);
-    double start = 0;
-    for (const auto& [end, colour] : bands) {
-        painter.fillRect(QRectF(start * size.width(), 0, (end - start) * size.width(), size.height()), QColor::fromRgba(colour));
-        start = end;
-    }
-    painter.end();
-    return DecodedImage(image);
+    return DecodedImage(testimages::stripes(size, bands));
 }
 
 QImage render(const EditorSettings& settings, const DecodedImage& source, QSize size = {1600, 1200},
