@@ -23,6 +23,14 @@ FileTypeGroup projectFiles()
     return FileTypeGroup{.label = QStringLiteral("Pexiltrove project"), .extensions = {FileKinds::projectExtension()}, .typeIdentifiers = {}};
 }
 
+FileTypeGroup styleFiles()
+{
+    return FileTypeGroup{.label = QStringLiteral("Pexiltrove style"), .extensions = {FileKinds::styleExtension()}, .typeIdentifiers = {}};
+}
+
+// A style file is at most this big; the style's own check says so in its words.
+constexpr qint64 kMaxStyleFileBytes = 64 * 1024;
+
 }  // namespace
 
 QString DesktopMediaComposer::fileName(const QString& path)
@@ -58,6 +66,13 @@ QCoro::Task<std::optional<ImageSource>> DesktopMediaComposer::pickPicture()
     return pickImageAt(DialogPlace::Picture);
 }
 
+QCoro::Task<std::optional<ImageSource>> DesktopMediaComposer::pickStyle()
+{
+    auto choosing = chooseAndRead(DialogPlace::Style, styleFiles(), kMaxStyleFileBytes,
+                                  QStringLiteral("This style is damaged or has invalid settings."));
+    co_return co_await choosing;
+}
+
 QCoro::Task<std::optional<ImageSource>> DesktopMediaComposer::pickImageAt(DialogPlace place)
 {
     auto choosing = chooseAndRead(place,
@@ -79,10 +94,12 @@ QCoro::Task<ImageSource> DesktopMediaComposer::readImage(QString path)
 QCoro::Task<std::optional<QString>> DesktopMediaComposer::saveBytes(QByteArray bytes, QString suggestedName,
                                                                      QString extension)
 {
-    // Projects and exports each keep their own folder.
+    // Projects, styles and exports each keep their own folder.
     const bool project = extension == FileKinds::projectExtension();
-    const DialogPlace place = project ? DialogPlace::Project : DialogPlace::Export;
+    const bool style = extension == FileKinds::styleExtension();
+    const DialogPlace place = project ? DialogPlace::Project : style ? DialogPlace::Style : DialogPlace::Export;
     const FileTypeGroup files = project ? projectFiles()
+                                : style ? styleFiles()
                                         : FileTypeGroup{.label = extension.toUpper() + QStringLiteral(" image"),
                                                         .extensions = {extension},
                                                         .typeIdentifiers = {}};

@@ -18,6 +18,7 @@ public:
     QCoro::Task<std::optional<ImageSource>> pasteImage() override;
     QCoro::Task<std::optional<ImageSource>> pickImage() override;
     QCoro::Task<std::optional<ImageSource>> pickPicture() override;
+    QCoro::Task<std::optional<ImageSource>> pickStyle() override;
     QCoro::Task<ImageSource> readImage(QString path) override;
     QCoro::Task<std::optional<QString>> saveBytes(QByteArray bytes, QString suggestedName, QString extension) override;
     QCoro::Task<> copyImage(QByteArray pngBytes) override;

@@ -15,6 +15,7 @@ QString key(DialogPlace place)
     case DialogPlace::Project: return QStringLiteral("folders/project");
     case DialogPlace::Export: return QStringLiteral("folders/export");
     case DialogPlace::Picture: return QStringLiteral("folders/picture");
+    case DialogPlace::Style: return QStringLiteral("folders/style");
     }
     return {};
 }

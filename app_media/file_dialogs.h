@@ -19,7 +19,7 @@ struct FileTypeGroup {
 
 // What a panel is for: each opens in the folder where the last one of its
 // kind was used.
-enum class DialogPlace { Import, Project, Export, Picture };
+enum class DialogPlace { Import, Project, Export, Picture, Style };
 
 // The native open and save panels. An empty result means the user cancelled;
 // a panel that went away without an answer (its window destroyed) fails.

@@ -27,6 +27,8 @@ public:
     virtual QCoro::Task<> copyImage(QByteArray pngBytes) = 0;
     // The chosen project file's name and bytes, still encoded.
     virtual QCoro::Task<std::optional<ImageSource>> openProject() = 0;
+    // The chosen style file's name and bytes, unchecked (at most 64 KiB).
+    virtual QCoro::Task<std::optional<ImageSource>> pickStyle() = 0;
     // A project file named by path (opened from outside the app), still encoded.
     virtual QCoro::Task<ImageSource> readProject(QString path) = 0;
 };

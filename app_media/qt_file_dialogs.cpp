@@ -38,6 +38,7 @@ QString title(DialogPlace place, bool saving)
     case DialogPlace::Project: return saving ? QStringLiteral("Save project") : QStringLiteral("Open project");
     case DialogPlace::Export: return QStringLiteral("Save image");
     case DialogPlace::Picture: return QStringLiteral("Choose backdrop picture");
+    case DialogPlace::Style: return saving ? QStringLiteral("Export style") : QStringLiteral("Import style");
     }
     return {};
 }

@@ -54,6 +54,11 @@ public:
     void saveProject() override {}
     void openProject() override {}
     void choosePicture() override {}
+    void saveStyle(const QString&) override {}
+    void importStyle() override {}
+    void exportStyle(const QString&) override {}
+    void changeStyles(std::function<void(StyleShelf&)>, const QString&) override {}
+    void applyStyle(const QString&) override {}
 };
 
 ImageHandle screenshot()

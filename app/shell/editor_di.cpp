@@ -5,6 +5,7 @@
 #include "editor/data/file_project_storage.h"
 #include "editor/data/project_composer.h"
 #include "editor/state/editor_page_cubit.h"
+#include "editor/state/style_shelf.h"
 
 namespace pexiltrove {
 namespace {
@@ -38,7 +39,10 @@ QCoro::Task<std::unique_ptr<EditorPageCubit>> EditorDI::provideEditor(EditorPlat
     auto dialogs = platform.fileDialogs ? platform.fileDialogs : std::make_shared<UnregisteredFileDialogs>();
     auto media = std::make_shared<DesktopMediaComposer>(
         MethodChannel(*platform.messenger, Channels::clipboard()), std::move(dialogs));
-    co_return std::make_unique<EditorPageCubit>(std::move(media), std::move(projects));
+    auto editor = std::make_unique<EditorPageCubit>(std::move(media), std::move(projects));
+    // The same folder the command line reads its saved styles from.
+    editor->setStyles(std::make_shared<StyleShelf>(support + QStringLiteral("/styles")));
+    co_return editor;
 }
 
 }  // namespace pexiltrove

@@ -141,6 +141,11 @@ public:
         if (failure) std::rethrow_exception(failure);
         co_return;
     }
+    QCoro::Task<std::optional<ImageSource>> pickStyle() override
+    {
+        if (failure) std::rethrow_exception(failure);
+        co_return styleFile;
+    }
     QCoro::Task<std::optional<ImageSource>> openProject() override
     {
         if (failure) std::rethrow_exception(failure);
@@ -166,6 +171,7 @@ public:
     QByteArray fileBytes;
     std::optional<QString> saveAnswer;
     std::optional<ImageSource> projectFile;
+    std::optional<ImageSource> styleFile;
     std::exception_ptr failure;  // every call fails with this while set
     std::shared_ptr<Gate> pasteGate;  // holds a paste (the editor stays busy) until opened
     QStringList readPaths;

@@ -30,13 +30,26 @@ StyleCodec::EditorStyle readFile(const QString& path)
 namespace {
 
 const QString kOrderFile = QStringLiteral("order.json");
+const QString kDefaultFile = QStringLiteral("default.json");
+
+nlohmann::json readJson(const QString& path)
+{
+    const QByteArray bytes = readFileLimited(path, 1 << 20, QString());
+    return nlohmann::json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
+}
+
+void writeJson(const QString& folder, const QString& name, const nlohmann::json& json)
+{
+    if (!QDir().mkpath(folder)) throw std::runtime_error("The styles folder cannot be made.");
+    const std::string text = json.dump(2) + "\n";
+    writeFileReplacing(QDir(folder).filePath(name), QByteArray(text.data(), qsizetype(text.size())));
+}
 
 QStringList order(const QString& folder)
 {
     QStringList names;
     try {
-        const QByteArray bytes = readFileLimited(QDir(folder).filePath(kOrderFile), 1 << 20, QString());
-        const auto json = nlohmann::json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
+        const auto json = readJson(QDir(folder).filePath(kOrderFile));
         if (!json.is_array()) return {};
         for (const auto& name : json) {
             if (name.is_string()) names.append(QString::fromStdString(name.get<std::string>()));
@@ -81,11 +94,28 @@ void replace(const QString& path, const StyleCodec::EditorStyle& style)
 
 void setOrder(const QString& folder, const QStringList& fileNames)
 {
-    if (!QDir().mkpath(folder)) throw std::runtime_error("The styles folder cannot be made.");
     nlohmann::json names = nlohmann::json::array();
     for (const QString& name : fileNames) names.push_back(name.toStdString());
-    const std::string text = names.dump(2) + "\n";
-    writeFileReplacing(QDir(folder).filePath(kOrderFile), QByteArray(text.data(), qsizetype(text.size())));
+    writeJson(folder, kOrderFile, names);
+}
+
+QString defaultStyle(const QString& folder)
+{
+    try {
+        const auto json = readJson(QDir(folder).filePath(kDefaultFile));
+        if (json.is_object() && json.contains("style") && json["style"].is_string()) {
+            return QString::fromStdString(json["style"].get<std::string>());
+        }
+    } catch (...) {
+    }
+    return {};
+}
+
+void setDefaultStyle(const QString& folder, const QString& fileName)
+{
+    nlohmann::json json = nlohmann::json::object();
+    if (!fileName.isEmpty()) json["style"] = fileName.toStdString();
+    writeJson(folder, kDefaultFile, json);
 }
 
 std::vector<Entry> list(const QString& folder)

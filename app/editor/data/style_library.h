@@ -41,6 +41,11 @@ void replace(const QString& path, const StyleCodec::EditorStyle& style);
 // folder; a damaged one counts as none.
 void setOrder(const QString& folder, const QStringList& fileNames);
 
+// The file name of the style a new image starts from, or empty. Kept in
+// "default.json" in the folder; a damaged one counts as none.
+QString defaultStyle(const QString& folder);
+void setDefaultStyle(const QString& folder, const QString& fileName);
+
 // A style file read and checked; a FormatError (or a file error) when it cannot be.
 StyleCodec::EditorStyle readFile(const QString& path);
 

@@ -21,5 +21,13 @@ void CubitActions::exportImage(ExportTarget target) { start(cubit_.exportImage(t
 void CubitActions::saveProject() { start(cubit_.saveProject()); }
 void CubitActions::openProject() { start(cubit_.openProject()); }
 void CubitActions::choosePicture() { start(cubit_.choosePicture()); }
+void CubitActions::saveStyle(const QString& name) { start(cubit_.saveStyle(name)); }
+void CubitActions::importStyle() { start(cubit_.importStyle()); }
+void CubitActions::exportStyle(const QString& path) { start(cubit_.exportStyle(path)); }
+void CubitActions::changeStyles(std::function<void(StyleShelf&)> change, const QString& done)
+{
+    start(cubit_.changeStyles(std::move(change), done));
+}
+void CubitActions::applyStyle(const QString& path) { cubit_.applyStyle(path); }
 
 }  // namespace pexiltrove

@@ -4,7 +4,11 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace pexiltrove {
+
+class StyleShelf;
 
 // The editor's commands as a view starts them: fire and forget. Whether a
 // command ran, and how it ended, arrives with the next states (busy, error,
@@ -21,6 +25,13 @@ public:
     virtual void saveProject() = 0;
     virtual void openProject() = 0;
     virtual void choosePicture() = 0;
+
+    // The saved styles (see EditorPageCubit).
+    virtual void saveStyle(const QString& name) = 0;
+    virtual void importStyle() = 0;
+    virtual void exportStyle(const QString& path) = 0;
+    virtual void changeStyles(std::function<void(StyleShelf&)> change, const QString& done) = 0;
+    virtual void applyStyle(const QString& path) = 0;
 };
 
 class EditorPageCubit;
@@ -39,6 +50,11 @@ public:
     void saveProject() override;
     void openProject() override;
     void choosePicture() override;
+    void saveStyle(const QString& name) override;
+    void importStyle() override;
+    void exportStyle(const QString& path) override;
+    void changeStyles(std::function<void(StyleShelf&)> change, const QString& done) override;
+    void applyStyle(const QString& path) override;
 
 private:
     EditorPageCubit& cubit_;

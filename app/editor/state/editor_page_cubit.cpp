@@ -10,8 +10,10 @@
 #include "editor/model/project_repository.h"
 #include "editor/render/composition_export.h"
 #include "editor/render/sample_image.h"
+#include "editor/state/style_shelf.h"
 
 #include <QCoroFuture>
+#include <QFileInfo>
 #include <QPromise>
 
 #include <type_traits>
@@ -233,8 +235,10 @@ QCoro::Task<> EditorPageCubit::load(ImageSource source, EditorSettings settings,
 
 EditorSettings EditorPageCubit::freshSourceSettings() const
 {
-    return state().settings.copyWith(
+    const EditorSettings settings = state().settings.copyWith(
         {.cropLeft = 0.0, .cropTop = 0.0, .cropRight = 0.0, .cropBottom = 0.0, .rotation = 0});
+    const std::optional<EditorSettings::Patch> start = styles_ ? styles_->defaultStyle() : std::nullopt;
+    return start ? StyleCodec::applied(settings, *start) : settings;
 }
 
 void EditorPageCubit::undo()
@@ -303,6 +307,7 @@ QCoro::Task<> EditorPageCubit::paste()
 
 QCoro::Task<> EditorPageCubit::dropImage(QString path)
 {
+    if (path.endsWith(QLatin1Char('.') + FileKinds::styleExtension(), Qt::CaseInsensitive)) return openFile(std::move(path));
     return perform([this, path]() -> QCoro::Task<> {
         auto reading = whileOpen(media_->readImage(path));
         ImageSource dropped = co_await reading;
@@ -409,6 +414,9 @@ QCoro::Task<> EditorPageCubit::openProject()
 
 QCoro::Task<> EditorPageCubit::openFile(QString path)
 {
+    if (path.endsWith(QLatin1Char('.') + FileKinds::styleExtension(), Qt::CaseInsensitive)) {
+        return changeStyles([path](StyleShelf& styles) { styles.importFile(path); }, styleAdded(path));
+    }
     if (!path.endsWith(QLatin1Char('.') + FileKinds::projectExtension(), Qt::CaseInsensitive)) return dropImage(std::move(path));
     return perform([this, path]() -> QCoro::Task<> {
         auto reading = whileOpen(media_->readProject(path));
@@ -416,6 +424,59 @@ QCoro::Task<> EditorPageCubit::openFile(QString path)
         auto loading = loadProject(std::move(file));
         co_await loading;
     });
+}
+
+QCoro::Task<> EditorPageCubit::saveStyle(QString name)
+{
+    return changeStyles([name, settings = state().settings](StyleShelf& styles) { styles.save(name, settings); },
+                        QStringLiteral("Style saved · ") + name.trimmed());
+}
+
+QCoro::Task<> EditorPageCubit::importStyle()
+{
+    return perform([this]() -> QCoro::Task<> {
+        if (!styles_) co_return;
+        auto choosing = whileOpen(media_->pickStyle());
+        std::optional<ImageSource> file = co_await choosing;
+        if (!file) co_return;
+        const QString path = styles_->importBytes(file->bytes);
+        const StyleLibrary::Entry* added = styles_->entry(path);
+        publishWith({.message = QStringLiteral("Style added · ") + (added && added->style ? added->style->name : file->name)});
+    });
+}
+
+QCoro::Task<> EditorPageCubit::exportStyle(QString path)
+{
+    return perform([this, path]() -> QCoro::Task<> {
+        // Written as read: the file on the shelf is the style, byte for byte.
+        const StyleCodec::EditorStyle style = StyleLibrary::readFile(path);
+        const QString name = QFileInfo(path).fileName();
+        auto saving = whileOpen(media_->saveBytes(StyleCodec::encode(style), name, FileKinds::styleExtension()));
+        const std::optional<QString> written = co_await saving;
+        if (!written) co_return;
+        publishWith({.message = QStringLiteral("Style exported · ") + *written});
+    });
+}
+
+QCoro::Task<> EditorPageCubit::changeStyles(StyleChange change, QString done)
+{
+    return perform([this, change = std::move(change), done = std::move(done)]() -> QCoro::Task<> {
+        if (!styles_) co_return;
+        change(*styles_);
+        if (!done.isEmpty()) publishWith({.message = done});
+    });
+}
+
+void EditorPageCubit::applyStyle(const QString& path)
+{
+    const StyleLibrary::Entry* entry = styles_ ? styles_->entry(path) : nullptr;
+    if (!entry || !entry->style) return;
+    update(StyleCodec::applied(state().settings, entry->style->settings));
+}
+
+QString EditorPageCubit::styleAdded(const QString& path)
+{
+    return QStringLiteral("Style added · ") + QFileInfo(path).fileName();
 }
 
 QCoro::Task<> EditorPageCubit::loadProject(ImageSource file)

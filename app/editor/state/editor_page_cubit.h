@@ -18,6 +18,7 @@ namespace pexiltrove {
 
 class MediaRepository;
 class ProjectRepository;
+class StyleShelf;
 
 // The single owner of the editor's state: settings with their undo history,
 // the current image, the busy/error protocol of user commands and the
@@ -39,6 +40,11 @@ public:
     // take it (autosaves are off, or the last one failed).
     [[nodiscard]] bool workAtRisk() const;
     [[nodiscard]] ProjectRepository& projectRepository() const { return *projects_; }
+
+    // The user's saved styles: a new image starts from their default, and
+    // style files opened go there. Without them no style command does anything.
+    void setStyles(std::shared_ptr<StyleShelf> styles) { styles_ = std::move(styles); }
+    [[nodiscard]] StyleShelf* styles() const { return styles_.get(); }
 
     void update(const EditorSettings& settings) override;
     void reset();
@@ -65,8 +71,22 @@ public:
     // as an image; the backdrop switches to it.
     QCoro::Task<> choosePicture();
     // A file opened from outside the app: a project (".pexiltrove") as Open
-    // project opens one, anything else as a dropped image.
+    // project opens one, a style (".pexiltrove-style") joins the saved
+    // styles, anything else as a dropped image.
     QCoro::Task<> openFile(QString path);
+
+    // The current look saved as a style named `name`.
+    QCoro::Task<> saveStyle(QString name);
+    // A style file chosen in the open panel, added to the saved styles.
+    QCoro::Task<> importStyle();
+    // The saved style at `path` written where the save panel says.
+    QCoro::Task<> exportStyle(QString path);
+    // Any other change to the saved styles, with what the status bar says
+    // when it is done; a failure ends up in the state's error like any command's.
+    using StyleChange = std::function<void(StyleShelf&)>;
+    QCoro::Task<> changeStyles(StyleChange change, QString done);
+    // The saved style's look on the current settings, as one undo step.
+    void applyStyle(const QString& path);
 
 private:
     using Action = std::function<QCoro::Task<>()>;
@@ -82,6 +102,7 @@ private:
     static std::optional<ImageSource> pictureOf(const QByteArray& bytes);
     QCoro::Task<> loadProject(ImageSource file);
     [[nodiscard]] EditorSettings freshSourceSettings() const;
+    static QString styleAdded(const QString& path);
 
     void publishHistory();
     void scheduleSave();
@@ -89,6 +110,7 @@ private:
 
     std::shared_ptr<MediaRepository> media_;
     std::shared_ptr<ProjectRepository> projects_;
+    std::shared_ptr<StyleShelf> styles_;
     std::unique_ptr<OneShotTimer> saveTimer_;
     EditorHistory history_;
     QFuture<void> lastSave_;

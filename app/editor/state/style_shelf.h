@@ -1,0 +1,68 @@
+#pragma once
+
+#include "app_core/state_holder.h"
+#include "editor/data/style_library.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace pexiltrove {
+
+// The user's saved styles as the rail shows them, in the user's order, with
+// the one a new image starts from. `revision` grows with every reading of the
+// folder, so two states are the same only if nothing was read in between.
+struct StyleShelfState {
+    std::vector<StyleLibrary::Entry> entries;
+    QString defaultFile;  // a file name in the folder, or empty
+    int revision = 0;
+
+    friend bool operator==(const StyleShelfState& a, const StyleShelfState& b)
+    {
+        return a.revision == b.revision && a.defaultFile == b.defaultFile;
+    }
+};
+
+// Owns the styles folder for the app: every change is written to disk first
+// (one file a style, replace-by-rename) and then read back, so the shelf
+// shows what a restart would. Style files are small (64 KiB at most), so
+// this runs on the UI thread. Each change throws when it cannot be made;
+// a FormatError carries the message for the user.
+class StyleShelf final : public StateHolder<StyleShelfState> {
+public:
+    explicit StyleShelf(QString folder);
+
+    [[nodiscard]] const QString& folder() const { return folder_; }
+    [[nodiscard]] const StyleLibrary::Entry* entry(const QString& path) const;
+    // The default style's settings, when it is set and readable.
+    [[nodiscard]] std::optional<EditorSettings::Patch> defaultStyle() const;
+
+    void refresh();
+    // Each returns the path of the style it made.
+    QString save(const QString& name, const EditorSettings& settings);
+    QString duplicate(const QString& path);
+    // A style file from outside, checked, copied into the folder.
+    QString importFile(const QString& path);
+    QString importBytes(const QByteArray& bytes);
+
+    void rename(const QString& path, const QString& name);
+    // Into the desktop's trash where there is one, so a deleted style can be got back.
+    void remove(const QString& path);
+    // Moves the style to `index` in the user's order.
+    void move(const QString& path, int index);
+    // Empty `path`: new images keep the current look.
+    void setDefault(const QString& path);
+
+    // "Ocean" → "Ocean copy", "Ocean copy" → "Ocean copy 2", … not yet taken.
+    [[nodiscard]] QString copyName(const QString& name) const;
+    // The name as the user typed it, trimmed; a FormatError when it is blank or too long.
+    static QString checkedName(const QString& name);
+
+private:
+    QString placeFirst(QString path);
+
+    QString folder_;
+};
+
+}  // namespace pexiltrove
