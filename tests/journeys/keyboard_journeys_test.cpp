@@ -34,13 +34,14 @@ TEST_F(KeyboardJourneys, PastePickAPresetSetThePaddingExportAPngAndQuit)
         co_await until([this] { return state().source && state().image; }, "the pasted image");
         co_await idle();
 
-        // F6 to the toolbar, again to the style library, arrows to the fourth
-        // look, Space to choose it.
+        // F6 to the toolbar, again to the style library (its "Save style…"
+        // first), Tab to the first look, arrows to the fourth, Space to choose it.
         const auto focusIn = [](QWidget* region) { return region->isAncestorOf(QApplication::focusWidget()); };
         co_await key(QKeySequence(Qt::Key_F6));
         if (!focusIn(page().toolbar())) throw JourneyFailure("F6 did not reach the toolbar");
         co_await key(QKeySequence(Qt::Key_F6));
         if (!focusIn(page().rail())) throw JourneyFailure("F6 did not reach the rail");
+        co_await key(QKeySequence(Qt::Key_Tab));
         co_await key(QKeySequence(Qt::Key_Right));
         co_await key(QKeySequence(Qt::Key_Down));
         co_await key(QKeySequence(Qt::Key_Space));

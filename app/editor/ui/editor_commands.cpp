@@ -41,6 +41,8 @@ EditorCommands::EditorCommands(EditorPageCubit& editor, QWidget* page)
                        [&actions] { actions.importImage(); });
     openProject = make(QStringLiteral("Open project…"), QStringLiteral("open"),
                        commandKeys(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)), [&actions] { actions.openProject(); });
+    importStyle = make(QStringLiteral("Import style…"), QStringLiteral("import-style"), {}, [&actions] { actions.importStyle(); });
+    importStyle->setVisible(editor.styles() != nullptr);
     saveProject = make(QStringLiteral("Save project…"), QStringLiteral("save"),
                        commandKeys(QKeySequence(Qt::CTRL | Qt::Key_S), QKeySequence::Save),
                        [&actions] { actions.saveProject(); });
@@ -73,6 +75,7 @@ void EditorCommands::setState(const EditorPageState& state)
     const ToolbarEnabled enabled = toolbarEnabled(state);
     importImage->setEnabled(enabled.import);
     openProject->setEnabled(enabled.options);
+    importStyle->setEnabled(enabled.options);
     paste->setEnabled(enabled.options);
     sample->setEnabled(enabled.options);
     reset->setEnabled(enabled.options);

@@ -36,6 +36,7 @@ public:
 
     QAction* importImage = nullptr;
     QAction* openProject = nullptr;
+    QAction* importStyle = nullptr;
     QAction* saveProject = nullptr;
     QAction* exportImage = nullptr;
     QAction* undo = nullptr;

@@ -1,5 +1,7 @@
 #include "editor/ui/editor_page.h"
 
+#include "editor/state/style_shelf.h"
+
 #include "editor/state/editor_page_cubit.h"
 #include "editor/ui/controls/accessible_role.h"
 #include "editor/ui/canvas/editor_canvas.h"
@@ -113,6 +115,10 @@ EditorPage::EditorPage(EditorPageCubit& editor, DesktopWindowController windowCo
     documentName_ = documentName(editor.state());
     setState(editor.state());
     subscription_ = editor.listen([this](const EditorPageState& state) { setState(state); });
+    if (StyleShelf* styles = editor.styles()) {
+        rail_->setStyles(styles->state());
+        stylesFollowed_ = styles->listen([this](const StyleShelfState& state) { rail_->setStyles(state); });
+    }
 }
 
 EditorPage::~EditorPage() = default;

@@ -68,6 +68,7 @@ private:
     EditorInspector* inspector_ = nullptr;
     StatusBar* status_ = nullptr;
     Subscription subscription_;
+    Subscription stylesFollowed_;
 };
 
 }  // namespace pexiltrove

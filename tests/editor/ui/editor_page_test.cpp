@@ -207,7 +207,7 @@ TEST_F(EditorPageTest, ToolbarAndStatusBar_SizesAndColours)
 
     QStringList entries;
     for (QAction* action : page->toolbar()->optionsButton()->menu()->actions()) {
-        entries.append(action->isSeparator() ? QStringLiteral("—") : action->text());
+        if (action->isVisible()) entries.append(action->isSeparator() ? QStringLiteral("—") : action->text());
     }
     EXPECT_EQ(entries, (QStringList{"Paste image", "Open project…", "Open sample image", "—", "Reset all styling"}));
 }

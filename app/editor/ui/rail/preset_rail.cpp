@@ -1,7 +1,7 @@
 #include "editor/ui/rail/preset_rail.h"
 
+#include "app_core/file_kinds.h"
 #include "editor/model/style_presets.h"
-#include "editor/render/blur.h"
 #include "editor/state/editor_actions.h"
 #include "editor/state/settings_sink.h"
 #include "editor/ui/rail/source_card.h"
@@ -9,12 +9,17 @@
 #include "theme/app_theme.h"
 #include "theme/brand_mark.h"
 
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QFileInfo>
 #include <QGridLayout>
+#include <QInputDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -27,8 +32,20 @@ constexpr double kTileRatio = 0.94;  // width : height
 constexpr int kColumnGap = 10;
 constexpr int kRowGap = 12;
 constexpr int kSidePadding = 14;
-constexpr double kPreviewInset = 5;
-constexpr double kLabelRow = 22;
+
+QGridLayout* tileGrid(QWidget* owner)
+{
+    auto* grid = new QGridLayout(owner);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(kColumnGap);
+    grid->setVerticalSpacing(kRowGap);
+    return grid;
+}
+
+bool isStyleFile(const QUrl& url)
+{
+    return url.isLocalFile() && url.toLocalFile().endsWith(QLatin1Char('.') + FileKinds::styleExtension(), Qt::CaseInsensitive);
+}
 
 
 }  // namespace
@@ -42,88 +59,10 @@ std::optional<int> selectedPreset(const EditorSettings& s)
     return std::nullopt;
 }
 
-PresetTile::PresetTile(int preset, const ThumbnailCache& thumbnails, QWidget* parent)
-    : SelectableButton(parent), preset_(preset), thumbnails_(thumbnails)
-{
-    const QString name = QString::fromLatin1(kColorPresets[std::size_t(preset)].name);
-    setText(name);
-    setAccessibleName(name + QStringLiteral(" background"));
-    setAttribute(Qt::WA_Hover);
-}
-
-void PresetTile::setShowsImage(bool showsImage)
-{
-    if (showsImage == showsImage_) return;
-    showsImage_ = showsImage;
-    update();
-}
-
-QRectF PresetTile::previewArea() const
-{
-    return QRectF(kPreviewInset, kPreviewInset, width() - 2 * kPreviewInset, height() - kPreviewInset - kLabelRow);
-}
-
-void PresetTile::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF frame = QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75);
-    const QColor blue = AppTheme::color(AppTheme::BrandBlue);
-    if (isChecked()) {
-        painter.setPen(QPen(blue, 1.5));
-        painter.setBrush(AppTheme::color(AppTheme::BlueTint));
-        painter.drawRoundedRect(frame, 10, 10);
-    } else if (isDown() || underMouse()) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(AppTheme::color(isDown() ? AppTheme::BlueTint : AppTheme::FieldFill));
-        painter.drawRoundedRect(frame, 9, 9);
-    }
-    if (hasFocus()) AppTheme::paintFocusRing(painter, QRectF(rect()), 10);
-
-    const ColorPreset& look = kColorPresets[std::size_t(preset_)];
-    const QRectF area = previewArea();
-    QPainterPath rounded;
-    rounded.addRoundedRect(area, 6, 6);
-    painter.save();
-    painter.setClipPath(rounded);
-    const QImage* thumbnail = showsImage_ ? thumbnails_.thumbnail(preset_) : nullptr;
-    if (thumbnail) {
-        painter.drawImage(area.topLeft(), *thumbnail);
-    } else {
-        QLinearGradient gradient(area.topRight(), area.bottomLeft());
-        gradient.setColorAt(0, QColor::fromRgba(QRgb(look.colorA)));
-        gradient.setColorAt(1, QColor::fromRgba(QRgb(look.colorB)));
-        painter.fillRect(area, gradient);
-        if (!showsImage_) {
-            // A small light card where a picture will go.
-            const QRectF card(area.center() - QPointF(24, 15), QSizeF(48, 30));
-            const BlurredShape shadow = blurRoundedRect(card.translated(0, 3), 3, 3, Qt::black);
-            painter.save();
-            painter.setOpacity(0x20 / 255.0);
-            painter.drawImage(shadow.target, shadow.image);
-            painter.restore();
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(AppTheme::color(AppTheme::Page));
-            painter.drawRoundedRect(card, 3, 3);
-        }
-    }
-    painter.restore();
-
-    QFont font = AppTheme::font(AppTheme::Type::Small);
-    if (isChecked()) font.setWeight(QFont::DemiBold);
-    painter.setFont(font);
-    painter.setPen(AppTheme::color(isChecked() ? AppTheme::Ink : AppTheme::Muted));
-    const QRectF label(kPreviewInset + 2, height() - kLabelRow, width() - 2 * kPreviewInset - 18, kLabelRow - 2);
-    painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter, painter.fontMetrics().elidedText(text(), Qt::ElideRight, int(label.width())));
-    if (isChecked()) {
-        painter.drawPixmap(QPointF(width() - kPreviewInset - 14, height() - kLabelRow + (kLabelRow - 2 - 12) / 2),
-                           AppTheme::icon(QStringLiteral("check"), blue, 12).pixmap(12, 12));
-    }
-}
-
 PresetRail::PresetRail(SettingsSink& sink, EditorActions& actions, QWidget* parent)
     : QWidget(parent), sink_(sink), actions_(actions), thumbnails_(std::make_unique<ThumbnailCache>([this] {
           for (PresetTile* tile : tiles_) tile->update();
+          for (StyleTile* tile : styleTiles_) tile->update();
       }))
 {
     setObjectName(QStringLiteral("preset-rail"));
@@ -152,12 +91,46 @@ PresetRail::PresetRail(SettingsSink& sink, EditorActions& actions, QWidget* pare
     list_->setWidgetResizable(true);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid_ = new QWidget;
-    auto* grid = new QGridLayout(grid_);
-    grid->setContentsMargins(kSidePadding, 2, kSidePadding, 8);
-    grid->setHorizontalSpacing(kColumnGap);
-    grid->setVerticalSpacing(kRowGap);
+    auto* sections = new QVBoxLayout(grid_);
+    sections->setContentsMargins(kSidePadding, 2, kSidePadding, 8);
+    sections->setSpacing(0);
+
+    // The user's own styles first: hidden until the editor has them.
+    stylesGroup_ = new QWidget(grid_);
+    stylesGroup_->setObjectName(QStringLiteral("your-styles"));
+    auto* group = new QVBoxLayout(stylesGroup_);
+    group->setContentsMargins(0, 0, 0, 14);
+    group->setSpacing(8);
+    auto* groupHeader = new QHBoxLayout;
+    groupHeader->setSpacing(6);
+    groupHeader->addWidget(AppTheme::label(QStringLiteral("Your styles"), 12, QFont::DemiBold, AppTheme::Ink, stylesGroup_), 1);
+    saveStyle_ = new QPushButton(AppTheme::icon(QStringLiteral("add"), AppTheme::color(AppTheme::Ink), 14),
+                                 QStringLiteral("Save style…"), stylesGroup_);
+    saveStyle_->setObjectName(QStringLiteral("save-style"));
+    saveStyle_->setToolTip(QStringLiteral("Save the current look as a style"));
+    connect(saveStyle_, &QPushButton::clicked, this, [this] { askToSaveStyle(); });
+    groupHeader->addWidget(saveStyle_);
+    group->addLayout(groupHeader);
+    stylesHint_ = AppTheme::label(QStringLiteral("Save a look to use it again on any image. Drop a style file here to add it."), 11,
+                                  QFont::Normal, AppTheme::Muted, stylesGroup_);
+    stylesHint_->setWordWrap(true);
+    group->addWidget(stylesHint_);
+    styleGrid_ = new QWidget(stylesGroup_);
+    tileGrid(styleGrid_);
+    group->addWidget(styleGrid_);
+    presetsCaption_ = AppTheme::label(QStringLiteral("Presets"), 12, QFont::DemiBold, AppTheme::Ink, grid_);
+    presetsCaption_->setContentsMargins(0, 0, 0, 8);
+    stylesGroup_->hide();
+    presetsCaption_->hide();
+    sections->addWidget(stylesGroup_);
+    sections->addWidget(presetsCaption_);
+
+    auto* presets = new QWidget(grid_);
+    auto* grid = tileGrid(presets);
+    sections->addWidget(presets);
+    sections->addStretch(1);
     for (int i = 0; i < int(kColorPresets.size()); ++i) {
-        auto* tile = new PresetTile(i, *thumbnails_, grid_);
+        auto* tile = new PresetTile(i, *thumbnails_, presets);
         grid->addWidget(tile, i / 2, i % 2);
         connect(tile, &QAbstractButton::clicked, this, [this, i] {
             sink_.update(kColorPresets[std::size_t(i)].appliedTo(state_.settings));
@@ -185,6 +158,7 @@ PresetRail::PresetRail(SettingsSink& sink, EditorActions& actions, QWidget* pare
     footer->addWidget(AppTheme::label(QStringLiteral("Private by design"), 10, QFont::Normal, AppTheme::Muted, this), 1);
     column->addLayout(footer);
 
+    setAcceptDrops(true);
     setState(EditorPageState{});
 }
 
@@ -204,7 +178,218 @@ void PresetRail::setState(const EditorPageState& state)
         tile->setShowsImage(bool(state.image));
     }
     sourceCard_->setState(state);
+    updateStyleTiles();
     requestThumbnails();
+}
+
+void PresetRail::setStyles(const StyleShelfState& styles)
+{
+    const bool shown = !stylesGroup_->isHidden();
+    styles_ = styles;
+    stylesGroup_->show();
+    presetsCaption_->show();
+    rebuildStyleTiles();
+    if (!shown) resizeEvent(nullptr);
+}
+
+void PresetRail::rebuildStyleTiles()
+{
+    // Rebuilt from the files each time: a handful of tiles, and the focus kept on the same style.
+    const auto* focused = dynamic_cast<StyleTile*>(QApplication::focusWidget());
+    const QString focusedPath = focused ? focused->path() : QString();
+    for (StyleTile* tile : styleTiles_) tile->deleteLater();
+    styleTiles_.clear();
+    auto* grid = static_cast<QGridLayout*>(styleGrid_->layout());
+    for (const StyleLibrary::Entry& entry : styles_.entries) {
+        const QString name = entry.style ? entry.style->name : QFileInfo(entry.path).completeBaseName();
+        auto* tile = new StyleTile(entry.path, name, *thumbnails_, styleGrid_);
+        tile->setFixedSize(tileSize());
+        tile->setDamaged(entry.problem);
+        tile->setDefault(QFileInfo(entry.path).fileName() == styles_.defaultFile);
+        const int index = int(styleTiles_.size());
+        grid->addWidget(tile, index / 2, index % 2);
+        connect(tile, &QAbstractButton::clicked, this, [this, path = entry.path] { actions_.applyStyle(path); });
+        tile->onMenu = [this, tile](QPoint at) { styleMenu(tile)->popup(at); };
+        styleTiles_.push_back(tile);
+        tile->show();
+        if (entry.path == focusedPath) tile->setFocus(Qt::OtherFocusReason);
+    }
+    styleGrid_->setVisible(!styleTiles_.empty());
+    stylesHint_->setVisible(styleTiles_.empty());
+    // Tab goes through the saved styles before the presets, as they are shown.
+    QWidget* previous = saveStyle_;
+    for (StyleTile* tile : styleTiles_) {
+        setTabOrder(previous, tile);
+        previous = tile;
+    }
+    setTabOrder(previous, tiles_.front());
+    updateStyleTiles();
+    requestThumbnails();
+}
+
+void PresetRail::updateStyleTiles()
+{
+    for (StyleTile* tile : styleTiles_) {
+        const StyleLibrary::Entry* entry = nullptr;
+        for (const auto& e : styles_.entries) {
+            if (e.path == tile->path()) entry = &e;
+        }
+        if (!entry || !entry->style) {
+            tile->setChecked(false);
+            continue;
+        }
+        const EditorSettings look = StyleCodec::applied(state_.settings, entry->style->settings);
+        tile->setChecked(look == state_.settings);
+        tile->setShowsImage(bool(state_.image));
+        const QColor a = QColor::fromRgba(QRgb(look.colorA));
+        tile->setColours(a, look.gradient ? QColor::fromRgba(QRgb(look.colorB)) : a);
+    }
+}
+
+QMenu* PresetRail::styleMenu(StyleTile* tile)
+{
+    delete menu_;
+    menu_ = new QMenu(this);
+    const QString path = tile->path();
+    const StyleLibrary::Entry* entry = nullptr;
+    for (const auto& e : styles_.entries) {
+        if (e.path == path) entry = &e;
+    }
+    const bool readable = entry && entry->style;
+    const QString name = tile->text();
+    if (readable) {
+        menu_->addAction(QStringLiteral("Apply"), this, [this, path] { actions_.applyStyle(path); });
+        menu_->addAction(QStringLiteral("Rename…"), this, [this, path] { askToRename(path); });
+        menu_->addAction(QStringLiteral("Duplicate"), this, [this, path, name] {
+            actions_.changeStyles([path](StyleShelf& styles) { styles.duplicate(path); }, QStringLiteral("Style duplicated · ") + name);
+        });
+        menu_->addAction(QStringLiteral("Export…"), this, [this, path] { actions_.exportStyle(path); });
+        menu_->addSeparator();
+        QAction* byDefault = menu_->addAction(QStringLiteral("Use as default for new images"));
+        byDefault->setCheckable(true);
+        byDefault->setChecked(tile->isDefault());
+        connect(byDefault, &QAction::toggled, this, [this, path, name](bool on) {
+            actions_.changeStyles([path, on](StyleShelf& styles) { styles.setDefault(on ? path : QString()); },
+                                  on ? QStringLiteral("New images start from “%1”").arg(name)
+                                     : QStringLiteral("New images keep the current look"));
+        });
+    }
+    const auto index = std::find(styleTiles_.begin(), styleTiles_.end(), tile) - styleTiles_.begin();
+    QAction* earlier = menu_->addAction(QStringLiteral("Move earlier"), this, [this, path, index] {
+        actions_.changeStyles([path, index](StyleShelf& styles) { styles.move(path, int(index) - 1); }, {});
+    });
+    earlier->setEnabled(index > 0);
+    QAction* later = menu_->addAction(QStringLiteral("Move later"), this, [this, path, index] {
+        actions_.changeStyles([path, index](StyleShelf& styles) { styles.move(path, int(index) + 1); }, {});
+    });
+    later->setEnabled(index + 1 < qsizetype(styleTiles_.size()));
+    menu_->addSeparator();
+    menu_->addAction(QStringLiteral("Delete…"), this, [this, path] { askToDelete(path); });
+    return menu_;
+}
+
+void PresetRail::askToSaveStyle()
+{
+    auto* dialog = new QInputDialog(window());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(QStringLiteral("Save style"));
+    dialog->setLabelText(QStringLiteral("Name the style:"));
+    dialog->setOkButtonText(QStringLiteral("Save"));
+    dialog->setTextValue(QStringLiteral("Style %1").arg(styles_.entries.size() + 1));
+    connect(dialog, &QInputDialog::textValueSelected, this, [this](const QString& name) { actions_.saveStyle(name); });
+    dialog->open();
+}
+
+void PresetRail::askToRename(const QString& path)
+{
+    const StyleLibrary::Entry* entry = nullptr;
+    for (const auto& e : styles_.entries) {
+        if (e.path == path) entry = &e;
+    }
+    if (!entry || !entry->style) return;
+    auto* dialog = new QInputDialog(window());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(QStringLiteral("Rename style"));
+    dialog->setLabelText(QStringLiteral("New name:"));
+    dialog->setOkButtonText(QStringLiteral("Rename"));
+    dialog->setTextValue(entry->style->name);
+    connect(dialog, &QInputDialog::textValueSelected, this, [this, path](const QString& name) {
+        actions_.changeStyles([path, name](StyleShelf& styles) { styles.rename(path, name); },
+                              QStringLiteral("Style renamed · ") + name.trimmed());
+    });
+    dialog->open();
+}
+
+void PresetRail::askToDelete(const QString& path)
+{
+    const StyleLibrary::Entry* entry = nullptr;
+    for (const auto& e : styles_.entries) {
+        if (e.path == path) entry = &e;
+    }
+    const QString name = entry && entry->style ? entry->style->name : QFileInfo(path).fileName();
+    auto* box = new QMessageBox(QMessageBox::Question, QStringLiteral("Delete style"),
+                                QStringLiteral("Delete the style “%1”?").arg(name), QMessageBox::NoButton, window());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setInformativeText(QStringLiteral("Its file goes to the trash, where you can get it back."));
+    QPushButton* remove = box->addButton(QStringLiteral("Delete"), QMessageBox::DestructiveRole);
+    box->addButton(QMessageBox::Cancel);
+    box->setDefaultButton(QMessageBox::Cancel);
+    connect(remove, &QPushButton::clicked, this, [this, path, name] {
+        actions_.changeStyles([path](StyleShelf& styles) { styles.remove(path); }, QStringLiteral("Style deleted · ") + name);
+    });
+    box->open();
+}
+
+int PresetRail::dropIndex(QPoint point) const
+{
+    // Before the first tile whose centre comes after the point, reading row by row.
+    for (std::size_t i = 0; i < styleTiles_.size(); ++i) {
+        const QRect box = styleTiles_[i]->geometry();
+        const bool rowAfter = point.y() < box.top();
+        const bool sameRowAfter = point.y() <= box.bottom() && point.x() < box.center().x();
+        if (rowAfter || sameRowAfter) return int(i);
+    }
+    return int(styleTiles_.size());
+}
+
+void PresetRail::dragEnterEvent(QDragEnterEvent* event)
+{
+    const QMimeData* data = event->mimeData();
+    const bool tile = data->hasFormat(QString::fromLatin1(StyleTile::kDragFormat)) && !stylesGroup_->isHidden();
+    const QList<QUrl> urls = data->urls();
+    const bool files = !stylesGroup_->isHidden() && std::any_of(urls.begin(), urls.end(), isStyleFile);
+    if (tile || files) event->acceptProposedAction();
+}
+
+void PresetRail::dragMoveEvent(QDragMoveEvent* event)
+{
+    event->acceptProposedAction();
+}
+
+void PresetRail::dropEvent(QDropEvent* event)
+{
+    const QMimeData* data = event->mimeData();
+    if (data->hasFormat(QString::fromLatin1(StyleTile::kDragFormat))) {
+        const QString path = QString::fromUtf8(data->data(QString::fromLatin1(StyleTile::kDragFormat)));
+        int index = dropIndex(styleGrid_->mapFrom(this, event->position().toPoint()));
+        // Its own place counts once: dropping after itself moves it one less.
+        for (std::size_t i = 0; i < styleTiles_.size(); ++i) {
+            if (styleTiles_[i]->path() == path && int(i) < index) --index;
+        }
+        actions_.changeStyles([path, index](StyleShelf& styles) { styles.move(path, index); }, {});
+        event->acceptProposedAction();
+        return;
+    }
+    QStringList paths;
+    for (const QUrl& url : data->urls()) {
+        if (isStyleFile(url)) paths.append(url.toLocalFile());
+    }
+    if (paths.isEmpty()) return;
+    actions_.changeStyles([paths](StyleShelf& styles) {
+        for (const QString& path : paths) styles.importFile(path);
+    }, paths.size() == 1 ? QStringLiteral("Style added · ") + QFileInfo(paths.front()).fileName()
+                         : QStringLiteral("%1 styles added").arg(paths.size()));
+    event->acceptProposedAction();
 }
 
 void PresetRail::requestThumbnails()
@@ -212,20 +397,39 @@ void PresetRail::requestThumbnails()
     if (!state_.image || tiles_.empty()) return;
     // Only the tiles the list shows are worth a render.
     const QRect shown(QPoint(0, list_->verticalScrollBar()->value()), list_->viewport()->size());
-    std::vector<int> visible;
-    for (PresetTile* tile : tiles_) {
-        if (tile->geometry().intersects(shown)) visible.push_back(tile->preset());
+    const auto visible = [&](const LookTile* tile) {
+        return QRect(tile->mapTo(grid_, QPoint(0, 0)), tile->size()).intersects(shown) && !tile->isHidden();
+    };
+    std::vector<ThumbnailCache::Look> looks;
+    for (const StyleTile* tile : styleTiles_) {
+        const StyleLibrary::Entry* entry = nullptr;
+        for (const auto& e : styles_.entries) {
+            if (e.path == tile->path()) entry = &e;
+        }
+        if (!entry || !entry->style || !visible(tile)) continue;
+        looks.push_back({tile->key(), ThumbnailCache::thumbnailSettings(StyleCodec::applied(state_.settings, entry->style->settings))});
     }
-    if (visible.empty()) return;
+    for (const PresetTile* tile : tiles_) {
+        if (visible(tile)) looks.push_back({tile->key(), ThumbnailCache::thumbnailSettings(state_.settings, tile->preset())});
+    }
+    if (looks.empty()) return;
     const QSize size = tiles_.front()->previewArea().size().toSize();
-    thumbnails_->request(state_.image, state_.settings, size, devicePixelRatioF(), std::move(visible));
+    thumbnails_->request(state_.image, size, devicePixelRatioF(), std::move(looks));
+}
+
+QSize PresetRail::tileSize() const
+{
+    // Tiles keep their 0.94 ratio at the width the two columns leave them.
+    const int tileWidth = (kWidth - 1 - 2 * kSidePadding - kColumnGap) / 2;
+    return {tileWidth, int(std::round(tileWidth / kTileRatio))};
 }
 
 void PresetRail::resizeEvent(QResizeEvent*)
 {
-    // Tiles keep their 0.94 ratio at the width the two columns leave them.
-    const int tileWidth = (kWidth - 1 - 2 * kSidePadding - kColumnGap) / 2;
-    for (PresetTile* tile : tiles_) tile->setFixedSize(tileWidth, int(std::round(tileWidth / kTileRatio)));
+    for (PresetTile* tile : tiles_) tile->setFixedSize(tileSize());
+    for (StyleTile* tile : styleTiles_) tile->setFixedSize(tileSize());
+    // Laid out before the visible tiles are worked out.
+    grid_->layout()->activate();
     requestThumbnails();
 }
 

@@ -2,7 +2,9 @@
 
 #include "editor/state/editor_page_state.h"
 
-#include "editor/ui/controls/selectable_button.h"
+#include "editor/state/style_shelf.h"
+#include "editor/ui/rail/look_tile.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -10,6 +12,7 @@
 #include <vector>
 
 class QLabel;
+class QMenu;
 class QPushButton;
 class QScrollArea;
 
@@ -24,30 +27,8 @@ class ThumbnailCache;
 // transparent, in exactly a preset's two colours (the angle plays no part).
 std::optional<int> selectedPreset(const EditorSettings& settings);
 
-// One look of the style library: its preview (a plain gradient, or the
-// composition in that look once there is an image), its name and a check
-// mark when selected. A checkable button named "<Name> background".
-class PresetTile final : public SelectableButton {
-public:
-    PresetTile(int preset, const ThumbnailCache& thumbnails, QWidget* parent = nullptr);
-
-    void setShowsImage(bool showsImage);
-    [[nodiscard]] int preset() const { return preset_; }
-    // Where the preview goes, in the tile's coordinates.
-    [[nodiscard]] QRectF previewArea() const;
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-    void enterEvent(QEnterEvent*) override { update(); }
-    void leaveEvent(QEvent*) override { update(); }
-
-private:
-    int preset_;
-    const ThumbnailCache& thumbnails_;
-    bool showsImage_ = false;
-};
-
-// The column of fourteen ready-made looks and, with an image, the source card.
+// The column of looks — the user's saved styles, when the editor has them,
+// above the fourteen ready-made ones — and, with an image, the source card.
 class PresetRail final : public QWidget {
 public:
     static constexpr int kWidth = 216;
@@ -56,8 +37,14 @@ public:
     ~PresetRail() override;
 
     void setState(const EditorPageState& state);
+    // Shows the "Your styles" group with these styles.
+    void setStyles(const StyleShelfState& styles);
 
     [[nodiscard]] PresetTile* tile(int preset) const { return tiles_[std::size_t(preset)]; }
+    [[nodiscard]] const std::vector<StyleTile*>& styleTiles() const { return styleTiles_; }
+    [[nodiscard]] QPushButton* saveStyleButton() const { return saveStyle_; }
+    // The menu of a style's commands, as a right click on its tile opens it.
+    [[nodiscard]] QMenu* styleMenu(StyleTile* tile);
     [[nodiscard]] const ThumbnailCache& thumbnails() const { return *thumbnails_; }
     [[nodiscard]] SourceCard* sourceCard() const { return sourceCard_; }
     [[nodiscard]] QPushButton* replaceButton() const;
@@ -65,15 +52,34 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void requestThumbnails();
+    void rebuildStyleTiles();
+    void updateStyleTiles();
+    void askToSaveStyle();
+    void askToRename(const QString& path);
+    void askToDelete(const QString& path);
+    [[nodiscard]] QSize tileSize() const;
+    // Where in the user's order a drop at `point` (in the group's coordinates) puts a style.
+    [[nodiscard]] int dropIndex(QPoint point) const;
 
     SettingsSink& sink_;
     EditorActions& actions_;
     std::unique_ptr<ThumbnailCache> thumbnails_;
     EditorPageState state_;
     std::vector<PresetTile*> tiles_;
+    StyleShelfState styles_;
+    std::vector<StyleTile*> styleTiles_;
+    QWidget* stylesGroup_ = nullptr;
+    QWidget* styleGrid_ = nullptr;
+    QLabel* stylesHint_ = nullptr;
+    QLabel* presetsCaption_ = nullptr;
+    QPushButton* saveStyle_ = nullptr;
+    QMenu* menu_ = nullptr;
     QScrollArea* list_ = nullptr;
     QWidget* grid_ = nullptr;
     SourceCard* sourceCard_ = nullptr;

@@ -13,7 +13,7 @@ ThumbnailCache::ThumbnailCache(std::function<void()> onReady) : onReady_(std::mo
     QObject::connect(&watcher_, &QFutureWatcher<Rendered>::finished, [this] {
         const QFuture<Rendered> future = watcher_.future();
         if (future.isValid() && future.resultCount() > 0) {
-            for (auto& [preset, image] : future.result()) thumbnails_[preset] = image;
+            for (auto& [key, image] : future.result()) thumbnails_[key] = image;
         }
         done_ = std::exchange(running_, std::nullopt);
         if (pending_) start(*std::exchange(pending_, std::nullopt));
@@ -30,19 +30,22 @@ ThumbnailCache::~ThumbnailCache()
 
 EditorSettings ThumbnailCache::thumbnailSettings(const EditorSettings& settings, int preset)
 {
-    return kColorPresets[std::size_t(preset)].appliedTo(settings).copyWith({.shadow = 0.25});
+    return thumbnailSettings(kColorPresets[std::size_t(preset)].appliedTo(settings));
+}
+
+EditorSettings ThumbnailCache::thumbnailSettings(const EditorSettings& look)
+{
+    return look.copyWith({.shadow = 0.25});
 }
 
 bool ThumbnailCache::Request::sameAs(const Request& other) const
 {
-    return image.lock() == other.image.lock() && settings == other.settings && size == other.size &&
-           ratio == other.ratio && presets == other.presets;
+    return image.lock() == other.image.lock() && size == other.size && ratio == other.ratio && looks == other.looks;
 }
 
-void ThumbnailCache::request(ImageHandle image, const EditorSettings& settings, QSize size, double ratio,
-                             std::vector<int> presets)
+void ThumbnailCache::request(ImageHandle image, QSize size, double ratio, std::vector<Look> looks)
 {
-    Request wanted{.image = image, .settings = settings, .size = size, .ratio = ratio, .presets = std::move(presets)};
+    Request wanted{.image = image, .size = size, .ratio = ratio, .looks = std::move(looks)};
     if (!image || size.isEmpty()) return;
     if (running_) {
         // Only the newest request waits behind the running job.
@@ -60,26 +63,26 @@ void ThumbnailCache::start(Request request)
     if (!image) return;
     ++jobs_;
     running_ = request;
-    auto job = [image, settings = request.settings, size = request.size, ratio = request.ratio, presets = request.presets] {
+    auto job = [image, size = request.size, ratio = request.ratio, looks = request.looks] {
         Rendered rendered;
-        for (int preset : presets) {
+        for (const Look& look : looks) {
             QImage thumbnail((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
             thumbnail.setDevicePixelRatio(ratio);
             thumbnail.fill(Qt::transparent);
             QPainter painter(&thumbnail);
             // Drawn from the smallest mip level that still covers the tile.
-            CompositionRenderer::paint(painter, QSizeF(size), *image, thumbnailSettings(settings, preset));
+            CompositionRenderer::paint(painter, QSizeF(size), *image, look.settings);
             painter.end();
-            rendered.emplace_back(preset, std::move(thumbnail));
+            rendered.emplace_back(look.key, std::move(thumbnail));
         }
         return rendered;
     };
     watcher_.setFuture(QtConcurrent::run(std::move(job)));
 }
 
-const QImage* ThumbnailCache::thumbnail(int preset) const
+const QImage* ThumbnailCache::thumbnail(const QString& key) const
 {
-    const auto found = thumbnails_.find(preset);
+    const auto found = thumbnails_.find(key);
     return found == thumbnails_.end() ? nullptr : &found->second;
 }
 

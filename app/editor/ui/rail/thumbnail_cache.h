@@ -6,6 +6,7 @@
 #include <QFutureWatcher>
 #include <QImage>
 #include <QSize>
+#include <QString>
 
 #include <functional>
 #include <map>
@@ -15,7 +16,7 @@
 
 namespace pexiltrove {
 
-// The preset rail's live thumbnails, rendered off the UI thread: one job at a
+// The rail's live thumbnails (presets and saved styles), rendered off the UI thread: one job at a
 // time, and while it runs only the newest request waits, so a slider drag
 // costs the UI thread nothing but drawing the last finished thumbnails
 // (which may be a frame behind).
@@ -25,12 +26,19 @@ public:
     explicit ThumbnailCache(std::function<void()> onReady);
     ~ThumbnailCache();
 
-    // Thumbnails of `settings` with each wanted preset's look, at `size`
-    // logical pixels and `ratio` device pixels per logical one.
-    void request(ImageHandle image, const EditorSettings& settings, QSize size, double ratio, std::vector<int> presets);
+    // One thumbnail: what it is called and the settings it draws.
+    struct Look {
+        QString key;
+        EditorSettings settings;
+        friend bool operator==(const Look&, const Look&) = default;
+    };
 
-    // The last finished thumbnail of a preset, or null.
-    [[nodiscard]] const QImage* thumbnail(int preset) const;
+    // Thumbnails of each look, at `size` logical pixels and `ratio` device
+    // pixels per logical one.
+    void request(ImageHandle image, QSize size, double ratio, std::vector<Look> looks);
+
+    // The last finished thumbnail of a look, or null.
+    [[nodiscard]] const QImage* thumbnail(const QString& key) const;
     // True when every thumbnail of the last request is done.
     [[nodiscard]] bool isCurrent() const { return !running_ && !pending_; }
     [[nodiscard]] int jobsStarted() const { return jobs_; }
@@ -38,17 +46,19 @@ public:
     // The settings a preset's thumbnail shows: its look on the current
     // settings, with a lighter shadow for the small size.
     static EditorSettings thumbnailSettings(const EditorSettings& settings, int preset);
+    // The same for any look.
+    static EditorSettings thumbnailSettings(const EditorSettings& look);
+    static QString presetKey(int preset) { return QStringLiteral("preset:") + QString::number(preset); }
 
 private:
     struct Request {
         std::weak_ptr<const DecodedImage> image;
-        EditorSettings settings;
         QSize size;
         double ratio = 1;
-        std::vector<int> presets;
+        std::vector<Look> looks;
         [[nodiscard]] bool sameAs(const Request& other) const;
     };
-    using Rendered = std::vector<std::pair<int, QImage>>;
+    using Rendered = std::vector<std::pair<QString, QImage>>;
 
     void start(Request request);
 
@@ -57,7 +67,7 @@ private:
     std::optional<Request> running_;
     std::optional<Request> pending_;
     std::optional<Request> done_;
-    std::map<int, QImage> thumbnails_;
+    std::map<QString, QImage> thumbnails_;
     int jobs_ = 0;
 };
 

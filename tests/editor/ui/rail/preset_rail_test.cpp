@@ -1,13 +1,26 @@
+#include "editor/data/style_codec.h"
 #include "editor/model/style_presets.h"
 #include "editor/state/editor_actions.h"
+#include "editor/state/style_shelf.h"
 #include "editor/ui/rail/preset_rail.h"
 #include "editor/ui/rail/source_card.h"
 #include "editor/ui/rail/thumbnail_cache.h"
 #include "support/editor_fixture.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QInputDialog>
 #include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -74,6 +87,7 @@ TEST_F(PresetRailTest, WithoutAnImage_CobaltIsSelectedAndThereIsNoSourceCard)
     EXPECT_TRUE(tile->state().checked);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(rail->tile(kMidnight))->text(QAccessible::Name),
               QStringLiteral("Midnight background"));
+    EXPECT_FALSE(rail->saveStyleButton()->isVisible()) << "no saved styles without them";
 }
 
 TEST_F(PresetRailTest, ApplyingAPreset_SetsFiveFieldsAndKeepsTheRest)
@@ -131,7 +145,7 @@ TEST_F(PresetRailTest, AnImage_BringsTheSourceCardAndLiveThumbnails)
     EXPECT_TRUE(rail->sourceCard()->isVisible());
     EXPECT_EQ(rail->sourceCard()->findChild<QLabel*>(QStringLiteral("source-size"))->text(), QStringLiteral("400 × 300"));
     EXPECT_TRUE(rail->sourceCard()->findChild<QLabel*>(QStringLiteral("source-name"))->text().endsWith(QStringLiteral("…")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return rail->thumbnails().isCurrent() && rail->thumbnails().thumbnail(kMidnight); }, 10'000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rail->thumbnails().isCurrent() && rail->thumbnails().thumbnail(ThumbnailCache::presetKey(kMidnight)); }, 10'000));
 
     // Midnight's thumbnail: its gradient in the corners (colour A top right at 135°), the image inside.
     PresetTile* tile = rail->tile(kMidnight);
@@ -143,6 +157,191 @@ TEST_F(PresetRailTest, AnImage_BringsTheSourceCardAndLiveThumbnails)
     EXPECT_NEAR(topRight.red(), 0x55, 12);
     EXPECT_NEAR(bottomLeft.red(), 0x25, 12);
     EXPECT_EQ(middle, QColor(40, 120, 220)) << "the image itself";
+}
+
+// The "Your styles" group over real files in a folder of its own.
+class RailStylesTest : public PresetRailTest {
+protected:
+    void SetUp() override
+    {
+        PresetRailTest::SetUp();
+        qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
+        ASSERT_TRUE(QDir().mkpath(folder()));
+        write("a-wide.pexiltrove-style", {.name = QStringLiteral("Wide"), .settings = {.width = 2000, .colorA = 0xFF112233}});
+        write("b-roomy.pexiltrove-style", {.name = QStringLiteral("Roomy"), .settings = {.padding = 0.3}});
+        QFile broken(QDir(folder()).filePath("c-broken.pexiltrove-style"));
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+        broken.write("{");
+        broken.close();
+        shelf = std::make_shared<StyleShelf>(folder());
+        cubit->setStyles(shelf);
+        rail->setStyles(shelf->state());
+        followingStyles = shelf->listen([this](const StyleShelfState& styles) { rail->setStyles(styles); });
+        QCoreApplication::processEvents();
+    }
+
+    void TearDown() override
+    {
+        followingStyles.reset();
+        PresetRailTest::TearDown();
+    }
+
+    [[nodiscard]] QString folder() const { return home.filePath("styles"); }
+    void write(const QString& name, const StyleCodec::EditorStyle& style) const
+    {
+        QFile file(QDir(folder()).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(StyleCodec::encode(style));
+    }
+    [[nodiscard]] QStringList shown() const
+    {
+        QStringList names;
+        for (StyleTile* tile : rail->styleTiles()) names.append(tile->text());
+        return names;
+    }
+    [[nodiscard]] StyleTile* styleTile(const QString& name) const
+    {
+        for (StyleTile* tile : rail->styleTiles()) {
+            if (tile->text() == name) return tile;
+        }
+        return nullptr;
+    }
+    // Lets the command the view started finish.
+    void settle() const { QTest::qWaitFor([this] { return !state().busy; }, 5'000); }
+    void trigger(StyleTile* tile, const QString& entry)
+    {
+        QMenu* menu = rail->styleMenu(tile);
+        for (QAction* action : menu->actions()) {
+            if (action->text() == entry) {
+                action->trigger();
+                settle();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no menu entry " << entry.toStdString();
+    }
+    template <typename Dialog>
+    Dialog* openDialog() const
+    {
+        Dialog* found = nullptr;
+        QTest::qWaitFor([&] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (auto* dialog = qobject_cast<Dialog*>(widget); dialog && dialog->isVisible()) found = dialog;
+            }
+            return found != nullptr;
+        }, 5'000);
+        return found;
+    }
+    void drop(QMimeData* data, QPoint at)
+    {
+        QDragEnterEvent enter(at, Qt::MoveAction | Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(rail.get(), &enter);
+        ASSERT_TRUE(enter.isAccepted());
+        QDropEvent dropped(QPointF(at), Qt::MoveAction | Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(rail.get(), &dropped);
+        settle();
+        QCoreApplication::processEvents();
+    }
+
+    QTemporaryDir home;
+    std::shared_ptr<StyleShelf> shelf;
+    Subscription followingStyles;
+};
+
+TEST_F(RailStylesTest, TheGroupShowsTheFilesInOrder_ATapAppliesOne_ADamagedOneSaysWhyAndDoesNothing)
+{
+    givenImage();
+    EXPECT_TRUE(rail->saveStyleButton()->isVisible());
+    EXPECT_EQ(shown(), (QStringList{"Wide", "Roomy", "c-broken"}));
+    StyleTile* broken = styleTile("c-broken");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(broken)->text(QAccessible::Description),
+              "Damaged: This style is damaged or has invalid settings.");
+
+    QTest::mouseClick(styleTile("Roomy"), Qt::LeftButton);
+    EXPECT_EQ(state().settings, EditorSettings{}.copyWith({.padding = 0.3}));
+    EXPECT_TRUE(styleTile("Roomy")->isChecked());
+    EXPECT_FALSE(styleTile("Wide")->isChecked());
+    QTest::mouseClick(broken, Qt::LeftButton);
+    EXPECT_EQ(state().settings, EditorSettings{}.copyWith({.padding = 0.3}));
+    EXPECT_TRUE(QFile::exists(QDir(folder()).filePath("c-broken.pexiltrove-style")));
+
+    // Its live thumbnail: the style's colour in the corner.
+    StyleTile* wide = styleTile("Wide");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rail->thumbnails().isCurrent() && rail->thumbnails().thumbnail(wide->key()); }, 10'000));
+    const QImage tile = wide->grab().toImage();
+    const QRectF area = wide->previewArea();
+    const QColor corner(tile.pixel(QPointF(area.right() - 4, area.top() + 4).toPoint()));
+    EXPECT_NEAR(corner.red(), 0x11, 14);
+    EXPECT_NEAR(corner.green(), 0x22, 14);
+    EXPECT_NEAR(corner.blue(), 0x33, 14) << "the style's first colour, where the tile's own colours end";
+}
+
+TEST_F(RailStylesTest, DraggedToAnotherPlace_OrAStyleFileDroppedOnTheRail)
+{
+    auto* moving = new QMimeData;
+    moving->setData(StyleTile::kDragFormat, styleTile("c-broken")->path().toUtf8());
+    const QPoint first = styleTile("Wide")->mapTo(rail.get(), QPoint(4, 10));
+    drop(moving, first);
+    EXPECT_EQ(shown(), (QStringList{"c-broken", "Wide", "Roomy"}));
+    delete moving;
+
+    const QString outside = home.filePath("shared.pexiltrove-style");
+    QFile file(outside);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(StyleCodec::encode({.name = QStringLiteral("Shared"), .settings = {}}));
+    file.close();
+    auto* files = new QMimeData;
+    files->setUrls({QUrl::fromLocalFile(outside)});
+    drop(files, QPoint(20, 300));
+    delete files;
+    EXPECT_EQ(shown(), (QStringList{"Shared", "c-broken", "Wide", "Roomy"}));
+    EXPECT_EQ(state().message, "Style added · shared.pexiltrove-style");
+}
+
+TEST_F(RailStylesTest, SaveRenameDefaultAndDelete_ThroughTheirDialogs)
+{
+    givenImage();
+    cubit->update(state().settings.copyWith({.padding = 0.05}));
+    QTest::mouseClick(rail->saveStyleButton(), Qt::LeftButton);
+    auto* naming = openDialog<QInputDialog>();
+    ASSERT_TRUE(naming);
+    naming->setTextValue(QStringLiteral("Tight"));
+    naming->accept();
+    settle();
+    EXPECT_EQ(shown(), (QStringList{"Tight", "Wide", "Roomy", "c-broken"}));
+    EXPECT_TRUE(styleTile("Tight")->isChecked()) << "the current look";
+
+    trigger(styleTile("Roomy"), QStringLiteral("Rename…"));
+    auto* renaming = openDialog<QInputDialog>();
+    ASSERT_TRUE(renaming);
+    EXPECT_EQ(renaming->textValue(), "Roomy");
+    renaming->setTextValue(QStringLiteral("Spacious"));
+    renaming->accept();
+    settle();
+    EXPECT_EQ(shown(), (QStringList{"Tight", "Wide", "Spacious", "c-broken"}));
+
+    trigger(styleTile("Wide"), QStringLiteral("Use as default for new images"));
+    EXPECT_TRUE(styleTile("Wide")->isDefault());
+    EXPECT_EQ(shelf->state().defaultFile, "a-wide.pexiltrove-style");
+
+    // Deleting asks first; cancelled, the style stays.
+    trigger(styleTile("Wide"), QStringLiteral("Delete…"));
+    auto* asked = openDialog<QMessageBox>();
+    ASSERT_TRUE(asked);
+    asked->button(QMessageBox::Cancel)->click();
+    settle();
+    EXPECT_EQ(shown().size(), 4);
+    trigger(styleTile("Wide"), QStringLiteral("Delete…"));
+    asked = openDialog<QMessageBox>();
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->text(), "Delete the style “Wide”?");
+    for (QAbstractButton* button : asked->buttons()) {
+        if (button->text() == QStringLiteral("Delete")) button->click();
+    }
+    settle();
+    EXPECT_EQ(shown(), (QStringList{"Tight", "Spacious", "c-broken"}));
+    EXPECT_FALSE(QFile::exists(QDir(folder()).filePath("a-wide.pexiltrove-style")));
+    EXPECT_TRUE(shelf->state().defaultFile.isEmpty());
 }
 
 TEST(ThumbnailCache, ThumbnailsCarryThePresetsLookWithALighterShadow)
@@ -161,15 +360,21 @@ TEST(ThumbnailCache, ADragWaitsForOneJobAndRendersOnlyTheNewest)
     const ImageHandle image = std::make_shared<const DecodedImage>(picture);
     int ready = 0;
     ThumbnailCache cache([&] { ++ready; });
-    for (int i = 0; i < 30; ++i) {
-        cache.request(image, EditorSettings{}.copyWith({.padding = 0.01 * i}), QSize(80, 64), 1.0, {0, 1, 2});
-    }
+    auto looks = [](double padding) {
+        std::vector<ThumbnailCache::Look> wanted;
+        for (int preset : {0, 1, 2}) {
+            const EditorSettings settings = EditorSettings{}.copyWith({.padding = padding});
+            wanted.push_back({ThumbnailCache::presetKey(preset), ThumbnailCache::thumbnailSettings(settings, preset)});
+        }
+        return wanted;
+    };
+    for (int i = 0; i < 30; ++i) cache.request(image, QSize(80, 64), 1.0, looks(0.01 * i));
     ASSERT_TRUE(QTest::qWaitFor([&] { return cache.isCurrent(); }, 10'000));
     EXPECT_LE(cache.jobsStarted(), 2) << "the first, then only the last";
-    cache.request(image, EditorSettings{}.copyWith({.padding = 0.29}), QSize(80, 64), 1.0, {0, 1, 2});
+    cache.request(image, QSize(80, 64), 1.0, looks(0.29));
     EXPECT_TRUE(cache.isCurrent()) << "the same request again costs nothing";
-    ASSERT_TRUE(cache.thumbnail(2));
-    EXPECT_EQ(cache.thumbnail(2)->size(), QSize(80, 64));
+    ASSERT_TRUE(cache.thumbnail(ThumbnailCache::presetKey(2)));
+    EXPECT_EQ(cache.thumbnail(ThumbnailCache::presetKey(2))->size(), QSize(80, 64));
 }
 
 }  // namespace

@@ -1,0 +1,107 @@
+// Journeys through the saved styles: one saved from the current look through
+// its naming dialog, applied with a tap, exported through the real save
+// panel, and the same look drawn by the command line, pixel for pixel.
+#include "editor/state/editor_page_cubit.h"
+#include "editor/state/style_shelf.h"
+#include "editor/ui/editor_page.h"
+#include "editor/ui/rail/preset_rail.h"
+#include "editor/ui/export/export_dialog.h"
+#include "journeys/journey.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QTest>
+
+namespace pexiltrove {
+namespace {
+
+using StylesJourneys = JourneyTest;
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST_F(StylesJourneys, SaveALook_ApplyIt_ExportTheImageAndTheStyle_TheCommandLineDrawsTheSamePixels)
+{
+    const QString poster = imageFile("poster.png", {300, 200});
+    ASSERT_TRUE(QDir(path("")).mkpath("out"));
+    launch({poster});
+    QString savedStyle;
+    run([&, this]() -> QCoro::Task<> {
+        co_await until([this] { return state().source && !state().busy; }, "the poster");
+        co_await idle();
+        PresetRail* rail = page().rail();
+        click(rail->tile(7));  // Midnight
+        co_await typeWidth(1000);
+        co_await idle();
+        const EditorSettings look = state().settings;
+
+        click(rail->saveStyleButton());
+        QInputDialog* naming = nullptr;
+        co_await until([&] {
+            naming = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            return naming && naming->isVisible();
+        }, "the naming dialog");
+        QLineEdit* field = naming->findChild<QLineEdit*>();
+        field->selectAll();
+        QTest::keyClicks(field, "Docs dark");
+        co_await key(QKeySequence(Qt::Key_Return));
+        co_await until([rail] { return !rail->styleTiles().empty(); }, "the new style's tile");
+        co_await idle();
+        EXPECT_EQ(statusText(), "Style saved · Docs dark");
+        StyleTile* docs = rail->styleTiles().front();
+        EXPECT_EQ(docs->text(), "Docs dark");
+        savedStyle = docs->path();
+
+        // Another look, then the saved one back with a tap.
+        click(rail->tile(0));
+        co_await typeWidth(1600);
+        co_await idle();
+        EXPECT_NE(state().settings, look);
+        click(docs);
+        co_await idle();
+        EXPECT_EQ(state().settings, look);
+
+        co_await key(QKeySequence(Qt::CTRL | Qt::Key_E));
+        click(button(co_await exportDialog(), "Save image"));
+        choose(co_await fileDialog(), path("out/app.png"));
+        co_await idle();
+
+        // The style's own menu: Export… through the save panel.
+        QMenu* menu = rail->styleMenu(docs);
+        for (QAction* action : menu->actions()) {
+            if (action->text() == QStringLiteral("Export…")) action->trigger();
+        }
+        choose(co_await fileDialog(), path("out/docs.pexiltrove-style"));
+        co_await idle();
+        EXPECT_EQ(statusText(), "Style exported · " + path("out/docs.pexiltrove-style"));
+        quit();
+    });
+    ASSERT_FALSE(savedStyle.isEmpty());
+    EXPECT_EQ(contents(path("out/docs.pexiltrove-style")), contents(savedStyle));
+
+    const QImage app(path("out/app.png"));
+    ASSERT_EQ(app.size(), QSize(1000, 1200));
+    // By its name in the app's folder (the same data folder), and by the exported file.
+    for (const QString& style : {QStringLiteral("Docs dark"), path("out/docs.pexiltrove-style")}) {
+        QProcess cli;
+        cli.start(QStringLiteral(PEXILTROVE_CLI_PATH),
+                  {"compose", poster, "--style", style, "-o", path("out/cli.png")});
+        ASSERT_TRUE(cli.waitForFinished(60'000));
+        ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+        EXPECT_EQ(QImage(path("out/cli.png")), app) << style.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace pexiltrove
