@@ -2,12 +2,45 @@
 
 #include "app_core/format_error.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
+#include <QUrl>
 
 #include <algorithm>
 
 namespace pexiltrove {
+namespace {
+
+// The desktop's trash in the user's data folder, as the freedesktop trash
+// spec lays it out: the file under "files", a note of where it came from
+// under "info". Styles live in the same data folder, so this is a rename.
+// (Qt's own move to the trash picks a trash by mount point, which container
+// file systems can leave blank.)
+bool moveToHomeTrash(const QString& path)
+{
+    const QDir trash(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash"));
+    if (!trash.mkpath(QStringLiteral("files")) || !trash.mkpath(QStringLiteral("info"))) return false;
+    const QFileInfo file(path);
+    QString name = file.fileName();
+    for (int n = 2; QFileInfo::exists(trash.filePath(QStringLiteral("files/") + name)) ||
+                    QFileInfo::exists(trash.filePath(QStringLiteral("info/") + name + QStringLiteral(".trashinfo")));
+         ++n) {
+        name = file.completeBaseName() + QLatin1Char('.') + QString::number(n) + QLatin1Char('.') + file.suffix();
+    }
+    QFile info(trash.filePath(QStringLiteral("info/") + name + QStringLiteral(".trashinfo")));
+    if (!info.open(QIODevice::NewOnly | QIODevice::WriteOnly)) return false;
+    info.write("[Trash Info]\nPath=" + QUrl::toPercentEncoding(file.absoluteFilePath(), "/") + "\nDeletionDate=" +
+               QDateTime::currentDateTime().toString(Qt::ISODate).toUtf8() + "\n");
+    info.close();
+    if (QFile::rename(path, trash.filePath(QStringLiteral("files/") + name))) return true;
+    info.remove();
+    return false;
+}
+
+}  // namespace
 
 StyleShelf::StyleShelf(QString folder) : StateHolder<StyleShelfState>({}), folder_(std::move(folder))
 {
@@ -105,9 +138,7 @@ void StyleShelf::rename(const QString& path, const QString& name)
 void StyleShelf::remove(const QString& path)
 {
     const QString fileName = QFileInfo(path).fileName();
-    if (!QFile::moveToTrash(path) && !QFile::remove(path)) {
-        throw FormatError(QStringLiteral("The style could not be deleted."));
-    }
+    if (!moveToHomeTrash(path)) throw FormatError(QStringLiteral("The style could not be moved to the trash."));
     if (state().defaultFile == fileName) StyleLibrary::setDefaultStyle(folder_, {});
     refresh();
 }

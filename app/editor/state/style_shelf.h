@@ -47,7 +47,7 @@ public:
     QString importBytes(const QByteArray& bytes);
 
     void rename(const QString& path, const QString& name);
-    // Into the desktop's trash where there is one, so a deleted style can be got back.
+    // Into the desktop's trash, so a deleted style can be got back.
     void remove(const QString& path);
     // Moves the style to `index` in the user's order.
     void move(const QString& path, int index);

@@ -68,6 +68,9 @@ TEST_F(StyleShelfTest, SavedDuplicatedRenamedMovedAndDeleted_AlwaysAsTheFilesSay
     EXPECT_EQ(StyleShelf(folder).state().defaultFile, QFileInfo(copy).fileName());
     shelf.remove(copy);
     EXPECT_FALSE(QFile::exists(copy));
+    EXPECT_EQ(StyleLibrary::readFile(home.filePath("data/Trash/files/") + QFileInfo(copy).fileName()).name, "Docs dark copy")
+        << "in the trash, to be got back";
+    EXPECT_TRUE(QFile::exists(home.filePath("data/Trash/info/") + QFileInfo(copy).fileName() + ".trashinfo"));
     EXPECT_EQ(names(shelf), (QStringList{"Docs dark", "Docs dark copy 2", "Light"}));
     EXPECT_FALSE(shelf.defaultStyle()) << "the default went with it";
 
