@@ -50,7 +50,7 @@ public:
     {
         const EditorCommands& commands = page.commands();
         file_->insertActions(quit_, {commands.importImage, commands.openProject, commands.saveProject,
-                                     commands.exportImage, commands.importStyle});
+                                     commands.exportImage, commands.batch, commands.importStyle});
         file_->insertSeparator(quit_);
         edit_->addActions({commands.undo, commands.redo});
         edit_->addSeparator();

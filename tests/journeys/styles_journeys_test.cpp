@@ -3,7 +3,10 @@
 // panel, and the same look drawn by the command line, pixel for pixel.
 #include "editor/state/editor_page_cubit.h"
 #include "editor/state/style_shelf.h"
+#include "editor/ui/canvas/editor_canvas.h"
+#include "editor/ui/editor_commands.h"
 #include "editor/ui/editor_page.h"
+#include "editor/ui/export/batch_dialog.h"
 #include "editor/ui/rail/preset_rail.h"
 #include "editor/ui/export/export_dialog.h"
 #include "journeys/journey.h"
@@ -15,7 +18,11 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QUrl>
 #include <QMenu>
 #include <QProcess>
 #include <QTest>
@@ -100,6 +107,69 @@ TEST_F(StylesJourneys, SaveALook_ApplyIt_ExportTheImageAndTheStyle_TheCommandLin
         ASSERT_TRUE(cli.waitForFinished(60'000));
         ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
         EXPECT_EQ(QImage(path("out/cli.png")), app) << style.toStdString();
+    }
+}
+
+TEST_F(StylesJourneys, SeveralImagesDroppedOrChosen_AreComposedIntoAFolder_WhileTheEditorStaysUsable)
+{
+    const QString poster = imageFile("poster.png", {300, 200});
+    const QString first = imageFile("first.png", {200, 150});
+    const QString second = imageFile("second.png", {150, 200});
+    const QString third = imageFile("third.png", {120, 120});
+    QFile bad(path("bad.png"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("not an image");
+    bad.close();
+    ASSERT_TRUE(QDir(path("")).mkpath("out"));
+    launch({poster});
+    run([&, this]() -> QCoro::Task<> {
+        co_await until([this] { return state().source && !state().busy; }, "the poster");
+        co_await idle();
+        click(page().rail()->tile(7));  // Midnight, for every image
+        const EditorSettings look = state().settings;
+
+        // Two files dropped on the canvas at once: the batch, not a new image.
+        QMimeData dropped;
+        dropped.setUrls({QUrl::fromLocalFile(first), QUrl::fromLocalFile(second)});
+        const QPoint centre = page().canvas()->rect().center();
+        QDragEnterEvent enter(centre, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(page().canvas(), &enter);
+        QDropEvent drop(QPointF(centre), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(page().canvas(), &drop);
+        BatchDialog* batch = nullptr;
+        co_await until([&] {
+            batch = page().commands().batchDialog();
+            return batch && batch->isVisible();
+        }, "the batch dialog");
+        EXPECT_EQ(batch->files().size(), 2);
+        EXPECT_EQ(state().source->name, "poster.png") << "the editor kept its image";
+
+        // Two more through the real open panel, the folder through the real folder panel.
+        click(button(batch, "Add images…"));
+        choose(co_await fileDialog(), "\"" + third + "\" \"" + path("bad.png") + "\"");
+        co_await until([&] { return batch->files().size() == 4; }, "four images");
+        click(button(batch, "Choose…"));
+        choose(co_await fileDialog(), path("out"));
+        co_await until([&] { return batch->findChild<QLabel*>("batch-folder")->toolTip() == path("out"); }, "the folder");
+
+        click(batch->startButton());
+        // The editor stays usable while the batch runs.
+        click(page().rail()->tile(0));
+        co_await until([&] { return batch->startButton()->isVisible(); }, "the batch's end");
+        EXPECT_EQ(batch->summary(), "3 of 4 images written to " + path("out") + ". 1 could not be composed:");
+        EXPECT_EQ(batch->failures()->count(), 1);
+        if (batch->failures()->count() == 1) EXPECT_TRUE(batch->failures()->item(0)->text().startsWith("bad.png — "));
+        EXPECT_NE(state().settings, look);
+        click(batch->closeButton());
+        co_await until([&] { return !page().commands().batchDialog(); }, "the batch dialog to close");
+        co_await idle();
+        quit();
+    });
+    const QStringList written = QDir(path("out")).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(written.size(), 3) << written.join(' ').toStdString();
+    for (const QString& name : written) {
+        // Each with the look the batch started with: Midnight's colour in the corner.
+        EXPECT_EQ(QImage(QDir(path("out")).filePath(name)).pixelColor(1598, 1).name(), "#55556f") << name.toStdString();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "editor/ui/editor_commands.h"
 
 #include "editor/state/editor_page_cubit.h"
+#include "editor/ui/export/batch_dialog.h"
 #include "editor/ui/export/show_export_dialog.h"
 #include "editor/ui/page_view_state.h"
 
@@ -23,7 +24,7 @@ QList<QKeySequence> commandKeys(QKeySequence primary, int standardKey)
 }
 
 EditorCommands::EditorCommands(EditorPageCubit& editor, QWidget* page)
-    : actions_(std::make_unique<CubitActions>(editor))
+    : actions_(std::make_unique<CubitActions>(editor)), editor_(editor), page_(page)
 {
     const auto make = [page](const QString& text, const QString& value, QList<QKeySequence> keys,
                              std::function<void()> run) {
@@ -43,6 +44,7 @@ EditorCommands::EditorCommands(EditorPageCubit& editor, QWidget* page)
                        commandKeys(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)), [&actions] { actions.openProject(); });
     importStyle = make(QStringLiteral("Import style…"), QStringLiteral("import-style"), {}, [&actions] { actions.importStyle(); });
     importStyle->setVisible(editor.styles() != nullptr);
+    batch = make(QStringLiteral("Apply to images…"), QStringLiteral("batch"), {}, [this] { applyToImages({}); });
     saveProject = make(QStringLiteral("Save project…"), QStringLiteral("save"),
                        commandKeys(QKeySequence(Qt::CTRL | Qt::Key_S), QKeySequence::Save),
                        [&actions] { actions.saveProject(); });
@@ -70,12 +72,30 @@ EditorCommands::EditorCommands(EditorPageCubit& editor, QWidget* page)
 
 EditorCommands::~EditorCommands() = default;
 
+BatchDialog* EditorCommands::batchDialog() const
+{
+    return batch_;
+}
+
+void EditorCommands::applyToImages(const QStringList& paths)
+{
+    if (!batch_) {
+        batch_ = new BatchDialog(editor_, page_->window());
+        batch_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    batch_->addFiles(paths);
+    batch_->show();
+    batch_->raise();
+    batch_->activateWindow();
+}
+
 void EditorCommands::setState(const EditorPageState& state)
 {
     const ToolbarEnabled enabled = toolbarEnabled(state);
     importImage->setEnabled(enabled.import);
     openProject->setEnabled(enabled.options);
     importStyle->setEnabled(enabled.options);
+    batch->setEnabled(enabled.options);
     paste->setEnabled(enabled.options);
     sample->setEnabled(enabled.options);
     reset->setEnabled(enabled.options);

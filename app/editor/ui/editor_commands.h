@@ -3,7 +3,9 @@
 #include "editor/state/editor_actions.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -13,6 +15,7 @@ class QWidget;
 
 namespace pexiltrove {
 
+class BatchDialog;
 class EditorPageCubit;
 struct EditorPageState;
 
@@ -33,10 +36,14 @@ public:
     void setState(const EditorPageState& state);
     // The commands that views start directly (the canvas's drop, the rail's sample).
     [[nodiscard]] EditorActions& actions() const { return *actions_; }
+    // Opens "Apply to images" (or brings the open one forward) with these files added.
+    void applyToImages(const QStringList& paths);
+    [[nodiscard]] BatchDialog* batchDialog() const;
 
     QAction* importImage = nullptr;
     QAction* openProject = nullptr;
     QAction* importStyle = nullptr;
+    QAction* batch = nullptr;
     QAction* saveProject = nullptr;
     QAction* exportImage = nullptr;
     QAction* undo = nullptr;
@@ -47,6 +54,9 @@ public:
 
 private:
     std::unique_ptr<CubitActions> actions_;
+    EditorPageCubit& editor_;
+    QWidget* page_;
+    QPointer<BatchDialog> batch_;
 };
 
 }  // namespace pexiltrove

@@ -75,6 +75,7 @@ EditorPage::EditorPage(EditorPageCubit& editor, DesktopWindowController windowCo
     strip_ = new PaletteStrip(editor, this);
     centre->addWidget(strip_);
     canvas_ = new EditorCanvas(actions, this);
+    canvas_->onManyDropped = [this](const QStringList& paths) { commands_->applyToImages(paths); };
     centre->addWidget(canvas_, 1);
     body->addLayout(centre, 1);
     inspectorColumn_ = new InspectorColumn(this);

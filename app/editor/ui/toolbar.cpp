@@ -100,6 +100,7 @@ Toolbar::Toolbar(const EditorCommands& commands, QWidget* parent) : QWidget(pare
     menu->addAction(commands.paste);
     menu->addAction(commands.openProject);
     menu->addAction(commands.importStyle);
+    menu->addAction(commands.batch);
     menu->addAction(commands.sample);
     menu->addSeparator();
     menu->addAction(commands.reset);

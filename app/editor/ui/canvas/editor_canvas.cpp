@@ -310,7 +310,8 @@ void EditorCanvas::dropEvent(QDropEvent* event)
     const QStringList paths = QtFileDrop::localPaths(event->mimeData());
     if (paths.isEmpty()) return;
     event->acceptProposedAction();
-    // The first item only; reading and checking it is the command's job.
+    // Several images: the same look on each, in a batch; one: it is the new image.
+    if (paths.size() > 1 && onManyDropped) return onManyDropped(paths);
     actions_.dropImage(paths.first());
 }
 

@@ -3,7 +3,10 @@
 #include "editor/state/editor_page_state.h"
 #include "editor/ui/canvas/canvas_viewport.h"
 
+#include <QStringList>
 #include <QWidget>
+
+#include <functional>
 
 #include <optional>
 
@@ -41,6 +44,9 @@ public:
     [[nodiscard]] bool isDragging() const { return dragging_; }
     [[nodiscard]] CompositionPreview* preview() const { return preview_; }
     [[nodiscard]] CanvasStage* stage() const { return stage_; }
+
+    // Several files dropped at once (one goes to the editor as its new image).
+    std::function<void(const QStringList&)> onManyDropped;
 
     // The four zoom controls.
     void zoomIn();

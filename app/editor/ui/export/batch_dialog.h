@@ -1,0 +1,79 @@
+#pragma once
+
+#include "editor/model/export_format.h"
+
+#include <QDialog>
+#include <QFutureWatcher>
+#include <QStringList>
+
+#include <memory>
+
+class QLabel;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+
+namespace pexiltrove {
+
+class BatchExport;
+class EditorPageCubit;
+
+// "Apply to images": the current look on many image files at once. The user
+// picks the files (or drops several on the canvas), the format and a folder;
+// the work runs on workers with a progress bar and can be cancelled at any
+// time, while the editor stays usable (the dialog is not modal). Failures are
+// listed by file at the end.
+class BatchDialog final : public QDialog {
+public:
+    static constexpr int kWidth = 480;
+
+    BatchDialog(EditorPageCubit& editor, QWidget* parent = nullptr);
+    ~BatchDialog() override;
+
+    void addFiles(const QStringList& paths);
+    void setFolder(const QString& folder);
+    void setFormat(ExportFormat format);
+
+    [[nodiscard]] const QStringList& files() const { return files_; }
+    [[nodiscard]] bool running() const { return batch_ != nullptr && watcher_.isRunning(); }
+    [[nodiscard]] QPushButton* startButton() const { return start_; }
+    [[nodiscard]] QPushButton* closeButton() const { return close_; }
+    [[nodiscard]] QListWidget* failures() const { return failures_; }
+    [[nodiscard]] QString summary() const;
+
+    // Starts the batch; asks first when outputs would replace files.
+    void start();
+
+protected:
+    void reject() override;
+
+private:
+    void run(bool replace);
+    void finish();
+    void refresh();
+    void chooseFiles();
+    void chooseFolder();
+
+    EditorPageCubit& editor_;
+    QStringList files_;
+    QString folder_;
+    ExportFormat format_ = ExportFormat::Png;
+    std::unique_ptr<BatchExport> batch_;
+    QFutureWatcher<void> watcher_;
+    bool cancelled_ = false;
+
+    QListWidget* list_ = nullptr;
+    QLabel* count_ = nullptr;
+    QLabel* folderLabel_ = nullptr;
+    QWidget* formats_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QLabel* status_ = nullptr;
+    QListWidget* failures_ = nullptr;
+    QPushButton* add_ = nullptr;
+    QPushButton* remove_ = nullptr;
+    QPushButton* chooseFolder_ = nullptr;
+    QPushButton* start_ = nullptr;
+    QPushButton* close_ = nullptr;
+};
+
+}  // namespace pexiltrove
