@@ -6,7 +6,7 @@
 #include "editor/render/batch_export.h"
 #include "editor/render/sample_image.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QImage>
 
@@ -16,7 +16,9 @@ using namespace pexiltrove;
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // The poster draws text; like the CLI, a GUI application without a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     if (args.size() == 2 && args[0] == QStringLiteral("make")) {
         const QImage shot = drawSamplePoster().scaled(2880, 1800, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -110,6 +110,24 @@ TEST_F(StylesJourneys, SaveALook_ApplyIt_ExportTheImageAndTheStyle_TheCommandLin
     }
 }
 
+TEST_F(StylesJourneys, AStyleFileGivenToTheApp_JoinsTheSavedStyles)
+{
+    QFile shared(path("shared.pexiltrove-style"));
+    ASSERT_TRUE(shared.open(QIODevice::WriteOnly));
+    shared.write(R"({"format": "pexiltrove-style", "version": 1, "name": "Shared look", "settings": {"padding": 0.02}})");
+    shared.close();
+    launch({path("shared.pexiltrove-style")});
+    run([this]() -> QCoro::Task<> {
+        co_await idle();
+        co_await until([this] { return page().rail()->styleTiles().size() == 1; }, "the style's tile");
+        EXPECT_EQ(page().rail()->styleTiles().front()->text(), "Shared look");
+        EXPECT_EQ(statusText(), "Style added · shared.pexiltrove-style");
+        EXPECT_FALSE(state().image) << "no image was opened";
+        quit();
+    });
+    EXPECT_TRUE(QFile::exists(path("data/Pexiltrove/Pexiltrove/styles/shared-look.pexiltrove-style")));
+}
+
 TEST_F(StylesJourneys, SeveralImagesDroppedOrChosen_AreComposedIntoAFolder_WhileTheEditorStaysUsable)
 {
     const QString poster = imageFile("poster.png", {300, 200});
