@@ -44,11 +44,18 @@ bool moveToHomeTrash(const QString& path)
 
 StyleShelf::StyleShelf(QString folder) : StateHolder<StyleShelfState>({}), folder_(std::move(folder))
 {
+    // A burst of changes (a checkout writes many files) is read once it settles.
+    settle_.setSingleShot(true);
+    settle_.setInterval(150);
+    QObject::connect(&settle_, &QTimer::timeout, [this] { refresh(); });
+    QObject::connect(&watcher_, &QFileSystemWatcher::directoryChanged, [this] { settle_.start(); });
     refresh();
 }
 
 void StyleShelf::refresh()
 {
+    // Watched once it exists: the first save makes it.
+    if (watcher_.directories().isEmpty() && QFileInfo(folder_).isDir()) watcher_.addPath(folder_);
     publish(StyleShelfState{
         .entries = StyleLibrary::list(folder_),
         .defaultFile = StyleLibrary::defaultStyle(folder_),

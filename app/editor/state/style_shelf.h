@@ -3,7 +3,9 @@
 #include "app_core/state_holder.h"
 #include "editor/data/style_library.h"
 
+#include <QFileSystemWatcher>
 #include <QString>
+#include <QTimer>
 
 #include <optional>
 #include <vector>
@@ -26,7 +28,8 @@ struct StyleShelfState {
 
 // Owns the styles folder for the app: every change is written to disk first
 // (one file a style, replace-by-rename) and then read back, so the shelf
-// shows what a restart would. Style files are small (64 KiB at most), so
+// shows what a restart would. Changes made from outside (a sync, a checkout)
+// are read a moment after they land. Style files are small (64 KiB at most), so
 // this runs on the UI thread. Each change throws when it cannot be made;
 // a FormatError carries the message for the user.
 class StyleShelf final : public StateHolder<StyleShelfState> {
@@ -63,6 +66,8 @@ private:
     QString placeFirst(QString path);
 
     QString folder_;
+    QFileSystemWatcher watcher_;
+    QTimer settle_;
 };
 
 }  // namespace pexiltrove

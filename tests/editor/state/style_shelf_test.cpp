@@ -99,6 +99,10 @@ TEST_F(StyleShelfTest, DamagedFilesAreListedAndKept_ImportsAreChecked)
     EXPECT_TRUE(QFile::exists(home.filePath("shared.pexiltrove-style"))) << "imported as a copy";
     EXPECT_TRUE(QFile::exists(QDir(folder).filePath("broken.pexiltrove-style")));
     EXPECT_THROW(shelf.duplicate(QDir(folder).filePath("broken.pexiltrove-style")), FormatError);
+
+    // A style that arrives from outside (a sync, a checkout) shows up by itself.
+    writeFile(QDir(folder).filePath("synced.pexiltrove-style"), StyleCodec::encode({.name = QStringLiteral("Synced"), .settings = {}}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return names(shelf).contains("Synced"); }, 5'000));
 }
 
 class EditorStylesTest : public EditorFixture {

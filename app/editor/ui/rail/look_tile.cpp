@@ -194,7 +194,8 @@ void StyleTile::mouseMoveEvent(QMouseEvent* event)
     setDown(false);
     auto* data = new QMimeData;
     data->setData(QString::fromLatin1(kDragFormat), path_.toUtf8());
-    auto* drag = new QDrag(this);
+    // Owned by the group, not the tile: the shelf may rebuild its tiles while the drag runs.
+    auto* drag = new QDrag(parentWidget());
     drag->setMimeData(data);
     drag->setPixmap(grab());
     drag->setHotSpot(pressedAt_);

@@ -185,7 +185,19 @@ void PresetRail::setState(const EditorPageState& state)
 void PresetRail::setStyles(const StyleShelfState& styles)
 {
     const bool shown = !stylesGroup_->isHidden();
+    // What the tiles show: the same files, names, problems and default keep the tiles as they are.
+    const auto layout = [](const StyleShelfState& state) {
+        QStringList lines{state.defaultFile};
+        for (const auto& e : state.entries) lines.append(e.path + QLatin1Char('\n') + (e.style ? e.style->name : QString()) + QLatin1Char('\n') + e.problem);
+        return lines;
+    };
+    const bool same = shown && layout(styles) == layout(styles_);
     styles_ = styles;
+    if (same) {
+        updateStyleTiles();
+        requestThumbnails();
+        return;
+    }
     stylesGroup_->show();
     presetsCaption_->show();
     rebuildStyleTiles();
