@@ -75,7 +75,7 @@ std::optional<Picture> readPicture(const CliOptions& options)
 ExportFormat outputFormat(const QString& path)
 {
     if (const std::optional<ExportFormat> format = exportFormatForSuffix(QFileInfo(path).suffix())) return *format;
-    throw UsageError(QStringLiteral("the output \"%1\" must end in .png, .jpg or .jpeg").arg(path));
+    throw UsageError(QStringLiteral("the output \"%1\" must end in .png, .jpg, .jpeg or .webp").arg(path));
 }
 
 void requireSingleInput(const CliOptions& options, const char* what)
@@ -165,7 +165,8 @@ int jobs(const CliOptions& options)
 {
     const int wanted = options.jobs > 0 ? options.jobs : QThread::idealThreadCount();
     const qint64 room = JobMemory::available();
-    const qint64 each = JobMemory::perJob(options.inputs, QSize(int(options.settings.width), int(options.settings.height)));
+    const int scale = options.exportOptions.scale;
+    const qint64 each = JobMemory::perJob(options.inputs, QSize(int(options.settings.width) * scale, int(options.settings.height) * scale));
     const int fitting = JobMemory::jobsFor(wanted, room, each);
     if (fitting < wanted && !options.quiet && options.inputs.size() > 1) {
         printLine(stderr, QStringLiteral("pexiltrove-cli: %1 at a time: each image may take up to %2 MB of the %3 MB free")
@@ -197,7 +198,7 @@ int composeCommand(const CliOptions& options)
         const QString named = options.format.isEmpty() ? QStringLiteral("png") : options.format.toLower();
         const std::optional<ExportFormat> format = exportFormatForSuffix(named);
         if (!format || named == QStringLiteral("jpeg")) {
-            throw UsageError(QStringLiteral("--format is png or jpg, not \"%1\"").arg(options.format));
+            throw UsageError(QStringLiteral("--format is png, jpg or webp, not \"%1\"").arg(options.format));
         }
         QSet<QString> seen;
         for (const QString& input : options.inputs) {
@@ -214,6 +215,11 @@ int composeCommand(const CliOptions& options)
         }
     }
 
+    // A size the format cannot take is refused before any work.
+    for (const ExportFormat format : formats) {
+        const QString refused = CompositionExport::refusal(options.settings, format, options.exportOptions);
+        if (!refused.isEmpty()) throw UsageError(refused);
+    }
     const std::optional<Picture> picture = readPicture(options);
     if (!picture) return 1;
 
@@ -231,7 +237,7 @@ int composeCommand(const CliOptions& options)
                 const ImageHandle image = loadImageFile(options.inputs[i]);
                 const EditorSettings settings = settingsForImage(options.settings, options.settingsOptions, *image);
                 writeFileReplacing(outputs[i], CompositionExport::renderAndEncode(*image, settings, formats[std::size_t(i)],
-                                                                                  picture->image.get()));
+                                                                                  picture->image.get(), options.exportOptions));
             });
             progress.step();
         });
@@ -247,7 +253,8 @@ int renderCommand(const CliOptions& options)
         const EditorProject project = readProject(options.inputs.front());
         const ImageHandle image = ImageLoader::loadNow(project.bytes);
         const ImageHandle picture = project.picture.isEmpty() ? nullptr : ImageLoader::loadNow(project.picture);
-        writeFileReplacing(options.output, CompositionExport::renderAndEncode(*image, project.settings, format, picture.get()));
+        writeFileReplacing(options.output,
+                           CompositionExport::renderAndEncode(*image, project.settings, format, picture.get(), options.exportOptions));
     });
     return report(options.inputs, {outcome}, options.quiet);
 }

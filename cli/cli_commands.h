@@ -2,6 +2,7 @@
 
 #include "cli/settings_options.h"
 #include "editor/model/editor_settings.h"
+#include "editor/model/export_format.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,6 +28,7 @@ struct CliOptions {
     QString name;       // style --name
     bool quiet = false;
     int jobs = 0;       // --jobs; 0: one per core
+    ExportOptions exportOptions;  // --scale, --webp-quality
 };
 
 // Each returns the process's exit code: 0 when every input succeeded, 1 when

@@ -66,7 +66,7 @@ int main(int argc, char** argv)
         "Styles images into compositions and renders Pexiltrove projects, without a window.\n\n"
         "Commands:\n"
         "  compose IMAGE...   compose images: -o OUTPUT for one, --out-dir DIR for any number\n"
-        "  render PROJECT     render a .pexiltrove project to -o OUTPUT (.png, .jpg or .jpeg)\n"
+        "  render PROJECT     render a .pexiltrove project to -o OUTPUT (.png, .jpg, .jpeg or .webp)\n"
         "  project IMAGE      write a .pexiltrove project of the image to -o OUTPUT\n"
         "  inspect PROJECT    print a project's name, image size and settings as JSON\n"
         "  sample             write the sample poster to -o OUTPUT.png\n"
@@ -79,7 +79,9 @@ int main(int argc, char** argv)
     parser.addOptions({
         {{QStringLiteral("o"), QStringLiteral("output")}, QStringLiteral("The file to write."), QStringLiteral("OUTPUT")},
         {QStringLiteral("out-dir"), QStringLiteral("compose: the folder for the outputs, named like the editor's exports."), QStringLiteral("DIR")},
-        {QStringLiteral("format"), QStringLiteral("compose --out-dir: png (default) or jpg."), QStringLiteral("FORMAT")},
+        {QStringLiteral("format"), QStringLiteral("compose --out-dir: png (default), jpg or webp."), QStringLiteral("FORMAT")},
+        {QStringLiteral("scale"), QStringLiteral("compose, render: 1 (default), 2 or 3 output pixels per canvas pixel, drawn sharp."), QStringLiteral("N")},
+        {QStringLiteral("webp-quality"), QStringLiteral("WebP: 100 (default) is lossless; 1 to 99 lossy, smaller."), QStringLiteral("N")},
         {QStringLiteral("preset"), QStringLiteral("A colour preset by name (cobalt, ice, terracotta, ...), or auto: colours from the image."), QStringLiteral("NAME")},
         {QStringLiteral("canvas"), QStringLiteral("A canvas size: classic, wide, square, portrait, story or large."), QStringLiteral("NAME")},
         {QStringLiteral("set"), QStringLiteral("A setting by its project key, e.g. padding=0.08, colorA=#FFEEDD, browserFrame=true."), QStringLiteral("KEY=VALUE")},
@@ -116,6 +118,20 @@ int main(int argc, char** argv)
         bool ok = false;
         options.jobs = parser.value(QStringLiteral("jobs")).toInt(&ok);
         if (!ok || options.jobs < 1 || options.jobs > 64) return usageError(QStringLiteral("--jobs takes a number from 1 to 64"));
+    }
+    if (parser.isSet(QStringLiteral("scale"))) {
+        bool ok = false;
+        options.exportOptions.scale = parser.value(QStringLiteral("scale")).toInt(&ok);
+        if (!ok || options.exportOptions.scale < 1 || options.exportOptions.scale > ExportOptions::kMaxScale) {
+            return usageError(QStringLiteral("--scale takes 1, 2 or 3"));
+        }
+    }
+    if (parser.isSet(QStringLiteral("webp-quality"))) {
+        bool ok = false;
+        options.exportOptions.webpQuality = parser.value(QStringLiteral("webp-quality")).toInt(&ok);
+        if (!ok || options.exportOptions.webpQuality < 1 || options.exportOptions.webpQuality > ExportOptions::kLossless) {
+            return usageError(QStringLiteral("--webp-quality takes a number from 1 to 100"));
+        }
     }
     options.picture = parser.value(QStringLiteral("picture"));
     if (!options.picture.isEmpty()) options.settings.backdrop = std::int64_t(BackdropKind::Picture);

@@ -83,6 +83,24 @@ TEST_F(CliTest, Compose_StylesTheImageWithOptionsAppliedInOrder)
     EXPECT_TRUE(contents("out.JPEG").startsWith("\xFF\xD8"));
 }
 
+TEST_F(CliTest, ScaleAndWebP_SharpLargerOutputs_LosslessByDefault)
+{
+    put("shot.png", testimages::encoded({300, 200}, QColor(30, 140, 200)));
+    ASSERT_EQ(cli({"compose", "shot.png", "-o", "one.png", "--canvas", "square", "--quiet"}).exitCode, 0);
+    const CliRun twice = cli({"compose", "shot.png", "-o", "two.png", "--canvas", "square", "--scale", "2"});
+    ASSERT_EQ(twice.exitCode, 0) << twice.err.toStdString();
+    const QImage one(path("one.png"));
+    const QImage two(path("two.png"));
+    EXPECT_EQ(two.size(), one.size() * 2);
+
+    ASSERT_EQ(cli({"compose", "shot.png", "-o", "lossless.webp", "--canvas", "square", "--quiet"}).exitCode, 0);
+    ASSERT_EQ(cli({"compose", "shot.png", "--out-dir", "web", "--format", "webp", "--webp-quality", "60", "--quiet"}).exitCode, 0);
+    EXPECT_TRUE(contents("lossless.webp").startsWith("RIFF"));
+    EXPECT_EQ(QImage(path("lossless.webp")).convertToFormat(QImage::Format_ARGB32), one.convertToFormat(QImage::Format_ARGB32));
+    const QImage lossy(path("web/shot-zephon.webp"));
+    EXPECT_EQ(lossy.size(), QSize(1600, 1200));
+}
+
 TEST_F(CliTest, Compose_Batch_NamesOutputsLikeTheEditor_AndOneFailureStopsNoOther)
 {
     put("a.png", testimages::encoded({40, 30}));
@@ -204,10 +222,13 @@ TEST_F(CliTest, UsageErrors_ExitWithTwoAndSayWhatIsWrong)
     } cases[] = {
         {{}, "no command given"},
         {{"frobnicate"}, "unknown command"},
-        {{"compose", "a.png", "-o", "out.gif"}, "must end in .png, .jpg or .jpeg"},
+        {{"compose", "a.png", "-o", "out.gif"}, "must end in .png, .jpg, .jpeg or .webp"},
         {{"compose", "a.png", "b.png", "-o", "out.png"}, "-o takes one IMAGE"},
         {{"compose", "a.png"}, "either -o OUTPUT or --out-dir DIR"},
-        {{"compose", "a.png", "--out-dir", "o", "--format", "gif"}, "--format is png or jpg"},
+        {{"compose", "a.png", "--out-dir", "o", "--format", "gif"}, "--format is png, jpg or webp"},
+        {{"compose", "a.png", "-o", "o.png", "--scale", "4"}, "--scale takes 1, 2 or 3"},
+        {{"compose", "a.png", "-o", "o.webp", "--webp-quality", "0"}, "--webp-quality takes a number from 1 to 100"},
+        {{"compose", "a.png", "-o", "o.webp", "--set", "width=4096", "--scale", "3"}, "WebP images can be at most 8192 pixels a side"},
         {{"compose", "a.png", "-o", "o.png", "--set", "width=100"}, "width must be a whole number from 256 to 4096"},
         {{"compose", "a.png", "-o", "o.png", "--set", "width=300.5"}, "width must be a whole number from 256 to 4096"},
         {{"compose", "a.png", "-o", "o.png", "--set", "padding=0.5"}, "padding must be a number from 0 to 0.3"},

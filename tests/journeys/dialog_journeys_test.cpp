@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QImageReader>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
@@ -157,6 +158,36 @@ TEST_F(DialogJourneys, ExportPngAndJpegToFiles_CopyPng_AndEveryCancel)
         co_await idle();
         EXPECT_EQ(QDir(path("out")).entryList(QDir::Files), (QStringList{"card.jpg", "card.png"})) << "nothing more written";
         EXPECT_TRUE(errorText().isEmpty());
+        quit();
+    });
+}
+
+TEST_F(DialogJourneys, ExportAtTwiceTheSizeAsWebP_ThroughTheDialogs)
+{
+    const QString poster = imageFile("poster.png", {300, 200});
+    ASSERT_TRUE(QDir(path("")).mkpath("out"));
+    launch({poster});
+    run([&, this]() -> QCoro::Task<> {
+        co_await until([this] { return state().source && !state().busy; }, "the poster");
+        co_await idle();
+        co_await key(QKeySequence(Qt::CTRL | Qt::Key_E));
+        ExportDialog* exporting = co_await exportDialog();
+        click(button(exporting, "2×"));
+        click(button(exporting, "WebP"));
+        EXPECT_EQ(exporting->findChild<QLabel*>("export-size")->text(), "3200 × 2400 pixels");
+        click(button(exporting, "Save image"));
+        QFileDialog* dialog = co_await fileDialog();
+        EXPECT_EQ(dialog->findChild<QLineEdit*>("fileNameEdit")->text(), "poster-zephon.webp");
+        choose(dialog, path("out/card.webp"));
+        co_await idle();
+        EXPECT_EQ(statusText(), "Exported 3200 × 2400 · " + path("out/card.webp"));
+        const QImage webp(path("out/card.webp"));
+        EXPECT_EQ(webp.size(), QSize(3200, 2400));
+        // Lossless, and drawn at twice the size rather than enlarged.
+        EXPECT_EQ(webp.convertToFormat(QImage::Format_ARGB32),
+                  QImage::fromData(CompositionExport::renderAndEncode(*state().image, state().settings, ExportFormat::Png, nullptr,
+                                                                      {.scale = 2}))
+                      .convertToFormat(QImage::Format_ARGB32));
         quit();
     });
 }

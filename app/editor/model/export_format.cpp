@@ -6,7 +6,12 @@ namespace pexiltrove {
 
 QString extensionOf(ExportFormat format)
 {
-    return format == ExportFormat::Jpeg ? QStringLiteral("jpg") : QStringLiteral("png");
+    switch (format) {
+    case ExportFormat::Jpeg: return QStringLiteral("jpg");
+    case ExportFormat::WebP: return QStringLiteral("webp");
+    case ExportFormat::Png: break;
+    }
+    return QStringLiteral("png");
 }
 
 std::optional<ExportFormat> exportFormatForSuffix(const QString& suffix)
@@ -14,6 +19,7 @@ std::optional<ExportFormat> exportFormatForSuffix(const QString& suffix)
     const QString lower = suffix.toLower();
     if (lower == QStringLiteral("png")) return ExportFormat::Png;
     if (lower == QStringLiteral("jpg") || lower == QStringLiteral("jpeg")) return ExportFormat::Jpeg;
+    if (lower == QStringLiteral("webp")) return ExportFormat::WebP;
     return std::nullopt;
 }
 

@@ -7,11 +7,27 @@
 namespace pexiltrove {
 
 // The file formats an export writes.
-enum class ExportFormat { Png, Jpeg };
+enum class ExportFormat { Png, Jpeg, WebP };
 
-// "png" or "jpg": the extension an export gets.
+// How an export is drawn beyond its settings: `scale` device pixels per
+// canvas pixel (the composition drawn that much larger, never upscaled), and
+// the WebP quality (100: lossless).
+struct ExportOptions {
+    static constexpr int kMaxScale = 3;
+    static constexpr int kLossless = 100;
+    // WebP goes through an encoder that takes the whole picture at once: at most
+    // this many pixels a side (4096 at 2x), where PNG and JPEG are written in bands.
+    static constexpr int kMaxWebPSide = 8192;
+
+    int scale = 1;
+    int webpQuality = kLossless;
+
+    friend bool operator==(const ExportOptions&, const ExportOptions&) = default;
+};
+
+// "png", "jpg" or "webp": the extension an export gets.
 QString extensionOf(ExportFormat format);
-// The format for a file's suffix, any case: png; jpg or jpeg. Nothing for others.
+// The format for a file's suffix, any case: png; jpg or jpeg; webp. Nothing for others.
 std::optional<ExportFormat> exportFormatForSuffix(const QString& suffix);
 // "shot.png" as JPEG: "shot-zephon.jpg" (the last extension of the source dropped).
 QString suggestedExportName(const QString& sourceName, ExportFormat format);

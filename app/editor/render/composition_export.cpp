@@ -6,6 +6,10 @@
 #include "app_core/image/png_encoder.h"
 #include "editor/render/composition_renderer.h"
 
+#include "app_core/format_error.h"
+
+#include <QBuffer>
+#include <QImageWriter>
 #include <QPainter>
 
 #include <condition_variable>
@@ -102,12 +106,51 @@ void paintInBands(int width, int height, const DecodedImage& image, const Decode
 
 }  // namespace
 
-QByteArray CompositionExport::renderAndEncode(const DecodedImage& image, const EditorSettings& s, ExportFormat format,
-                                              const DecodedImage* picture)
+EditorSettings CompositionExport::scaledSettings(const EditorSettings& settings, int scale)
 {
+    return settings.copyWith({.width = settings.width * scale, .height = settings.height * scale});
+}
+
+QString CompositionExport::refusal(const EditorSettings& settings, ExportFormat format, ExportOptions options)
+{
+    if (options.scale < 1 || options.scale > ExportOptions::kMaxScale) {
+        return QStringLiteral("Choose a scale of 1×, 2× or 3×.");
+    }
+    if (options.webpQuality < 1 || options.webpQuality > ExportOptions::kLossless) {
+        return QStringLiteral("Choose a WebP quality from 1 to 100.");
+    }
+    const qint64 side = std::max(settings.width, settings.height) * options.scale;
+    if (format == ExportFormat::WebP && side > ExportOptions::kMaxWebPSide) {
+        return QStringLiteral("WebP images can be at most %1 pixels a side: choose a smaller scale, or PNG or JPEG.")
+            .arg(ExportOptions::kMaxWebPSide);
+    }
+    return {};
+}
+
+QByteArray CompositionExport::renderAndEncode(const DecodedImage& image, const EditorSettings& settings, ExportFormat format,
+                                              const DecodedImage* picture, ExportOptions options)
+{
+    if (const QString refused = refusal(settings, format, options); !refused.isEmpty()) throw FormatError(refused);
+    const EditorSettings s = scaledSettings(settings, options.scale);
     const int width = int(s.width);
     const int height = int(s.height);
     if (width <= 0 || height <= 0) throw std::runtime_error("Unable to encode image.");
+    if (format == ExportFormat::WebP) {
+        // Qt's WebP writer takes the whole picture; it is drawn in one piece.
+        QImage canvas(width, height, QImage::Format_ARGB32_Premultiplied);
+        if (canvas.isNull()) throw std::runtime_error("Unable to encode image.");
+        canvas.fill(Qt::transparent);
+        QPainter painter(&canvas);
+        CompositionRenderer::paint(painter, QSizeF(width, height), image, s, CompositionRenderer::Quality::Fine, picture);
+        painter.end();
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "webp");
+        writer.setQuality(options.webpQuality);
+        if (!writer.write(canvas)) throw std::runtime_error("Unable to encode image.");
+        return bytes;
+    }
     if (format == ExportFormat::Jpeg) {
         // The white base shows wherever the composition leaves the canvas transparent.
         JpegStreamEncoder encoder(width, height, kJpegQuality);
@@ -121,10 +164,10 @@ QByteArray CompositionExport::renderAndEncode(const DecodedImage& image, const E
 }
 
 QCoro::Task<QByteArray> CompositionExport::exportImage(ImageHandle image, EditorSettings settings, ExportFormat format,
-                                                       ImageHandle picture)
+                                                       ImageHandle picture, ExportOptions options)
 {
-    auto rendering =
-        onWorker([image, settings, format, picture] { return renderAndEncode(*image, settings, format, picture.get()); });
+    auto rendering = onWorker(
+        [image, settings, format, picture, options] { return renderAndEncode(*image, settings, format, picture.get(), options); });
     co_return co_await rendering;
 }
 

@@ -11,14 +11,23 @@
 // another encodes the finished ones, into a few reused buffers.
 namespace pexiltrove::CompositionExport {
 
-// The composition at exactly width x height, encoded as PNG (straight
-// alpha) or as JPEG on a white base. Rendering and encoding run on a worker.
-// `picture`: the backdrop picture, if there is one.
+// The composition at exactly width x height times the options' scale,
+// encoded as PNG (straight alpha), as JPEG on a white base, or as WebP
+// (straight alpha; lossless at quality 100). Rendering and encoding run on a
+// worker. `picture`: the backdrop picture, if there is one. A FormatError
+// when the options ask for more than the format can take.
 QCoro::Task<QByteArray> exportImage(ImageHandle image, EditorSettings settings, ExportFormat format,
-                                    ImageHandle picture = {});
+                                    ImageHandle picture = {}, ExportOptions options = {});
 
 // What exportImage does on its worker; blocking.
 QByteArray renderAndEncode(const DecodedImage& image, const EditorSettings& settings, ExportFormat format,
-                           const DecodedImage* picture = nullptr);
+                           const DecodedImage* picture = nullptr, ExportOptions options = {});
+
+// The settings an export at `scale` draws: the same look on a canvas that
+// many times larger, so that every edge is drawn at the export's own pixels.
+EditorSettings scaledSettings(const EditorSettings& settings, int scale);
+
+// Why these options cannot be exported in this format, or empty.
+QString refusal(const EditorSettings& settings, ExportFormat format, ExportOptions options);
 
 }  // namespace pexiltrove::CompositionExport

@@ -21,7 +21,7 @@ public:
     virtual void dropImage(const QString& path) = 0;
     virtual void importImage() = 0;
     virtual void sample() = 0;
-    virtual void exportImage(ExportTarget target) = 0;
+    virtual void exportImage(ExportTarget target, ExportOptions options = {}) = 0;
     virtual void saveProject() = 0;
     virtual void openProject() = 0;
     virtual void choosePicture() = 0;
@@ -46,7 +46,7 @@ public:
     void dropImage(const QString& path) override;
     void importImage() override;
     void sample() override;
-    void exportImage(ExportTarget target) override;
+    void exportImage(ExportTarget target, ExportOptions options = {}) override;
     void saveProject() override;
     void openProject() override;
     void choosePicture() override;

@@ -359,9 +359,9 @@ QCoro::Task<> EditorPageCubit::choosePicture()
     });
 }
 
-QCoro::Task<> EditorPageCubit::exportImage(ExportTarget target)
+QCoro::Task<> EditorPageCubit::exportImage(ExportTarget target, ExportOptions options)
 {
-    return perform([this, target]() -> QCoro::Task<> {
+    return perform([this, target, options]() -> QCoro::Task<> {
         const ImageHandle image = state().image;
         if (!image || !state().source) co_return;
         const EditorSettings settings = state().settings;
@@ -369,7 +369,7 @@ QCoro::Task<> EditorPageCubit::exportImage(ExportTarget target)
         const ExportFormat format = formatOf(target);
 
         // Rendered before the save panel opens, so a cancel still costs the render.
-        auto rendering = whileOpen(CompositionExport::exportImage(image, settings, format, state().picture));
+        auto rendering = whileOpen(CompositionExport::exportImage(image, settings, format, state().picture, options));
         QByteArray bytes = co_await rendering;
 
         if (target == ExportTarget::Copy) {
@@ -382,7 +382,8 @@ QCoro::Task<> EditorPageCubit::exportImage(ExportTarget target)
         const std::optional<QString> path = co_await saving;
         if (!path) co_return;
         publishWith({.message = QStringLiteral("Exported %1 × %2 · %3")
-                                    .arg(QString::number(settings.width), QString::number(settings.height), *path)});
+                                    .arg(QString::number(settings.width * options.scale),
+                                         QString::number(settings.height * options.scale), *path)});
     });
 }
 

@@ -64,7 +64,7 @@ public:
     QCoro::Task<> importImage();
     QCoro::Task<> sample();
     // ("export" itself is a C++ keyword.)
-    QCoro::Task<> exportImage(ExportTarget target);
+    QCoro::Task<> exportImage(ExportTarget target, ExportOptions options = {});
     QCoro::Task<> saveProject();
     QCoro::Task<> openProject();
     // A picture for the backdrop, through the same dialog, loader and limits

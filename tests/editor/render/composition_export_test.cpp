@@ -1,5 +1,6 @@
 #include "editor/render/composition_export.h"
 #include "editor/render/composition_renderer.h"
+#include "app_core/format_error.h"
 #include "support/await.h"
 
 #include <QBuffer>
@@ -37,6 +38,58 @@ TEST(CompositionExport, DefaultSettings_GiveExactlyTheCanvasSizeInBothFormats)
     EXPECT_EQ(decode(png).size(), QSize(1600, 1200));
     EXPECT_EQ(decode(jpeg).size(), QSize(1600, 1200));
     EXPECT_EQ(decode(exportNow(EditorSettings{.width = 256, .height = 4096}, ExportFormat::Png)).size(), QSize(256, 4096));
+}
+
+TEST(CompositionExport, AtTwoAndThreeTimes_TheCanvasIsDrawnThatMuchLarger_NotUpscaled)
+{
+    const EditorSettings small{.width = 400, .height = 300, .browserFrame = true};
+    for (int scale : {2, 3}) {
+        const QByteArray scaled = CompositionExport::renderAndEncode(*source(), small, ExportFormat::Png, nullptr, {.scale = scale});
+        EXPECT_EQ(decode(scaled).size(), QSize(400 * scale, 300 * scale));
+        // The same bytes as the larger canvas drawn at 1x: every edge at the export's own pixels.
+        EXPECT_EQ(scaled, CompositionExport::renderAndEncode(*source(), CompositionExport::scaledSettings(small, scale), ExportFormat::Png));
+    }
+}
+
+TEST(CompositionExport, OptionsBeyondWhatAFormatTakes_AreRefusedWithAReason)
+{
+    const EditorSettings largest{.width = 4096, .height = 4096};
+    const struct {
+        EditorSettings settings;
+        ExportFormat format;
+        ExportOptions options;
+        const char* refusal;
+    } cases[] = {
+        {largest, ExportFormat::Png, {.scale = 3}, ""},
+        {largest, ExportFormat::Jpeg, {.scale = 3}, ""},
+        {largest, ExportFormat::WebP, {.scale = 2}, ""},
+        {largest, ExportFormat::WebP, {.scale = 3},
+         "WebP images can be at most 8192 pixels a side: choose a smaller scale, or PNG or JPEG."},
+        {EditorSettings{}, ExportFormat::Png, {.scale = 4}, "Choose a scale of 1×, 2× or 3×."},
+        {EditorSettings{}, ExportFormat::Png, {.scale = 0}, "Choose a scale of 1×, 2× or 3×."},
+        {EditorSettings{}, ExportFormat::WebP, {.webpQuality = 0}, "Choose a WebP quality from 1 to 100."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CompositionExport::refusal(c.settings, c.format, c.options), QString::fromUtf8(c.refusal)) << c.refusal;
+    }
+    EXPECT_THROW(CompositionExport::renderAndEncode(*source(), largest, ExportFormat::WebP, nullptr, {.scale = 3}), FormatError);
+}
+
+TEST(CompositionExport, WebP_LosslessIsThePngsPixels_LossyIsSmaller_TransparencyKept)
+{
+    const EditorSettings settings{.width = 480, .height = 360};
+    const QImage png = decode(CompositionExport::renderAndEncode(*source(), settings, ExportFormat::Png)).convertToFormat(QImage::Format_ARGB32);
+    const QByteArray lossless = CompositionExport::renderAndEncode(*source(), settings, ExportFormat::WebP);
+    ASSERT_TRUE(lossless.startsWith("RIFF"));
+    EXPECT_EQ(decode(lossless).convertToFormat(QImage::Format_ARGB32), png);
+    const QByteArray lossy = CompositionExport::renderAndEncode(*source(), settings, ExportFormat::WebP, nullptr, {.webpQuality = 70});
+    EXPECT_EQ(decode(lossy).size(), QSize(480, 360));
+    EXPECT_LT(lossy.size(), lossless.size());
+    const QImage clear =
+        decode(CompositionExport::renderAndEncode(*source(), settings.copyWith({.transparent = true}), ExportFormat::WebP))
+            .convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(qAlpha(clear.pixel(2, 2)), 0);
+    EXPECT_EQ(clear.pixel(240, 180), qRgb(20, 160, 90));
 }
 
 TEST(CompositionExport, TransparentPng_KeepsClearAreasAndTheTranslucentShadow)

@@ -72,7 +72,9 @@ BatchDialog::BatchDialog(EditorPageCubit& editor, QWidget* parent) : QDialog(par
 
     column->addWidget(caption(QStringLiteral("Format"), this));
     column->addSpacing(6);
-    auto* formats = new StudioSegments<ExportFormat>({{ExportFormat::Png, QStringLiteral("PNG")}, {ExportFormat::Jpeg, QStringLiteral("JPEG")}},
+    auto* formats = new StudioSegments<ExportFormat>({{ExportFormat::Png, QStringLiteral("PNG")},
+                                                      {ExportFormat::Jpeg, QStringLiteral("JPEG")},
+                                                      {ExportFormat::WebP, QStringLiteral("WebP")}},
                                                      [this](const ExportFormat& format) { setFormat(format); }, this);
     formats_ = formats;
     column->addWidget(formats);

@@ -1,5 +1,7 @@
 #include "editor/ui/export/export_dialog.h"
 
+#include "editor/render/composition_export.h"
+
 #include "editor/render/composition_renderer.h"
 #include "editor/ui/controls/studio_segments.h"
 #include "theme/app_theme.h"
@@ -10,6 +12,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QSlider>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -88,7 +91,7 @@ QRectF ExportDialog::fittedPreview(QSizeF band, QSizeF canvas)
 }
 
 ExportDialog::ExportDialog(ImageHandle image, EditorSettings settings, ImageHandle picture, QWidget* parent)
-    : QDialog(parent)
+    : QDialog(parent), settings_(settings)
 {
     setObjectName(QStringLiteral("export-dialog"));
     setWindowTitle(QStringLiteral("Export image"));
@@ -124,20 +127,45 @@ ExportDialog::ExportDialog(ImageHandle image, EditorSettings settings, ImageHand
     auto* ratio = new QLabel(this);
     ratio->setPixmap(AppTheme::icon(QStringLiteral("aspect_ratio"), AppTheme::color(AppTheme::Muted), 14).pixmap(14, 14));
     sizeLine->addWidget(ratio);
-    auto* pixels = AppTheme::label(QStringLiteral("%1 × %2 pixels").arg(settings.width).arg(settings.height), 11, QFont::Normal,
-                        AppTheme::Muted, this);
-    pixels->setObjectName(QStringLiteral("export-size"));
-    sizeLine->addWidget(pixels);
+    pixels_ = AppTheme::label(QString(), 11, QFont::Normal, AppTheme::Muted, this);
+    pixels_->setObjectName(QStringLiteral("export-size"));
+    sizeLine->addWidget(pixels_);
     sizeLine->addStretch(1);
     column->addLayout(sizeLine);
     column->addSpacing(18);
 
-    auto* formats = new StudioSegments<ExportFormat>({{ExportFormat::Png, QStringLiteral("PNG")}, {ExportFormat::Jpeg, QStringLiteral("JPEG")}},
+    // Sharp on high-density screens: the composition drawn at 2x or 3x, never upscaled.
+    auto* scales = new StudioSegments<int>({{1, QStringLiteral("1×")}, {2, QStringLiteral("2×")}, {3, QStringLiteral("3×")}},
+                                           [this](const int& scale) { setScale(scale); }, this);
+    scales->setAccessibleName(QStringLiteral("Scale"));
+    scales_ = scales;
+    column->addWidget(scales);
+    column->addSpacing(10);
+    auto* formats = new StudioSegments<ExportFormat>({{ExportFormat::Png, QStringLiteral("PNG")},
+                                                      {ExportFormat::Jpeg, QStringLiteral("JPEG")},
+                                                      {ExportFormat::WebP, QStringLiteral("WebP")}},
                                                      [this](const ExportFormat& format) { setFormat(format); }, this);
+    formats->setAccessibleName(QStringLiteral("Format"));
     formats_ = formats;
     formats->setSelected(ExportFormat::Png);
     column->addWidget(formats);
     column->addSpacing(10);
+    qualityRow_ = new QWidget(this);
+    auto* qualityLine = new QHBoxLayout(qualityRow_);
+    qualityLine->setContentsMargins(0, 0, 0, 8);
+    qualityLine->addWidget(AppTheme::label(QStringLiteral("Quality"), 11, QFont::Normal, AppTheme::Ink, qualityRow_));
+    quality_ = new QSlider(Qt::Horizontal, qualityRow_);
+    quality_->setObjectName(QStringLiteral("webp-quality"));
+    quality_->setAccessibleName(QStringLiteral("WebP quality"));
+    quality_->setRange(50, ExportOptions::kLossless);
+    quality_->setValue(ExportOptions::kLossless);
+    qualityLine->addWidget(quality_, 1);
+    qualityValue_ = AppTheme::label(QString(), 11, QFont::DemiBold, AppTheme::Ink, qualityRow_);
+    qualityValue_->setMinimumWidth(56);
+    qualityValue_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    qualityLine->addWidget(qualityValue_);
+    connect(quality_, &QSlider::valueChanged, this, [this](int value) { setWebPQuality(value); });
+    column->addWidget(qualityRow_);
     description_ = AppTheme::label(QString(), 11, QFont::Normal, AppTheme::Muted, this);
     description_->setObjectName(QStringLiteral("export-description"));
     description_->setWordWrap(true);
@@ -150,6 +178,7 @@ ExportDialog::ExportDialog(ImageHandle image, EditorSettings settings, ImageHand
     copy->setProperty("variant", QStringLiteral("text"));
     auto* save = new QPushButton(AppTheme::icon(QStringLiteral("download"), AppTheme::color(AppTheme::White), 17),
                                  QStringLiteral("Save image"), this);
+    save_ = save;
     save->setProperty("variant", QStringLiteral("filled"));
     save->setDefault(true);
     actions->addWidget(copy);
@@ -159,8 +188,8 @@ ExportDialog::ExportDialog(ImageHandle image, EditorSettings settings, ImageHand
 
     connect(close, &QToolButton::clicked, this, &QDialog::reject);
     connect(copy, &QPushButton::clicked, this, [this] { choose(ExportTarget::Copy); });
-    connect(save, &QPushButton::clicked, this,
-            [this] { choose(format_ == ExportFormat::Jpeg ? ExportTarget::Jpeg : ExportTarget::Png); });
+    connect(save, &QPushButton::clicked, this, [this] { choose(fileTargetOf(format_)); });
+    setScale(1);
     setFormat(ExportFormat::Png);
 }
 
@@ -168,13 +197,46 @@ void ExportDialog::setFormat(ExportFormat format)
 {
     format_ = format;
     static_cast<StudioSegments<ExportFormat>*>(formats_)->setSelected(format);
-    description_->setText(description());
+    refresh();
+}
+
+void ExportDialog::setScale(int scale)
+{
+    options_.scale = scale;
+    static_cast<StudioSegments<int>*>(scales_)->setSelected(scale);
+    refresh();
+}
+
+void ExportDialog::setWebPQuality(int quality)
+{
+    options_.webpQuality = quality;
+    if (quality_->value() != quality) quality_->setValue(quality);
+    refresh();
+}
+
+void ExportDialog::refresh()
+{
+    pixels_->setText(QStringLiteral("%1 × %2 pixels").arg(settings_.width * options_.scale).arg(settings_.height * options_.scale));
+    qualityRow_->setVisible(format_ == ExportFormat::WebP);
+    qualityValue_->setText(options_.webpQuality >= ExportOptions::kLossless ? QStringLiteral("Lossless")
+                                                                            : QString::number(options_.webpQuality));
+    // Too large for the format: said before the user tries, and not offered.
+    const QString refused = CompositionExport::refusal(settings_, format_, options_);
+    description_->setText(refused.isEmpty() ? description() : refused);
+    save_->setEnabled(refused.isEmpty());
 }
 
 QString ExportDialog::description() const
 {
-    return format_ == ExportFormat::Jpeg ? QStringLiteral("Smaller file. High quality, with a white transparency base.")
-                                         : QStringLiteral("Lossless quality. Preserves transparent backgrounds.");
+    switch (format_) {
+    case ExportFormat::Jpeg: return QStringLiteral("Smaller file. High quality, with a white transparency base.");
+    case ExportFormat::WebP:
+        return options_.webpQuality >= ExportOptions::kLossless
+                   ? QStringLiteral("Lossless and smaller than PNG. Preserves transparent backgrounds.")
+                   : QStringLiteral("Smallest file for the web. Preserves transparent backgrounds.");
+    case ExportFormat::Png: break;
+    }
+    return QStringLiteral("Lossless quality. Preserves transparent backgrounds.");
 }
 
 void ExportDialog::choose(ExportTarget target)

@@ -9,13 +9,16 @@
 #include <optional>
 
 class QLabel;
+class QPushButton;
+class QSlider;
 
 namespace pexiltrove {
 
 class SegmentStrip;
 
-// "Ready to share.": a preview of the finished composition, its size, PNG or
-// JPEG, and the two ways out. It only chooses; the editor exports.
+// "Ready to share.": a preview of the finished composition, its scale and
+// size, PNG, JPEG or WebP (with its quality), and the two ways out. It only
+// chooses; the editor exports.
 class ExportDialog final : public QDialog {
 public:
     static constexpr int kWidth = 440;
@@ -26,9 +29,13 @@ public:
 
     // What the user chose; nothing when the dialog was closed any other way.
     [[nodiscard]] std::optional<ExportTarget> choice() const { return choice_; }
-    // PNG or JPEG: what "Save image" would write.
+    // PNG, JPEG or WebP: what "Save image" would write.
     [[nodiscard]] ExportFormat format() const { return format_; }
+    // The scale and WebP quality chosen (a copy uses the scale too).
+    [[nodiscard]] ExportOptions options() const { return options_; }
     [[nodiscard]] QString description() const;
+    void setScale(int scale);
+    void setWebPQuality(int quality);
 
     // The largest rectangle of the canvas's aspect that fits `band`, centred in it.
     static QRectF fittedPreview(QSizeF band, QSizeF canvas);
@@ -37,10 +44,20 @@ private:
     void choose(ExportTarget target);
     void setFormat(ExportFormat format);
 
+    void refresh();
+
     std::optional<ExportTarget> choice_;
     ExportFormat format_ = ExportFormat::Png;
+    ExportOptions options_;
+    EditorSettings settings_;
     QLabel* description_ = nullptr;
+    QLabel* pixels_ = nullptr;
+    QLabel* qualityValue_ = nullptr;
+    QWidget* qualityRow_ = nullptr;
+    QSlider* quality_ = nullptr;
     SegmentStrip* formats_ = nullptr;
+    SegmentStrip* scales_ = nullptr;
+    QPushButton* save_ = nullptr;
 };
 
 }  // namespace pexiltrove

@@ -23,9 +23,10 @@ QCoro::Task<> showExportDialog(QWidget* parent, EditorPageCubit& editor)
     // Destroyed with its window: nothing was chosen.
     if (!dialog) co_return;
     const std::optional<ExportTarget> choice = dialog->choice();
+    const ExportOptions options = dialog->options();
     closeDialog(dialog);
     if (!choice) co_return;
-    auto exporting = editor.exportImage(*choice);
+    auto exporting = editor.exportImage(*choice, options);
     co_await exporting;
 }
 

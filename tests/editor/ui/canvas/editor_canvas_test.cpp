@@ -31,7 +31,7 @@ public:
     void dropImage(const QString& path) override { dropped.append(path); }
     void importImage() override { ++imports; }
     void sample() override { ++samples; }
-    void exportImage(ExportTarget) override {}
+    void exportImage(ExportTarget, ExportOptions) override {}
     void saveProject() override {}
     void openProject() override {}
     void choosePicture() override {}

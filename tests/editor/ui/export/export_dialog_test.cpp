@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QSlider>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -105,6 +106,39 @@ TEST_F(ExportDialogTest, CopyPng_CopiesPngWhateverTheFormat_SaveUsesTheFormat)
     ASSERT_EQ(media->saved.size(), 1u);
     EXPECT_EQ(media->saved.front().extension, QStringLiteral("jpg"));
     EXPECT_TRUE(media->saved.front().bytes.startsWith("\xFF\xD8"));
+}
+
+TEST_F(ExportDialogTest, ScaleAndWebP_TheSizeLineFollows_TheExportAndTheCopyUseThem)
+{
+    givenImage();
+    cubit->update(state().settings.copyWith({.width = 800, .height = 600}));
+    auto saving = open();
+    ExportDialog* dialog = openDialog();
+    ASSERT_TRUE(dialog);
+    auto* size = dialog->findChild<QLabel*>(QStringLiteral("export-size"));
+    auto* quality = dialog->findChild<QSlider*>(QStringLiteral("webp-quality"));
+    EXPECT_FALSE(quality->isVisible()) << "only for WebP";
+    QTest::mouseClick(buttonOf(dialog, QStringLiteral("2×")), Qt::LeftButton);
+    EXPECT_EQ(size->text(), QStringLiteral("1600 × 1200 pixels"));
+    QTest::mouseClick(buttonOf(dialog, QStringLiteral("WebP")), Qt::LeftButton);
+    EXPECT_TRUE(quality->isVisible());
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("export-description"))->text(),
+              QStringLiteral("Lossless and smaller than PNG. Preserves transparent backgrounds."));
+    quality->setValue(80);
+    QTest::mouseClick(buttonOf(dialog, QStringLiteral("Save image")), Qt::LeftButton);
+    await(saving);
+    ASSERT_EQ(media->saved.size(), 1u);
+    EXPECT_EQ(media->saved.front().extension, QStringLiteral("webp"));
+    EXPECT_EQ(testimages::decode(media->saved.front().bytes).size(), QSize(1600, 1200));
+
+    auto copying = open();
+    dialog = openDialog();
+    QTest::mouseClick(buttonOf(dialog, QStringLiteral("3×")), Qt::LeftButton);
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("export-size"))->text(), QStringLiteral("2400 × 1800 pixels"));
+    QTest::mouseClick(buttonOf(dialog, QStringLiteral("Copy PNG")), Qt::LeftButton);
+    await(copying);
+    ASSERT_EQ(media->copied.size(), 1);
+    EXPECT_EQ(testimages::decode(media->copied.front()).size(), QSize(2400, 1800));
 }
 
 TEST_F(ExportDialogTest, TheOpenGestureIsCommittedBeforeTheDialogShows)
