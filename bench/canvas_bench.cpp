@@ -50,7 +50,7 @@ public:
     void dropImage(const QString&) override {}
     void importImage() override {}
     void sample() override {}
-    void exportImage(ExportTarget) override {}
+    void exportImage(ExportTarget, ExportOptions) override {}
     void saveProject() override {}
     void openProject() override {}
     void choosePicture() override {}

@@ -10,7 +10,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins qcoro-qt6-dev
-  libdeflate-dev libturbojpeg0-dev libjpeg62-turbo-dev nlohmann-json3-dev
+  libdeflate-dev zlib1g-dev libturbojpeg0-dev libjpeg62-turbo-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-inter fonts-material-design-icons-iconfont xvfb xauth
   desktop-file-utils appstream shared-mime-info libxcb1-dev

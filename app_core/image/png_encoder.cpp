@@ -3,6 +3,7 @@
 #include <QtConcurrent/QtConcurrentMap>
 #include <QtEndian>
 #include <libdeflate.h>
+#include <zlib.h>
 
 #include <cstring>
 #include <memory>
@@ -52,15 +53,52 @@ struct CompressorDeleter {
 
 }  // namespace
 
-PngEncoder::PngEncoder(int width, int height, int level)
+struct PngEncoder::Stream {
+    z_stream z{};
+    QByteArray out;
+    std::vector<std::uint8_t> row;  // one filtered row
+};
+
+PngEncoder::PngEncoder(int width, int height, int level, Mode mode)
     : width_(width),
       height_(height),
       level_(level),
       filteredSize_((std::size_t(width) * 4 + 1) * std::size_t(height)),
-      filtered_(allocateHuge(filteredSize_)),
+      filtered_(mode == Mode::Whole ? allocateHuge(filteredSize_) : HugeBuffer{}),
       lastRow_(std::size_t(width) * 4, 0)
 {
+    if (mode == Mode::Streaming) {
+        stream_ = std::make_unique<Stream>();
+        // zlib's level 6: within a fifth of libdeflate's 4 in time here, and smaller (bench/README.md).
+        if (deflateInit(&stream_->z, 6) != Z_OK) throw std::runtime_error("Unable to encode image.");
+        stream_->row.resize(std::size_t(width) * 4 + 1);
+        return;
+    }
     if (!filtered_) throw std::runtime_error("Unable to encode image.");
+}
+
+PngEncoder::~PngEncoder()
+{
+    if (stream_) deflateEnd(&stream_->z);
+}
+
+void PngEncoder::deflateRow(const std::uint8_t* filtered, std::size_t size, bool last)
+{
+    z_stream& z = stream_->z;
+    z.next_in = const_cast<Bytef*>(filtered);
+    z.avail_in = uInt(size);
+    const int flush = last ? Z_FINISH : Z_NO_FLUSH;
+    do {
+        // The output grows in steps; the part not written yet is cut off at the end.
+        QByteArray& out = stream_->out;
+        const qsizetype used = qsizetype(z.total_out);
+        if (out.size() - used < (1 << 16)) out.resize(std::max<qsizetype>(out.size() * 3 / 2, used + (1 << 20)));
+        z.next_out = reinterpret_cast<Bytef*>(out.data() + used);
+        z.avail_out = uInt(out.size() - used);
+        const int result = deflate(&z, flush);
+        if (result == Z_STREAM_ERROR) throw std::runtime_error("Unable to encode image.");
+        if (last && result == Z_STREAM_END) break;
+    } while (z.avail_in > 0 || z.avail_out == 0 || last);
 }
 
 // Every row is stored with the Up filter: cheap, and it removes most of what
@@ -86,23 +124,33 @@ void PngEncoder::appendRows(const QImage& band)
     std::vector<std::uint8_t> current(rowBytes);
     for (int y = 0; y < band.height() && appended_ < height_; ++y, ++appended_) {
         straightRgbaRow(band, y, current.data());
-        std::uint8_t* out = &filtered_[(rowBytes + 1) * std::size_t(appended_)];
+        std::uint8_t* out = stream_ ? stream_->row.data() : &filtered_[(rowBytes + 1) * std::size_t(appended_)];
         out[0] = kFilterUp;
         for (std::size_t i = 0; i < rowBytes; ++i) out[1 + i] = std::uint8_t(current[i] - lastRow_[i]);
         std::swap(lastRow_, current);
+        if (stream_) deflateRow(out, rowBytes + 1, appended_ + 1 == height_);
     }
 }
 
 QByteArray PngEncoder::finish()
 {
-    const std::unique_ptr<libdeflate_compressor, CompressorDeleter> compressor(libdeflate_alloc_compressor(level_));
-    if (!compressor) throw std::runtime_error("Unable to encode image.");
-    // Left uninitialised: only the pages the compressor writes are ever touched.
-    const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), filteredSize_);
-    const std::unique_ptr<std::uint8_t[]> compressed(new std::uint8_t[bound]);
-    const std::size_t compressedSize =
-        libdeflate_zlib_compress(compressor.get(), filtered_.get(), filteredSize_, compressed.get(), bound);
-    if (compressedSize == 0) throw std::runtime_error("Unable to encode image.");
+    std::unique_ptr<std::uint8_t[]> compressed;
+    std::size_t compressedSize = 0;
+    const std::uint8_t* data = nullptr;
+    if (stream_) {
+        if (appended_ != height_ || stream_->z.total_out == 0) throw std::runtime_error("Unable to encode image.");
+        compressedSize = std::size_t(stream_->z.total_out);
+        data = reinterpret_cast<const std::uint8_t*>(stream_->out.constData());
+    } else {
+        const std::unique_ptr<libdeflate_compressor, CompressorDeleter> compressor(libdeflate_alloc_compressor(level_));
+        if (!compressor) throw std::runtime_error("Unable to encode image.");
+        // Left uninitialised: only the pages the compressor writes are ever touched.
+        const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), filteredSize_);
+        compressed.reset(new std::uint8_t[bound]);
+        compressedSize = libdeflate_zlib_compress(compressor.get(), filtered_.get(), filteredSize_, compressed.get(), bound);
+        if (compressedSize == 0) throw std::runtime_error("Unable to encode image.");
+        data = compressed.get();
+    }
 
     QByteArray png;
     png.reserve(qsizetype(compressedSize) + 64);
@@ -116,7 +164,7 @@ QByteArray PngEncoder::finish()
     header[11] = 0;  // adaptive filtering
     header[12] = 0;  // not interlaced
     appendChunk(png, "IHDR", header, 13);
-    appendChunk(png, "IDAT", reinterpret_cast<const char*>(compressed.get()), qsizetype(compressedSize));
+    appendChunk(png, "IDAT", reinterpret_cast<const char*>(data), qsizetype(compressedSize));
     appendChunk(png, "IEND", nullptr, 0);
     return png;
 }

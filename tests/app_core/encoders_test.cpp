@@ -145,6 +145,22 @@ TEST(PngEncoder, WritesStraightRgbaThatReadsBackExactly)
     EXPECT_EQ(back.pixel(5, 5), image.pixel(5, 5));  // opaque pixels survive exactly
 }
 
+TEST(PngEncoder, Streaming_BandByBand_ReadsBackAsTheWholeEncodersPixels)
+{
+    // Large enough that the output buffer grows several times on the way.
+    QImage image(1500, 700, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qPremultiply(qRgba((x * y) % 251, (x * 7) % 256, y % 256, (x + y) % 256)));
+    PngEncoder streaming(image.width(), image.height(), PngEncoder::kDefaultLevel, PngEncoder::Mode::Streaming);
+    for (int first = 0; first < image.height(); first += 256) streaming.appendRows(image.copy(0, first, image.width(), std::min(256, image.height() - first)));
+    const QByteArray streamed = streaming.finish();
+    EXPECT_EQ(decode(streamed), decode(PngEncoder::encode(image)));
+
+    PngEncoder unfinished(8, 8, PngEncoder::kDefaultLevel, PngEncoder::Mode::Streaming);
+    unfinished.appendRows(image.copy(0, 0, 8, 4));
+    EXPECT_THROW(unfinished.finish(), std::runtime_error) << "rows missing";
+}
+
 TEST(Encoders, NoPixels_Fail)
 {
     try {

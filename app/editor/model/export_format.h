@@ -15,9 +15,10 @@ enum class ExportFormat { Png, Jpeg, WebP };
 struct ExportOptions {
     static constexpr int kMaxScale = 3;
     static constexpr int kLossless = 100;
-    // WebP goes through an encoder that takes the whole picture at once: at most
-    // this many pixels a side (4096 at 2x), where PNG and JPEG are written in bands.
-    static constexpr int kMaxWebPSide = 8192;
+    // WebP goes through an encoder that takes the whole picture at once and
+    // needs about 28 bytes a pixel (473 MiB at 4096², 1.7 GiB at 8192²): at
+    // most this many pixels a side, where PNG and JPEG are written in bands.
+    static constexpr int kMaxWebPSide = 4096;
 
     int scale = 1;
     int webpQuality = kLossless;

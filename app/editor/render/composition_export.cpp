@@ -158,7 +158,10 @@ QByteArray CompositionExport::renderAndEncode(const DecodedImage& image, const E
                      [&](const QImage& band) { encoder.writeRows(band, 0, band.height()); });
         return encoder.finish();
     }
-    PngEncoder encoder(width, height);
+    // A canvas beyond the ordinary (a 2x or 3x export) streams, so memory stays bounded by the bands.
+    PngEncoder encoder(width, height, PngEncoder::kDefaultLevel,
+                       qint64(width) * height > PngEncoder::kStreamAbovePixels ? PngEncoder::Mode::Streaming
+                                                                               : PngEncoder::Mode::Whole);
     paintInBands(width, height, image, picture, s, Qt::transparent, [&](const QImage& band) { encoder.appendRows(band); });
     return encoder.finish();
 }

@@ -62,9 +62,10 @@ TEST(CompositionExport, OptionsBeyondWhatAFormatTakes_AreRefusedWithAReason)
     } cases[] = {
         {largest, ExportFormat::Png, {.scale = 3}, ""},
         {largest, ExportFormat::Jpeg, {.scale = 3}, ""},
-        {largest, ExportFormat::WebP, {.scale = 2}, ""},
-        {largest, ExportFormat::WebP, {.scale = 3},
-         "WebP images can be at most 8192 pixels a side: choose a smaller scale, or PNG or JPEG."},
+        {largest, ExportFormat::WebP, {}, ""},
+        {EditorSettings{.width = 2048, .height = 1024}, ExportFormat::WebP, {.scale = 2}, ""},
+        {largest, ExportFormat::WebP, {.scale = 2},
+         "WebP images can be at most 4096 pixels a side: choose a smaller scale, or PNG or JPEG."},
         {EditorSettings{}, ExportFormat::Png, {.scale = 4}, "Choose a scale of 1×, 2× or 3×."},
         {EditorSettings{}, ExportFormat::Png, {.scale = 0}, "Choose a scale of 1×, 2× or 3×."},
         {EditorSettings{}, ExportFormat::WebP, {.webpQuality = 0}, "Choose a WebP quality from 1 to 100."},
@@ -72,7 +73,7 @@ TEST(CompositionExport, OptionsBeyondWhatAFormatTakes_AreRefusedWithAReason)
     for (const auto& c : cases) {
         EXPECT_EQ(CompositionExport::refusal(c.settings, c.format, c.options), QString::fromUtf8(c.refusal)) << c.refusal;
     }
-    EXPECT_THROW(CompositionExport::renderAndEncode(*source(), largest, ExportFormat::WebP, nullptr, {.scale = 3}), FormatError);
+    EXPECT_THROW(CompositionExport::renderAndEncode(*source(), largest, ExportFormat::WebP, nullptr, {.scale = 2}), FormatError);
 }
 
 TEST(CompositionExport, WebP_LosslessIsThePngsPixels_LossyIsSmaller_TransparencyKept)
