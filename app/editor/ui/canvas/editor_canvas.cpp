@@ -8,14 +8,17 @@
 #include "editor/ui/canvas/composition_preview.h"
 #include "editor/ui/canvas/empty_canvas.h"
 #include "editor/ui/controls/tabular_label.h"
+#include "editor/ui/export/export_drag.h"
 #include "editor/ui/page_view_state.h"
 #include "theme/app_theme.h"
 #include "theme/brand_mark.h"
 
+#include <QApplication>
 #include <QDragEnterEvent>
-#include <QKeyEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
@@ -39,6 +42,55 @@ protected:
         const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
         painter.drawRoundedRect(frame, frame.height() / 2, frame.height() / 2);
     }
+};
+
+// "Drag out": pressed and dragged, it takes the finished picture to another
+// app or a folder. The preview itself pans when dragged, so the picture has
+// a handle of its own. A mouse gesture: the keyboard has Export.
+class DragOutHandle final : public QWidget {
+public:
+    DragOutHandle(std::function<void()> onDrag, QWidget* parent) : QWidget(parent), onDrag_(std::move(onDrag))
+    {
+        setObjectName(QStringLiteral("drag-out"));
+        setFixedHeight(28);
+        setCursor(Qt::OpenHandCursor);
+        setToolTip(QStringLiteral("Drag the finished picture to another app or a folder"));
+        auto* row = new QHBoxLayout(this);
+        row->setContentsMargins(10, 0, 12, 0);
+        row->setSpacing(4);
+        auto* icon = new QLabel(this);
+        icon->setPixmap(AppTheme::icon(QStringLiteral("drag_indicator"), AppTheme::color(AppTheme::Muted), 16).pixmap(16, 16));
+        row->addWidget(icon);
+        row->addWidget(AppTheme::label(QStringLiteral("Drag out"), 12, QFont::DemiBold, AppTheme::Ink, this));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(AppTheme::color(AppTheme::Hairline), 1));
+        painter.setBrush(AppTheme::color(underMouse() ? AppTheme::FieldFill : AppTheme::White));
+        const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        painter.drawRoundedRect(frame, frame.height() / 2, frame.height() / 2);
+    }
+    void enterEvent(QEnterEvent*) override { update(); }
+    void leaveEvent(QEvent*) override { update(); }
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton) pressedAt_ = event->position();
+    }
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        if (!pressedAt_ || (event->position() - *pressedAt_).manhattanLength() < QApplication::startDragDistance()) return;
+        pressedAt_.reset();
+        onDrag_();
+    }
+    void mouseReleaseEvent(QMouseEvent*) override { pressedAt_.reset(); }
+
+private:
+    std::function<void()> onDrag_;
+    std::optional<QPointF> pressedAt_;
 };
 
 QFont pixelFont(const QFont& base, int pixels, QFont::Weight weight)
@@ -101,6 +153,13 @@ EditorCanvas::EditorCanvas(EditorActions& actions, QWidget* parent) : QWidget(pa
 
 EditorCanvas::~EditorCanvas() = default;
 
+void EditorCanvas::dragOut()
+{
+    if (!state_ || !state_->image || state_->busy) return;
+    const EditorPageState state = *state_;  // the drag runs its own loop; states may change meanwhile
+    ExportDrag::start(dragOut_, state.image, state.settings, state.picture, state.source ? state.source->name : QString());
+}
+
 QWidget* EditorCanvas::buildHeader()
 {
     auto* header = new QWidget(this);
@@ -113,6 +172,8 @@ QWidget* EditorCanvas::buildHeader()
     row->addWidget(AppTheme::label(QStringLiteral("CANVAS"), 11, QFont::DemiBold, AppTheme::Muted, header));
     row->addStretch(1);
 
+    dragOut_ = new DragOutHandle([this] { dragOut(); }, header);
+    row->addWidget(dragOut_);
     auto* pill = new Pill(28, header);
     auto* pillRow = new QHBoxLayout(pill);
     pillRow->setContentsMargins(12, 0, 12, 0);
@@ -193,6 +254,7 @@ void EditorCanvas::setState(const EditorPageState& state)
     empty_->setVisible(!hasImage);
     lockNote_->setVisible(!hasImage);
     zoomPill_->setVisible(hasImage);
+    dragOut_->setVisible(hasImage);
     stage_->setInteractive(hasImage);
     stage_->setDescription(compositionDescription(state));
     busyBar_->setVisible(state.busy);

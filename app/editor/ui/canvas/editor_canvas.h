@@ -47,6 +47,8 @@ public:
 
     // Several files dropped at once (one goes to the editor as its new image).
     std::function<void(const QStringList&)> onManyDropped;
+    // Renders the picture and runs a drag out of the app (the "Drag out" handle's).
+    void dragOut();
 
     // The four zoom controls.
     void zoomIn();
@@ -78,6 +80,7 @@ private:
     std::optional<QRectF> stagedBox_;  // the box the stage last painted a shadow for
 
     TabularLabel* sizePill_ = nullptr;
+    QWidget* dragOut_ = nullptr;
     CanvasStage* stage_ = nullptr;
     CompositionPreview* preview_ = nullptr;
     EmptyCanvas* empty_ = nullptr;

@@ -1,13 +1,16 @@
 #include "editor/ui/export/export_dialog.h"
 
 #include "editor/render/composition_export.h"
+#include "editor/ui/export/export_drag.h"
 
 #include "editor/render/composition_renderer.h"
 #include "editor/ui/controls/studio_segments.h"
 #include "theme/app_theme.h"
 #include "theme/brand_mark.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -40,7 +43,22 @@ public:
         return ExportDialog::fittedPreview(QSizeF(size()), QSizeF(settings_.width, settings_.height));
     }
 
+    // A drag from the picture takes it out of the app, as the dialog would save it.
+    std::function<void()> onDragOut;
+
 protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && box().contains(event->position())) pressedAt_ = event->position();
+    }
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        if (!pressedAt_ || (event->position() - *pressedAt_).manhattanLength() < QApplication::startDragDistance()) return;
+        pressedAt_.reset();
+        if (onDragOut) onDragOut();
+    }
+    void mouseReleaseEvent(QMouseEvent*) override { pressedAt_.reset(); }
+
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
@@ -79,6 +97,7 @@ private:
     ImageHandle picture_;
     EditorSettings settings_;
     QImage frame_;
+    std::optional<QPointF> pressedAt_;
 };
 
 }  // namespace
@@ -118,7 +137,13 @@ ExportDialog::ExportDialog(ImageHandle image, EditorSettings settings, ImageHand
     column->addWidget(AppTheme::label(QStringLiteral("Your image, finished beautifully. Full resolution."), 11, QFont::Normal, AppTheme::Muted, this));
     column->addSpacing(18);
 
-    column->addWidget(new ExportPreview(image, settings, picture, this));
+    auto* preview = new ExportPreview(image, settings, picture, this);
+    preview->setCursor(Qt::OpenHandCursor);
+    preview->setToolTip(QStringLiteral("Drag the picture to another app or a folder"));
+    preview->onDragOut = [this, preview, image, settings, picture] {
+        ExportDrag::start(preview, image, settings, picture, sourceName_, options_);
+    };
+    column->addWidget(preview);
     column->addSpacing(14);
 
     auto* sizeLine = new QHBoxLayout;

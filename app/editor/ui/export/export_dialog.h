@@ -35,6 +35,8 @@ public:
     [[nodiscard]] ExportOptions options() const { return options_; }
     [[nodiscard]] QString description() const;
     void setScale(int scale);
+    // The image's name, for the file a drag out of the preview makes.
+    void setSourceName(const QString& name) { sourceName_ = name; }
     void setWebPQuality(int quality);
 
     // The largest rectangle of the canvas's aspect that fits `band`, centred in it.
@@ -49,6 +51,7 @@ private:
     std::optional<ExportTarget> choice_;
     ExportFormat format_ = ExportFormat::Png;
     ExportOptions options_;
+    QString sourceName_;
     EditorSettings settings_;
     QLabel* description_ = nullptr;
     QLabel* pixels_ = nullptr;

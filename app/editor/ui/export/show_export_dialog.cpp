@@ -16,6 +16,7 @@ QCoro::Task<> showExportDialog(QWidget* parent, EditorPageCubit& editor)
     // A slider still held is committed before anything is exported.
     editor.endGesture();
     const QPointer<ExportDialog> dialog = new ExportDialog(state.image, state.settings, state.picture, parent);
+    if (state.source) dialog->setSourceName(state.source->name);
     dialog->setWindowModality(Qt::WindowModal);
     dialog->show();
     SignalWait closing(dialog.data(), &QDialog::finished);

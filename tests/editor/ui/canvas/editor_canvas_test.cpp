@@ -3,6 +3,7 @@
 #include "editor/ui/canvas/canvas_stage.h"
 #include "editor/ui/canvas/composition_preview.h"
 #include "editor/ui/canvas/editor_canvas.h"
+#include "editor/ui/export/export_drag.h"
 #include "editor/ui/canvas/empty_canvas.h"
 #include "editor/ui/controls/tabular_label.h"
 #include "editor/render/composition_layout.h"
@@ -11,6 +12,8 @@
 #include "theme/app_theme.h"
 
 #include <QBuffer>
+#include <QFileInfo>
+#include <QFile>
 #include <QDragEnterEvent>
 #include <QMimeData>
 #include <QPushButton>
@@ -205,6 +208,57 @@ TEST_F(EditorCanvasTest, Drop_TakesTheFirstFileAndTheOverlayFollowsTheDrag)
     QCoreApplication::sendEvent(&canvas, &drop);
     EXPECT_FALSE(overlay->isVisible());
     EXPECT_EQ(recording.dropped, QStringList{QStringLiteral("/tmp/one.png")});
+}
+
+// Stands in for a chat window or a file manager: takes a drop, keeps what it got.
+class DropTarget final : public QWidget {
+public:
+    DropTarget() { setAcceptDrops(true); }
+    QList<QUrl> urls;
+    QByteArray png;
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override { event->acceptProposedAction(); }
+    void dropEvent(QDropEvent* event) override
+    {
+        urls = event->mimeData()->urls();
+        png = event->mimeData()->data(QStringLiteral("image/png"));
+        event->acceptProposedAction();
+    }
+};
+
+TEST_F(EditorCanvasTest, DragOut_ADropTargetGetsTheRenderedPngAsAFileAndAsData_TheHandleShowsWithAnImage)
+{
+    givenImage(QStringLiteral("shot.png"), {300, 200});
+    EditorCanvas canvas(*actions);
+    canvas.setState(state());
+    showAt(canvas, {1200, 800});
+    EXPECT_TRUE(canvas.findChild<QWidget*>(QStringLiteral("drag-out"))->isVisible());
+
+    const EditorSettings settings = state().settings.copyWith({.width = 640, .height = 480});
+    std::unique_ptr<QMimeData> data(ExportDrag::renderedData(*state().image, settings, nullptr, QStringLiteral("shot.png")));
+    DropTarget target;
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&target, &enter);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&target, &drop);
+
+    const QByteArray expected = CompositionExport::renderAndEncode(*state().image, settings, ExportFormat::Png);
+    EXPECT_EQ(target.png, expected);
+    ASSERT_EQ(target.urls.size(), 1);
+    const QString file = target.urls.front().toLocalFile();
+    EXPECT_EQ(QFileInfo(file).fileName(), suggestedExportName("shot.png", ExportFormat::Png));
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), expected);
+
+    // A second drag gets a file of its own under the same name.
+    std::unique_ptr<QMimeData> again(ExportDrag::renderedData(*state().image, settings, nullptr, QStringLiteral("shot.png")));
+    EXPECT_NE(again->urls().front().toLocalFile(), file);
+    EXPECT_TRUE(QFile::exists(file));
+
+    canvas.setState(EditorPageState{});
+    EXPECT_FALSE(canvas.findChild<QWidget*>(QStringLiteral("drag-out"))->isVisible());
 }
 
 TEST_F(EditorCanvasTest, DropWhileBusy_ChangesNothing)

@@ -1,0 +1,68 @@
+#include "editor/ui/export/export_drag.h"
+
+#include "app_core/io/file_io.h"
+#include "editor/render/composition_export.h"
+
+#include <QDir>
+#include <QDrag>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+namespace pexiltrove::ExportDrag {
+namespace {
+
+// One folder a drag, so every file keeps the export's name; all removed at exit.
+std::vector<std::unique_ptr<QTemporaryDir>>& dragFolders()
+{
+    static std::vector<std::unique_ptr<QTemporaryDir>> folders;
+    return folders;
+}
+
+}  // namespace
+
+QMimeData* renderedData(const DecodedImage& image, const EditorSettings& settings, const DecodedImage* picture,
+                        const QString& sourceName, ExportOptions options)
+{
+    const QByteArray png = CompositionExport::renderAndEncode(image, settings, ExportFormat::Png, picture, options);
+    auto folder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/pexiltrove-drag-XXXXXX"));
+    if (!folder->isValid()) throw std::runtime_error("Unable to write the dragged image.");
+    const QString path = folder->filePath(suggestedExportName(sourceName.isEmpty() ? QStringLiteral("Untitled") : sourceName,
+                                                              ExportFormat::Png));
+    writeFileReplacing(path, png);
+    dragFolders().push_back(std::move(folder));
+    auto* data = new QMimeData;
+    data->setUrls({QUrl::fromLocalFile(path)});
+    data->setData(QStringLiteral("image/png"), png);
+    return data;
+}
+
+bool start(QWidget* source, const ImageHandle& image, const EditorSettings& settings, const ImageHandle& picture,
+           const QString& sourceName, ExportOptions options)
+{
+    if (!image) return false;
+    QMimeData* data = nullptr;
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    try {
+        data = renderedData(*image, settings, picture.get(), sourceName, options);
+    } catch (...) {
+        QGuiApplication::restoreOverrideCursor();
+        return false;
+    }
+    QGuiApplication::restoreOverrideCursor();
+    auto* drag = new QDrag(source);
+    drag->setMimeData(data);
+    // A small picture of what goes, under the pointer.
+    QImage thumbnail = QImage::fromData(data->data(QStringLiteral("image/png")))
+                           .scaled(QSize(160, 160), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    drag->setPixmap(QPixmap::fromImage(thumbnail));
+    drag->setHotSpot(QPoint(thumbnail.width() / 2, thumbnail.height() / 2));
+    return drag->exec(Qt::CopyAction) != Qt::IgnoreAction;
+}
+
+}  // namespace pexiltrove::ExportDrag
