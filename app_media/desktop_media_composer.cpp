@@ -111,10 +111,12 @@ QCoro::Task<std::optional<QString>> DesktopMediaComposer::saveBytes(QByteArray b
     co_return path;
 }
 
-QCoro::Task<> DesktopMediaComposer::copyImage(QByteArray pngBytes)
+QCoro::Task<bool> DesktopMediaComposer::copyImage(QByteArray pngBytes)
 {
     auto writing = clipboard_.invokeMethod(Channels::writeImage(), pngBytes);
-    co_await writing;
+    const QVariant outlives = co_await writing;
+    // An answer without the flag (an older handler) claims nothing.
+    co_return !outlives.isValid() || outlives.toBool();
 }
 
 QCoro::Task<std::optional<ImageSource>> DesktopMediaComposer::openProject()

@@ -21,7 +21,7 @@ public:
     QCoro::Task<std::optional<ImageSource>> pickStyle() override;
     QCoro::Task<ImageSource> readImage(QString path) override;
     QCoro::Task<std::optional<QString>> saveBytes(QByteArray bytes, QString suggestedName, QString extension) override;
-    QCoro::Task<> copyImage(QByteArray pngBytes) override;
+    QCoro::Task<bool> copyImage(QByteArray pngBytes) override;
     QCoro::Task<std::optional<ImageSource>> openProject() override;
     QCoro::Task<ImageSource> readProject(QString path) override;
 

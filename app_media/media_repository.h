@@ -24,7 +24,9 @@ public:
     // Returns the path written to.
     virtual QCoro::Task<std::optional<QString>> saveBytes(QByteArray bytes, QString suggestedName,
                                                           QString extension) = 0;
-    virtual QCoro::Task<> copyImage(QByteArray pngBytes) = 0;
+    // True when the copy outlives the app (a clipboard manager takes it, or the
+    // platform keeps it); false when it lasts only while the app runs.
+    virtual QCoro::Task<bool> copyImage(QByteArray pngBytes) = 0;
     // The chosen project file's name and bytes, still encoded.
     virtual QCoro::Task<std::optional<ImageSource>> openProject() = 0;
     // The chosen style file's name and bytes, unchecked (at most 64 KiB).

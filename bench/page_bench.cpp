@@ -48,7 +48,7 @@ public:
     QCoro::Task<std::optional<ImageSource>> pickStyle() override { co_return std::nullopt; }
     QCoro::Task<ImageSource> readImage(QString) override { co_return ImageSource{}; }
     QCoro::Task<std::optional<QString>> saveBytes(QByteArray, QString, QString) override { co_return std::nullopt; }
-    QCoro::Task<> copyImage(QByteArray) override { co_return; }
+    QCoro::Task<bool> copyImage(QByteArray) override { co_return true; }
     QCoro::Task<std::optional<ImageSource>> openProject() override { co_return std::nullopt; }
     QCoro::Task<ImageSource> readProject(QString) override { co_return ImageSource{}; }
     QByteArray bytes = screenshotPng();

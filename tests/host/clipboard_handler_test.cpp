@@ -46,7 +46,8 @@ QVariant successValue(const MethodReply& reply)
 TEST(ClipboardHandler, WriteThenRead_GivesTheSameBytesBack_EvenWhenTheyAreNotPng)
 {
     for (const QByteArray& bytes : {encode(redImage(), "png"), QByteArray("not a png at all")}) {
-        EXPECT_TRUE(successValue(handleClipboardCall({"writeImage", bytes})).isNull());
+        // Off X11 the platform keeps a copy: it outlives the app.
+        EXPECT_EQ(successValue(handleClipboardCall({"writeImage", bytes})), QVariant(true));
         EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->data("image/png"), bytes);
         EXPECT_EQ(successValue(handleClipboardCall({"readImage", {}})).toByteArray(), bytes);
     }

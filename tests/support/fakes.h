@@ -135,11 +135,11 @@ public:
         if (failure) std::rethrow_exception(failure);
         co_return saveAnswer;
     }
-    QCoro::Task<> copyImage(QByteArray pngBytes) override
+    QCoro::Task<bool> copyImage(QByteArray pngBytes) override
     {
         copied.append(pngBytes);
         if (failure) std::rethrow_exception(failure);
-        co_return;
+        co_return copyOutlivesApp;
     }
     QCoro::Task<std::optional<ImageSource>> pickStyle() override
     {
@@ -177,6 +177,7 @@ public:
     QStringList readPaths;
     std::vector<Save> saved;
     QList<QByteArray> copied;
+    bool copyOutlivesApp = true;
 };
 
 }  // namespace pexiltrove

@@ -374,8 +374,10 @@ QCoro::Task<> EditorPageCubit::exportImage(ExportTarget target, ExportOptions op
 
         if (target == ExportTarget::Copy) {
             auto copying = whileOpen(media_->copyImage(std::move(bytes)));
-            co_await copying;
-            publishWith({.message = QStringLiteral("Full-resolution PNG copied to clipboard.")});
+            const bool outlives = co_await copying;
+            publishWith({.message = outlives ? QStringLiteral("Full-resolution PNG copied to clipboard.")
+                                             : QStringLiteral("Full-resolution PNG copied to clipboard. No clipboard manager "
+                                                              "is running: it can be pasted while Pexiltrove stays open.")});
             co_return;
         }
         auto saving = whileOpen(media_->saveBytes(std::move(bytes), suggestedExportName(sourceName, format), extensionOf(format)));

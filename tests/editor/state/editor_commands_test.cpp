@@ -166,6 +166,12 @@ TEST_F(EditorCommandsTest, CopyToClipboard_SendsPngWithoutAPanel)
     EXPECT_TRUE(media->copied[0].startsWith("\x89PNG"));
     EXPECT_EQ(decodedSize(media->copied[0]), QSize(300, 256));
     EXPECT_EQ(state().message, QStringLiteral("Full-resolution PNG copied to clipboard."));
+
+    // Nothing will keep it after the app ends: the user is told.
+    media->copyOutlivesApp = false;
+    await(cubit->exportImage(ExportTarget::Copy));
+    EXPECT_EQ(state().message, QStringLiteral("Full-resolution PNG copied to clipboard. No clipboard manager is running: "
+                                              "it can be pasted while Pexiltrove stays open."));
 }
 
 TEST_F(EditorCommandsTest, SaveProject_WritesTheProjectUnderAFixedName)

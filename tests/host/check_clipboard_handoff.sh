@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# A copy outlives the app on X11 when a clipboard manager runs: the app's
+# clipboard handler copies a PNG and quits, the manager stand-in takes it over,
+# and xclip still pastes the same bytes afterwards. Without a manager the
+# handler says the copy lasts only while the app is open.
+# Usage: check_clipboard_handoff.sh STANDIN PROBE
+set -euo pipefail
+
+standin=$1
+probe=$2
+work=$(mktemp -d)
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+manager=
+trap 'kill $manager "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+display=
+read -r display <"$work/display" || true
+if [[ -z $display ]]; then
+  echo "the virtual X server did not start:" >&2
+  cat "$work/xvfb.log" >&2
+  exit 1
+fi
+export DISPLAY=:$display
+
+# A picture as large as an export (past X11's single-request size, so the
+# transfer takes the incremental path too).
+head -c 600000 /dev/urandom > "$work/noise"
+printf '\x89PNG\r\n\x1a\n' | cat - "$work/noise" > "$work/copy.png"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# No manager: the handler says so, and nothing is pasteable after the quit.
+said=$("$probe" "$work/copy.png")
+[[ $said == "lasts while open" ]] || fail "without a manager the handler said: $said"
+if timeout 5 xclip -o -selection clipboard -t image/png > "$work/none.png" 2>/dev/null && [[ -s $work/none.png ]]; then
+  fail "a copy survived with no manager to keep it"
+fi
+
+# With the stand-in: the handler says the copy outlives the app, and it does.
+"$standin" > "$work/manager.log" 2>&1 &
+manager=$!
+for _ in $(seq 50); do grep -q ready "$work/manager.log" 2>/dev/null && break; sleep 0.1; done
+grep -q ready "$work/manager.log" || fail "the manager stand-in did not start: $(cat "$work/manager.log")"
+said=$("$probe" "$work/copy.png")
+[[ $said == "outlives" ]] || fail "with a manager the handler said: $said"
+for _ in $(seq 50); do grep -q "saved" "$work/manager.log" && break; sleep 0.1; done
+grep -q "saved 600008 bytes" "$work/manager.log" || fail "the manager got: $(cat "$work/manager.log")"
+timeout 10 xclip -o -selection clipboard -t image/png > "$work/pasted.png" || fail "nothing to paste after the app quit"
+cmp -s "$work/copy.png" "$work/pasted.png" || fail "the pasted bytes differ ($(stat -c %s "$work/pasted.png") bytes)"
+echo "the copy outlived the app: $(stat -c %s "$work/pasted.png") bytes pasted"
