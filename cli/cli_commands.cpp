@@ -1,6 +1,7 @@
 #include "cli/cli_commands.h"
 #include "cli/decoder_noise_filter.h"
 #include "cli/job_memory.h"
+#include "cli/output_names.h"
 
 #include "app_core/file_kinds.h"
 #include "app_core/format_error.h"
@@ -15,7 +16,9 @@
 #include "editor/render/composition_export.h"
 #include "editor/render/sample_image.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
@@ -38,11 +41,46 @@ void printLine(FILE* stream, const QString& line)
     std::fflush(stream);
 }
 
+// "-": standard input, read whole within the same limit as a file.
+QByteArray readStandardInput()
+{
+    QFile in;
+    if (!in.open(stdin, QIODevice::ReadOnly)) throw std::runtime_error("standard input cannot be read");
+    QByteArray bytes;
+    while (true) {
+        const QByteArray chunk = in.read(1 << 20);
+        if (chunk.isEmpty()) break;
+        bytes += chunk;
+        if (bytes.size() > limits::kMaxImageBytes) throw FormatError(limits::imageBytesMessage());
+    }
+    if (bytes.isEmpty()) throw FormatError(QStringLiteral("Nothing came on standard input."));
+    return bytes;
+}
+
 ImageHandle loadImageFile(const QString& path)
 {
     // One export per image: levels only if its drawing shrinks the image.
-    return ImageLoader::loadNow(readFileLimited(path, limits::kMaxImageBytes, limits::imageBytesMessage()),
-                                DecodedImage::MipLevels::OnDemand);
+    const QByteArray bytes = path == QStringLiteral("-") ? readStandardInput()
+                                                         : readFileLimited(path, limits::kMaxImageBytes, limits::imageBytesMessage());
+    return ImageLoader::loadNow(bytes, DecodedImage::MipLevels::OnDemand);
+}
+
+// The finished file on standard output, all at once and only when whole.
+void writeStandardOutput(const QByteArray& bytes)
+{
+    if (std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout) != std::size_t(bytes.size()) || std::fflush(stdout) != 0) {
+        throw std::runtime_error("standard output cannot be written");
+    }
+}
+
+// The name of the last --style, for output names.
+QString lastStyleName(const std::vector<SettingsOption>& options)
+{
+    QString name;
+    for (const SettingsOption& option : options) {
+        if (option.kind == SettingsOption::Kind::Style) name = option.styleName;
+    }
+    return name;
 }
 
 EditorProject readProject(const QString& path)
@@ -141,7 +179,7 @@ int report(const QStringList& inputs, const std::vector<Outcome>& outcomes, bool
         if (!outcomes[i].failure.isEmpty()) {
             printLine(stderr, inputs[qsizetype(i)] + QStringLiteral(": ") + outcomes[i].failure);
             code = 1;
-        } else if (!quiet) {
+        } else if (!quiet && outcomes[i].written != QStringLiteral("-")) {  // "-": the file itself went to stdout
             printLine(stdout, outcomes[i].written);
         }
     }
@@ -185,7 +223,22 @@ int composeCommand(const CliOptions& options)
     if (options.output.isEmpty() == options.outDir.isEmpty()) {
         throw UsageError(QStringLiteral("compose needs either -o OUTPUT or --out-dir DIR"));
     }
-    if (!options.format.isEmpty() && options.outDir.isEmpty()) throw UsageError(QStringLiteral("--format goes with --out-dir"));
+    const bool toStdout = options.output == QStringLiteral("-");
+    if (!options.format.isEmpty() && options.outDir.isEmpty() && !toStdout) {
+        throw UsageError(QStringLiteral("--format goes with --out-dir or -o -"));
+    }
+    if (options.inputs.count(QStringLiteral("-")) > 1) throw UsageError(QStringLiteral("standard input (-) can be read once"));
+    if ((!options.outName.isEmpty() || options.overwrite) && options.outDir.isEmpty()) {
+        throw UsageError(QStringLiteral("--out-name and --overwrite go with --out-dir"));
+    }
+    const auto namedFormat = [&options]() {
+        const QString named = options.format.isEmpty() ? QStringLiteral("png") : options.format.toLower();
+        const std::optional<ExportFormat> format = exportFormatForSuffix(named);
+        if (!format || named == QStringLiteral("jpeg")) {
+            throw UsageError(QStringLiteral("--format is png, jpg or webp, not \"%1\"").arg(options.format));
+        }
+        return *format;
+    };
 
     // Every output decided before any work starts.
     QStringList outputs;
@@ -193,20 +246,27 @@ int composeCommand(const CliOptions& options)
     if (!options.output.isEmpty()) {
         if (options.inputs.size() != 1) throw UsageError(QStringLiteral("-o takes one IMAGE; use --out-dir for several"));
         outputs.append(options.output);
-        formats.push_back(outputFormat(options.output));
+        formats.push_back(toStdout ? namedFormat() : outputFormat(options.output));
     } else {
-        const QString named = options.format.isEmpty() ? QStringLiteral("png") : options.format.toLower();
-        const std::optional<ExportFormat> format = exportFormatForSuffix(named);
-        if (!format || named == QStringLiteral("jpeg")) {
-            throw UsageError(QStringLiteral("--format is png, jpg or webp, not \"%1\"").arg(options.format));
-        }
-        QSet<QString> seen;
+        const ExportFormat format = namedFormat();
+        const QString pattern = options.outName.isEmpty() ? OutputNames::kDefaultTemplate : options.outName;
+        if (const std::optional<QString> problem = OutputNames::problem(pattern)) throw UsageError(*problem);
+        const QDateTime now = QDateTime::currentDateTime();
+        const QString style = lastStyleName(options.settingsOptions);
+        QSet<QString> bases;
+        QSet<QString> taken;
         for (const QString& input : options.inputs) {
-            const QString name = suggestedExportName(QFileInfo(input).fileName(), *format);
-            if (seen.contains(name)) throw UsageError(QStringLiteral("two inputs would both be written as \"%1\"").arg(name));
-            seen.insert(name);
-            outputs.append(QDir(options.outDir).filePath(name));
-            formats.push_back(*format);
+            const QString fileName = input == QStringLiteral("-") ? QStringLiteral("stdin") : QFileInfo(input).fileName();
+            const QString base = OutputNames::expand(pattern, fileName, style, now);
+            if (bases.contains(base)) {
+                throw UsageError(QStringLiteral("two inputs would both be written as \"%1.%2\"").arg(base, extensionOf(format)));
+            }
+            bases.insert(base);
+            // An output never replaces a file already there unless --overwrite asks.
+            const QString path = OutputNames::freeName(options.outDir, base, extensionOf(format), options.overwrite, taken);
+            taken.insert(QFileInfo(path).fileName());
+            outputs.append(path);
+            formats.push_back(format);
         }
         // A folder that cannot be made is a failure of the disk, not of the call.
         if (const std::optional<QString> problem = createFolder(options.outDir)) {
@@ -236,8 +296,10 @@ int composeCommand(const CliOptions& options)
             outcomes[std::size_t(i)] = attempt(outputs[i], [&] {
                 const ImageHandle image = loadImageFile(options.inputs[i]);
                 const EditorSettings settings = settingsForImage(options.settings, options.settingsOptions, *image);
-                writeFileReplacing(outputs[i], CompositionExport::renderAndEncode(*image, settings, formats[std::size_t(i)],
-                                                                                  picture->image.get(), options.exportOptions));
+                const QByteArray bytes = CompositionExport::renderAndEncode(*image, settings, formats[std::size_t(i)],
+                                                                            picture->image.get(), options.exportOptions);
+                if (outputs[i] == QStringLiteral("-")) writeStandardOutput(bytes);
+                else writeFileReplacing(outputs[i], bytes);
             });
             progress.step();
         });
@@ -327,6 +389,26 @@ int styleCommand(const CliOptions& options)
         writeFileReplacing(options.output, StyleCodec::encode({.name = name, .settings = StyleCodec::styleOf(project.settings)}));
     });
     return report({options.from}, {outcome}, options.quiet);
+}
+
+int watchCommand(const CliOptions& options)
+{
+    if (options.inputs.size() != 1 || !QFileInfo(options.inputs.front()).isDir()) {
+        throw UsageError(QStringLiteral("watch takes one folder to watch"));
+    }
+    if (options.outDir.isEmpty() || !options.output.isEmpty()) throw UsageError(QStringLiteral("watch needs --out-dir DIR"));
+    const QString pattern = options.outName.isEmpty() ? OutputNames::kDefaultTemplate : options.outName;
+    if (const std::optional<QString> problem = OutputNames::problem(pattern)) throw UsageError(*problem);
+    const QString named = options.format.isEmpty() ? QStringLiteral("png") : options.format.toLower();
+    const std::optional<ExportFormat> format = exportFormatForSuffix(named);
+    if (!format || named == QStringLiteral("jpeg")) {
+        throw UsageError(QStringLiteral("--format is png, jpg or webp, not \"%1\"").arg(options.format));
+    }
+    const QString refused = CompositionExport::refusal(options.settings, *format, options.exportOptions);
+    if (!refused.isEmpty()) throw UsageError(refused);
+    const std::optional<Picture> picture = readPicture(options);
+    if (!picture) return 1;
+    return runWatch(options, *format, picture->image, lastStyleName(options.settingsOptions));
 }
 
 int stylesCommand(const CliOptions& options)

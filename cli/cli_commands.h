@@ -2,6 +2,7 @@
 
 #include "cli/settings_options.h"
 #include "editor/model/editor_settings.h"
+#include "app_core/image/decoded_image.h"
 #include "editor/model/export_format.h"
 
 #include <QString>
@@ -29,6 +30,8 @@ struct CliOptions {
     bool quiet = false;
     int jobs = 0;       // --jobs; 0: one per core
     ExportOptions exportOptions;  // --scale, --webp-quality
+    QString outName;    // --out-name: the template of --out-dir's file names
+    bool overwrite = false;  // --overwrite: replace files already in --out-dir
 };
 
 // Each returns the process's exit code: 0 when every input succeeded, 1 when
@@ -41,5 +44,9 @@ int sampleCommand(const CliOptions& options);
 int styleCommand(const CliOptions& options);
 // Lists the saved styles of `StyleLibrary::folder()`.
 int stylesCommand(const CliOptions& options);
+// Composes each new image in a folder until interrupted.
+int watchCommand(const CliOptions& options);
+// The watch itself, its options checked (watch_command.cpp).
+int runWatch(const CliOptions& options, ExportFormat format, const ImageHandle& picture, const QString& style);
 
 }  // namespace pexiltrove

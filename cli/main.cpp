@@ -15,7 +15,7 @@ namespace pexiltrove {
 namespace {
 
 const char* const kUsage =
-    "Usage: pexiltrove-cli compose|render|project|inspect|sample|style|styles ... (see pexiltrove-cli --help)\n";
+    "Usage: pexiltrove-cli compose|render|project|inspect|sample|style|styles|watch ... (see pexiltrove-cli --help)\n";
 
 int usageError(const QString& problem)
 {
@@ -71,7 +71,8 @@ int main(int argc, char** argv)
         "  inspect PROJECT    print a project's name, image size and settings as JSON\n"
         "  sample             write the sample poster to -o OUTPUT.png\n"
         "  style              write the look of --from PROJECT as a style file to -o OUTPUT.pexiltrove-style\n"
-        "  styles             list the saved styles: name, then file\n\n"
+        "  styles             list the saved styles: name, then file\n"
+        "  watch DIR          compose each new image that appears in DIR into --out-dir, until Ctrl+C\n\n"
         "Settings for --set KEY=VALUE (backdrop: 0 colours, 1 picture, 2 the image blurred):\n") + settingsKeysHelp());
     parser.addHelpOption();
     parser.addVersionOption();
@@ -79,7 +80,9 @@ int main(int argc, char** argv)
     parser.addOptions({
         {{QStringLiteral("o"), QStringLiteral("output")}, QStringLiteral("The file to write."), QStringLiteral("OUTPUT")},
         {QStringLiteral("out-dir"), QStringLiteral("compose: the folder for the outputs, named like the editor's exports."), QStringLiteral("DIR")},
-        {QStringLiteral("format"), QStringLiteral("compose --out-dir: png (default), jpg or webp."), QStringLiteral("FORMAT")},
+        {QStringLiteral("format"), QStringLiteral("compose --out-dir or -o -: png (default), jpg or webp."), QStringLiteral("FORMAT")},
+        {QStringLiteral("out-name"), QStringLiteral("compose --out-dir, watch: the outputs' names, from {name}, {date}, {time} and {style} (default: {name}-zephon)."), QStringLiteral("TEMPLATE")},
+        {QStringLiteral("overwrite"), QStringLiteral("compose --out-dir, watch: replace files already there (default: add -2, -3, ...).")},
         {QStringLiteral("scale"), QStringLiteral("compose, render: 1 (default), 2 or 3 output pixels per canvas pixel, drawn sharp."), QStringLiteral("N")},
         {QStringLiteral("webp-quality"), QStringLiteral("WebP: 100 (default) is lossless; 1 to 99 lossy, smaller."), QStringLiteral("N")},
         {QStringLiteral("preset"), QStringLiteral("A colour preset by name (cobalt, ice, terracotta, ...), or auto: colours from the image."), QStringLiteral("NAME")},
@@ -112,6 +115,8 @@ int main(int argc, char** argv)
     options.outDir = parser.value(QStringLiteral("out-dir"));
     options.format = parser.value(QStringLiteral("format"));
     options.quiet = parser.isSet(QStringLiteral("quiet"));
+    options.outName = parser.value(QStringLiteral("out-name"));
+    options.overwrite = parser.isSet(QStringLiteral("overwrite"));
     options.from = parser.value(QStringLiteral("from"));
     options.name = parser.value(QStringLiteral("name"));
     if (parser.isSet(QStringLiteral("jobs"))) {
@@ -144,7 +149,8 @@ int main(int argc, char** argv)
     for (const SettingsOption& option : options.settingsOptions) {
         if (const auto problem = applySettingsOption(options.settings, option)) return usageError(*problem);
     }
-    const bool takesSettings = command == QStringLiteral("compose") || command == QStringLiteral("project");
+    const bool takesSettings = command == QStringLiteral("compose") || command == QStringLiteral("project") ||
+                               command == QStringLiteral("watch");
     if (!takesSettings && (!options.settingsOptions.empty() || !options.picture.isEmpty())) {
         return usageError(QStringLiteral("%1 takes no --preset, --canvas, --set, --style or --picture").arg(command));
     }
@@ -157,6 +163,7 @@ int main(int argc, char** argv)
         if (command == QStringLiteral("sample")) return sampleCommand(options);
         if (command == QStringLiteral("style")) return styleCommand(options);
         if (command == QStringLiteral("styles")) return stylesCommand(options);
+        if (command == QStringLiteral("watch")) return watchCommand(options);
         return usageError(QStringLiteral("unknown command \"%1\"").arg(command));
     } catch (const UsageError& error) {
         return usageError(QString::fromUtf8(error.what()));

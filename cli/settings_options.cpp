@@ -196,6 +196,7 @@ std::optional<StyleProblem> resolveStyles(std::vector<SettingsOption>& options, 
                     true};
             }
             option.style = style->settings;
+            option.styleName = style->name;
         } catch (...) {
             return StyleProblem{option.value + QStringLiteral(": ") + userMessage(std::current_exception()), false};
         }

@@ -16,6 +16,7 @@ struct SettingsOption {
     QString value;
     // A --style's settings, read once by resolveStyles.
     std::optional<EditorSettings::Patch> style{};
+    QString styleName{};  // its own name, for output names
 };
 
 // Reads each --style (a file, or a saved style's name in `folder`); what is

@@ -11,6 +11,9 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <csignal>
+#include <QTest>
+#include <QRegularExpression>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -28,11 +31,12 @@ struct CliRun {
     int exitCode = -1;
     QString out;
     QString err;
+    QByteArray rawOut;
 };
 
 class CliTest : public ::testing::Test {
 protected:
-    CliRun cli(const QStringList& arguments) const
+    CliRun cli(const QStringList& arguments, const std::optional<QByteArray>& input = std::nullopt) const
     {
         QProcess process;
         process.setWorkingDirectory(dir.path());
@@ -41,10 +45,14 @@ protected:
         environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(PEXILTROVE_CLI_PATH), arguments);
+        if (input) {
+            process.write(*input);
+            process.closeWriteChannel();
+        }
         EXPECT_TRUE(process.waitForFinished(120'000));
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "crashed";
-        return CliRun{process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-                   QString::fromUtf8(process.readAllStandardError())};
+        const QByteArray out = process.readAllStandardOutput();
+        return CliRun{process.exitCode(), QString::fromUtf8(out), QString::fromUtf8(process.readAllStandardError()), out};
     }
 
     QString path(const QString& name) const { return dir.filePath(name); }
@@ -99,6 +107,87 @@ TEST_F(CliTest, ScaleAndWebP_SharpLargerOutputs_LosslessByDefault)
     EXPECT_EQ(QImage(path("lossless.webp")).convertToFormat(QImage::Format_ARGB32), one.convertToFormat(QImage::Format_ARGB32));
     const QImage lossy(path("web/shot-zephon.webp"));
     EXPECT_EQ(lossy.size(), QSize(1600, 1200));
+}
+
+TEST_F(CliTest, StandardInputToStandardOutput_OnlyWholeFilesGoOut)
+{
+    const QByteArray shot = testimages::encoded({300, 200}, QColor(30, 140, 200));
+    const CliRun piped = cli({"compose", "-", "-o", "-", "--format", "jpg", "--canvas", "square"}, shot);
+    ASSERT_EQ(piped.exitCode, 0) << piped.err.toStdString();
+    EXPECT_TRUE(piped.rawOut.startsWith("\xFF\xD8")) << "the JPEG itself, nothing before it";
+    EXPECT_EQ(testimages::decode(piped.rawOut).size(), QSize(1200, 1200));
+    EXPECT_TRUE(piped.err.isEmpty());
+
+    for (const QByteArray& bad : {QByteArray("garbage, not a picture"), QByteArray()}) {
+        const CliRun refused = cli({"compose", "-", "-o", "-"}, bad);
+        EXPECT_EQ(refused.exitCode, 1);
+        EXPECT_TRUE(refused.rawOut.isEmpty()) << "nothing on stdout";
+        EXPECT_TRUE(refused.err.startsWith("-: ")) << refused.err.toStdString();
+    }
+    // Standard input into a folder, named after it.
+    ASSERT_EQ(cli({"compose", "-", "--out-dir", "piped", "--quiet"}, shot).exitCode, 0);
+    EXPECT_TRUE(QFile::exists(path("piped/stdin-zephon.png")));
+}
+
+TEST_F(CliTest, OutputNames_FromATemplate_NeverOverAFileUnlessAsked)
+{
+    put("shot.png", testimages::encoded({300, 200}));
+    put("wide.pexiltrove-style", R"({"format": "pexiltrove-style", "version": 1, "name": "Docs/wide", "settings": {}})");
+    const QString today = QDate::currentDate().toString("yyyy-MM-dd");
+    const QStringList named{"compose", "shot.png", "--out-dir", "out", "--style", "wide.pexiltrove-style", "--out-name",
+                            "{style}-{name}-{date}", "--quiet"};
+    ASSERT_EQ(cli(named).exitCode, 0);
+    ASSERT_EQ(cli(named).exitCode, 0);
+    EXPECT_EQ(QDir(path("out")).entryList(QDir::Files, QDir::Name),
+              (QStringList{"Docs_wide-shot-" + today + "-2.png", "Docs_wide-shot-" + today + ".png"}))
+        << "the second run kept the first file";
+    const QByteArray first = contents("out/Docs_wide-shot-" + today + ".png");
+    ASSERT_EQ(cli({"compose", "shot.png", "--out-dir", "out", "--out-name", "{style}-{name}-{date}", "--style",
+                   "wide.pexiltrove-style", "--overwrite", "--quiet", "--canvas", "square"}).exitCode, 0);
+    EXPECT_NE(contents("out/Docs_wide-shot-" + today + ".png"), first) << "--overwrite replaced it";
+    EXPECT_EQ(QDir(path("out")).entryList(QDir::Files).size(), 2);
+
+    const CliRun time = cli({"compose", "shot.png", "--out-dir", "timed", "--out-name", "{name}-{time}"});
+    ASSERT_EQ(time.exitCode, 0);
+    EXPECT_TRUE(QRegularExpression("timed/shot-\\d\\d-\\d\\d-\\d\\d\\.png\n$").match(time.out).hasMatch()) << time.out.toStdString();
+}
+
+TEST_F(CliTest, Watch_TakesEachNewImageOnceWhole_SurvivesABadOne_EndsOnCtrlC)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkpath("shots"));
+    put("shots/before.png", testimages::encoded({40, 30}));
+    QProcess watch;
+    watch.setWorkingDirectory(dir.path());
+    watch.start(QStringLiteral(PEXILTROVE_CLI_PATH), {"watch", "shots", "--out-dir", "styled", "--canvas", "square"});
+    ASSERT_TRUE(watch.waitForStarted());
+    QByteArray said;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (said += watch.readAllStandardError()).contains("Watching"); }, 10'000))
+        << said.toStdString() << watch.readAllStandardOutput().toStdString() << int(watch.state());
+
+    // Written in two pieces with a pause, as a slow tool might: composed once, whole.
+    const QByteArray shot = testimages::encoded({320, 200}, QColor(200, 60, 60));
+    QFile slow(path("shots/slow.png"));
+    ASSERT_TRUE(slow.open(QIODevice::WriteOnly));
+    slow.write(shot.left(shot.size() / 2));
+    slow.flush();
+    QTest::qWait(600);  // the writer's pause: the thing under test
+    slow.write(shot.mid(shot.size() / 2));
+    slow.close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(path("styled/slow-zephon.png")); }, 10'000));
+    EXPECT_EQ(QImage(path("styled/slow-zephon.png")).size(), QSize(1200, 1200));
+
+    put("shots/bad.png", "not a picture");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (said += watch.readAllStandardError()).contains("bad.png: "); }, 10'000));
+    put("shots/after.png", testimages::encoded({50, 50}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(path("styled/after-zephon.png")); }, 10'000));
+
+    ::kill(pid_t(watch.processId()), SIGINT);
+    ASSERT_TRUE(watch.waitForFinished(10'000));
+    EXPECT_EQ(watch.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(watch.exitCode(), 0);
+    EXPECT_EQ(QDir(path("styled")).entryList(QDir::Files, QDir::Name), (QStringList{"after-zephon.png", "slow-zephon.png"}))
+        << "what was there before is not new; the bad one wrote nothing";
+    EXPECT_EQ(QString::fromUtf8(watch.readAllStandardOutput()), "styled/slow-zephon.png\nstyled/after-zephon.png\n");
 }
 
 TEST_F(CliTest, Compose_Batch_NamesOutputsLikeTheEditor_AndOneFailureStopsNoOther)
