@@ -1,4 +1,5 @@
 #include "cli/cli_commands.h"
+#include "cli/clipboard_server.h"
 #include "cli/decoder_noise_filter.h"
 #include "cli/job_memory.h"
 #include "cli/output_names.h"
@@ -217,9 +218,36 @@ int jobs(const CliOptions& options)
 
 }  // namespace
 
+namespace {
+
+// compose --copy without -o: the PNG on the clipboard only.
+int copyCommand(const CliOptions& options)
+{
+    const std::optional<Picture> picture = readPicture(options);
+    if (!picture) return 1;
+    const Outcome outcome = attempt(QStringLiteral("-"), [&] {
+        const ImageHandle image = loadImageFile(options.inputs.front());
+        const EditorSettings settings = settingsForImage(options.settings, options.settingsOptions, *image);
+        const QByteArray png = CompositionExport::renderAndEncode(*image, settings, ExportFormat::Png, picture->image.get(),
+                                                                  options.exportOptions);
+        if (const std::optional<QString> problem = ClipboardServer::offer(png)) throw FormatError(*problem);
+    });
+    return report(options.inputs, {outcome}, options.quiet);
+}
+
+}  // namespace
+
 int composeCommand(const CliOptions& options)
 {
     if (options.inputs.isEmpty()) throw UsageError(QStringLiteral("compose needs at least one IMAGE"));
+    if (options.copy) {
+        if (options.inputs.size() != 1 || !options.outDir.isEmpty()) throw UsageError(QStringLiteral("--copy takes one IMAGE"));
+        if (const std::optional<QString> missing = ClipboardServer::displayMissing()) {
+            printLine(stderr, QStringLiteral("pexiltrove-cli: ") + *missing);
+            return 1;
+        }
+        if (options.output.isEmpty()) return copyCommand(options);
+    }
     if (options.output.isEmpty() == options.outDir.isEmpty()) {
         throw UsageError(QStringLiteral("compose needs either -o OUTPUT or --out-dir DIR"));
     }
@@ -300,6 +328,13 @@ int composeCommand(const CliOptions& options)
                                                                             picture->image.get(), options.exportOptions);
                 if (outputs[i] == QStringLiteral("-")) writeStandardOutput(bytes);
                 else writeFileReplacing(outputs[i], bytes);
+                if (options.copy) {
+                    const QByteArray png = formats[std::size_t(i)] == ExportFormat::Png
+                                               ? bytes
+                                               : CompositionExport::renderAndEncode(*image, settings, ExportFormat::Png,
+                                                                                    picture->image.get(), options.exportOptions);
+                    if (const std::optional<QString> problem = ClipboardServer::offer(png)) throw FormatError(*problem);
+                }
             });
             progress.step();
         });

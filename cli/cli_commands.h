@@ -32,6 +32,7 @@ struct CliOptions {
     ExportOptions exportOptions;  // --scale, --webp-quality
     QString outName;    // --out-name: the template of --out-dir's file names
     bool overwrite = false;  // --overwrite: replace files already in --out-dir
+    bool copy = false;       // --copy: the result on the clipboard too
 };
 
 // Each returns the process's exit code: 0 when every input succeeded, 1 when

@@ -1,5 +1,6 @@
 // pexiltrove-cli: the composer's library, without a window.
 #include "cli/cli_commands.h"
+#include "cli/clipboard_server.h"
 #include "cli/decoder_noise_filter.h"
 #include "cli/settings_options.h"
 #include "editor/data/style_library.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv)
 {
     qInstallMessageHandler(quietQt);
     filterDecoderNoise();
+    if (argc == 3 && std::string_view(argv[1]) == ClipboardServer::kCommand) return ClipboardServer::serve(argc, argv);
     // No window: the offscreen platform unless the caller chose one.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // Qt takes "-style" and "--style" for itself and drops them from its
@@ -82,6 +84,7 @@ int main(int argc, char** argv)
         {QStringLiteral("out-dir"), QStringLiteral("compose: the folder for the outputs, named like the editor's exports."), QStringLiteral("DIR")},
         {QStringLiteral("format"), QStringLiteral("compose --out-dir or -o -: png (default), jpg or webp."), QStringLiteral("FORMAT")},
         {QStringLiteral("out-name"), QStringLiteral("compose --out-dir, watch: the outputs' names, from {name}, {date}, {time} and {style} (default: {name}-zephon)."), QStringLiteral("TEMPLATE")},
+        {QStringLiteral("copy"), QStringLiteral("compose: put the result (PNG) on the clipboard, pasteable after the command ends; -o is then optional.")},
         {QStringLiteral("overwrite"), QStringLiteral("compose --out-dir, watch: replace files already there (default: add -2, -3, ...).")},
         {QStringLiteral("scale"), QStringLiteral("compose, render: 1 (default), 2 or 3 output pixels per canvas pixel, drawn sharp."), QStringLiteral("N")},
         {QStringLiteral("webp-quality"), QStringLiteral("WebP: 100 (default) is lossless; 1 to 99 lossy, smaller."), QStringLiteral("N")},
@@ -117,6 +120,7 @@ int main(int argc, char** argv)
     options.quiet = parser.isSet(QStringLiteral("quiet"));
     options.outName = parser.value(QStringLiteral("out-name"));
     options.overwrite = parser.isSet(QStringLiteral("overwrite"));
+    options.copy = parser.isSet(QStringLiteral("copy"));
     options.from = parser.value(QStringLiteral("from"));
     options.name = parser.value(QStringLiteral("name"));
     if (parser.isSet(QStringLiteral("jobs"))) {

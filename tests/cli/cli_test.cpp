@@ -129,6 +129,22 @@ TEST_F(CliTest, StandardInputToStandardOutput_OnlyWholeFilesGoOut)
     EXPECT_TRUE(QFile::exists(path("piped/stdin-zephon.png")));
 }
 
+TEST_F(CliTest, CopyWithoutADisplay_SaysSoAndWritesNothing)
+{
+    put("shot.png", testimages::encoded({300, 200}));
+    QProcess process;
+    process.setWorkingDirectory(dir.path());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(PEXILTROVE_CLI_PATH), {"compose", "shot.png", "--copy", "-o", "out.png"});
+    ASSERT_TRUE(process.waitForFinished(60'000));
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_TRUE(QString::fromUtf8(process.readAllStandardError()).contains("--copy needs a graphical session"));
+    EXPECT_FALSE(QFile::exists(path("out.png")));
+}
+
 TEST_F(CliTest, OutputNames_FromATemplate_NeverOverAFileUnlessAsked)
 {
     put("shot.png", testimages::encoded({300, 200}));

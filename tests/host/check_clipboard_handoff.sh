@@ -2,12 +2,14 @@
 # A copy outlives the app on X11 when a clipboard manager runs: the app's
 # clipboard handler copies a PNG and quits, the manager stand-in takes it over,
 # and xclip still pastes the same bytes afterwards. Without a manager the
-# handler says the copy lasts only while the app is open.
-# Usage: check_clipboard_handoff.sh STANDIN PROBE
+# handler says the copy lasts only while the app is open. And
+# `pexiltrove-cli compose --copy` leaves its PNG pasteable after it returns.
+# Usage: check_clipboard_handoff.sh STANDIN PROBE CLI
 set -euo pipefail
 
 standin=$1
 probe=$2
+cli=$3
 work=$(mktemp -d)
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
@@ -40,6 +42,18 @@ said=$("$probe" "$work/copy.png")
 if timeout 5 xclip -o -selection clipboard -t image/png > "$work/none.png" 2>/dev/null && [[ -s $work/none.png ]]; then
   fail "a copy survived with no manager to keep it"
 fi
+
+# The command line's copy: pasteable once the command has returned, the same
+# bytes as its file, offered until another copy replaces it.
+"$cli" sample -o "$work/poster.png" --quiet
+"$cli" compose "$work/poster.png" -o "$work/card.png" --quiet
+"$cli" compose "$work/poster.png" --copy --quiet || fail "compose --copy failed"
+timeout 10 xclip -o -selection clipboard -t image/png > "$work/card-pasted.png" || fail "nothing to paste after compose --copy"
+cmp -s "$work/card.png" "$work/card-pasted.png" || fail "compose --copy pasted other bytes than its file"
+pgrep -f "serve-clipboard" > /dev/null || fail "no process keeps the copy"
+echo replaced | xclip -i -selection clipboard
+for _ in $(seq 50); do pgrep -f "serve-clipboard" > /dev/null || break; sleep 0.1; done
+! pgrep -f "serve-clipboard" > /dev/null || fail "the copy's process stayed after another copy replaced it"
 
 # With the stand-in: the handler says the copy outlives the app, and it does.
 "$standin" > "$work/manager.log" 2>&1 &
