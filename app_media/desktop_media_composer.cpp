@@ -1,5 +1,7 @@
 #include "app_media/desktop_media_composer.h"
 
+#include "app_media/screenshot_portal.h"
+
 #include "app_core/channels/channel_names.h"
 #include "app_core/async/on_worker.h"
 #include "app_core/format_error.h"
@@ -71,6 +73,15 @@ QCoro::Task<std::optional<ImageSource>> DesktopMediaComposer::pickStyle()
     auto choosing = chooseAndRead(DialogPlace::Style, styleFiles(), kMaxStyleFileBytes,
                                   QStringLiteral("This style is damaged or has invalid settings."));
     co_return co_await choosing;
+}
+
+QCoro::Task<std::optional<ImageSource>> DesktopMediaComposer::takeScreenshot()
+{
+    auto taking = ScreenshotPortal::take();
+    const std::optional<QString> path = co_await taking;
+    if (!path) co_return std::nullopt;
+    auto reading = readNamed(*path, limits::kMaxImageBytes, limits::imageBytesMessage());
+    co_return co_await reading;
 }
 
 QCoro::Task<std::optional<ImageSource>> DesktopMediaComposer::pickImageAt(DialogPlace place)

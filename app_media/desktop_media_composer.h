@@ -19,6 +19,7 @@ public:
     QCoro::Task<std::optional<ImageSource>> pickImage() override;
     QCoro::Task<std::optional<ImageSource>> pickPicture() override;
     QCoro::Task<std::optional<ImageSource>> pickStyle() override;
+    QCoro::Task<std::optional<ImageSource>> takeScreenshot() override;
     QCoro::Task<ImageSource> readImage(QString path) override;
     QCoro::Task<std::optional<QString>> saveBytes(QByteArray bytes, QString suggestedName, QString extension) override;
     QCoro::Task<bool> copyImage(QByteArray pngBytes) override;

@@ -29,6 +29,9 @@ public:
     virtual QCoro::Task<bool> copyImage(QByteArray pngBytes) = 0;
     // The chosen project file's name and bytes, still encoded.
     virtual QCoro::Task<std::optional<ImageSource>> openProject() = 0;
+    // A screenshot the desktop takes (it asks the user what to capture), read
+    // with the limits of an image; nothing when the user cancelled.
+    virtual QCoro::Task<std::optional<ImageSource>> takeScreenshot() = 0;
     // The chosen style file's name and bytes, unchecked (at most 64 KiB).
     virtual QCoro::Task<std::optional<ImageSource>> pickStyle() = 0;
     // A project file named by path (opened from outside the app), still encoded.

@@ -46,6 +46,7 @@ public:
     QCoro::Task<std::optional<ImageSource>> pickImage() override { co_return std::nullopt; }
     QCoro::Task<std::optional<ImageSource>> pickPicture() override { co_return std::nullopt; }
     QCoro::Task<std::optional<ImageSource>> pickStyle() override { co_return std::nullopt; }
+    QCoro::Task<std::optional<ImageSource>> takeScreenshot() override { co_return std::nullopt; }
     QCoro::Task<ImageSource> readImage(QString) override { co_return ImageSource{}; }
     QCoro::Task<std::optional<QString>> saveBytes(QByteArray, QString, QString) override { co_return std::nullopt; }
     QCoro::Task<bool> copyImage(QByteArray) override { co_return true; }

@@ -2,6 +2,7 @@
 // inside it; one per user session.
 #include "host/host_app.h"
 #include "host/single_instance.h"
+#include "shell/pexiltrove_app.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -21,11 +22,15 @@ int main(int argc, char** argv)
     parser.setApplicationDescription(QStringLiteral("Pexiltrove — Image Studio"));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("An image or a .pexiltrove project to open."),
+    parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("An image, a .pexiltrove project or a style to open."),
                                  QStringLiteral("[FILE...]"));
+    parser.addOption({QStringLiteral("capture"),
+                      QStringLiteral("Take a screenshot through the desktop's screenshot portal and open it.")});
     parser.process(application);
     QStringList files;
     for (const QString& file : parser.positionalArguments()) files.append(QFileInfo(file).absoluteFilePath());
+    // Handed to a running window like a file, so it captures there.
+    if (parser.isSet(QStringLiteral("capture"))) files.prepend(PexiltroveApp::captureRequest());
 
     SingleInstance instance;
     if (instance.handOver(files)) return 0;

@@ -49,7 +49,7 @@ public:
     void add(const EditorPage& page)
     {
         const EditorCommands& commands = page.commands();
-        file_->insertActions(quit_, {commands.importImage, commands.openProject, commands.saveProject,
+        file_->insertActions(quit_, {commands.importImage, commands.screenshot, commands.openProject, commands.saveProject,
                                      commands.exportImage, commands.batch, commands.importStyle});
         file_->insertSeparator(quit_);
         edit_->addActions({commands.undo, commands.redo});

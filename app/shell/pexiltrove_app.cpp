@@ -106,7 +106,8 @@ void PexiltroveApp::openPending()
         editor_.state().busy) {
         return;
     }
-    start(editor_.openFile(pendingFiles_.takeFirst()));
+    const QString next = pendingFiles_.takeFirst();
+    start(next == captureRequest() ? editor_.takeScreenshot() : editor_.openFile(next));
 }
 
 void PexiltroveApp::applicationStateChanged(Qt::ApplicationState state)

@@ -33,6 +33,9 @@ public:
     // (now, if it is): a project as Open project opens one, an image as a drop
     // does. Files that arrive while a command runs wait their turn, in order.
     void openFiles(const QStringList& paths);
+    // Stands among the files for `pexiltrove --capture`: a screenshot from the
+    // desktop instead of a file (no path starts with a colon: they are absolute).
+    static QString captureRequest() { return QStringLiteral(":capture"); }
 
     // Anything but active writes the session now; active does nothing.
     void applicationStateChanged(Qt::ApplicationState state);

@@ -282,13 +282,13 @@ TEST_F(ShellTest, MenuBar_FileEditHelp_WithTheEditorsCommandsAndQuit)
     EXPECT_EQ(bar[0]->text(), "&File");
     EXPECT_EQ(bar[1]->text(), "&Edit");
     EXPECT_EQ(bar[2]->text(), "&Help");
-    EXPECT_EQ(texts(bar[0]->menu()), (QStringList{"Import…", "Open project…", "Save project…", "Export…", "Apply to images…", "Import style…", "—", "Quit"}));
+    EXPECT_EQ(texts(bar[0]->menu()), (QStringList{"Import…", "Take screenshot…", "Open project…", "Save project…", "Export…", "Apply to images…", "Import style…", "—", "Quit"}));
     EXPECT_EQ(texts(bar[1]->menu()), (QStringList{"Undo", "Redo", "—", "Paste image", "Reset all styling"}));
     QAction* quit = bar[0]->menu()->actions().last();
     const QList<QKeySequence> standard = QKeySequence::keyBindings(QKeySequence::Quit);
     EXPECT_EQ(quit->shortcuts(), standard.isEmpty() ? QList{QKeySequence(Qt::CTRL | Qt::Key_Q)} : standard);
     EXPECT_FALSE(quit->shortcut().isEmpty());
-    EXPECT_FALSE(bar[0]->menu()->actions()[2]->isEnabled()) << "save needs an image, in the menu too";
+    EXPECT_FALSE(bar[0]->menu()->actions()[3]->isEnabled()) << "save needs an image, in the menu too";
 
     EXPECT_TRUE(waitForCompletion([&root](std::function<void()> done) { root.dispose(std::move(done)); },
                                   kFinalSaveLimit));

@@ -141,6 +141,12 @@ public:
         if (failure) std::rethrow_exception(failure);
         co_return copyOutlivesApp;
     }
+    QCoro::Task<std::optional<ImageSource>> takeScreenshot() override
+    {
+        ++screenshots;
+        if (failure) std::rethrow_exception(failure);
+        co_return screenshot;
+    }
     QCoro::Task<std::optional<ImageSource>> pickStyle() override
     {
         if (failure) std::rethrow_exception(failure);
@@ -172,6 +178,8 @@ public:
     std::optional<QString> saveAnswer;
     std::optional<ImageSource> projectFile;
     std::optional<ImageSource> styleFile;
+    std::optional<ImageSource> screenshot;
+    int screenshots = 0;
     std::exception_ptr failure;  // every call fails with this while set
     std::shared_ptr<Gate> pasteGate;  // holds a paste (the editor stays busy) until opened
     QStringList readPaths;

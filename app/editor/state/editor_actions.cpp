@@ -17,6 +17,7 @@ void CubitActions::paste() { start(cubit_.paste()); }
 void CubitActions::dropImage(const QString& path) { start(cubit_.dropImage(path)); }
 void CubitActions::importImage() { start(cubit_.importImage()); }
 void CubitActions::sample() { start(cubit_.sample()); }
+void CubitActions::takeScreenshot() { start(cubit_.takeScreenshot()); }
 void CubitActions::exportImage(ExportTarget target, ExportOptions options) { start(cubit_.exportImage(target, options)); }
 void CubitActions::saveProject() { start(cubit_.saveProject()); }
 void CubitActions::openProject() { start(cubit_.openProject()); }

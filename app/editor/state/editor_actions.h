@@ -21,6 +21,7 @@ public:
     virtual void dropImage(const QString& path) = 0;
     virtual void importImage() = 0;
     virtual void sample() = 0;
+    virtual void takeScreenshot() = 0;
     virtual void exportImage(ExportTarget target, ExportOptions options = {}) = 0;
     virtual void saveProject() = 0;
     virtual void openProject() = 0;
@@ -46,6 +47,7 @@ public:
     void dropImage(const QString& path) override;
     void importImage() override;
     void sample() override;
+    void takeScreenshot() override;
     void exportImage(ExportTarget target, ExportOptions options = {}) override;
     void saveProject() override;
     void openProject() override;

@@ -359,6 +359,17 @@ QCoro::Task<> EditorPageCubit::choosePicture()
     });
 }
 
+QCoro::Task<> EditorPageCubit::takeScreenshot()
+{
+    return perform([this]() -> QCoro::Task<> {
+        auto taking = whileOpen(media_->takeScreenshot());
+        std::optional<ImageSource> shot = co_await taking;
+        if (!shot) co_return;
+        auto loading = load(std::move(*shot), freshSourceSettings());
+        co_await loading;
+    });
+}
+
 QCoro::Task<> EditorPageCubit::exportImage(ExportTarget target, ExportOptions options)
 {
     return perform([this, target, options]() -> QCoro::Task<> {

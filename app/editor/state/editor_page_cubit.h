@@ -63,6 +63,8 @@ public:
     QCoro::Task<> dropImage(QString path);
     QCoro::Task<> importImage();
     QCoro::Task<> sample();
+    // A screenshot from the desktop (its screenshot portal) as the new image.
+    QCoro::Task<> takeScreenshot();
     // ("export" itself is a C++ keyword.)
     QCoro::Task<> exportImage(ExportTarget target, ExportOptions options = {});
     QCoro::Task<> saveProject();

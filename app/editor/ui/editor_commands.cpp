@@ -62,6 +62,7 @@ EditorCommands::EditorCommands(EditorPageCubit& editor, QWidget* page)
     paste = make(QStringLiteral("Paste image"), QStringLiteral("paste"),
                  commandKeys(QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence::Paste), [&actions] { actions.paste(); });
     sample = make(QStringLiteral("Open sample image"), QStringLiteral("sample"), {}, [&actions] { actions.sample(); });
+    screenshot = make(QStringLiteral("Take screenshot…"), QStringLiteral("screenshot"), {}, [&actions] { actions.takeScreenshot(); });
     reset = make(QStringLiteral("Reset all styling"), QStringLiteral("reset"), {}, [&editor] { editor.reset(); });
 
     for (QAction* action : {undo, redo, saveProject}) {
@@ -98,6 +99,7 @@ void EditorCommands::setState(const EditorPageState& state)
     batch->setEnabled(enabled.options);
     paste->setEnabled(enabled.options);
     sample->setEnabled(enabled.options);
+    screenshot->setEnabled(enabled.options);
     reset->setEnabled(enabled.options);
     undo->setEnabled(enabled.undo);
     redo->setEnabled(enabled.redo);

@@ -50,6 +50,7 @@ public:
     QAction* redo = nullptr;
     QAction* paste = nullptr;
     QAction* sample = nullptr;
+    QAction* screenshot = nullptr;
     QAction* reset = nullptr;
 
 private:

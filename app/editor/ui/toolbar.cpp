@@ -98,6 +98,7 @@ Toolbar::Toolbar(const EditorCommands& commands, QWidget* parent) : QWidget(pare
         options_->update();
     });
     menu->addAction(commands.paste);
+    menu->addAction(commands.screenshot);
     menu->addAction(commands.openProject);
     menu->addAction(commands.importStyle);
     menu->addAction(commands.batch);

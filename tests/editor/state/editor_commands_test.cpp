@@ -59,6 +59,25 @@ TEST_F(EditorCommandsTest, Sample_LoadsThePoster)
     EXPECT_FALSE(state().error.hasValue());
 }
 
+TEST_F(EditorCommandsTest, TakeScreenshot_OpensTheDesktopsPicture_ACancelChangesNothing_AMissingPortalIsSaid)
+{
+    givenImage(QStringLiteral("before.png"), {40, 30}, EditorSettings{.padding = 0.2, .cropLeft = 0.1});
+    await(cubit->takeScreenshot());
+    EXPECT_EQ(media->screenshots, 1);
+    EXPECT_EQ(state().source->name, QStringLiteral("before.png")) << "cancelled: nothing changed";
+
+    media->screenshot = ImageSource{.name = QStringLiteral("Screenshot.png"), .bytes = testimages::encoded({64, 48})};
+    await(cubit->takeScreenshot());
+    EXPECT_EQ(state().source->name, QStringLiteral("Screenshot.png"));
+    EXPECT_EQ(state().image->width(), 64);
+    EXPECT_EQ(state().settings, (EditorSettings{.padding = 0.2})) << "the look kept, framed as a new image";
+
+    media->failure = std::make_exception_ptr(FormatError(QStringLiteral("No screenshot service answered.")));
+    await(cubit->takeScreenshot());
+    EXPECT_EQ(state().error.value, QStringLiteral("No screenshot service answered."));
+    EXPECT_EQ(state().source->name, QStringLiteral("Screenshot.png"));
+}
+
 TEST_F(EditorCommandsTest, Failures_ShowTheirMessageAndKeepEverything)
 {
     givenImage(QStringLiteral("kept.png"), {40, 30}, kStyled);

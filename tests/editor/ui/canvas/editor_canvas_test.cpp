@@ -38,6 +38,7 @@ public:
     void saveProject() override {}
     void openProject() override {}
     void choosePicture() override {}
+    void takeScreenshot() override {}
     void saveStyle(const QString&) override {}
     void importStyle() override {}
     void exportStyle(const QString&) override {}
