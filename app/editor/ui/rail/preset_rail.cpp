@@ -219,13 +219,16 @@ void PresetRail::rebuildStyleTiles()
         tile->setDamaged(entry.problem);
         tile->setDefault(QFileInfo(entry.path).fileName() == styles_.defaultFile);
         const int index = int(styleTiles_.size());
-        grid->addWidget(tile, index / 2, index % 2);
+        // In the presets' columns, also when a row holds one tile.
+        grid->addWidget(tile, index / 2, index % 2, Qt::AlignLeft | Qt::AlignTop);
         connect(tile, &QAbstractButton::clicked, this, [this, path = entry.path] { actions_.applyStyle(path); });
         tile->onMenu = [this, tile](QPoint at) { styleMenu(tile)->popup(at); };
         styleTiles_.push_back(tile);
         tile->show();
         if (entry.path == focusedPath) tile->setFocus(Qt::OtherFocusReason);
     }
+    grid->setColumnMinimumWidth(0, tileSize().width());
+    grid->setColumnMinimumWidth(1, tileSize().width());
     styleGrid_->setVisible(!styleTiles_.empty());
     stylesHint_->setVisible(styleTiles_.empty());
     // Tab goes through the saved styles before the presets, as they are shown.
