@@ -2,39 +2,17 @@
 
 #include "app_core/channels/channel_names.h"
 #include "app_media/clipboard_image.h"
+#include "shell/x11_selection.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
-
-#include <xcb/xcb.h>
-
-#include <cstdlib>
 
 namespace pexiltrove {
 
 namespace {
 
 const QString kPng = QStringLiteral("image/png");
-
-// X11: a clipboard manager (freedesktop's protocol) owns the CLIPBOARD_MANAGER selection.
-bool clipboardManagerRunning()
-{
-    if (QGuiApplication::platformName() != QStringLiteral("xcb")) return true;
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (!connection) return true;
-    const QByteArray name = "CLIPBOARD_MANAGER";
-    xcb_intern_atom_reply_t* atom =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, quint16(name.size()), name.constData()), nullptr);
-    if (!atom) return true;
-    xcb_get_selection_owner_reply_t* owner =
-        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom->atom), nullptr);
-    const bool running = owner && owner->owner != XCB_NONE;
-    std::free(owner);
-    std::free(atom);
-    return running;
-}
 
 MethodReply readImage()
 {
@@ -68,7 +46,7 @@ MethodReply writeImage(const QVariant& argument)
     // Whether the copy outlives the app: on X11 a copy lasts as long as its
     // owner, unless a clipboard manager takes it over when the app quits
     // (Qt hands it over then). Elsewhere the platform keeps it.
-    return MethodSuccess{QVariant(clipboardManagerRunning())};
+    return MethodSuccess{QVariant(x11SelectionOwned("CLIPBOARD_MANAGER").value_or(true))};
 }
 
 }  // namespace

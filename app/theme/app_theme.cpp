@@ -1,5 +1,7 @@
 #include "theme/app_theme.h"
 
+#include "shell/x11_selection.h"
+
 #include "app_core/typeface.h"
 
 #include <QApplication>
@@ -7,7 +9,6 @@
 #include <QMenu>
 #include <QGuiApplication>
 
-#include <xcb/xcb.h>
 
 #include <cstdlib>
 #include <QLabel>
@@ -249,21 +250,8 @@ QDialog, QMessageBox { background: %8; }
 
 bool compositorRunning()
 {
-    if (QGuiApplication::platformName() != QStringLiteral("xcb")) return true;  // Wayland, macOS, Windows: always
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (!connection) return true;
-    // A compositing manager owns the selection _NET_WM_CM_S<screen>.
-    const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(0);
-    xcb_intern_atom_reply_t* atom =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, quint16(name.size()), name.constData()), nullptr);
-    if (!atom) return true;
-    xcb_get_selection_owner_reply_t* owner =
-        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom->atom), nullptr);
-    const bool running = owner && owner->owner != XCB_NONE;
-    std::free(owner);
-    std::free(atom);
-    return running;
+    // A compositing manager owns the selection _NET_WM_CM_S<screen>; off X11 there always is one.
+    return x11SelectionOwned("_NET_WM_CM_S" + QByteArray::number(0)).value_or(true);
 }
 
 void apply(QApplication& application, std::optional<bool> roundedPopups)

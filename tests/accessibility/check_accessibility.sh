@@ -20,19 +20,9 @@ export PEXILTROVE_APP=$app PEXILTROVE_WORK=$work
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
 # The bus libraries keep a few allocations for the life of the process.
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
-# A server of its own on a display it picks itself: -displayfd takes a free
-# number atomically (xvfb-run -a can lose a race with another server) and
-# says which once it accepts connections.
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
-display=
-read -r display <"$work/display" || true
-if [[ -z $display ]]; then
-  echo "the virtual X server did not start:" >&2
-  cat "$work/xvfb.log" >&2
-  exit 1
-fi
-export DISPLAY=:$display
+# A server of its own.
+source "$here/../support/xvfb.sh"
+xvfb=
+trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+start_xvfb "$work" 1600x1000
 dbus-run-session -- "$python" "$here/walk_tree.py"

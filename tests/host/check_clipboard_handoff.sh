@@ -15,19 +15,11 @@ export XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
+source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
+xvfb=
 manager=
-trap 'kill $manager "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
-display=
-read -r display <"$work/display" || true
-if [[ -z $display ]]; then
-  echo "the virtual X server did not start:" >&2
-  cat "$work/xvfb.log" >&2
-  exit 1
-fi
-export DISPLAY=:$display
+trap 'kill $manager $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+start_xvfb "$work" 800x600
 
 # A picture as large as an export (past X11's single-request size, so the
 # transfer takes the incremental path too).

@@ -27,21 +27,24 @@
 namespace pexiltrove {
 namespace {
 
-// A rounded white pill with a hairline border, for the size and the zoom controls.
+// A rounded pill with a hairline border over all of `widget`.
+void paintPill(QWidget* widget, AppTheme::Role fill)
+{
+    QPainter painter(widget);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(AppTheme::color(AppTheme::Hairline), 1));
+    painter.setBrush(AppTheme::color(fill));
+    const QRectF frame = QRectF(widget->rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    painter.drawRoundedRect(frame, frame.height() / 2, frame.height() / 2);
+}
+
+// A white pill, for the size and the zoom controls.
 class Pill final : public QWidget {
 public:
     Pill(int height, QWidget* parent) : QWidget(parent) { setFixedHeight(height); }
 
 protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(AppTheme::color(AppTheme::Hairline), 1));
-        painter.setBrush(AppTheme::color(AppTheme::White));
-        const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        painter.drawRoundedRect(frame, frame.height() / 2, frame.height() / 2);
-    }
+    void paintEvent(QPaintEvent*) override { paintPill(this, AppTheme::White); }
 };
 
 // "Drag out": pressed and dragged, it takes the finished picture to another
@@ -65,15 +68,7 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(AppTheme::color(AppTheme::Hairline), 1));
-        painter.setBrush(AppTheme::color(underMouse() ? AppTheme::FieldFill : AppTheme::White));
-        const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        painter.drawRoundedRect(frame, frame.height() / 2, frame.height() / 2);
-    }
+    void paintEvent(QPaintEvent*) override { paintPill(this, underMouse() ? AppTheme::FieldFill : AppTheme::White); }
     void enterEvent(QEnterEvent*) override { update(); }
     void leaveEvent(QEvent*) override { update(); }
     void mousePressEvent(QMouseEvent* event) override
