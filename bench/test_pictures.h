@@ -15,16 +15,18 @@
 namespace pexiltrove::bench {
 
 // Smooth light and colour, soft and hard object edges, film grain.
-inline QImage photoLike(int side = 4096)
+inline QImage photoLike(int side = 4096, int height = 0)
 {
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    const int width = side;
+    if (height <= 0) height = side;
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     std::mt19937 random(11);
     std::normal_distribution<float> grain(0.0f, 5.0f);
-    for (int y = 0; y < side; ++y) {
+    for (int y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        const double v = double(y) / side;
-        for (int x = 0; x < side; ++x) {
-            const double u = double(x) / side;
+        const double v = double(y) / height;
+        for (int x = 0; x < width; ++x) {
+            const double u = double(x) / width;
             const double light = 0.55 + 0.25 * std::sin(5.1 * u + 1.3) * std::cos(3.7 * v) + 0.15 * std::sin(17 * u * v);
             const float g = grain(random);
             auto channel = [&](double base) { return std::clamp(int(255 * base + g), 0, 255); };

@@ -58,12 +58,13 @@ QByteArray readStandardInput()
     return bytes;
 }
 
-ImageHandle loadImageFile(const QString& path)
+// One export per image: decoded no larger than that export needs.
+ImageHandle loadImageFile(const QString& path, const CliOptions& options)
 {
-    // One export per image: levels only if its drawing shrinks the image.
     const QByteArray bytes = path == QStringLiteral("-") ? readStandardInput()
                                                          : readFileLimited(path, limits::kMaxImageBytes, limits::imageBytesMessage());
-    return ImageLoader::loadNow(bytes, DecodedImage::MipLevels::OnDemand);
+    return CompositionExport::loadForExport(bytes, settingsForImage(options.settings, options.settingsOptions, nullptr),
+                                            options.exportOptions);
 }
 
 // The finished file on standard output, all at once and only when whole.
@@ -226,8 +227,8 @@ int copyCommand(const CliOptions& options)
     const std::optional<Picture> picture = readPicture(options);
     if (!picture) return 1;
     const Outcome outcome = attempt(QStringLiteral("-"), [&] {
-        const ImageHandle image = loadImageFile(options.inputs.front());
-        const EditorSettings settings = settingsForImage(options.settings, options.settingsOptions, *image);
+        const ImageHandle image = loadImageFile(options.inputs.front(), options);
+        const EditorSettings settings = settingsForImage(options.settings, options.settingsOptions, image.get());
         const QByteArray png = CompositionExport::renderAndEncode(*image, settings, ExportFormat::Png, picture->image.get(),
                                                                   options.exportOptions);
         if (const std::optional<QString> problem = ClipboardServer::offer(png)) throw FormatError(*problem);
@@ -322,8 +323,8 @@ int composeCommand(const CliOptions& options)
         pool.setMaxThreadCount(jobs(options));
         QtConcurrent::blockingMap(&pool, indices, [&](int i) {
             outcomes[std::size_t(i)] = attempt(outputs[i], [&] {
-                const ImageHandle image = loadImageFile(options.inputs[i]);
-                const EditorSettings settings = settingsForImage(options.settings, options.settingsOptions, *image);
+                const ImageHandle image = loadImageFile(options.inputs[i], options);
+                const EditorSettings settings = settingsForImage(options.settings, options.settingsOptions, image.get());
                 const QByteArray bytes = CompositionExport::renderAndEncode(*image, settings, formats[std::size_t(i)],
                                                                             picture->image.get(), options.exportOptions);
                 if (outputs[i] == QStringLiteral("-")) writeStandardOutput(bytes);
@@ -348,7 +349,7 @@ int renderCommand(const CliOptions& options)
     const ExportFormat format = outputFormat(options.output);
     const Outcome outcome = attempt(options.output, [&] {
         const EditorProject project = readProject(options.inputs.front());
-        const ImageHandle image = ImageLoader::loadNow(project.bytes);
+        const ImageHandle image = CompositionExport::loadForExport(project.bytes, project.settings, options.exportOptions);
         const ImageHandle picture = project.picture.isEmpty() ? nullptr : ImageLoader::loadNow(project.picture);
         writeFileReplacing(options.output,
                            CompositionExport::renderAndEncode(*image, project.settings, format, picture.get(), options.exportOptions));
@@ -369,7 +370,7 @@ int projectCommand(const CliOptions& options)
         const QByteArray bytes = readFileLimited(input, limits::kMaxImageBytes, limits::imageBytesMessage());
         const ImageHandle image = ImageLoader::loadNow(bytes);  // a project the editor could not open is no use
         const EditorProject project{.name = QFileInfo(input).fileName(), .bytes = bytes,
-                                    .settings = settingsForImage(options.settings, options.settingsOptions, *image),
+                                    .settings = settingsForImage(options.settings, options.settingsOptions, image.get()),
                                     .picture = picture->bytes};
         writeFileReplacing(options.output, LocalProjectLoader::encode(project));
     });

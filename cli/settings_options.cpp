@@ -205,10 +205,10 @@ std::optional<StyleProblem> resolveStyles(std::vector<SettingsOption>& options, 
 }
 
 EditorSettings settingsForImage(const EditorSettings& base, const std::vector<SettingsOption>& options,
-                                const DecodedImage& image)
+                                const DecodedImage* image)
 {
     EditorSettings settings = base;
-    for (const SettingsOption& option : options) applySettingsOption(settings, option, &image);  // checked when parsed
+    for (const SettingsOption& option : options) applySettingsOption(settings, option, image);  // checked when parsed
     return settings;
 }
 

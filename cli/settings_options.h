@@ -42,7 +42,8 @@ std::optional<QString> applySettingsOption(EditorSettings& settings, const Setti
 // The settings the options give for one image: `base` with each applied
 // again in order, "--preset auto" from that image's own colours. Every other
 // option sets what it sets whatever came before, so `base` may already hold them.
+// Without an image (its size and place, before it is decoded) "auto" changes nothing.
 EditorSettings settingsForImage(const EditorSettings& base, const std::vector<SettingsOption>& options,
-                                const DecodedImage& image);
+                                const DecodedImage* image);
 
 }  // namespace pexiltrove

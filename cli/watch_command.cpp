@@ -100,9 +100,10 @@ private:
     {
         const QString base = OutputNames::expand(pattern_, QFileInfo(path).fileName(), style_, QDateTime::currentDateTime());
         try {
-            const ImageHandle image = ImageLoader::loadNow(readFileLimited(path, limits::kMaxImageBytes, limits::imageBytesMessage()),
-                                                           DecodedImage::MipLevels::OnDemand);
-            const EditorSettings settings = settingsForImage(options_.settings, options_.settingsOptions, *image);
+            const ImageHandle image = CompositionExport::loadForExport(
+                readFileLimited(path, limits::kMaxImageBytes, limits::imageBytesMessage()),
+                settingsForImage(options_.settings, options_.settingsOptions, nullptr), options_.exportOptions);
+            const EditorSettings settings = settingsForImage(options_.settings, options_.settingsOptions, image.get());
             const QByteArray bytes = CompositionExport::renderAndEncode(*image, settings, format_, picture_.get(), options_.exportOptions);
             const QString output = OutputNames::freeName(options_.outDir, base, extensionOf(format_), options_.overwrite, {});
             writeFileReplacing(output, bytes);

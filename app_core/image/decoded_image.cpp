@@ -113,7 +113,13 @@ QImage halveImage(const QImage& source)
     return result;
 }
 
-DecodedImage::DecodedImage(QImage full, MipLevels mipLevels) : levels_(std::make_shared<Levels>())
+DecodedImage::DecodedImage(QImage full, MipLevels mipLevels)
+    : DecodedImage(std::move(full), Reduction{}, mipLevels)
+{
+}
+
+DecodedImage::DecodedImage(QImage full, Reduction reduction, MipLevels mipLevels)
+    : reduction_(reduction), levels_(std::make_shared<Levels>())
 {
     if (full.format() != QImage::Format_ARGB32_Premultiplied) {
         full.convertTo(QImage::Format_ARGB32_Premultiplied);
@@ -130,6 +136,8 @@ DecodedImage::DecodedImage(QImage full, MipLevels mipLevels) : levels_(std::make
     levels_->images[0] = full;
     levels_->built.store(1, std::memory_order_release);
     full_ = std::move(full);
+    if (reduction_.factor <= 1) reduction_ = Reduction{full_.size(), 1, {}};
+    size_ = reduction_.fullSize;
     if (mipLevels == MipLevels::Now) buildUpTo(levels_->sizes.size() - 1);
 }
 
@@ -162,8 +170,8 @@ std::vector<QImage> DecodedImage::levels() const
 const QImage& DecodedImage::levelFor(double scale) const
 {
     const std::vector<QSize>& sizes = levels_->sizes;
-    const double fullWidth = full_.width();
-    const double fullHeight = full_.height();
+    const double fullWidth = size_.width();
+    const double fullHeight = size_.height();
     std::size_t chosen = 0;
     for (std::size_t i = 1; i < sizes.size(); ++i) {
         // Both sides must still cover the target; odd sides make the ratio per axis differ.
@@ -172,6 +180,22 @@ const QImage& DecodedImage::levelFor(double scale) const
     }
     const std::size_t built = buildUpTo(chosen);
     return levels_->images[std::min(chosen, built - 1)];
+}
+
+QRectF DecodedImage::onLevel(const QRectF& rect, const QImage& level) const
+{
+    if (!isReduced()) {
+        const double x = double(level.width()) / width();
+        const double y = double(level.height()) / height();
+        return QRectF(rect.left() * x, rect.top() * y, rect.width() * x, rect.height() * y);
+    }
+    // Exact on the reduced pixels (each is `factor` full pixels a side); a
+    // further level is taken as the same picture halved.
+    const double f = reduction_.factor;
+    const double x = double(level.width()) / full_.width();
+    const double y = double(level.height()) / full_.height();
+    return QRectF((reduction_.origin.x() + rect.left() / f) * x, (reduction_.origin.y() + rect.top() / f) * y,
+                  rect.width() / f * x, rect.height() / f * y);
 }
 
 }  // namespace pexiltrove

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QImage>
+#include <QPointF>
+#include <QRectF>
 #include <QSize>
 
 #include <atomic>
@@ -23,10 +25,26 @@ public:
 
     explicit DecodedImage(QImage full, MipLevels mipLevels = MipLevels::Now);
 
+    // An image decoded smaller than it is (a JPEG through a scaled inverse
+    // DCT): `pixels` shows the whole of a `fullSize` image at 1/`factor`,
+    // and the full image's top-left lies at `origin` in them (a partial last
+    // block that a turn moved to the start). size() is the full size, so the
+    // layout is the same as the full decode's; only the pixels are fewer.
+    struct Reduction {
+        QSize fullSize;
+        int factor = 1;
+        QPointF origin;
+    };
+    DecodedImage(QImage pixels, Reduction reduction, MipLevels mipLevels = MipLevels::Now);
+
+    // Level 0: the full image, or the reduced pixels of a reduced one.
     [[nodiscard]] const QImage& image() const { return full_; }
-    [[nodiscard]] QSize size() const { return full_.size(); }
-    [[nodiscard]] int width() const { return full_.width(); }
-    [[nodiscard]] int height() const { return full_.height(); }
+    [[nodiscard]] QSize size() const { return size_; }
+    [[nodiscard]] int width() const { return size_.width(); }
+    [[nodiscard]] int height() const { return size_.height(); }
+    // 1 for a full decode; 2, 4 or 8 for a reduced one.
+    [[nodiscard]] int reduction() const { return reduction_.factor; }
+    [[nodiscard]] bool isReduced() const { return reduction_.factor > 1; }
 
     // No pixel has alpha below 255: whatever the image covers, it hides.
     [[nodiscard]] bool isOpaque() const { return opaque_; }
@@ -38,6 +56,10 @@ public:
     // (scale = target pixels / source pixels), so the final bilinear step
     // never shrinks by more than 2x. Safe from any thread.
     [[nodiscard]] const QImage& levelFor(double scale) const;
+
+    // `rect`, in the full image's pixels, in the pixels of `level` (one of
+    // this image's levels).
+    [[nodiscard]] QRectF onLevel(const QRectF& rect, const QImage& level) const;
 
 private:
     // Shared by copies; each level is written once, before `built` counts it.
@@ -52,6 +74,8 @@ private:
     std::size_t buildUpTo(std::size_t index) const;
 
     QImage full_;
+    QSize size_;
+    Reduction reduction_;
     std::shared_ptr<Levels> levels_;
     bool opaque_ = false;
 };

@@ -4,9 +4,11 @@
 #include "app_core/format_error.h"
 #include "app_core/image/huge_pages.h"
 #include "app_core/limits.h"
+#include "app_core/image/scaled_jpeg_decoder.h"
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QTransform>
 
 namespace pexiltrove::ImageLoader {
 namespace {
@@ -110,16 +112,77 @@ QImage decodeFrame(const QByteArray& bytes, const QByteArrayList& extraFormats)
     return frame;
 }
 
+namespace {
+
+// The same turn as Qt's reader gives a frame (mirror and flip, then a
+// clockwise quarter turn; 270 on its own), as a map of `size`'s pixels.
+QTransform orientation(QImageIOHandler::Transformations turn, QSize size)
+{
+    const double w = size.width(), h = size.height();
+    if (turn == QImageIOHandler::TransformationRotate270) return QTransform(0, -1, 1, 0, 0, w);
+    QTransform map;
+    if (turn.testFlag(QImageIOHandler::TransformationMirror)) map *= QTransform(-1, 0, 0, 1, w, 0);
+    if (turn.testFlag(QImageIOHandler::TransformationFlip)) map *= QTransform(1, 0, 0, -1, 0, h);
+    if (turn.testFlag(QImageIOHandler::TransformationRotate90)) map *= QTransform(0, 1, -1, 0, h, 0);
+    return map;
+}
+
+// `pixels` turned as `orientation` maps them, a pixel at a time.
+QImage oriented(QImage pixels, QImageIOHandler::Transformations turn)
+{
+    if (turn == QImageIOHandler::TransformationRotate270) return pixels.transformed(QTransform().rotate(270));
+    pixels = std::move(pixels).mirrored(turn.testFlag(QImageIOHandler::TransformationMirror),
+                                        turn.testFlag(QImageIOHandler::TransformationFlip));
+    if (turn.testFlag(QImageIOHandler::TransformationRotate90)) pixels = pixels.transformed(QTransform().rotate(90));
+    return pixels;
+}
+
+// A JPEG at 1/`factor`, upright; null for other formats and colours the
+// scaled decoder does not convert.
+ImageHandle decodeReduced(const QByteArray& bytes, int factor, DecodedImage::MipLevels mipLevels)
+{
+    QByteArray shared = bytes;
+    QBuffer buffer(&shared);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader;
+    openReader(reader, buffer);
+    if (reader.format() != "jpeg") return nullptr;
+    const QSize stored = reader.size();
+    checkPixelSize(stored);
+    const QImageIOHandler::Transformations turn = reader.transformation();
+    buffer.seek(0);
+    QImage pixels = ScaledJpegDecoder::decode(buffer, factor);
+    if (pixels.isNull()) return nullptr;
+    // The last block's pixels past the image's edge (right and bottom as
+    // stored) may have turned to the start.
+    const QTransform map = orientation(turn, pixels.size());
+    const QRectF image = map.mapRect(QRectF(0, 0, double(stored.width()) / factor, double(stored.height()) / factor));
+    if (turn != QImageIOHandler::TransformationNone) pixels = oriented(std::move(pixels), turn);
+    const QSize upright = turn.testFlag(QImageIOHandler::TransformationRotate90) ? stored.transposed() : stored;
+    return std::make_shared<const DecodedImage>(
+        std::move(pixels), DecodedImage::Reduction{upright, factor, image.topLeft()}, mipLevels);
+}
+
+}  // namespace
+
+int reductionFor(double scale)
+{
+    int factor = 1;
+    while (factor < 8 && scale * factor * 2 <= 0.5) factor *= 2;
+    return factor;
+}
+
 ImageHandle decode(const QByteArray& bytes, DecodedImage::MipLevels mipLevels)
 {
     return std::make_shared<const DecodedImage>(decodeFrame(bytes), mipLevels);
 }
 
-ImageHandle loadNow(const QByteArray& bytes, DecodedImage::MipLevels mipLevels)
+ImageHandle loadNow(const QByteArray& bytes, DecodedImage::MipLevels mipLevels, int reduction)
 {
     checkByteLength(bytes.size());
     checkPixelSize(readSize(bytes));
-    ImageHandle image = decode(bytes, mipLevels);
+    ImageHandle image = reduction > 1 ? decodeReduced(bytes, reduction, mipLevels) : nullptr;
+    if (!image) image = decode(bytes, mipLevels);
     // A header that understated the frame still cannot slip past the limits.
     checkPixelSize(image->size());
     return image;

@@ -36,8 +36,18 @@ ImageHandle decode(const QByteArray& bytes, DecodedImage::MipLevels mipLevels = 
 // `extraFormats` (lower case, e.g. "tiff") are taken besides the usual five.
 QImage decodeFrame(const QByteArray& bytes, const QByteArrayList& extraFormats = {});
 
-// Every check, then the decode. Blocking; safe on any thread.
-ImageHandle loadNow(const QByteArray& bytes, DecodedImage::MipLevels mipLevels = DecodedImage::MipLevels::Now);
+// Every check, then the decode. Blocking; safe on any thread. A JPEG is
+// decoded at 1/`reduction` of its size (1, 2, 4 or 8; see reductionFor),
+// other formats and CMYK JPEGs at full size.
+ImageHandle loadNow(const QByteArray& bytes, DecodedImage::MipLevels mipLevels = DecodedImage::MipLevels::Now,
+                    int reduction = 1);
+
+// The largest reduction that still leaves at least two decoded pixels for
+// every output pixel when the image is drawn at `scale` output pixels per
+// image pixel: the area filter then averages as many pixels as it would from
+// the full decode's mip level, and the scaled DCT's own low-pass stays below
+// what it keeps.
+int reductionFor(double scale);
 // loadNow on a worker thread.
 QCoro::Task<ImageHandle> load(QByteArray bytes);
 

@@ -61,6 +61,8 @@ QByteArray readFileLimited(const QString& path, qint64 limit, const QString& too
     if (status.st_size > limit) throw FormatError(tooLarge);
     ::fcntl(file.fd, F_SETFL, ::fcntl(file.fd, F_GETFL) & ~O_NONBLOCK);
     QByteArray bytes;
+    // Room for the whole file as it is now, so the reads never move what came before.
+    bytes.reserve(qsizetype(status.st_size) + 1);
     constexpr qint64 kChunk = 1 << 20;
     while (true) {
         const qint64 room = std::min(kChunk, limit + 1 - bytes.size());

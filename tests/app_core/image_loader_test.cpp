@@ -288,6 +288,82 @@ TEST(ImageLoader, ExifOrientation_IsAppliedByTheLoaderAndShowsInTheComposition)
     }
 }
 
+// 97 x 57 (no side a multiple of 2, 4 or 8): red rising to the right, blue
+// downwards, tagged with `orientation`. Any average of a ramp is the ramp at
+// its centre, so a reduced decode drawn in the right place matches the full
+// one; a partial last block put at the wrong end shifts it by several levels.
+QByteArray rampJpeg(int orientation)
+{
+    QImage image(97, 57, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(x * 255 / 96, 128, y * 255 / 56));
+    }
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "jpg", 100);
+    return testimages::withExifOrientation(jpeg, orientation);
+}
+
+// The whole image filling a canvas of `size`, nothing around it.
+QImage filled(const DecodedImage& image, QSize size)
+{
+    QImage canvas(size, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    CompositionRenderer::paint(painter, QSizeF(size), image,
+                               EditorSettings{.padding = 0.0, .radius = 0.0, .shadow = 0.0, .fill = true},
+                               CompositionRenderer::Quality::Fine);
+    return canvas;
+}
+
+// Over all pixels but the outermost ring, where the edges' own handling differs.
+int largestInnerDifference(const QImage& a, const QImage& b)
+{
+    int largest = 0;
+    for (int y = 1; y + 1 < a.height(); ++y) {
+        for (int x = 1; x + 1 < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qBlue(p) - qBlue(q))});
+        }
+    }
+    return largest;
+}
+
+TEST(ImageLoader, ReducedJpeg_DrawsLikeTheFullDecodeInEveryOrientation)
+{
+    for (int orientation = 1; orientation <= 8; ++orientation) {
+        const QByteArray bytes = rampJpeg(orientation);
+        const ImageHandle full = ImageLoader::loadNow(bytes);
+        for (int factor : {2, 4, 8}) {
+            SCOPED_TRACE(testing::Message() << "orientation " << orientation << ", 1/" << factor);
+            const ImageHandle reduced = ImageLoader::loadNow(bytes, DecodedImage::MipLevels::Now, factor);
+            ASSERT_EQ(reduced->size(), full->size()) << "the layout sees the full size";
+            EXPECT_EQ(reduced->reduction(), factor);
+            const QSize pixels((full->width() + factor - 1) / factor, (full->height() + factor - 1) / factor);
+            EXPECT_EQ(reduced->image().size(), pixels);
+            const QSize out(full->width() / factor, full->height() / factor);
+            EXPECT_LE(largestInnerDifference(filled(*reduced, out), filled(*full, out)), 6);
+        }
+    }
+}
+
+TEST(ImageLoader, ReducedDecode_LeavesOtherFormatsWhole)
+{
+    const ImageHandle png = ImageLoader::loadNow(testimages::encoded(QSize(64, 40)), DecodedImage::MipLevels::Now, 4);
+    EXPECT_EQ(png->reduction(), 1);
+    EXPECT_EQ(png->image().size(), QSize(64, 40));
+}
+
+TEST(ImageLoader, ReductionFor_KeepsTwoDecodedPixelsPerOutputPixel)
+{
+    const struct {
+        double scale;
+        int factor;
+    } cases[] = {{2.0, 1}, {0.26, 1}, {0.25, 2}, {0.13, 2}, {0.125, 4}, {0.0625, 8}, {0.001, 8}};
+    for (const auto& c : cases) EXPECT_EQ(ImageLoader::reductionFor(c.scale), c.factor) << c.scale;
+}
+
 TEST(ImageLoader, ExifQuarterTurn_ChecksTheSidesUpright)
 {
     QImage wide(16000, 100, QImage::Format_RGB32);

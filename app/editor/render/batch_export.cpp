@@ -79,10 +79,9 @@ BatchExport::BatchExport(QStringList inputs, QStringList outputs, EditorSettings
     future_ = QtConcurrent::map(&s.pool, s.indices, [shared = shared_](int i) {
         Result& result = shared->results[std::size_t(i)];
         try {
-            // As the command line loads a one-off image: levels only if the drawing shrinks it.
-            const ImageHandle image = ImageLoader::loadNow(
-                readFileLimited(result.input, limits::kMaxImageBytes, limits::imageBytesMessage()),
-                DecodedImage::MipLevels::OnDemand);
+            // As the command line loads a one-off image: no larger than the export needs.
+            const ImageHandle image = CompositionExport::loadForExport(
+                readFileLimited(result.input, limits::kMaxImageBytes, limits::imageBytesMessage()), shared->settings);
             writeFileReplacing(result.output,
                                CompositionExport::renderAndEncode(*image, shared->settings, shared->format, shared->picture.get()));
             result.written = true;

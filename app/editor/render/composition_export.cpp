@@ -3,7 +3,9 @@
 #include "app_core/async/on_worker.h"
 #include "app_core/image/huge_pages.h"
 #include "app_core/image/jpeg_stream_encoder.h"
+#include "app_core/image/image_loader.h"
 #include "app_core/image/png_encoder.h"
+#include "editor/render/composition_layout.h"
 #include "editor/render/composition_renderer.h"
 
 #include "app_core/format_error.h"
@@ -125,6 +127,25 @@ QString CompositionExport::refusal(const EditorSettings& settings, ExportFormat 
             .arg(ExportOptions::kMaxWebPSide);
     }
     return {};
+}
+
+double CompositionExport::imageScale(const EditorSettings& settings, QSize imageSize, ExportOptions options)
+{
+    const EditorSettings s = scaledSettings(settings, options.scale);
+    return CompositionLayout::compute(QSizeF(s.width, s.height), QSizeF(imageSize), s).contentScale;
+}
+
+ImageHandle CompositionExport::loadForExport(const QByteArray& bytes, const EditorSettings& settings, ExportOptions options)
+{
+    int reduction = 1;
+    try {
+        ImageLoader::checkByteLength(bytes.size());
+        const double scale = imageScale(settings, ImageLoader::readSize(bytes), options);
+        if (scale > 0) reduction = ImageLoader::reductionFor(scale);
+    } catch (...) {
+        // loadNow makes the same checks and reports them.
+    }
+    return ImageLoader::loadNow(bytes, DecodedImage::MipLevels::OnDemand, reduction);
 }
 
 QByteArray CompositionExport::renderAndEncode(const DecodedImage& image, const EditorSettings& settings, ExportFormat format,

@@ -27,6 +27,16 @@ QByteArray renderAndEncode(const DecodedImage& image, const EditorSettings& sett
 // many times larger, so that every edge is drawn at the export's own pixels.
 EditorSettings scaledSettings(const EditorSettings& settings, int scale);
 
+// Output pixels per image pixel where an export of `settings` draws an
+// image of `imageSize`.
+double imageScale(const EditorSettings& settings, QSize imageSize, ExportOptions options = {});
+
+// A one-off export's image, decoded from `bytes` no larger than an export of
+// `settings` needs: a JPEG that it shrinks at 1/2, 1/4 or 1/8 of its size
+// (ImageLoader::reductionFor), anything else whole; levels are built when a
+// draw samples them. The checks and errors are ImageLoader::loadNow's.
+ImageHandle loadForExport(const QByteArray& bytes, const EditorSettings& settings, ExportOptions options = {});
+
 // Why these options cannot be exported in this format, or empty.
 QString refusal(const EditorSettings& settings, ExportFormat format, ExportOptions options);
 

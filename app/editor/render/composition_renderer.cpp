@@ -262,14 +262,6 @@ void paintWindowFrame(QPainter& painter, const CompositionLayout& layout, const 
     painter.restore();
 }
 
-// `source` (in the full image's pixels) in the pixels of one of its mip levels.
-QRectF onLevel(const QRectF& source, const DecodedImage& image, const QImage& level)
-{
-    const double x = double(level.width()) / image.width();
-    const double y = double(level.height()) / image.height();
-    return QRectF(source.left() * x, source.top() * y, source.width() * x, source.height() * y);
-}
-
 // The image resampled with an area filter onto the device pixels that the
 // clip leaves of `destination`, and copied 1:1: no second filtering.
 void drawResampled(QPainter& painter, const DecodedImage& image, const QRectF& source, int quarterTurns,
@@ -286,7 +278,7 @@ void drawResampled(QPainter& painter, const DecodedImage& image, const QRectF& s
     // level pixels or more per side: levels are exact 2x2 averages, so the
     // result barely moves (within ±0.6 dB), and a 4096² source costs a quarter.
     const QImage& level = image.levelFor(2.0 * deviceScale(painter));
-    const QRectF levelSource = onLevel(source, image, level);
+    const QRectF levelSource = image.onLevel(source, level);
     const QImage resampled = resampleArea(level, levelSource, quarterTurns, onDevice, pixels);
     painter.save();
     useDevicePixels(painter);
@@ -317,7 +309,7 @@ void drawImageInBox(QPainter& painter, const CompositionLayout& layout, const De
     }
     // Sample from the mip level closest above the scale the pixels end up at.
     const QImage& level = image.levelFor(scale);
-    painter.drawImage(destination, level, onLevel(source, image, level));
+    painter.drawImage(destination, level, image.onLevel(source, level));
 }
 
 // The device pixels of the card's rounded corners where the image lies: the

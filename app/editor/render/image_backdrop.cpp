@@ -26,9 +26,7 @@ void drawCovering(QPainter& painter, QSizeF size, const ImageBackdrop& b, double
     if (shownWidth <= 0 || shownHeight <= 0) return;
     const double scale = std::max(size.width() / shownWidth, size.height() / shownHeight);
     const QImage& level = b.image->levelFor(scale * devicePerUnit);
-    const double x = double(level.width()) / b.image->width();
-    const double y = double(level.height()) / b.image->height();
-    const QRectF onLevel(b.source.left() * x, b.source.top() * y, b.source.width() * x, b.source.height() * y);
+    const QRectF onLevel = b.image->onLevel(b.source, level);
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.translate(size.width() / 2.0, size.height() / 2.0);

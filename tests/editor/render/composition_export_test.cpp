@@ -1,12 +1,17 @@
 #include "editor/render/composition_export.h"
 #include "editor/render/composition_renderer.h"
 #include "app_core/format_error.h"
+#include "app_core/image/image_loader.h"
 #include "support/await.h"
 
 #include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 #include "support/images.h"
 #include "support/reference_jpeg.h"
@@ -48,6 +53,71 @@ TEST(CompositionExport, AtTwoAndThreeTimes_TheCanvasIsDrawnThatMuchLarger_NotUps
         EXPECT_EQ(decode(scaled).size(), QSize(400 * scale, 300 * scale));
         // The same bytes as the larger canvas drawn at 1x: every edge at the export's own pixels.
         EXPECT_EQ(scaled, CompositionExport::renderAndEncode(*source(), CompositionExport::scaledSettings(small, scale), ExportFormat::Png));
+    }
+}
+
+// A 2400 x 1800 photo as a camera writes it: smooth light, hard-edged shapes, grain.
+QByteArray photoJpeg()
+{
+    QImage image(2400, 1800, QImage::Format_RGB32);
+    std::uint32_t noise = 12345;
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            noise = noise * 1664525u + 1013904223u;
+            const int grain = int(noise >> 29) - 4;
+            const int light = 90 + (x * 100 / 2400) + (y * 60 / 1800) + grain;
+            row[x] = qRgb(light, light * 3 / 4, std::clamp(255 - light, 0, 255));
+        }
+    }
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor(230, 200, 40));
+    painter.drawEllipse(QPointF(800, 700), 420, 300);
+    painter.fillRect(QRect(1500, 300, 600, 900), QColor(30, 60, 140));
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "jpg", 90);
+    return bytes;
+}
+
+double psnr(const QImage& a, const QImage& b)
+{
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            const double dr = qRed(p) - qRed(q), dg = qGreen(p) - qGreen(q), db = qBlue(p) - qBlue(q);
+            sum += dr * dr + dg * dg + db * db;
+        }
+    }
+    return sum == 0 ? 99.0 : 10.0 * std::log10(255.0 * 255.0 * 3.0 * a.width() * a.height() / sum);
+}
+
+TEST(CompositionExport, LoadForExport_DecodesAJpegOnlyAsLargeAsTheExportNeeds)
+{
+    const QByteArray bytes = photoJpeg();
+    const ImageHandle full = ImageLoader::loadNow(bytes, DecodedImage::MipLevels::OnDemand);
+    const struct {
+        EditorSettings settings;
+        int reduction;
+    } cases[] = {
+        {EditorSettings{}, 1},                                        // shrunk by less than 4: whole
+        {EditorSettings{.width = 600, .height = 450}, 2},
+        {EditorSettings{.width = 300, .height = 256}, 4},
+        {EditorSettings{.width = 400, .height = 300, .browserFrame = true}, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.settings.width << " x " << c.settings.height);
+        const ImageHandle image = CompositionExport::loadForExport(bytes, c.settings);
+        EXPECT_EQ(image->reduction(), c.reduction);
+        EXPECT_EQ(image->size(), full->size());
+        const QByteArray fromFull = CompositionExport::renderAndEncode(*full, c.settings, ExportFormat::Png);
+        const QByteArray fromLoad = CompositionExport::renderAndEncode(*image, c.settings, ExportFormat::Png);
+        if (c.reduction == 1) EXPECT_EQ(fromLoad, fromFull) << "a whole decode exports the same bytes";
+        else EXPECT_GE(psnr(decode(fromLoad), decode(fromFull)), 45.0);
     }
 }
 

@@ -1,0 +1,160 @@
+#include "app_core/image/scaled_jpeg_decoder.h"
+
+#include "app_core/image/huge_pages.h"
+#include "app_core/image/image_loader.h"
+
+// jpeglib.h needs FILE and size_t declared first.
+#include <cstdio>
+#include <jpeglib.h>
+
+#include <csetjmp>
+#include <string>
+
+namespace pexiltrove::ScaledJpegDecoder {
+namespace {
+
+constexpr qint64 kChunk = 64 * 1024;
+
+// libjpeg reports errors through a callback that must not return; it jumps
+// back to the setjmp of the call in progress, and that call throws. No object
+// with a destructor lives between a setjmp and the libjpeg calls it guards.
+struct State {
+    jpeg_decompress_struct info{};
+    jpeg_error_mgr errors{};
+    jpeg_source_mgr source{};
+    std::jmp_buf jump{};
+    char message[JMSG_LENGTH_MAX] = {};
+    QIODevice* device = nullptr;
+    JOCTET buffer[kChunk];
+    bool created = false;
+};
+
+State& stateOf(j_common_ptr info)
+{
+    return *static_cast<State*>(info->client_data);
+}
+
+extern "C" void onError(j_common_ptr info)
+{
+    State& state = stateOf(info);
+    (*info->err->format_message)(info, state.message);
+    std::longjmp(state.jump, 1);
+}
+
+extern "C" void onMessage(j_common_ptr, int) {}  // warnings: a truncated file still decodes, as Qt's reader does
+
+extern "C" void initSource(j_decompress_ptr) {}
+
+extern "C" boolean fillBuffer(j_decompress_ptr info)
+{
+    State& state = stateOf(reinterpret_cast<j_common_ptr>(info));
+    qint64 read = state.device->read(reinterpret_cast<char*>(state.buffer), kChunk);
+    if (read <= 0) {
+        // The data ended early: an end marker lets libjpeg finish what it has.
+        state.buffer[0] = 0xFF;
+        state.buffer[1] = JPEG_EOI;
+        read = 2;
+    }
+    state.source.next_input_byte = state.buffer;
+    state.source.bytes_in_buffer = std::size_t(read);
+    return TRUE;
+}
+
+extern "C" void skipData(j_decompress_ptr info, long count)
+{
+    State& state = stateOf(reinterpret_cast<j_common_ptr>(info));
+    while (count > long(state.source.bytes_in_buffer)) {
+        count -= long(state.source.bytes_in_buffer);
+        fillBuffer(info);
+    }
+    state.source.next_input_byte += count;
+    state.source.bytes_in_buffer -= std::size_t(count);
+}
+
+extern "C" void termSource(j_decompress_ptr) {}
+
+// True when libjpeg failed; then `state` holds the message. Leaves the
+// output size in `info` and whether its colours convert in `convertible`.
+bool readHeader(State& state, int factor, bool& convertible)
+{
+    if (setjmp(state.jump)) return true;
+    jpeg_create_decompress(&state.info);
+    state.created = true;
+    state.info.src = &state.source;
+    jpeg_read_header(&state.info, TRUE);
+    convertible = state.info.jpeg_color_space != JCS_CMYK && state.info.jpeg_color_space != JCS_YCCK;
+    if (!convertible) return false;
+    // ARGB32 is BGRA in memory on little-endian machines.
+    state.info.out_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+    state.info.scale_num = 1;
+    state.info.scale_denom = unsigned(factor);
+    state.info.dct_method = JDCT_ISLOW;
+    jpeg_calc_output_dimensions(&state.info);
+    return false;
+}
+
+bool readRows(State& state, QImage& image)
+{
+    if (setjmp(state.jump)) return true;
+    jpeg_start_decompress(&state.info);
+    while (state.info.output_scanline < state.info.output_height) {
+        JSAMPROW row = image.scanLine(int(state.info.output_scanline));
+        jpeg_read_scanlines(&state.info, &row, 1);
+    }
+    jpeg_finish_decompress(&state.info);
+    return false;
+}
+
+void release(State& state)
+{
+    if (state.created) jpeg_destroy_decompress(&state.info);
+    state.created = false;
+}
+
+[[noreturn]] void fail(State& state)
+{
+    release(state);
+    throw ImageDecodeError(std::string("JPEG decoding failed: ") + state.message);
+}
+
+}  // namespace
+
+QImage decode(QIODevice& device, int factor)
+{
+    auto state = std::make_unique<State>();
+    state->device = &device;
+    state->info.err = jpeg_std_error(&state->errors);
+    state->errors.error_exit = onError;
+    state->errors.emit_message = onMessage;
+    state->info.client_data = state.get();
+    state->source.init_source = initSource;
+    state->source.fill_input_buffer = fillBuffer;
+    state->source.skip_input_data = skipData;
+    state->source.resync_to_restart = jpeg_resync_to_restart;
+    state->source.term_source = termSource;
+
+    bool convertible = false;
+    if (readHeader(*state, factor, convertible)) fail(*state);
+    if (!convertible) {
+        release(*state);
+        return {};
+    }
+    const int width = int(state->info.output_width);
+    const int height = int(state->info.output_height);
+    try {
+        ImageLoader::checkPixelSize(QSize(width, height));
+    } catch (...) {
+        release(*state);
+        throw;
+    }
+    QImage image = imageOnHugePages(width, height, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) {
+        release(*state);
+        throw ImageDecodeError("JPEG decoding failed: out of memory");
+    }
+    if (readRows(*state, image)) fail(*state);
+    release(*state);
+    return image;
+}
+
+}  // namespace pexiltrove::ScaledJpegDecoder
