@@ -61,6 +61,11 @@ void restore()
 
 }  // namespace
 
+void endDecoderNoiseFilter()
+{
+    restore();
+}
+
 bool stderrIsTerminal()
 {
     return ::isatty(realStderr >= 0 ? realStderr : STDERR_FILENO) == 1;

@@ -9,6 +9,10 @@ namespace pexiltrove {
 // first thing in main; it is undone at exit, after the last line is through.
 void filterDecoderNoise();
 
+// Undoes the filter once every line written so far is through; for an exit
+// that skips the atexit handlers.
+void endDecoderNoiseFilter();
+
 // Whether the real stderr (behind the filter, if it is in place) is a terminal.
 bool stderrIsTerminal();
 

@@ -8,6 +8,8 @@
 #include <QCommandLineParser>
 #include <QGuiApplication>
 
+#include <cstdlib>
+
 #include <cstdio>
 #include <string_view>
 #include <vector>
@@ -36,33 +38,11 @@ void quietQt(QtMsgType type, const QMessageLogContext&, const QString& message)
 
 using namespace pexiltrove;
 
-int main(int argc, char** argv)
-{
-    qInstallMessageHandler(quietQt);
-    filterDecoderNoise();
-    if (argc == 3 && std::string_view(argv[1]) == ClipboardServer::kCommand) return ClipboardServer::serve(argc, argv);
-    // No window: the offscreen platform unless the caller chose one.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Qt takes "-style" and "--style" for itself and drops them from its
-    // arguments; ours are read from argv as given, and Qt is given the rest.
-    QStringList arguments;
-    std::vector<char*> forQt;
-    for (int i = 0; i < argc; ++i) {
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-        const std::string_view argument(argv[i]);
-        if ((argument == "--style" || argument == "-style") && i + 1 < argc) {
-            arguments.append(QString::fromLocal8Bit(argv[++i]));
-            continue;
-        }
-        if (argument.starts_with("--style=") || argument.starts_with("-style=")) continue;
-        forQt.push_back(argv[i]);
-    }
-    int qtArgc = int(forQt.size());
-    forQt.push_back(nullptr);
-    QGuiApplication application(qtArgc, forQt.data());
-    QGuiApplication::setApplicationName(QStringLiteral("pexiltrove-cli"));
-    QGuiApplication::setApplicationVersion(QStringLiteral(PEXILTROVE_VERSION));
+namespace {
 
+// The command the arguments name, run to its end.
+int runCommand(const QStringList& arguments)
+{
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Styles images into compositions and renders Pexiltrove projects, without a window.\n\n"
@@ -172,4 +152,46 @@ int main(int argc, char** argv)
     } catch (const UsageError& error) {
         return usageError(QString::fromUtf8(error.what()));
     }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qInstallMessageHandler(quietQt);
+    filterDecoderNoise();
+    if (argc == 3 && std::string_view(argv[1]) == ClipboardServer::kCommand) return ClipboardServer::serve(argc, argv);
+    // No window: the offscreen platform unless the caller chose one.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt takes "-style" and "--style" for itself and drops them from its
+    // arguments; ours are read from argv as given, and Qt is given the rest.
+    QStringList arguments;
+    std::vector<char*> forQt;
+    for (int i = 0; i < argc; ++i) {
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+        const std::string_view argument(argv[i]);
+        if ((argument == "--style" || argument == "-style") && i + 1 < argc) {
+            arguments.append(QString::fromLocal8Bit(argv[++i]));
+            continue;
+        }
+        if (argument.starts_with("--style=") || argument.starts_with("-style=")) continue;
+        forQt.push_back(argv[i]);
+    }
+    int qtArgc = int(forQt.size());
+    forQt.push_back(nullptr);
+    QGuiApplication application(qtArgc, forQt.data());
+    QGuiApplication::setApplicationName(QStringLiteral("pexiltrove-cli"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(PEXILTROVE_VERSION));
+
+    const int code = runCommand(arguments);
+#if defined(__SANITIZE_ADDRESS__)
+    return code;  // the sanitizer's leak check runs at a normal exit
+#else
+    // Every output is whole on disk (synced, renamed) or on a flushed stream
+    // by now. Qt's teardown would load the font configuration only to unload
+    // it, a twentieth of a second on every run: the process ends here.
+    std::fflush(stdout);
+    endDecoderNoiseFilter();
+    std::_Exit(code);
+#endif
 }

@@ -150,8 +150,7 @@ ImageHandle decodeReduced(const QByteArray& bytes, int factor, DecodedImage::Mip
     const QSize stored = reader.size();
     checkPixelSize(stored);
     const QImageIOHandler::Transformations turn = reader.transformation();
-    buffer.seek(0);
-    QImage pixels = ScaledJpegDecoder::decode(buffer, factor);
+    QImage pixels = ScaledJpegDecoder::decode(bytes, factor);
     if (pixels.isNull()) return nullptr;
     // The last block's pixels past the image's edge (right and bottom as
     // stored) may have turned to the start.

@@ -8,12 +8,11 @@
 #include <jpeglib.h>
 
 #include <csetjmp>
+#include <memory>
 #include <string>
 
 namespace pexiltrove::ScaledJpegDecoder {
 namespace {
-
-constexpr qint64 kChunk = 64 * 1024;
 
 // libjpeg reports errors through a callback that must not return; it jumps
 // back to the setjmp of the call in progress, and that call throws. No object
@@ -21,11 +20,8 @@ constexpr qint64 kChunk = 64 * 1024;
 struct State {
     jpeg_decompress_struct info{};
     jpeg_error_mgr errors{};
-    jpeg_source_mgr source{};
     std::jmp_buf jump{};
     char message[JMSG_LENGTH_MAX] = {};
-    QIODevice* device = nullptr;
-    JOCTET buffer[kChunk];
     bool created = false;
 };
 
@@ -43,44 +39,15 @@ extern "C" void onError(j_common_ptr info)
 
 extern "C" void onMessage(j_common_ptr, int) {}  // warnings: a truncated file still decodes, as Qt's reader does
 
-extern "C" void initSource(j_decompress_ptr) {}
-
-extern "C" boolean fillBuffer(j_decompress_ptr info)
-{
-    State& state = stateOf(reinterpret_cast<j_common_ptr>(info));
-    qint64 read = state.device->read(reinterpret_cast<char*>(state.buffer), kChunk);
-    if (read <= 0) {
-        // The data ended early: an end marker lets libjpeg finish what it has.
-        state.buffer[0] = 0xFF;
-        state.buffer[1] = JPEG_EOI;
-        read = 2;
-    }
-    state.source.next_input_byte = state.buffer;
-    state.source.bytes_in_buffer = std::size_t(read);
-    return TRUE;
-}
-
-extern "C" void skipData(j_decompress_ptr info, long count)
-{
-    State& state = stateOf(reinterpret_cast<j_common_ptr>(info));
-    while (count > long(state.source.bytes_in_buffer)) {
-        count -= long(state.source.bytes_in_buffer);
-        fillBuffer(info);
-    }
-    state.source.next_input_byte += count;
-    state.source.bytes_in_buffer -= std::size_t(count);
-}
-
-extern "C" void termSource(j_decompress_ptr) {}
-
 // True when libjpeg failed; then `state` holds the message. Leaves the
 // output size in `info` and whether its colours convert in `convertible`.
-bool readHeader(State& state, int factor, bool& convertible)
+bool readHeader(State& state, const QByteArray& bytes, int factor, bool& convertible)
 {
     if (setjmp(state.jump)) return true;
     jpeg_create_decompress(&state.info);
     state.created = true;
-    state.info.src = &state.source;
+    // libjpeg's memory source ends data that stops early with an end marker of its own.
+    jpeg_mem_src(&state.info, reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&state.info, TRUE);
     convertible = state.info.jpeg_color_space != JCS_CMYK && state.info.jpeg_color_space != JCS_YCCK;
     if (!convertible) return false;
@@ -119,22 +86,16 @@ void release(State& state)
 
 }  // namespace
 
-QImage decode(QIODevice& device, int factor)
+QImage decode(const QByteArray& bytes, int factor)
 {
     auto state = std::make_unique<State>();
-    state->device = &device;
     state->info.err = jpeg_std_error(&state->errors);
     state->errors.error_exit = onError;
     state->errors.emit_message = onMessage;
     state->info.client_data = state.get();
-    state->source.init_source = initSource;
-    state->source.fill_input_buffer = fillBuffer;
-    state->source.skip_input_data = skipData;
-    state->source.resync_to_restart = jpeg_resync_to_restart;
-    state->source.term_source = termSource;
 
     bool convertible = false;
-    if (readHeader(*state, factor, convertible)) fail(*state);
+    if (readHeader(*state, bytes, factor, convertible)) fail(*state);
     if (!convertible) {
         release(*state);
         return {};

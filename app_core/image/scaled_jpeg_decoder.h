@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QIODevice>
+#include <QByteArray>
 #include <QImage>
 
 namespace pexiltrove::ScaledJpegDecoder {
@@ -11,7 +11,7 @@ namespace pexiltrove::ScaledJpegDecoder {
 // ceil(height / factor) pixels, as stored (no orientation applied), opaque
 // premultiplied ARGB. Null when the file's colours are not ones it converts
 // (CMYK): then the full decode is the way. ImageDecodeError when the data is
-// damaged. Reads `device` from its current position as it decodes.
-QImage decode(QIODevice& device, int factor);
+// damaged.
+QImage decode(const QByteArray& bytes, int factor);
 
 }  // namespace pexiltrove::ScaledJpegDecoder

@@ -1,6 +1,7 @@
 #include "app_core/io/file_io.h"
 
 #include "app_core/format_error.h"
+#include "app_core/image/huge_pages.h"
 #include "app_core/io/file_errors.h"
 
 #include <QFile>
@@ -62,8 +63,10 @@ QByteArray readFileLimited(const QString& path, qint64 limit, const QString& too
     ::fcntl(file.fd, F_SETFL, ::fcntl(file.fd, F_GETFL) & ~O_NONBLOCK);
     QByteArray bytes;
     // Room for the whole file as it is now, so the reads never move what came before.
-    bytes.reserve(qsizetype(status.st_size) + 1);
     constexpr qint64 kChunk = 1 << 20;
+    bytes.reserve(qsizetype(std::min<qint64>(limit + 1, status.st_size + kChunk)));
+    // A large file's pages are first touched by the reads: huge ones take a few faults, not thousands.
+    adviseHugePages(bytes.data(), std::size_t(bytes.capacity()));
     while (true) {
         const qint64 room = std::min(kChunk, limit + 1 - bytes.size());
         const qsizetype before = bytes.size();

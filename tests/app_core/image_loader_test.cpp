@@ -348,6 +348,35 @@ TEST(ImageLoader, ReducedJpeg_DrawsLikeTheFullDecodeInEveryOrientation)
     }
 }
 
+TEST(ImageLoader, ReducedJpeg_FailsWhereTheFullDecodeFails)
+{
+    const QByteArray whole = rampJpeg(1);
+    QByteArray scrambled = whole;
+    for (qsizetype i = scrambled.size() / 3; i < scrambled.size() - 2; i += 7) scrambled[i] = char(0xFF);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"cut short", whole.left(whole.size() * 2 / 3)},
+        {"scrambled", scrambled},
+        {"header only", whole.left(200)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto outcome = [&](int reduction) -> std::string {
+            try {
+                const ImageHandle image = ImageLoader::loadNow(c.bytes, DecodedImage::MipLevels::Now, reduction);
+                return image->size() == QSize(97, 57) ? "decoded" : "wrong size";
+            } catch (const FormatError& error) {
+                return error.message().toStdString();
+            } catch (const std::exception&) {
+                return "failed";
+            }
+        };
+        EXPECT_EQ(outcome(4), outcome(1));
+    }
+}
+
 TEST(ImageLoader, ReducedDecode_LeavesOtherFormatsWhole)
 {
     const ImageHandle png = ImageLoader::loadNow(testimages::encoded(QSize(64, 40)), DecodedImage::MipLevels::Now, 4);
