@@ -10,6 +10,8 @@
 #include <QImageReader>
 #include <QTransform>
 
+#include <algorithm>
+
 namespace pexiltrove::ImageLoader {
 namespace {
 
@@ -169,6 +171,22 @@ int reductionFor(double scale)
     int factor = 1;
     while (factor < 8 && scale * factor * 2 <= 0.5) factor *= 2;
     return factor;
+}
+
+int quickFrameReduction(const QByteArray& bytes)
+{
+    try {
+        QByteArray shared = bytes;
+        QBuffer buffer(&shared);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader;
+        openReader(reader, buffer);
+        const QSize size = reader.size();
+        if (reader.format() != "jpeg" || qint64(size.width()) * size.height() < kQuickFramePixels) return 1;
+        return std::max(size.width(), size.height()) / 8 >= 800 ? 8 : 4;
+    } catch (...) {
+        return 1;
+    }
 }
 
 ImageHandle decode(const QByteArray& bytes, DecodedImage::MipLevels mipLevels)

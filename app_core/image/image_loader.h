@@ -48,6 +48,14 @@ ImageHandle loadNow(const QByteArray& bytes, DecodedImage::MipLevels mipLevels =
 // the full decode's mip level, and the scaled DCT's own low-pass stays below
 // what it keeps.
 int reductionFor(double scale);
+
+// A JPEG from this many pixels up shows first from a quick small decode
+// while its whole decode runs (about a quarter of a second at 40 MP).
+inline constexpr qint64 kQuickFramePixels = 12'000'000;
+// The reduction of that quick frame: 8, or 4 where 1/8 would leave the
+// longer side under 800 pixels; 1 for anything that needs none (smaller,
+// not a JPEG, unreadable: the whole decode says what is wrong).
+int quickFrameReduction(const QByteArray& bytes);
 // loadNow on a worker thread.
 QCoro::Task<ImageHandle> load(QByteArray bytes);
 

@@ -21,6 +21,12 @@
 namespace pexiltrove {
 namespace {
 
+// A future, awaited as a task.
+QCoro::Task<> finished(QFuture<void> future)
+{
+    co_await future;
+}
+
 const QString kAutosaveFailure =
     QStringLiteral("Autosave failed. Use Save project to keep a copy and check disk space.");
 
@@ -183,10 +189,90 @@ std::optional<ImageSource> EditorPageCubit::pictureOf(const QByteArray& bytes)
     return ImageSource{.name = QStringLiteral("Backdrop picture"), .bytes = bytes};
 }
 
+EditorPageCubit::WholeDecode EditorPageCubit::startWholeDecode(const QByteArray& bytes)
+{
+    WholeDecode whole{.done = {}, .image = std::make_shared<ImageHandle>(), .failure = std::make_shared<std::exception_ptr>(),
+                      .source = {}};
+    whole.done = QtConcurrent::run([bytes, image = whole.image, failure = whole.failure] {
+        try {
+            *image = ImageLoader::loadNow(bytes);
+        } catch (...) {
+            *failure = std::current_exception();
+        }
+    });
+    return whole;
+}
+
+void EditorPageCubit::adoptWhole(const WholeDecode& whole)
+{
+    if (!whole_ || whole_->image != whole.image) return;  // another image came meanwhile, or it is shown already
+    whole_.reset();
+    if (isClosed() || state().source != whole.source || !*whole.image) return;
+    ImageHandle quick = state().image;
+    publishWith({.image = *whole.image});
+    quick.reset();
+}
+
+QCoro::Task<> EditorPageCubit::untilWhole()
+{
+    if (!whole_) co_return;
+    const WholeDecode whole = *whole_;
+    QFuture<void> done = whole.done;
+    auto waiting = whileOpen(finished(done));
+    co_await waiting;
+    if (*whole.failure) std::rethrow_exception(*whole.failure);
+    adoptWhole(whole);
+}
+
+QCoro::Task<> EditorPageCubit::showWholeWhenDone(WholeDecode whole)
+{
+    const auto alive = alive_;
+    QFuture<void> done = whole.done;
+    co_await done;
+    if (!*alive || isClosed() || !whole_ || whole_->image != whole.image) co_return;
+    if (*whole.failure) {
+        // The quick frame stays on screen; exports say why they cannot run.
+        publishWith({.error = Wrapped<QString>(userMessage(*whole.failure))});
+        co_return;
+    }
+    adoptWhole(whole);
+}
+
+QCoro::Task<> EditorPageCubit::completeImage()
+{
+    return perform([this]() -> QCoro::Task<> { co_await untilWhole(); });
+}
+
 QCoro::Task<> EditorPageCubit::load(ImageSource source, EditorSettings settings, std::optional<ImageSource> picture)
 {
-    auto loading = whileOpen(ImageLoader::load(source.bytes));
-    ImageHandle image = co_await loading;
+    // A big JPEG shows at once from a small decode; the whole one runs beside
+    // it on the other core and takes its place when done.
+    std::optional<WholeDecode> whole;
+    ImageHandle image;
+    if (const int reduction = ImageLoader::quickFrameReduction(source.bytes); reduction > 1) {
+        whole = startWholeDecode(source.bytes);
+        try {
+            auto quick = whileOpen(onWorker([bytes = source.bytes, reduction] {
+                return ImageLoader::loadNow(bytes, DecodedImage::MipLevels::Now, reduction);
+            }));
+            image = co_await quick;
+        } catch (const Abandoned&) {
+            throw;
+        } catch (...) {
+            // The whole decode says what is wrong.
+        }
+        if (!image) {
+            QFuture<void> done = whole->done;
+            auto waiting = whileOpen(finished(done));
+            co_await waiting;
+            if (*whole->failure) std::rethrow_exception(*whole->failure);
+            image = *whole->image;
+            whole.reset();
+        }
+    } else {
+        auto loading = whileOpen(ImageLoader::load(source.bytes));
+        image = co_await loading;
+    }
 
     // A project's picture comes with it; a new image keeps the one there is.
     std::shared_ptr<const ImageSource> pictureSource = state().pictureSource;
@@ -218,9 +304,11 @@ QCoro::Task<> EditorPageCubit::load(ImageSource source, EditorSettings settings,
     const QString message = QStringLiteral("%1 · %2 × %3")
                                 .arg(source.name, QString::number(image->width()), QString::number(image->height()));
     ImageHandle previous = state().image;
+    const auto shown = std::make_shared<const ImageSource>(std::move(source));
+    whole_.reset();
     publishWith({
         .settings = std::move(settings),
-        .source = std::make_shared<const ImageSource>(std::move(source)),
+        .source = shown,
         .image = std::move(image),
         .pictureSource = std::move(pictureSource),
         .picture = std::move(pictureImage),
@@ -231,6 +319,12 @@ QCoro::Task<> EditorPageCubit::load(ImageSource source, EditorSettings settings,
     previous.reset();
     if (pictureFailure) publishWith({.error = Wrapped<QString>(*pictureFailure)});
     scheduleSave();
+    if (whole) {
+        whole->source = shown;
+        whole_ = *whole;
+        auto showing = showWholeWhenDone(*whole);
+        (void)showing;  // runs on by itself; ends with the image or the holder
+    }
 }
 
 EditorSettings EditorPageCubit::freshSourceSettings() const
@@ -373,6 +467,8 @@ QCoro::Task<> EditorPageCubit::takeScreenshot()
 QCoro::Task<> EditorPageCubit::exportImage(ExportTarget target, ExportOptions options)
 {
     return perform([this, target, options]() -> QCoro::Task<> {
+        auto completing = untilWhole();
+        co_await completing;
         const ImageHandle image = state().image;
         if (!image || !state().source) co_return;
         const EditorSettings settings = state().settings;

@@ -10,6 +10,7 @@
 
 #include <QCoroTask>
 #include <QFuture>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -45,6 +46,10 @@ public:
     // style files opened go there. Without them no style command does anything.
     void setStyles(std::shared_ptr<StyleShelf> styles) { styles_ = std::move(styles); }
     [[nodiscard]] StyleShelf* styles() const { return styles_.get(); }
+
+    // Busy until the image shown is its whole decode: a big JPEG shows first
+    // from a quick small one, and nothing is exported from that.
+    QCoro::Task<> completeImage();
 
     void update(const EditorSettings& settings) override;
     void reset();
@@ -103,6 +108,20 @@ private:
     QCoro::Task<> load(ImageSource source, EditorSettings settings, std::optional<ImageSource> picture = std::nullopt);
     static std::optional<ImageSource> pictureOf(const QByteArray& bytes);
     QCoro::Task<> loadProject(ImageSource file);
+    // The whole decode of an image shown from a quick frame, awaited by any number of steps.
+    struct WholeDecode {
+        QFuture<void> done;
+        std::shared_ptr<ImageHandle> image;
+        std::shared_ptr<std::exception_ptr> failure;
+        std::shared_ptr<const ImageSource> source;  // the image it belongs to
+    };
+    static WholeDecode startWholeDecode(const QByteArray& bytes);
+    // Awaits the pending whole decode (if any) and shows it; throws its failure.
+    QCoro::Task<> untilWhole();
+    // The same, started by the load itself: a failure goes to the state.
+    QCoro::Task<> showWholeWhenDone(WholeDecode whole);
+    // Shows the whole image if its source is still the one shown.
+    void adoptWhole(const WholeDecode& whole);
     [[nodiscard]] EditorSettings freshSourceSettings() const;
     static QString styleAdded(const QString& path);
 
@@ -121,6 +140,7 @@ private:
     std::optional<EditorProject> keptOnDisk_;
     bool autosaveFailing_ = false;
     std::optional<QFuture<void>> closing_;
+    std::optional<WholeDecode> whole_;
     // Cleared on destruction; a coroutine that resumes after that must not touch `this`.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

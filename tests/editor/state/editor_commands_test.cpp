@@ -1,10 +1,16 @@
 #include "support/messages.h"
 #include "app_core/format_error.h"
+#include "app_core/image/image_loader.h"
 #include "editor/data/local_project_loader.h"
+#include "editor/render/composition_export.h"
 #include "support/editor_fixture.h"
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QPainter>
+#include <QThreadPool>
+
+#include <algorithm>
 
 namespace pexiltrove {
 
@@ -191,6 +197,63 @@ TEST_F(EditorCommandsTest, CopyToClipboard_SendsPngWithoutAPanel)
     await(cubit->exportImage(ExportTarget::Copy));
     EXPECT_EQ(state().message, QStringLiteral("Full-resolution PNG copied to clipboard. No clipboard manager is running: "
                                               "it can be pasted while Pexiltrove stays open."));
+}
+
+// 4200 x 3000, 12.6 megapixels: big enough to open from a quick frame first.
+QByteArray bigJpeg()
+{
+    QImage image(4200, 3000, QImage::Format_RGB32);
+    image.fill(QColor(40, 90, 160));
+    QPainter painter(&image);
+    painter.fillRect(QRect(0, 0, 2100, 1500), QColor(230, 120, 30));
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "jpg", 80);
+    return bytes;
+}
+
+TEST_F(EditorCommandsTest, BigJpeg_ShowsAQuickFrameAtOnce_TheWholeImageFollows_ExportsUseOnlyTheWhole)
+{
+    const QByteArray bytes = bigJpeg();
+    media->clipboard = ImageSource{.name = QStringLiteral("photo.jpg"), .bytes = bytes};
+    await(cubit->paste());
+    // The editor is usable with the quick frame: same size and layout, fewer pixels.
+    const auto firstShown = std::find_if(published.begin(), published.end(), [](const EditorPageState& s) { return bool(s.image); });
+    ASSERT_NE(firstShown, published.end());
+    EXPECT_EQ(firstShown->image->reduction(), 4);
+    EXPECT_EQ(firstShown->image->size(), QSize(4200, 3000));
+    EXPECT_EQ(firstShown->message, QStringLiteral("photo.jpg · 4200 × 3000"));
+    EXPECT_FALSE(state().busy);
+    const std::shared_ptr<const ImageSource> source = state().source;
+
+    // An export started at once waits, busy, for the whole image and draws only that.
+    await(cubit->exportImage(ExportTarget::Copy));
+    ASSERT_EQ(media->copied.size(), 1);
+    EXPECT_FALSE(state().image->isReduced());
+    EXPECT_EQ(state().source, source);
+    EXPECT_FALSE(state().canUndo) << "the whole image is no edit";
+    EXPECT_EQ(media->copied[0], CompositionExport::renderAndEncode(*ImageLoader::loadNow(bytes), state().settings, ExportFormat::Png));
+}
+
+TEST_F(EditorCommandsTest, BigJpeg_WholeImageArrivesByItself_ButNeverOverAnImageOpenedSince)
+{
+    media->clipboard = ImageSource{.name = QStringLiteral("photo.jpg"), .bytes = bigJpeg()};
+    await(cubit->paste());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !state().image->isReduced(); }, 10000));
+    EXPECT_EQ(state().image->size(), QSize(4200, 3000));
+    EXPECT_FALSE(state().busy);
+
+    // A second one, and a small image pasted while its whole decode runs: that decode lands on nothing.
+    await(cubit->paste());
+    media->clipboard = ImageSource{.name = QStringLiteral("small.png"), .bytes = testimages::encoded({40, 30})};
+    await(cubit->paste());
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(state().image->size(), QSize(40, 30));
+    EXPECT_EQ(state().source->name, QStringLiteral("small.png"));
 }
 
 TEST_F(EditorCommandsTest, SaveProject_WritesTheProjectUnderAFixedName)

@@ -150,7 +150,8 @@ EditorCanvas::~EditorCanvas() = default;
 
 void EditorCanvas::dragOut()
 {
-    if (!state_ || !state_->image || state_->busy) return;
+    // A quick first frame is never dragged out: the whole image follows in a moment.
+    if (!state_ || !state_->image || state_->image->isReduced() || state_->busy) return;
     const EditorPageState state = *state_;  // the drag runs its own loop; states may change meanwhile
     ExportDrag::start(dragOut_, state.image, state.settings, state.picture, state.source ? state.source->name : QString());
 }
@@ -250,6 +251,7 @@ void EditorCanvas::setState(const EditorPageState& state)
     lockNote_->setVisible(!hasImage);
     zoomPill_->setVisible(hasImage);
     dragOut_->setVisible(hasImage);
+    dragOut_->setEnabled(hasImage && !state.image->isReduced());
     stage_->setInteractive(hasImage);
     stage_->setDescription(compositionDescription(state));
     busyBar_->setVisible(state.busy);

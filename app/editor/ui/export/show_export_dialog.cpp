@@ -11,8 +11,14 @@ namespace pexiltrove {
 
 QCoro::Task<> showExportDialog(QWidget* parent, EditorPageCubit& editor)
 {
+    if (!editor.state().image || editor.state().busy) co_return;
+    // The dialog shows and drags the whole image: a quick first frame waits for it.
+    if (editor.state().image->isReduced()) {
+        auto completing = editor.completeImage();
+        co_await completing;
+        if (!editor.state().image || editor.state().image->isReduced() || editor.state().busy) co_return;
+    }
     const EditorPageState& state = editor.state();
-    if (!state.image || state.busy) co_return;
     // A slider still held is committed before anything is exported.
     editor.endGesture();
     const QPointer<ExportDialog> dialog = new ExportDialog(state.image, state.settings, state.picture, parent);
