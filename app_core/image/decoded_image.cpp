@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <limits>
 
 #if defined(__SSE2__)
@@ -67,49 +68,97 @@ bool allPixelsOpaque(const QImage& image)
     return true;
 }
 
+namespace {
+
+// One row of a 2x2 halving: `width` output pixels from two source rows; `dx`
+// is 0 where the source is one pixel wide (it is averaged with itself).
+void halveRow(const std::uint32_t* row0, const std::uint32_t* row1, std::uint32_t* out, int width, int dx)
+{
+    int x = 0;
+#if defined(__SSE2__)
+    if (dx == 1) {
+        for (; x + 4 <= width; x += 4) average8x2(row0 + 2 * x, row1 + 2 * x, out + x);
+    }
+#endif
+    for (; x < width; ++x) {
+        const int x0 = 2 * x;
+        out[x] = average4(row0[x0], row0[x0 + dx], row1[x0], row1[x0 + dx]);
+    }
+}
+
+// Runs `rows(first, end)` over [0, height) in bands on the worker pool when
+// the output is large; the calling thread works on them too, so this never
+// waits on a busy pool.
+void inBands(qint64 pixels, int height, const std::function<void(int, int)>& rows)
+{
+    constexpr qint64 kPixelsPerBand = 1 << 20;
+    const int bands = int(std::clamp<qint64>(pixels / kPixelsPerBand, 1, 16));
+    if (bands == 1) {
+        rows(0, height);
+        return;
+    }
+    std::vector<std::pair<int, int>> ranges;
+    for (int band = 0; band < bands; ++band) ranges.emplace_back(height * band / bands, height * (band + 1) / bands);
+    QtConcurrent::blockingMap(ranges, [&](const std::pair<int, int>& range) { rows(range.first, range.second); });
+}
+
+const std::uint32_t* rowOf(const uchar* bits, qsizetype stride, int y)
+{
+    return reinterpret_cast<const std::uint32_t*>(bits + y * stride);
+}
+
+}  // namespace
+
 QImage halveImage(const QImage& source)
 {
     const int width = std::max(1, source.width() / 2);
     const int height = std::max(1, source.height() / 2);
     QImage result = imageOnHugePages(width, height, QImage::Format_ARGB32_Premultiplied);
     if (result.isNull()) return result;
-    // A side of 1 is averaged with itself.
     const int dx = source.width() > 1 ? 1 : 0;
     const int dy = source.height() > 1 ? 1 : 0;
     const uchar* sourceBits = source.constBits();
     const qsizetype sourceStride = source.bytesPerLine();
     uchar* resultBits = result.bits();
     const qsizetype resultStride = result.bytesPerLine();
-
-    auto halveRows = [=](int firstRow, int endRow) {
-        for (int y = firstRow; y < endRow; ++y) {
-            const auto* row0 = reinterpret_cast<const std::uint32_t*>(sourceBits + 2 * y * sourceStride);
-            const auto* row1 = reinterpret_cast<const std::uint32_t*>(sourceBits + (2 * y + dy) * sourceStride);
-            auto* out = reinterpret_cast<std::uint32_t*>(resultBits + y * resultStride);
-            int x = 0;
-#if defined(__SSE2__)
-            if (dx == 1) {
-                for (; x + 4 <= width; x += 4) average8x2(row0 + 2 * x, row1 + 2 * x, out + x);
-            }
-#endif
-            for (; x < width; ++x) {
-                const int x0 = 2 * x;
-                out[x] = average4(row0[x0], row0[x0 + dx], row1[x0], row1[x0 + dx]);
-            }
+    inBands(qint64(width) * height, height, [=](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            halveRow(rowOf(sourceBits, sourceStride, 2 * y), rowOf(sourceBits, sourceStride, 2 * y + dy),
+                     reinterpret_cast<std::uint32_t*>(resultBits + y * resultStride), width, dx);
         }
-    };
+    });
+    return result;
+}
 
-    // Large levels are split into bands over the worker pool; the calling
-    // thread works on them too, so this never waits on a busy pool.
-    constexpr qint64 kPixelsPerBand = 1 << 20;
-    const int bands = int(std::clamp<qint64>(qint64(width) * height / kPixelsPerBand, 1, 16));
-    if (bands == 1) {
-        halveRows(0, height);
-    } else {
-        std::vector<std::pair<int, int>> ranges;
-        for (int band = 0; band < bands; ++band) ranges.emplace_back(height * band / bands, height * (band + 1) / bands);
-        QtConcurrent::blockingMap(ranges, [&](const std::pair<int, int>& range) { halveRows(range.first, range.second); });
-    }
+QImage quarterImage(const QImage& source)
+{
+    // The sizes and edge rules of two halvings in turn.
+    const int halfWidth = std::max(1, source.width() / 2);
+    const int halfHeight = std::max(1, source.height() / 2);
+    const int width = std::max(1, halfWidth / 2);
+    const int height = std::max(1, halfHeight / 2);
+    QImage result = imageOnHugePages(width, height, QImage::Format_ARGB32_Premultiplied);
+    if (result.isNull()) return result;
+    const int dx0 = source.width() > 1 ? 1 : 0;
+    const int dy0 = source.height() > 1 ? 1 : 0;
+    const int dx1 = halfWidth > 1 ? 1 : 0;
+    const int dy1 = halfHeight > 1 ? 1 : 0;
+    const uchar* sourceBits = source.constBits();
+    const qsizetype sourceStride = source.bytesPerLine();
+    uchar* resultBits = result.bits();
+    const qsizetype resultStride = result.bytesPerLine();
+    inBands(qint64(width) * height, height, [=](int first, int end) {
+        // The two rows of the middle image that one output row needs.
+        std::vector<std::uint32_t> upper(static_cast<std::size_t>(halfWidth)), lower(static_cast<std::size_t>(halfWidth));
+        for (int y = first; y < end; ++y) {
+            const int r0 = 2 * y, r1 = 2 * y + dy1;  // rows of the middle image
+            halveRow(rowOf(sourceBits, sourceStride, 2 * r0), rowOf(sourceBits, sourceStride, 2 * r0 + dy0), upper.data(),
+                     halfWidth, dx0);
+            halveRow(rowOf(sourceBits, sourceStride, 2 * r1), rowOf(sourceBits, sourceStride, 2 * r1 + dy0), lower.data(),
+                     halfWidth, dx0);
+            halveRow(upper.data(), lower.data(), reinterpret_cast<std::uint32_t*>(resultBits + y * resultStride), width, dx1);
+        }
+    });
     return result;
 }
 
@@ -133,38 +182,58 @@ DecodedImage::DecodedImage(QImage full, Reduction reduction, MipLevels mipLevels
         levels_->sizes.push_back(size);
     }
     levels_->images = std::make_unique<QImage[]>(levels_->sizes.size());
+    levels_->ready = std::make_unique<std::atomic<bool>[]>(levels_->sizes.size());
     levels_->images[0] = full;
-    levels_->built.store(1, std::memory_order_release);
+    levels_->ready[0].store(true, std::memory_order_release);
+    levels_->firstOnDemand = qint64(full.width()) * full.height() >= kFirstLevelOnDemandPixels;
     full_ = std::move(full);
     if (reduction_.factor <= 1) reduction_ = Reduction{full_.size(), 1, {}};
     size_ = reduction_.fullSize;
-    if (mipLevels == MipLevels::Now) buildUpTo(levels_->sizes.size() - 1);
+    if (mipLevels == MipLevels::Now) ensure(levels_->sizes.size() - 1);
 }
 
-std::size_t DecodedImage::buildUpTo(std::size_t index) const
+std::size_t DecodedImage::ensure(std::size_t index) const
+{
+    if (levels_->ready[index].load(std::memory_order_acquire)) return index;
+    const std::lock_guard lock(levels_->building);
+    return ensureLocked(index);
+}
+
+std::size_t DecodedImage::ensureLocked(std::size_t index) const
 {
     Levels& l = *levels_;
-    std::size_t built = l.built.load(std::memory_order_acquire);
-    if (index < built || l.exhausted.load(std::memory_order_acquire)) return built;
-    const std::lock_guard lock(l.building);
-    built = l.built.load(std::memory_order_relaxed);
-    while (built <= index && built < l.sizes.size()) {
-        QImage next = halveImage(l.images[built - 1]);
-        if (next.isNull()) {
-            // Out of memory: the levels so far are all there will be.
-            l.exhausted.store(true, std::memory_order_release);
-            break;
-        }
-        l.images[built] = std::move(next);
-        l.built.store(++built, std::memory_order_release);
+    if (l.ready[index].load(std::memory_order_relaxed)) return index;
+    // Out of memory once: the nearest larger level that exists is all there is.
+    auto nearestLarger = [&l](std::size_t i) {
+        while (i > 0 && !l.ready[i].load(std::memory_order_relaxed)) --i;
+        return i;
+    };
+    if (l.exhausted.load(std::memory_order_relaxed)) return nearestLarger(index);
+    QImage next;
+    if (index == 2 && l.firstOnDemand && !l.ready[1].load(std::memory_order_relaxed)) {
+        next = quarterImage(l.images[0]);
+    } else {
+        const std::size_t from = ensureLocked(index - 1);
+        if (from != index - 1) return from;
+        next = halveImage(l.images[index - 1]);
     }
-    return built;
+    if (next.isNull()) {
+        l.exhausted.store(true, std::memory_order_release);
+        return nearestLarger(index);
+    }
+    l.images[index] = std::move(next);
+    l.ready[index].store(true, std::memory_order_release);
+    return index;
 }
 
 std::vector<QImage> DecodedImage::levels() const
 {
-    const std::size_t count = buildUpTo(std::numeric_limits<std::size_t>::max() - 1);
-    return std::vector<QImage>(levels_->images.get(), levels_->images.get() + count);
+    std::vector<QImage> all;
+    for (std::size_t i = 0; i < levels_->sizes.size(); ++i) {
+        if (ensure(i) != i) break;
+        all.push_back(levels_->images[i]);
+    }
+    return all;
 }
 
 const QImage& DecodedImage::levelFor(double scale) const
@@ -178,8 +247,7 @@ const QImage& DecodedImage::levelFor(double scale) const
         if (sizes[i].width() < fullWidth * scale || sizes[i].height() < fullHeight * scale) break;
         chosen = i;
     }
-    const std::size_t built = buildUpTo(chosen);
-    return levels_->images[std::min(chosen, built - 1)];
+    return levels_->images[ensure(chosen)];
 }
 
 QRectF DecodedImage::onLevel(const QRectF& rect, const QImage& level) const

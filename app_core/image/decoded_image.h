@@ -62,16 +62,20 @@ public:
     [[nodiscard]] QRectF onLevel(const QRectF& rect, const QImage& level) const;
 
 private:
-    // Shared by copies; each level is written once, before `built` counts it.
+    // Shared by copies; each level is written once, before it is marked ready.
     struct Levels {
-        std::vector<QSize> sizes;              // every level's, known from the start
-        std::unique_ptr<QImage[]> images;      // sizes.size() of them; level 0 is the full image
-        std::atomic<std::size_t> built{0};
+        std::vector<QSize> sizes;                   // every level's, known from the start
+        std::unique_ptr<QImage[]> images;           // sizes.size() of them; level 0 is the full image
+        std::unique_ptr<std::atomic<bool>[]> ready;
         std::atomic<bool> exhausted{false};
         std::mutex building;
+        // A large image's level 1 (a quarter of it) is built only when a
+        // draw samples it; level 2 is then made straight from level 0.
+        bool firstOnDemand = false;
     };
-    // Levels up to `index` (or as many as memory allows); returns how many exist.
-    std::size_t buildUpTo(std::size_t index) const;
+    // Level `index`, or the nearest larger one when memory ran short; returns which.
+    std::size_t ensure(std::size_t index) const;
+    std::size_t ensureLocked(std::size_t index) const;
 
     QImage full_;
     QSize size_;
@@ -88,5 +92,11 @@ bool allPixelsOpaque(const QImage& image);
 // One 2x2 box-filter halving of a premultiplied ARGB image (odd last row or
 // column dropped). Exposed for tests and benchmarks.
 QImage halveImage(const QImage& source);
+
+// halveImage(halveImage(source)), pixel for pixel, without the middle image.
+QImage quarterImage(const QImage& source);
+
+// From this many pixels up, level 1 waits until a draw samples it.
+inline constexpr qint64 kFirstLevelOnDemandPixels = 16'000'000;
 
 }  // namespace pexiltrove

@@ -224,6 +224,39 @@ TEST(DecodedImage, LevelsOnDemand_AreTheSameLevelsBuiltWhenFirstSampled)
     EXPECT_EQ(later.levels(), now.levels());
 }
 
+TEST(DecodedImageLevels, Quarter_IsTwoHalvingsPixelForPixel)
+{
+    std::uint32_t seed = 7;
+    for (const QSize size : {QSize(1, 1), QSize(1, 7), QSize(7, 1), QSize(5, 5), QSize(9, 6), QSize(3, 2), QSize(37, 23)}) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                const int a = int(seed >> 24);
+                image.setPixel(x, y, qRgba((int(seed >> 8) & 0xFF) * a / 255, (int(seed >> 16) & 0xFF) * a / 255, a / 2, a));
+            }
+        }
+        EXPECT_EQ(quarterImage(image), halveImage(halveImage(image))) << size.width() << " x " << size.height();
+    }
+}
+
+TEST(DecodedImageLevels, ALargeImagesFirstLevel_IsBuiltOnlyWhenSampled_TheSameEitherWay)
+{
+    QImage full(4100, 4000, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < full.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(full.scanLine(y));
+        for (int x = 0; x < full.width(); ++x) row[x] = qRgb(x & 0xFF, y & 0xFF, (x ^ y) & 0xFF);
+    }
+    const DecodedImage image(full);
+    const QImage quarter = halveImage(halveImage(full));
+    // A view at a fifth samples level 2, made straight from the full image.
+    EXPECT_EQ(image.levelFor(0.2), quarter);
+    // One at a third samples level 1: built now, the same as ever.
+    EXPECT_EQ(image.levelFor(0.3), halveImage(full));
+    EXPECT_EQ(image.levels().size(), 8u);
+    EXPECT_EQ(image.levels()[2], quarter);
+}
+
 // A 64 x 32 JPEG, blue but for its red top-left quarter, tagged with `orientation`.
 QByteArray markedJpeg(int orientation)
 {

@@ -7,8 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -108,6 +110,34 @@ void writeSettings(std::string& out, const EditorSettings& s)
 QByteArray toBytes(const std::string& text)
 {
     return QByteArray(text.data(), qsizetype(text.size()));
+}
+
+qsizetype base64Length(qsizetype bytes)
+{
+    return (bytes + 2) / 3 * 4;
+}
+
+// `bytes` in Base64 (the standard alphabet, padded, as QByteArray::toBase64
+// writes it) at `out`, which has base64Length(bytes.size()) chars of room.
+void writeBase64(char* out, const QByteArray& bytes)
+{
+    static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype whole = bytes.size() / 3 * 3;
+    for (qsizetype i = 0; i < whole; i += 3) {
+        const std::uint32_t v = (std::uint32_t(in[i]) << 16) | (std::uint32_t(in[i + 1]) << 8) | in[i + 2];
+        *out++ = kAlphabet[v >> 18];
+        *out++ = kAlphabet[(v >> 12) & 63];
+        *out++ = kAlphabet[(v >> 6) & 63];
+        *out++ = kAlphabet[v & 63];
+    }
+    const qsizetype left = bytes.size() - whole;
+    if (left == 0) return;
+    const std::uint32_t v = (std::uint32_t(in[whole]) << 16) | (left == 2 ? std::uint32_t(in[whole + 1]) << 8 : 0u);
+    *out++ = kAlphabet[v >> 18];
+    *out++ = kAlphabet[(v >> 12) & 63];
+    *out++ = left == 2 ? kAlphabet[(v >> 6) & 63] : '=';
+    *out = '=';
 }
 
 // ---- reading ---------------------------------------------------------------
@@ -320,29 +350,42 @@ EditorProject read(const QByteArray& bytes)
 
 QByteArray encode(const EditorProject& project)
 {
-    const QByteArray source = project.bytes.toBase64();
-    std::string out;
-    out.reserve(std::size_t(source.size()) + 1024);
-    out += "{\"format\":\"pexiltrove\",\"version\":1,";
-    writeKey(out, "name");
-    writeString(out, project.name);
-    out += ',';
-    writeKey(out, "source");
-    out += '"';
-    out.append(source.constData(), std::size_t(source.size()));
-    out += "\",";
-    writeKey(out, "settings");
-    writeSettings(out, project.settings);
+    // The text around the Base64 runs is small; the runs are written straight
+    // into the one output buffer (a large image is never held twice more).
+    std::string head = "{\"format\":\"pexiltrove\",\"version\":1,";
+    writeKey(head, "name");
+    writeString(head, project.name);
+    head += ',';
+    writeKey(head, "source");
+    head += '"';
+    std::string middle = "\",";
+    writeKey(middle, "settings");
+    writeSettings(middle, project.settings);
+    std::string pictureHead;
     if (!project.picture.isEmpty()) {
-        const QByteArray picture = project.picture.toBase64();
-        out += ',';
-        writeKey(out, "picture");
-        out += '"';
-        out.append(picture.constData(), std::size_t(picture.size()));
-        out += '"';
+        pictureHead += ',';
+        writeKey(pictureHead, "picture");
+        pictureHead += '"';
     }
-    out += '}';
-    return toBytes(out);
+    const std::string tail = project.picture.isEmpty() ? "}" : "\"}";
+
+    QByteArray out;
+    out.resize(qsizetype(head.size()) + base64Length(project.bytes.size()) + qsizetype(middle.size()) +
+               qsizetype(pictureHead.size()) + (project.picture.isEmpty() ? 0 : base64Length(project.picture.size())) +
+               qsizetype(tail.size()));
+    char* at = out.data();
+    auto put = [&at](const std::string& text) { at = std::copy(text.begin(), text.end(), at); };
+    put(head);
+    writeBase64(at, project.bytes);
+    at += base64Length(project.bytes.size());
+    put(middle);
+    if (!project.picture.isEmpty()) {
+        put(pictureHead);
+        writeBase64(at, project.picture);
+        at += base64Length(project.picture.size());
+    }
+    put(tail);
+    return out;
 }
 
 QByteArray settingsJson(const EditorSettings& settings)

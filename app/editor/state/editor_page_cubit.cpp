@@ -15,6 +15,7 @@
 #include <QCoroFuture>
 #include <QFileInfo>
 #include <QPromise>
+#include <QThread>
 
 #include <type_traits>
 
@@ -194,11 +195,15 @@ EditorPageCubit::WholeDecode EditorPageCubit::startWholeDecode(const QByteArray&
     WholeDecode whole{.done = {}, .image = std::make_shared<ImageHandle>(), .failure = std::make_shared<std::exception_ptr>(),
                       .source = {}};
     whole.done = QtConcurrent::run([bytes, image = whole.image, failure = whole.failure] {
+        // Whatever else wants a core (the window starting, the quick frame) goes first.
+        QThread* worker = QThread::currentThread();
+        worker->setPriority(QThread::IdlePriority);
         try {
             *image = ImageLoader::loadNow(bytes);
         } catch (...) {
             *failure = std::current_exception();
         }
+        worker->setPriority(QThread::NormalPriority);
     });
     return whole;
 }

@@ -65,6 +65,17 @@ TEST(LocalProjectLoader, Encode_WritesTheExactFormat)
     EXPECT_EQ(LocalProjectLoader::encode(project), kGolden);
 }
 
+TEST(LocalProjectLoader, Encode_SourceAndPictureInStandardBase64AtEveryLength)
+{
+    for (int length = 1; length <= 7; ++length) {
+        const QByteArray bytes = QByteArray("\xFF\x00\xFBpexil", length);
+        const QByteArray picture = QByteArray("\x01\xFE\x80trove", 8 - length);
+        const QByteArray text = LocalProjectLoader::encode(EditorProject{.name = QStringLiteral("n"), .bytes = bytes, .picture = picture});
+        EXPECT_TRUE(text.contains("\"source\":\"" + bytes.toBase64() + "\",")) << length;
+        EXPECT_TRUE(text.endsWith(",\"picture\":\"" + picture.toBase64() + "\"}")) << length;
+    }
+}
+
 TEST(LocalProjectLoader, Encode_EscapesTextAndWritesShortestNumbers)
 {
     const EditorProject project{
