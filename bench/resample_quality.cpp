@@ -89,6 +89,29 @@ void measure(const char* name, const QImage& picture)
                 qtMs, fastMs, fineMs, jpegMs, pngMs);
 }
 
+// Where the export's area filter starts, for one source: the mip level that
+// keeps two or four level pixels per device pixel, or the full image; PSNR
+// against the Lanczos reference and the filter's time.
+void startingLevel(const char* name, const QImage& picture)
+{
+    const DecodedImage image(picture);
+    const EditorSettings s{.width = 1200, .height = 1200, .radius = 0.0, .shadow = 0.0};
+    const CompositionLayout layout = CompositionLayout::compute(QSizeF(1200, 1200), QSizeF(image.size()), s);
+    const QRectF box = layout.imageBox;
+    const QRect inside = box.toAlignedRect().adjusted(4, 4, -4, -4);
+    const std::vector<double> reference = lanczosReference(image.image(), box, inside);
+    const QRectF source(image.image().rect());
+    std::printf("| %s |", name);
+    for (const double perPixel : {2.0, 4.0, 0.0}) {
+        const QImage& level = perPixel > 0 ? image.levelFor(perPixel * layout.contentScale) : image.image();
+        const QRectF onLevel = image.onLevel(source, level);
+        QImage out;
+        const double ms = medianMs([&] { out = resampleArea(level, onLevel, 0, box, inside); });
+        std::printf(" %.2f dB, %.1f ms |", psnr(out, QPoint(0, 0), inside, reference), ms);
+    }
+    std::printf("\n");
+}
+
 }  // namespace
 }  // namespace pexiltrove
 
@@ -102,5 +125,14 @@ int main(int argc, char** argv)
     measure("photo-like", bench::photoLike());
     measure("high detail", bench::highDetail());
     measure("text screenshot", bench::textScreenshot());
+    measure("wood grain", bench::woodGrain());
+    measure("tile pattern", bench::tilePattern());
+
+    std::printf("\n| Where the area filter starts | level with 2 px per pixel | level with 4 px | full image |\n|---|---|---|---|\n");
+    startingLevel("photo-like", bench::photoLike());
+    startingLevel("high detail", bench::highDetail());
+    startingLevel("text screenshot", bench::textScreenshot());
+    startingLevel("wood grain", bench::woodGrain());
+    startingLevel("tile pattern", bench::tilePattern());
     return 0;
 }

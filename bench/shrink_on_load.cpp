@@ -162,7 +162,7 @@ int run(bool sweeping)
         report(source, full, "default 1600 x 1200", EditorSettings{});
         // Each reduction at the largest scale that takes it: the closest it comes to the full decode's detail.
         for (const int factor : {2, 4, 8}) {
-            const double scale = 0.25 / factor;
+            const double scale = 0.5 / factor;
             // The image fitted into a canvas of its size at that scale, at least the smallest canvas.
             const EditorSettings s{.width = std::max<std::int64_t>(256, std::llround(full->width() * scale)),
                                    .height = std::max<std::int64_t>(256, std::llround(full->height() * scale)),

@@ -109,4 +109,39 @@ inline QImage textScreenshot(QSize size = {2880, 1800})
     return image;
 }
 
+// Fine wood grain: thin wavy lines about 9 px apart, knots, fibre noise.
+inline QImage woodGrain(int side = 4096)
+{
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    std::mt19937 random(17);
+    std::normal_distribution<float> fibre(0.0f, 6.0f);
+    for (int y = 0; y < side; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < side; ++x) {
+            const double wave = 14.0 * std::sin(y / 210.0) + 6.0 * std::sin((x + y) / 77.0);
+            const double knot = 40.0 * std::exp(-(std::pow(x - side * 0.3, 2) + std::pow(y - side * 0.6, 2)) / (2 * 90.0 * 90.0));
+            const double grain = std::sin(2 * std::numbers::pi * (x + wave + knot) / 9.3);
+            const double tone = 0.55 + 0.22 * grain + 0.05 * std::sin(2 * std::numbers::pi * x / 3.1) + fibre(random) / 255.0;
+            auto channel = [&](double base) { return std::clamp(int(255 * base * tone), 0, 255); };
+            row[x] = qRgb(channel(1.0), channel(0.68), channel(0.42));
+        }
+    }
+    return image;
+}
+
+// A dense tile pattern: 7-px tiles in three colours, 1-px grout lines.
+inline QImage tilePattern(int side = 4096)
+{
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    const QRgb tiles[] = {qRgb(214, 86, 60), qRgb(240, 226, 200), qRgb(44, 96, 120)};
+    for (int y = 0; y < side; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < side; ++x) {
+            const bool grout = x % 8 == 7 || y % 8 == 7;
+            row[x] = grout ? qRgb(70, 66, 60) : tiles[(x / 8 + 2 * (y / 8)) % 3];
+        }
+    }
+    return image;
+}
+
 }  // namespace pexiltrove::bench

@@ -1,5 +1,6 @@
 // Journeys through the app's dialogs: importing, exporting, saving and opening
 // projects, each accepted and each cancelled, every one ending idle.
+#include "app_core/image/image_loader.h"
 #include "editor/data/local_project_loader.h"
 #include "editor/render/composition_export.h"
 #include "editor/state/editor_page_cubit.h"
@@ -188,6 +189,38 @@ TEST_F(DialogJourneys, ExportAtTwiceTheSizeAsWebP_ThroughTheDialogs)
                   QImage::fromData(CompositionExport::renderAndEncode(*state().image, state().settings, ExportFormat::Png, nullptr,
                                                                       {.scale = 2}))
                       .convertToFormat(QImage::Format_ARGB32));
+        quit();
+    });
+}
+
+TEST_F(DialogJourneys, ABigJpegOpensAtOnce_AndItsExportIsTheWholeImage)
+{
+    // 4200 x 3000: big enough to show from a quick frame while the whole decode runs.
+    QImage photo(4200, 3000, QImage::Format_RGB32);
+    photo.fill(QColor(40, 90, 160));
+    for (int y = 0; y < photo.height(); y += 3) {
+        auto* row = reinterpret_cast<QRgb*>(photo.scanLine(y));
+        for (int x = y % 7; x < photo.width(); x += 7) row[x] = qRgb(250, 230, 40);  // detail a small frame would lose
+    }
+    const QString file = path("photo.jpg");
+    ASSERT_TRUE(photo.save(file, "jpg", 90));
+    ASSERT_TRUE(QDir(path("")).mkpath("out"));
+    launch({file});
+    run([&, this]() -> QCoro::Task<> {
+        co_await until([this] { return state().source && !state().busy; }, "the photo");
+        EXPECT_EQ(state().image->size(), QSize(4200, 3000));
+        // At once: the dialog opens on the whole image, waiting for it if need be.
+        co_await key(QKeySequence(Qt::CTRL | Qt::Key_E));
+        ExportDialog* exporting = co_await exportDialog();
+        EXPECT_FALSE(state().image->isReduced());
+        click(button(exporting, "Save image"));
+        QFileDialog* dialog = co_await fileDialog();
+        choose(dialog, path("out/photo.png"));
+        co_await idle();
+        EXPECT_EQ(statusText(), "Exported 1600 × 1200 · " + path("out/photo.png"));
+        const QByteArray whole = CompositionExport::renderAndEncode(*ImageLoader::loadNow(contents(file)), state().settings,
+                                                                    ExportFormat::Png);
+        EXPECT_EQ(contents(path("out/photo.png")), whole);
         quit();
     });
 }
