@@ -15,12 +15,24 @@
 #include <QCoroFuture>
 #include <QFileInfo>
 #include <QPromise>
-#include <QThread>
+#include <QThreadPool>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <type_traits>
 
 namespace pexiltrove {
 namespace {
+
+// Whole decodes of big images run on threads of their own, niced (a thread
+// cannot be made less nice again without privileges, so never the shared pool's).
+constexpr int kWholeDecodeNice = 5;
+QThreadPool& wholeDecodes()
+{
+    static QThreadPool pool;
+    return pool;
+}
 
 // A future, awaited as a task.
 QCoro::Task<> finished(QFuture<void> future)
@@ -194,16 +206,15 @@ EditorPageCubit::WholeDecode EditorPageCubit::startWholeDecode(const QByteArray&
 {
     WholeDecode whole{.done = {}, .image = std::make_shared<ImageHandle>(), .failure = std::make_shared<std::exception_ptr>(),
                       .source = {}};
-    whole.done = QtConcurrent::run([bytes, image = whole.image, failure = whole.failure] {
-        // Whatever else wants a core (the window starting, the quick frame) goes first.
-        QThread* worker = QThread::currentThread();
-        worker->setPriority(QThread::IdlePriority);
+    whole.done = QtConcurrent::run(&wholeDecodes(), [bytes, image = whole.image, failure = whole.failure] {
+        // The window starting and the quick frame go first: this thread runs a
+        // little nicer (never idle-only, which a busy machine could starve).
+        ::setpriority(PRIO_PROCESS, pid_t(::gettid()), kWholeDecodeNice);
         try {
             *image = ImageLoader::loadNow(bytes);
         } catch (...) {
             *failure = std::current_exception();
         }
-        worker->setPriority(QThread::NormalPriority);
     });
     return whole;
 }
