@@ -9,6 +9,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QPainter>
 #include <QCoroTask>
 #include <gtest/gtest.h>
@@ -378,6 +379,39 @@ TEST(ImageLoader, ReducedJpeg_DrawsLikeTheFullDecodeInEveryOrientation)
             const QSize out(full->width() / factor, full->height() / factor);
             EXPECT_LE(largestInnerDifference(filled(*reduced, out), filled(*full, out)), 6);
         }
+    }
+}
+
+TEST(ImageLoader, ReducedJpeg_GreyAndProgressiveDrawLikeTheFullDecode)
+{
+    QImage ramp(97, 57, QImage::Format_RGB32);
+    for (int y = 0; y < ramp.height(); ++y) {
+        for (int x = 0; x < ramp.width(); ++x) ramp.setPixel(x, y, qRgb(x * 255 / 96, 128, y * 255 / 56));
+    }
+    auto encoded = [&](const QImage& image, bool progressive) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setQuality(100);
+        writer.setProgressiveScanWrite(progressive);
+        writer.write(image);
+        return bytes;
+    };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"grey", encoded(ramp.convertToFormat(QImage::Format_Grayscale8), false)},
+        {"progressive", encoded(ramp, true)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ImageHandle full = ImageLoader::loadNow(c.bytes);
+        const ImageHandle reduced = ImageLoader::loadNow(c.bytes, DecodedImage::MipLevels::Now, 4);
+        ASSERT_EQ(reduced->reduction(), 4);
+        const QSize out(full->width() / 4, full->height() / 4);
+        EXPECT_LE(largestInnerDifference(filled(*reduced, out), filled(*full, out)), 6);
     }
 }
 
