@@ -10,6 +10,7 @@
 # Needs: a build, and the Debian packages imagemagick, libvips-tools and bc.
 # Usage: bench/batch_tools.sh [BUILD_DIR] [N]
 set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$(cd "${1:-build}" && pwd)
 count=${2:-200}
 cli="$build/cli/pexiltrove-cli"
@@ -27,52 +28,17 @@ for i in $(seq 1 20); do cp shot.png "in20/shot$i.png"; done
 # The layout pexiltrove gives this source on a 1200 x 1200 canvas.
 W=1200; left=144; top=315; cw=912; ch=570; r=30; dy=18; sigma=17.7; alpha=0.175
 
-cat > im.sh <<SCRIPT
+source "$root/bench/other_tools.sh"
+export W left top cw ch r dy sigma alpha
+export -f im_compose rounded_mask vips_compose
+# Each vips composition in a folder of its own, for its .v files.
+cat > vips_one.sh <<'SCRIPT'
 #!/usr/bin/env bash
 set -e
-out="\$2"
-convert -size ${W}x${W} -define gradient:angle=225 gradient:'#DCE7FF-#5D7DFF' \\
-  \\( -size ${W}x${W} xc:none -fill "rgba(0,0,0,$alpha)" \\
-     -draw "roundrectangle $left,$((top + dy)) $((left + cw)),$((top + dy + ch)) $r,$r" -blur 0x$sigma \\) -composite \\
-  \\( "\$1" -resize "${cw}x${ch}!" \\
-     \\( -size ${cw}x${ch} xc:black -fill white -draw "roundrectangle 0,0 $((cw - 1)),$((ch - 1)) $r,$r" \\) \\
-     -alpha off -compose CopyOpacity -composite \\) -compose Over -geometry +$left+$top -composite "\$out"
+folder=$(mktemp -d); trap 'rm -rf "$folder"' EXIT; cd "$folder"
+vips_compose "$1" "$2"
 SCRIPT
-
-cat > vips.sh <<SCRIPT
-#!/usr/bin/env bash
-set -e
-t=\$(mktemp -d); trap 'rm -rf "\$t"' EXIT; cd "\$t"
-vips xyz xy.v $W $W
-vips extract_band xy.v x.v 0; vips extract_band xy.v y.v 1
-vips subtract y.v x.v d.v
-vips linear d.v t.v $(echo "scale=7; 1 / (2 * $W)" | bc) 0.5
-vips linear t.v bg.v " -127 -106 0" "220 231 255"
-vips cast bg.v bgc.v uchar
-vips bandjoin_const bgc.v bga.v 255
-vips copy bga.v bg8.v --interpretation srgb
-vips black sm.v $W $W
-vips draw_rect sm.v 255 $((left + r)) $((top + dy)) $((cw - 2 * r)) $ch --fill
-vips draw_rect sm.v 255 $left $((top + dy + r)) $cw $((ch - 2 * r)) --fill
-vips gaussblur sm.v smb.v $sigma
-vips linear smb.v sa.v $alpha 0
-vips black z.v $W $W --bands 3
-vips bandjoin "z.v sa.v" shadowm.v
-vips cast shadowm.v shadowc.v uchar
-vips copy shadowc.v shadow.v --interpretation srgb
-vips composite2 bg8.v shadow.v withshadow.v over
-vips resize "\$1" card.v $(echo "scale=5; $cw / 2880" | bc)
-vips extract_band card.v cardrgb.v 0 --n 3
-vips extract_area cardrgb.v cardc.v 0 0 $cw $ch
-vips black cm.v $cw $ch
-vips draw_rect cm.v 255 $r 0 $((cw - 2 * r)) $ch --fill
-vips draw_rect cm.v 255 0 $r $cw $((ch - 2 * r)) --fill
-for cx in $r $((cw - r - 1)); do for cy in $r $((ch - r - 1)); do vips draw_circle cm.v 255 \$cx \$cy $r --fill; done; done
-vips bandjoin "cardc.v cm.v" cardm.v
-vips copy cardm.v carda.v --interpretation srgb
-vips composite2 withshadow.v carda.v "\$2" over --x $left --y $top
-SCRIPT
-chmod +x im.sh vips.sh
+chmod +x vips_one.sh
 
 # Wall seconds and peak KiB of one command.
 timed() {
@@ -83,8 +49,8 @@ timed() {
 mkdir out-cli out-cli20 out-im out-vips
 read -r ours ours_kib < <(timed "$cli" compose in/*.png --out-dir out-cli --set width=$W --set height=$W --jobs 2 --quiet)
 read -r ours20 ours20_kib < <(timed "$cli" compose in20/*.png --out-dir out-cli20 --set width=$W --set height=$W --jobs 2 --quiet)
-read -r im _ < <(timed bash -c "ls in/*.png | xargs -P 2 -I{} sh -c './im.sh {} out-im/\$(basename {})'")
-read -r vipst _ < <(timed bash -c "ls in/*.png | xargs -P 2 -I{} sh -c '$work/vips.sh $work/{} $work/out-vips/\$(basename {})'")
+read -r im _ < <(timed bash -c "ls in/*.png | xargs -P 2 -I{} bash -c 'im_compose \"\$1\" out-im/\$(basename \"\$1\")' _ {}")
+read -r vipst _ < <(timed bash -c "ls in/*.png | xargs -P 2 -I{} bash -c './vips_one.sh $work/{} $work/out-vips/\$(basename {})'")
 for d in out-cli out-im out-vips; do [ "$(ls "$d" | wc -l)" -eq "$count" ] || { echo "$d: not $count outputs" >&2; exit 1; }; done
 
 printf '%-40s %9s\n' "$count screenshots to PNG, two at a time" "seconds"

@@ -6,8 +6,7 @@
 #include "editor/ui/editor_page.h"
 #include "editor/ui/rail/preset_rail.h"
 #include "editor/ui/rail/thumbnail_cache.h"
-#include "editor/model/project_repository.h"
-#include "app_media/media_repository.h"
+#include "page_fakes.h"
 #include "theme/app_theme.h"
 
 #include <QApplication>
@@ -36,32 +35,8 @@ QByteArray screenshotPng()
     return bytes;
 }
 
-// A clipboard that always holds the screenshot; nothing else is used.
-class ClipboardOnly final : public MediaRepository {
-public:
-    QCoro::Task<std::optional<ImageSource>> pasteImage() override
-    {
-        co_return ImageSource{.name = QStringLiteral("screenshot.png"), .bytes = bytes};
-    }
-    QCoro::Task<std::optional<ImageSource>> pickImage() override { co_return std::nullopt; }
-    QCoro::Task<std::optional<ImageSource>> pickPicture() override { co_return std::nullopt; }
-    QCoro::Task<std::optional<ImageSource>> pickStyle() override { co_return std::nullopt; }
-    QCoro::Task<std::optional<ImageSource>> takeScreenshot() override { co_return std::nullopt; }
-    QCoro::Task<ImageSource> readImage(QString) override { co_return ImageSource{}; }
-    QCoro::Task<std::optional<QString>> saveBytes(QByteArray, QString, QString) override { co_return std::nullopt; }
-    QCoro::Task<bool> copyImage(QByteArray) override { co_return true; }
-    QCoro::Task<std::optional<ImageSource>> openProject() override { co_return std::nullopt; }
-    QCoro::Task<ImageSource> readProject(QString) override { co_return ImageSource{}; }
-    QByteArray bytes = screenshotPng();
-};
-
-// Sessions go nowhere: the figure is the UI thread's, not the disk's.
-class NoSessions final : public ProjectRepository {
-public:
-    QCoro::Task<> initialize() override { co_return; }
-    QCoro::Task<std::optional<EditorProject>> restore() override { co_return std::nullopt; }
-    QCoro::Task<> autosave(EditorProject) override { co_return; }
-};
+using bench::ClipboardOnly;
+using bench::NoSessions;
 
 void runUntil(const std::function<bool()>& done)
 {
@@ -70,7 +45,8 @@ void runUntil(const std::function<bool()>& done)
 }
 
 struct ShownPage {
-    EditorPageCubit cubit{std::make_shared<ClipboardOnly>(), std::make_shared<NoSessions>()};
+    EditorPageCubit cubit{std::make_shared<ClipboardOnly>(screenshotPng(), QStringLiteral("screenshot.png")),
+                          std::make_shared<NoSessions>()};
     Messenger messenger;
     EditorPage page{cubit, DesktopWindowController(MethodChannel(messenger, QStringLiteral("app.pexiltrove/window")))};
 

@@ -5,10 +5,9 @@
 //
 //   quick_frame FILE.jpg
 #include "app_core/image/image_loader.h"
-#include "app_media/media_repository.h"
-#include "editor/model/project_repository.h"
 #include "editor/state/editor_page_cubit.h"
 #include "editor/ui/editor_page.h"
+#include "page_fakes.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -21,32 +20,8 @@
 namespace pexiltrove {
 namespace {
 
-// A clipboard that always holds the one picture; nothing else is used.
-class ClipboardOnly final : public MediaRepository {
-public:
-    explicit ClipboardOnly(QByteArray picture) : bytes(std::move(picture)) {}
-    QCoro::Task<std::optional<ImageSource>> pasteImage() override
-    {
-        co_return ImageSource{.name = QStringLiteral("photo.jpg"), .bytes = bytes};
-    }
-    QCoro::Task<std::optional<ImageSource>> pickImage() override { co_return std::nullopt; }
-    QCoro::Task<std::optional<ImageSource>> pickPicture() override { co_return std::nullopt; }
-    QCoro::Task<std::optional<ImageSource>> pickStyle() override { co_return std::nullopt; }
-    QCoro::Task<std::optional<ImageSource>> takeScreenshot() override { co_return std::nullopt; }
-    QCoro::Task<ImageSource> readImage(QString) override { co_return ImageSource{}; }
-    QCoro::Task<std::optional<QString>> saveBytes(QByteArray, QString, QString) override { co_return std::nullopt; }
-    QCoro::Task<bool> copyImage(QByteArray) override { co_return true; }
-    QCoro::Task<std::optional<ImageSource>> openProject() override { co_return std::nullopt; }
-    QCoro::Task<ImageSource> readProject(QString) override { co_return ImageSource{}; }
-    QByteArray bytes;
-};
-
-class NoSessions final : public ProjectRepository {
-public:
-    QCoro::Task<> initialize() override { co_return; }
-    QCoro::Task<std::optional<EditorProject>> restore() override { co_return std::nullopt; }
-    QCoro::Task<> autosave(EditorProject) override { co_return; }
-};
+using bench::ClipboardOnly;
+using bench::NoSessions;
 
 double median(std::vector<double> values)
 {
@@ -64,7 +39,7 @@ int run(const QByteArray& bytes)
             const ImageHandle image = ImageLoader::loadNow(bytes);
             alone.push_back(double(timer.nsecsElapsed()) / 1e6);
         }
-        EditorPageCubit cubit{std::make_shared<ClipboardOnly>(bytes), std::make_shared<NoSessions>()};
+        EditorPageCubit cubit{std::make_shared<ClipboardOnly>(bytes, QStringLiteral("photo.jpg")), std::make_shared<NoSessions>()};
         Messenger messenger;
         EditorPage page{cubit, DesktopWindowController(MethodChannel(messenger, QStringLiteral("app.pexiltrove/window")))};
         page.resize(1320, 850);

@@ -52,16 +52,34 @@ QImage renderCanvas(const DecodedImage& image, const EditorSettings& s, Composit
     return canvas;
 }
 
-void measure(const char* name, const QImage& picture)
-{
-    const DecodedImage image(picture);
+// A source on a 1200² canvas and the Lanczos reference for its box.
+struct Judged {
+    explicit Judged(const QImage& picture)
+        : image(picture),
+          layout(CompositionLayout::compute(QSizeF(1200, 1200), QSizeF(image.size()), s)),
+          box(layout.imageBox),
+          inside(box.toAlignedRect().adjusted(4, 4, -4, -4)),
+          reference(lanczosReference(image.image(), box, inside))
+    {
+    }
+    const DecodedImage image;
     // Square corners and no shadow: every pixel of the box is the image's.
     const EditorSettings s{.width = 1200, .height = 1200, .radius = 0.0, .shadow = 0.0};
-    const CompositionLayout layout = CompositionLayout::compute(QSizeF(1200, 1200), QSizeF(image.size()), s);
-    const QRectF box = layout.imageBox;
+    const CompositionLayout layout;
+    const QRectF box;
     // Clear of the box's edges, where the references differ in how they end.
-    const QRect inside = box.toAlignedRect().adjusted(4, 4, -4, -4);
-    const std::vector<double> reference = lanczosReference(image.image(), box, inside);
+    const QRect inside;
+    const std::vector<double> reference;
+};
+
+void measure(const char* name, const QImage& picture)
+{
+    const Judged judged(picture);
+    const DecodedImage& image = judged.image;
+    const EditorSettings& s = judged.s;
+    const QRectF& box = judged.box;
+    const QRect& inside = judged.inside;
+    const std::vector<double>& reference = judged.reference;
 
     using Q = CompositionRenderer::Quality;
     const QImage fine = renderCanvas(image, s, Q::Fine);
@@ -94,20 +112,16 @@ void measure(const char* name, const QImage& picture)
 // against the Lanczos reference and the filter's time.
 void startingLevel(const char* name, const QImage& picture)
 {
-    const DecodedImage image(picture);
-    const EditorSettings s{.width = 1200, .height = 1200, .radius = 0.0, .shadow = 0.0};
-    const CompositionLayout layout = CompositionLayout::compute(QSizeF(1200, 1200), QSizeF(image.size()), s);
-    const QRectF box = layout.imageBox;
-    const QRect inside = box.toAlignedRect().adjusted(4, 4, -4, -4);
-    const std::vector<double> reference = lanczosReference(image.image(), box, inside);
+    const Judged judged(picture);
+    const DecodedImage& image = judged.image;
     const QRectF source(image.image().rect());
     std::printf("| %s |", name);
     for (const double perPixel : {2.0, 4.0, 0.0}) {
-        const QImage& level = perPixel > 0 ? image.levelFor(perPixel * layout.contentScale) : image.image();
+        const QImage& level = perPixel > 0 ? image.levelFor(perPixel * judged.layout.contentScale) : image.image();
         const QRectF onLevel = image.onLevel(source, level);
         QImage out;
-        const double ms = medianMs([&] { out = resampleArea(level, onLevel, 0, box, inside); });
-        std::printf(" %.2f dB, %.1f ms |", psnr(out, QPoint(0, 0), inside, reference), ms);
+        const double ms = medianMs([&] { out = resampleArea(level, onLevel, 0, judged.box, judged.inside); });
+        std::printf(" %.2f dB, %.1f ms |", psnr(out, QPoint(0, 0), judged.inside, judged.reference), ms);
     }
     std::printf("\n");
 }
