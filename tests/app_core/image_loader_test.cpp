@@ -265,10 +265,7 @@ QByteArray markedJpeg(int orientation)
     image.fill(QColor(0, 0, 255));
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 32; ++x) image.setPixel(x, y, qRgb(255, 0, 0));
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "jpg", 95);
+    const QByteArray jpeg = testimages::jpeg(image, 95);
     return testimages::withExifOrientation(jpeg, orientation);
 }
 
@@ -332,10 +329,7 @@ QByteArray rampJpeg(int orientation)
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(x * 255 / 96, 128, y * 255 / 56));
     }
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "jpg", 100);
+    const QByteArray jpeg = testimages::jpeg(image, 100);
     return testimages::withExifOrientation(jpeg, orientation);
 }
 
@@ -464,10 +458,7 @@ TEST(ImageLoader, ExifQuarterTurn_ChecksTheSidesUpright)
 {
     QImage wide(16000, 100, QImage::Format_RGB32);
     wide.fill(Qt::gray);
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    wide.save(&buffer, "jpg", 80);
+    const QByteArray jpeg = testimages::jpeg(wide, 80);
     const QByteArray turned = testimages::withExifOrientation(jpeg, 6);
     EXPECT_EQ(ImageLoader::readSize(turned), QSize(100, 16000));
     EXPECT_EQ(loadNow(turned)->size(), QSize(100, 16000));

@@ -23,6 +23,17 @@ QByteArray encoded(QSize size, QColor colour, const char* format)
     return bytes;
 }
 
+QByteArray jpeg(const QImage& image, int quality)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(quality);
+    if (!writer.write(image)) qFatal("cannot encode test image as JPEG: %s", qPrintable(writer.errorString()));
+    return bytes;
+}
+
 QImage stripes(QSize size, std::initializer_list<std::pair<double, QRgb>> bands)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);

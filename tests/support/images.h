@@ -15,6 +15,9 @@ namespace testimages {
 // A small image of one colour, encoded in `format` ("png", "jpg", "webp", ...).
 QByteArray encoded(QSize size, QColor colour = QColor(40, 120, 220), const char* format = "png");
 
+// `image` as a JPEG of `quality` (1 to 100).
+QByteArray jpeg(const QImage& image, int quality);
+
 // Vertical stripes, premultiplied ARGB: each band is (the fraction of the
 // width where it ends, its colour).
 QImage stripes(QSize size, std::initializer_list<std::pair<double, QRgb>> bands);

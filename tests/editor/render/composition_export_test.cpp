@@ -76,11 +76,7 @@ QByteArray photoJpeg()
     painter.drawEllipse(QPointF(800, 700), 420, 300);
     painter.fillRect(QRect(1500, 300, 600, 900), QColor(30, 60, 140));
     painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "jpg", 90);
-    return bytes;
+    return testimages::jpeg(image, 90);
 }
 
 double psnr(const QImage& a, const QImage& b)

@@ -207,11 +207,7 @@ QByteArray bigJpeg()
     QPainter painter(&image);
     painter.fillRect(QRect(0, 0, 2100, 1500), QColor(230, 120, 30));
     painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "jpg", 80);
-    return bytes;
+    return testimages::jpeg(image, 80);
 }
 
 TEST_F(EditorCommandsTest, BigJpeg_ShowsAQuickFrameAtOnce_TheWholeImageFollows_ExportsUseOnlyTheWhole)
