@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <QCoreApplication>
 
 // The sizes the editor accepts, and what it says when something is larger.
 namespace pexiltrove::limits {
@@ -15,17 +16,17 @@ inline constexpr qint64 kMaxProjectFileBytes = kMaxProjectBytes + kMaxPictureTex
 inline constexpr qint64 kMaxImagePixels = 40'000'000;
 inline constexpr int kMaxImageSide = 16'000;
 
-inline QString imageBytesMessage() { return QStringLiteral("Choose an image smaller than 32 MB."); }
-inline QString clipboardBytesMessage() { return QStringLiteral("Clipboard image exceeds 32 MB."); }
+inline QString imageBytesMessage() { return QCoreApplication::translate("Limits", "Choose an image smaller than 32 MB."); }
+inline QString clipboardBytesMessage() { return QCoreApplication::translate("Limits", "Clipboard image exceeds 32 MB."); }
 inline QString imagePixelsMessage()
 {
-    return QStringLiteral("Choose an image up to 40 megapixels and 16,000 pixels per side.");
+    return QCoreApplication::translate("Limits", "Choose an image up to 40 megapixels and 16,000 pixels per side.");
 }
-inline QString projectBytesMessage() { return QStringLiteral("Project exceeds 48 MB."); }
-inline QString emptyFileMessage() { return QStringLiteral("This file is empty."); }
+inline QString projectBytesMessage() { return QCoreApplication::translate("Limits", "Project exceeds 48 MB."); }
+inline QString emptyFileMessage() { return QCoreApplication::translate("Limits", "This file is empty."); }
 inline QString unsupportedFormatMessage()
 {
-    return QStringLiteral("This kind of image cannot be opened: use a PNG, JPEG or WebP image.");
+    return QCoreApplication::translate("Limits", "This kind of image cannot be opened: use a PNG, JPEG or WebP image.");
 }
 
 }  // namespace pexiltrove::limits

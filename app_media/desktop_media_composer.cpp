@@ -10,6 +10,7 @@
 #include "app_core/file_kinds.h"
 
 #include <stdexcept>
+#include <QCoreApplication>
 
 namespace pexiltrove {
 
@@ -22,12 +23,12 @@ namespace {
 
 FileTypeGroup projectFiles()
 {
-    return FileTypeGroup{.label = QStringLiteral("Pexiltrove project"), .extensions = {FileKinds::projectExtension()}, .typeIdentifiers = {}};
+    return FileTypeGroup{.label = QCoreApplication::translate("DesktopMediaComposer", "Pexiltrove project"), .extensions = {FileKinds::projectExtension()}, .typeIdentifiers = {}};
 }
 
 FileTypeGroup styleFiles()
 {
-    return FileTypeGroup{.label = QStringLiteral("Pexiltrove style"), .extensions = {FileKinds::styleExtension()}, .typeIdentifiers = {}};
+    return FileTypeGroup{.label = QCoreApplication::translate("DesktopMediaComposer", "Pexiltrove style"), .extensions = {FileKinds::styleExtension()}, .typeIdentifiers = {}};
 }
 
 // A style file is at most this big; the style's own check says so in its words.
@@ -71,7 +72,7 @@ QCoro::Task<std::optional<ImageSource>> DesktopMediaComposer::pickPicture()
 QCoro::Task<std::optional<ImageSource>> DesktopMediaComposer::pickStyle()
 {
     auto choosing = chooseAndRead(DialogPlace::Style, styleFiles(), kMaxStyleFileBytes,
-                                  QStringLiteral("This style is damaged or has invalid settings."));
+                                  QCoreApplication::translate("DesktopMediaComposer", "This style is damaged or has invalid settings."));
     co_return co_await choosing;
 }
 
@@ -88,7 +89,7 @@ QCoro::Task<std::optional<ImageSource>> DesktopMediaComposer::pickImageAt(Dialog
 {
     auto choosing = chooseAndRead(place,
                                   FileTypeGroup{
-                                      .label = QStringLiteral("Images"),
+                                      .label = QCoreApplication::translate("DesktopMediaComposer", "Images"),
                                       .extensions = FileKinds::imageExtensions(),
                                       .typeIdentifiers = {QStringLiteral("public.png"), QStringLiteral("public.jpeg"),
                                                           QStringLiteral("org.webmproject.webp")},
@@ -111,7 +112,7 @@ QCoro::Task<std::optional<QString>> DesktopMediaComposer::saveBytes(QByteArray b
     const DialogPlace place = project ? DialogPlace::Project : style ? DialogPlace::Style : DialogPlace::Export;
     const FileTypeGroup files = project ? projectFiles()
                                 : style ? styleFiles()
-                                        : FileTypeGroup{.label = extension.toUpper() + QStringLiteral(" image"),
+                                        : FileTypeGroup{.label = QCoreApplication::translate("DesktopMediaComposer", "%1 image", "PNG image, JPEG image, …").arg(extension.toUpper()),
                                                         .extensions = {extension},
                                                         .typeIdentifiers = {}};
     auto choosing = dialogs_->saveFile(place, {files}, safeFileName(suggestedName));

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 
 #include <stdexcept>
+#include <QCoreApplication>
 
 namespace pexiltrove {
 
@@ -34,11 +35,11 @@ QCoro::Task<std::optional<QString>> run(QFileDialog* dialog, DialogPlace place)
 QString title(DialogPlace place, bool saving)
 {
     switch (place) {
-    case DialogPlace::Import: return QStringLiteral("Import image");
-    case DialogPlace::Project: return saving ? QStringLiteral("Save project") : QStringLiteral("Open project");
-    case DialogPlace::Export: return QStringLiteral("Save image");
-    case DialogPlace::Picture: return QStringLiteral("Choose backdrop picture");
-    case DialogPlace::Style: return saving ? QStringLiteral("Export style") : QStringLiteral("Import style");
+    case DialogPlace::Import: return QCoreApplication::translate("QtFileDialogs", "Import image");
+    case DialogPlace::Project: return saving ? QCoreApplication::translate("QtFileDialogs", "Save project") : QCoreApplication::translate("QtFileDialogs", "Open project");
+    case DialogPlace::Export: return QCoreApplication::translate("QtFileDialogs", "Save image");
+    case DialogPlace::Picture: return QCoreApplication::translate("QtFileDialogs", "Choose backdrop picture");
+    case DialogPlace::Style: return saving ? QCoreApplication::translate("QtFileDialogs", "Export style") : QCoreApplication::translate("QtFileDialogs", "Import style");
     }
     return {};
 }

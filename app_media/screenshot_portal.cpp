@@ -30,7 +30,7 @@ void listen(QDBusConnection& bus, const QString& path, PortalResponse* response)
 QCoro::Task<std::optional<QString>> take(QString parentWindow)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) throw FormatError(kNoPortal);
+    if (!bus.isConnected()) throw FormatError(noPortalMessage());
     // The request's path is known before the call, so its answer cannot slip by.
     const QString token = QStringLiteral("pexiltrove%1").arg(QRandomGenerator::global()->generate());
     QString sender = bus.baseService().mid(1);
@@ -48,17 +48,17 @@ QCoro::Task<std::optional<QString>> take(QString parentWindow)
                         {QStringLiteral("modal"), true}};
     QDBusPendingReply<QDBusObjectPath> reply = bus.asyncCall(call, 10'000);
     co_await reply;
-    if (reply.isError()) throw FormatError(kNoPortal);
+    if (reply.isError()) throw FormatError(noPortalMessage());
     // An older portal names the request its own way.
     const QString actual = reply.value().path();
     if (actual != expected) listen(bus, actual, response.get());
 
     const auto answered = co_await answer;
-    if (!answered) throw FormatError(kFailed);
+    if (!answered) throw FormatError(failedMessage());
     const auto& [code, results] = *answered;
     if (code == 1) co_return std::nullopt;  // the user cancelled
     const QUrl uri(results.value(QStringLiteral("uri")).toString());
-    if (code != 0 || !uri.isLocalFile()) throw FormatError(kFailed);
+    if (code != 0 || !uri.isLocalFile()) throw FormatError(failedMessage());
     co_return uri.toLocalFile();
 }
 

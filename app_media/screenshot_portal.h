@@ -6,6 +6,7 @@
 #include <QVariantMap>
 
 #include <optional>
+#include <QCoreApplication>
 
 namespace pexiltrove {
 
@@ -27,12 +28,15 @@ public slots:
 // user what to capture, in its own way, and hands over a file.
 namespace ScreenshotPortal {
 
-inline const QString kNoPortal = QStringLiteral(
-    "No screenshot service answered: the desktop's screenshot portal (xdg-desktop-portal) is not running.");
-inline const QString kFailed = QStringLiteral("The desktop could not take the screenshot.");
+inline QString noPortalMessage()
+{
+    return QCoreApplication::translate(
+        "ScreenshotPortal", "No screenshot service answered: the desktop's screenshot portal (xdg-desktop-portal) is not running.");
+}
+inline QString failedMessage() { return QCoreApplication::translate("ScreenshotPortal", "The desktop could not take the screenshot."); }
 
 // The path of the picture the desktop took; nothing when the user cancelled.
-// A FormatError (kNoPortal, kFailed) otherwise. `parentWindow` is the
+// A FormatError (noPortalMessage(), failedMessage()) otherwise. `parentWindow` is the
 // portal's window identifier ("x11:1a00005"), or empty.
 QCoro::Task<std::optional<QString>> take(QString parentWindow = {});
 

@@ -13,7 +13,7 @@ namespace pexiltrove {
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("About Pexiltrove"));
+    setWindowTitle(tr("About Pexiltrove"));
     setFixedWidth(kWidth);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
@@ -21,9 +21,9 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
 
     column->addWidget(new BrandIcon(72, this), 0, Qt::AlignHCenter);
     column->addSpacing(4);
-    QLabel* name = AppTheme::label(QStringLiteral("Pexiltrove — Image Studio"), 16, QFont::DemiBold, AppTheme::Ink, this);
+    QLabel* name = AppTheme::label(tr("Pexiltrove — Image Studio"), 16, QFont::DemiBold, AppTheme::Ink, this);
     column->addWidget(name, 0, Qt::AlignHCenter);
-    QLabel* version = AppTheme::label(QStringLiteral("Version %1").arg(QApplication::applicationVersion()), 12,
+    QLabel* version = AppTheme::label(tr("Version %1").arg(QApplication::applicationVersion()), 12,
                                       QFont::Normal, AppTheme::Muted, this);
     version->setTextInteractionFlags(Qt::TextSelectableByMouse);
     column->addWidget(version, 0, Qt::AlignHCenter);
@@ -33,12 +33,12 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     auto* lock = new QLabel(this);
     lock->setPixmap(AppTheme::icon(QStringLiteral("lock"), AppTheme::color(AppTheme::Muted), 13).pixmap(13, 13));
     promise->addWidget(lock);
-    promise->addWidget(AppTheme::label(QStringLiteral("Images stay on this device."), 12, QFont::Normal, AppTheme::Muted, this));
+    promise->addWidget(AppTheme::label(tr("Images stay on this device."), 12, QFont::Normal, AppTheme::Muted, this));
     column->addLayout(promise);
     column->setAlignment(promise, Qt::AlignHCenter);
 
     column->addSpacing(18);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setProperty("variant", "filled");
     ok->setMinimumWidth(104);
     ok->setDefault(true);

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QCoreApplication>
 
 namespace pexiltrove {
 
@@ -22,8 +23,8 @@ AppDelegate::AppDelegate(QApplication& application) : QObject(&application), app
 
 void AppDelegate::installMenu(QMainWindow& window)
 {
-    QMenu* help = window.menuBar()->addMenu(QStringLiteral("&Help"));
-    QAction* about = help->addAction(QStringLiteral("About Pexiltrove"));
+    QMenu* help = window.menuBar()->addMenu(QCoreApplication::translate("AppDelegate", "&Help"));
+    QAction* about = help->addAction(QCoreApplication::translate("AppDelegate", "About Pexiltrove"));
     about->setMenuRole(QAction::AboutRole);
     connect(about, &QAction::triggered, this, [this, &window] { showAbout(&window); });
 }

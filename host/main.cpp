@@ -2,6 +2,7 @@
 // inside it; one per user session.
 #include "host/host_app.h"
 #include "host/single_instance.h"
+#include "shell/app_language.h"
 #include "shell/pexiltrove_app.h"
 
 #include <QApplication>
@@ -10,6 +11,22 @@
 
 using namespace pexiltrove;
 
+namespace {
+
+// --lang wins over PEXILTROVE_LANG; read before the parser, whose own texts
+// are translated too.
+QString languageOverride(const QStringList& arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--")) break;
+        if (arguments[i] == QLatin1String("--lang") && i + 1 < arguments.size()) return arguments[i + 1];
+        if (arguments[i].startsWith(QLatin1String("--lang="))) return arguments[i].mid(7);
+    }
+    return qEnvironmentVariable("PEXILTROVE_LANG");
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
@@ -17,15 +34,22 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(QStringLiteral(PEXILTROVE_VERSION));
     QApplication::setOrganizationName(QStringLiteral("Pexiltrove"));
     QGuiApplication::setDesktopFileName(QStringLiteral("app.pexiltrove.Pexiltrove"));
+    installLanguage(application, requestedLanguages(languageOverride(QApplication::arguments()),
+                                                    [](const char* name) { return qEnvironmentVariable(name); }));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Pexiltrove — Image Studio"));
+    parser.setApplicationDescription(QCoreApplication::translate("main", "Pexiltrove — Image Studio"));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("An image, a .pexiltrove project or a style to open."),
-                                 QStringLiteral("[FILE...]"));
+    parser.addPositionalArgument(QStringLiteral("files"),
+                                 QCoreApplication::translate("main", "An image, a .pexiltrove project or a style to open."),
+                                 QCoreApplication::translate("main", "[FILE...]"));
     parser.addOption({QStringLiteral("capture"),
-                      QStringLiteral("Take a screenshot through the desktop's screenshot portal and open it.")});
+                      QCoreApplication::translate("main", "Take a screenshot through the desktop's screenshot portal and open it.")});
+    parser.addOption({QStringLiteral("lang"),
+                      QCoreApplication::translate("main", "Speak LANGUAGE (de, en, …; pseudo: longer test texts) instead of the "
+                                                          "system's. PEXILTROVE_LANG does the same."),
+                      QCoreApplication::translate("main", "LANGUAGE")});
     parser.process(application);
     QStringList files;
     for (const QString& file : parser.positionalArguments()) files.append(QFileInfo(file).absoluteFilePath());

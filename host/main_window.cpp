@@ -48,7 +48,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     windowChannel_.emplace(messenger_, Channels::window());
     windowChannel_->setMethodCallHandler(windowHandler(this));
 
-    setWindowTitle(QStringLiteral("Pexiltrove — Image Studio"));
+    setWindowTitle(tr("Pexiltrove — Image Studio"));
     QPalette look = palette();
     look.setColor(QPalette::Window, AppTheme::color(AppTheme::Page));
     setPalette(look);

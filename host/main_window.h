@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <functional>
 #include <optional>
+#include <QCoreApplication>
 
 namespace pexiltrove {
 
@@ -16,6 +17,8 @@ void registerPlugin(const char* name, const std::function<void()>& registration)
 // The application's one window: it registers the plug-ins, answers the
 // clipboard and window channels and hosts the application library.
 class MainWindow final : public QMainWindow {
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+
 public:
     static constexpr QSize kContentSize{1320, 850};
     static constexpr QSize kMinimumSize{960, 700};

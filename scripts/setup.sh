@@ -15,6 +15,7 @@ packages=(
   fonts-inter fonts-material-design-icons-iconfont xvfb xauth
   desktop-file-utils appstream shared-mime-info libxcb1-dev
   at-spi2-core python3-pyatspi dbus-daemon xclip
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
 )
 
 missing=()

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <vector>
+#include <QCoreApplication>
 
 namespace pexiltrove {
 
@@ -35,7 +36,7 @@ public:
 
     static QString failureMessage()
     {
-        return QStringLiteral("Could not open local storage. Check available disk space and try again.");
+        return QCoreApplication::translate("StartupCubit", "Could not open local storage. Check available disk space and try again.");
     }
 
 private:

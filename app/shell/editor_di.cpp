@@ -6,6 +6,7 @@
 #include "editor/data/project_composer.h"
 #include "editor/state/editor_page_cubit.h"
 #include "editor/state/style_shelf.h"
+#include <QCoreApplication>
 
 namespace pexiltrove {
 namespace {
@@ -23,7 +24,7 @@ public:
 private:
     static MissingPluginException missing()
     {
-        return MissingPluginException(QStringLiteral("The open and save panels are not available."));
+        return MissingPluginException(QCoreApplication::translate("EditorDi", "The open and save panels are not available."));
     }
 };
 

@@ -33,11 +33,11 @@ public:
     {
         QMenuBar* bar = window.menuBar();
         QAction* first = bar->actions().value(0);
-        file_ = new QMenu(QStringLiteral("&File"), bar);
-        edit_ = new QMenu(QStringLiteral("&Edit"), bar);
+        file_ = new QMenu(QCoreApplication::translate("MenuBar", "&File"), bar);
+        edit_ = new QMenu(QCoreApplication::translate("MenuBar", "&Edit"), bar);
         bar->insertMenu(first, file_);
         bar->insertMenu(first, edit_);
-        quit_ = file_->addAction(QStringLiteral("Quit"));
+        quit_ = file_->addAction(QCoreApplication::translate("MenuBar", "Quit"));
         quit_->setShortcuts(quitKeys());
         quit_->setMenuRole(QAction::QuitRole);
         // Closing the window is the one way out, so every quit saves the same way.

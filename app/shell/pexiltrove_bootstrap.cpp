@@ -87,7 +87,7 @@ void PexiltroveBootstrap::produced(std::unique_ptr<EditorPageCubit> editor)
 
 void PexiltroveBootstrap::failed()
 {
-    screen_->showFailure(QStringLiteral("Local storage is unavailable."), AppTheme::Ink);
+    screen_->showFailure(tr("Local storage is unavailable."), AppTheme::Ink);
 }
 
 void PexiltroveBootstrap::openFiles(const QStringList& paths)

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <QCoreApplication>
 
 class QStackedLayout;
 
@@ -21,6 +22,8 @@ class StartupScreen;
 // it does and "Local storage is unavailable." with "Try again" when it
 // cannot; then hands over to the application root for good.
 class PexiltroveBootstrap final : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(PexiltroveBootstrap)
+
 public:
     PexiltroveBootstrap(EditorPlatform platform, std::function<void(EditorPage&)> pageShown = {},
                         QWidget* parent = nullptr);

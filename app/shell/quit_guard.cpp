@@ -21,13 +21,13 @@ enum class Answer { Save, Quit, Stay };
 
 QMessageBox* makeQuestion(QWidget* parent)
 {
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Quit Pexiltrove"), QuitGuard::questionText(),
+    auto* box = new QMessageBox(QMessageBox::Warning, QuitGuard::tr("Quit Pexiltrove"), QuitGuard::questionText(),
                                 QMessageBox::NoButton, parent);
     box->setObjectName(QStringLiteral("quit-question"));
     box->setInformativeText(QuitGuard::detailText());
-    QPushButton* save = box->addButton(QStringLiteral("Save project…"), QMessageBox::AcceptRole);
-    box->addButton(QStringLiteral("Quit without saving"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box->addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    QPushButton* save = box->addButton(QuitGuard::tr("Save project…"), QMessageBox::AcceptRole);
+    box->addButton(QuitGuard::tr("Quit without saving"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box->addButton(QuitGuard::tr("Cancel"), QMessageBox::RejectRole);
     box->setDefaultButton(save);
     box->setEscapeButton(cancel);
     return box;

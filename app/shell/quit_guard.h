@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <QCoreApplication>
 
 class QMainWindow;
 class QSessionManager;
@@ -19,6 +20,8 @@ class EditorPageCubit;
 // lets the app ask. Quitting on a termination signal asks nothing: what can be
 // written is written and the app ends.
 class QuitGuard final : public QObject {
+    Q_DECLARE_TR_FUNCTIONS(QuitGuard)
+
 public:
     // `editor` gives the editor once it exists.
     QuitGuard(QMainWindow& window, std::function<EditorPageCubit*()> editor);
@@ -26,10 +29,10 @@ public:
     // The question on screen, for tests.
     [[nodiscard]] QWidget* question() const { return question_; }
 
-    static QString questionText() { return QStringLiteral("Your latest changes are not saved."); }
+    static QString questionText() { return tr("Your latest changes are not saved."); }
     static QString detailText()
     {
-        return QStringLiteral("The session could not keep them. Save them as a project, or quit without saving.");
+        return tr("The session could not keep them. Save them as a project, or quit without saving.");
     }
 
 protected:

@@ -25,7 +25,7 @@ StartupScreen::StartupScreen(std::function<void()> retry, QWidget* parent) : QWi
     text_->setWordWrap(true);
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     failureColumn->addWidget(text_);
-    retry_ = new QPushButton(QStringLiteral("Try again"), failure_);
+    retry_ = new QPushButton(tr("Try again"), failure_);
     retry_->setProperty("variant", "text");
     retry_->setCursor(Qt::PointingHandCursor);
     connect(retry_, &QPushButton::clicked, this, [retry = std::move(retry)] { retry(); });

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <QCoreApplication>
 
 class QLabel;
 class QPushButton;
@@ -16,6 +17,8 @@ class ProgressRing;
 // The plain page shown before the editor: a centred progress ring, or a
 // failure's selectable text with "Try again" below it.
 class StartupScreen final : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(StartupScreen)
+
 public:
     explicit StartupScreen(std::function<void()> retry, QWidget* parent = nullptr);
 

@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QTimerEvent>
+#include <QCoreApplication>
 
 namespace pexiltrove {
 
@@ -15,7 +16,7 @@ constexpr int kStepsPerTurn = 75;  // 1.2 s a turn
 ProgressRing::ProgressRing(QWidget* parent) : QWidget(parent)
 {
     setFixedSize(kSide, kSide);
-    setAccessibleName(QStringLiteral("Loading"));
+    setAccessibleName(QCoreApplication::translate("ProgressRing", "Loading"));
 }
 
 void ProgressRing::paintEvent(QPaintEvent*)

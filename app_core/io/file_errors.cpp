@@ -9,6 +9,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <sys/statvfs.h>
+#include <QCoreApplication>
 
 namespace pexiltrove {
 
@@ -17,34 +18,34 @@ QString fileErrorMessage(int error, FileAccess access, const QString& folder)
     const bool reading = access == FileAccess::Read;
     switch (error) {
     case ENOENT:
-        return reading ? QStringLiteral("The file was not found.") : QStringLiteral("The folder does not exist.");
+        return reading ? QCoreApplication::translate("FileErrors", "The file was not found.") : QCoreApplication::translate("FileErrors", "The folder does not exist.");
     case EACCES:
     case EPERM:
-        return reading ? QStringLiteral("This file cannot be read: permission denied.")
-                       : QStringLiteral("This folder is read-only: choose another folder.");
+        return reading ? QCoreApplication::translate("FileErrors", "This file cannot be read: permission denied.")
+                       : QCoreApplication::translate("FileErrors", "This folder is read-only: choose another folder.");
     case EROFS:
-        return QStringLiteral("This disk is read-only: choose another folder.");
+        return QCoreApplication::translate("FileErrors", "This disk is read-only: choose another folder.");
     case EISDIR:
-        return reading ? folderNotFileMessage() : QStringLiteral("A folder has this name: choose another name.");
+        return reading ? folderNotFileMessage() : QCoreApplication::translate("FileErrors", "A folder has this name: choose another name.");
     case ENOTDIR:
-        return QStringLiteral("A part of the path is not a folder.");
+        return QCoreApplication::translate("FileErrors", "A part of the path is not a folder.");
     case ELOOP:
-        return QStringLiteral("The path loops through symbolic links.");
+        return QCoreApplication::translate("FileErrors", "The path loops through symbolic links.");
     case ENAMETOOLONG:
-        return QStringLiteral("The file name is too long.");
+        return QCoreApplication::translate("FileErrors", "The file name is too long.");
     case EDQUOT:
-        return QStringLiteral("Your disk quota is used up.");
+        return QCoreApplication::translate("FileErrors", "Your disk quota is used up.");
     case ENOSPC: {
         // Out of inodes also says ENOSPC: told apart by what is left.
         struct statvfs room {};
         if (!folder.isEmpty() && ::statvfs(QFile::encodeName(folder).constData(), &room) == 0 && room.f_files > 0 &&
             room.f_favail == 0 && room.f_bavail > 0) {
-            return QStringLiteral("The disk has no room for more files.");
+            return QCoreApplication::translate("FileErrors", "The disk has no room for more files.");
         }
-        return QStringLiteral("The disk is full: free some space and try again.");
+        return QCoreApplication::translate("FileErrors", "The disk is full: free some space and try again.");
     }
     case EIO:
-        return reading ? QStringLiteral("The disk could not be read.") : QStringLiteral("The disk could not be written.");
+        return reading ? QCoreApplication::translate("FileErrors", "The disk could not be read.") : QCoreApplication::translate("FileErrors", "The disk could not be written.");
     default:
         return {};
     }

@@ -42,7 +42,7 @@ TEST(ScreenshotPortal, ThePictureOrACancel_AndAClearMessageWithoutAPortal)
         await(ScreenshotPortal::take());
         ADD_FAILURE() << "no portal, no failure";
     } catch (const FormatError& error) {
-        EXPECT_EQ(error.message(), ScreenshotPortal::kNoPortal);
+        EXPECT_EQ(error.message(), ScreenshotPortal::noPortalMessage());
     }
     {
         FakePortal portal({"success", "/tmp/Screenshot from today.png"});

@@ -15,14 +15,15 @@
 #include <string>
 #include <type_traits>
 #include <variant>
+#include <QCoreApplication>
 
 namespace pexiltrove::LocalProjectLoader {
 namespace {
 
 using Json = nlohmann::json;
 
-const QString kUnsupported = QStringLiteral("Unsupported Pexiltrove project version.");
-const QString kDamaged = QStringLiteral("This project is damaged or has invalid settings.");
+QString unsupportedMessage() { return QCoreApplication::translate("ProjectLoader", "Unsupported Pexiltrove project version."); }
+QString damagedMessage() { return QCoreApplication::translate("ProjectLoader", "This project is damaged or has invalid settings."); }
 // Nothing in a project nests deeper than two; this keeps hostile input from
 // nesting millions of containers.
 constexpr int kMaxDepth = 32;
@@ -302,7 +303,7 @@ EditorProject read(const QByteArray& bytes)
     const auto version = root.find("version");
     if (format == root.end() || !format->is_string() || format->get_ref<const std::string&>() != "pexiltrove" ||
         version == root.end() || !version->is_number() || version->get<double>() != 1.0) {
-        throw FormatError(kUnsupported);
+        throw FormatError(unsupportedMessage());
     }
 
     const Json& settings = field(root, "settings");
@@ -416,7 +417,7 @@ EditorProject decode(const QByteArray& bytes)
     } catch (const FormatError&) {
         throw;  // the unsupported version, the only message that passes through
     } catch (...) {
-        throw FormatError(kDamaged);
+        throw FormatError(damagedMessage());
     }
 }
 

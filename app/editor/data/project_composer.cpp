@@ -7,6 +7,7 @@
 
 #include <QCoroFuture>
 #include <QPromise>
+#include <QCoreApplication>
 
 namespace pexiltrove {
 
@@ -39,7 +40,7 @@ QCoro::Task<std::optional<EditorProject>> ProjectComposer::restore()
     if (storage_->access() == SessionAccess::Writable) {
         auto keeping = storage_->keepAside();
         if (const std::optional<QString> kept = co_await keeping) {
-            throw FormatError(*failure + QStringLiteral(" The previous session was kept as %1.").arg(*kept));
+            throw FormatError(QCoreApplication::translate("ProjectComposer", "%1 The previous session was kept as %2.", "%1: why the session could not be opened").arg(*failure, *kept));
         }
     }
     throw FormatError(*failure);

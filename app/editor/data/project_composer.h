@@ -5,6 +5,7 @@
 
 #include <QFuture>
 #include <memory>
+#include <QCoreApplication>
 
 namespace pexiltrove {
 
@@ -22,11 +23,11 @@ public:
 
     static QString heldElsewhereMessage()
     {
-        return QStringLiteral("Another Pexiltrove window is keeping the session: changes here are not saved automatically.");
+        return QCoreApplication::translate("ProjectComposer", "Another Pexiltrove window is keeping the session: changes here are not saved automatically.");
     }
     static QString readOnlyMessage()
     {
-        return QStringLiteral("The session folder is read-only: work will not be kept. Use Save project.");
+        return QCoreApplication::translate("ProjectComposer", "The session folder is read-only: work will not be kept. Use Save project.");
     }
 
 private:

@@ -10,14 +10,15 @@
 #include <cstring>
 #include <type_traits>
 #include <variant>
+#include <QCoreApplication>
 
 namespace pexiltrove::StyleCodec {
 namespace {
 
 using Json = nlohmann::json;
 
-const QString kUnsupported = QStringLiteral("Unsupported Pexiltrove style version.");
-const QString kDamaged = QStringLiteral("This style is damaged or has invalid settings.");
+QString unsupportedMessage() { return QCoreApplication::translate("StyleLibrary", "Unsupported Pexiltrove style version."); }
+QString damagedMessage() { return QCoreApplication::translate("StyleLibrary", "This style is damaged or has invalid settings."); }
 constexpr const char* kFormat = "pexiltrove-style";
 // The framing of one image: never part of a look.
 constexpr const char* kFramingKeys[] = {"cropLeft", "cropTop", "cropRight", "cropBottom", "rotation", "fill", "alignX", "alignY"};
@@ -107,7 +108,7 @@ EditorStyle read(const QByteArray& bytes)
     const auto version = root.find("version");
     if (format == root.end() || !format->is_string() || format->get_ref<const std::string&>() != kFormat ||
         version == root.end() || !version->is_number() || version->get<double>() != 1.0) {
-        throw FormatError(kUnsupported);
+        throw FormatError(unsupportedMessage());
     }
     const auto name = root.find("name");
     const auto settings = root.find("settings");
@@ -158,7 +159,7 @@ EditorStyle decode(const QByteArray& bytes)
     } catch (const FormatError&) {
         throw;
     } catch (...) {
-        throw FormatError(kDamaged);
+        throw FormatError(damagedMessage());
     }
 }
 

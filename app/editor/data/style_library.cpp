@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <QCoreApplication>
 
 namespace pexiltrove::StyleLibrary {
 
@@ -24,7 +25,7 @@ QString folder()
 StyleCodec::EditorStyle readFile(const QString& path)
 {
     return StyleCodec::decode(
-        readFileLimited(path, StyleCodec::kMaxStyleBytes, QStringLiteral("This style is damaged or has invalid settings.")));
+        readFileLimited(path, StyleCodec::kMaxStyleBytes, QCoreApplication::translate("StyleLibrary", "This style is damaged or has invalid settings.")));
 }
 
 namespace {

@@ -2,12 +2,15 @@
 
 #include "editor/model/editor_settings.h"
 
+#include <QtGlobal>
+
 #include <array>
 #include <cstdint>
 
 namespace pexiltrove {
 
-// The fourteen colour presets of the style library, in their order.
+// The fourteen colour presets of the style library, in their order. Names are
+// translated where they are shown (context "StylePresets").
 struct ColorPreset {
     const char* name;
     std::int64_t colorA;
@@ -23,20 +26,20 @@ struct ColorPreset {
 };
 
 inline constexpr std::array<ColorPreset, 14> kColorPresets{{
-    {"Cobalt", 0xFFDCE7FF, 0xFF5D7DFF},
-    {"Ice", 0xFFF7FAFF, 0xFFCBDCFF},
-    {"Terracotta", 0xFFF5C9A9, 0xFFBD654E},
-    {"Sand", 0xFFF5E9C7, 0xFFDCAE70},
-    {"Sage", 0xFFD9E4CC, 0xFF7E9A86},
-    {"Lavender", 0xFFE4D9EF, 0xFFA591C2},
-    {"Glacier", 0xFFD2E7ED, 0xFF7CA4BC},
-    {"Midnight", 0xFF55556F, 0xFF252C38},
-    {"Rose", 0xFFF8D6D2, 0xFFD78B99},
-    {"Linen", 0xFFF5EFE6, 0xFFE1D6C6},
-    {"Apricot", 0xFFF4D6A7, 0xFFD78766},
-    {"Olive", 0xFFE3DFBB, 0xFF9D9F76},
-    {"Dusk", 0xFFD2BDCB, 0xFF817386},
-    {"Graphite", 0xFF8A929A, 0xFF394047},
+    {QT_TRANSLATE_NOOP("StylePresets", "Cobalt"), 0xFFDCE7FF, 0xFF5D7DFF},
+    {QT_TRANSLATE_NOOP("StylePresets", "Ice"), 0xFFF7FAFF, 0xFFCBDCFF},
+    {QT_TRANSLATE_NOOP("StylePresets", "Terracotta"), 0xFFF5C9A9, 0xFFBD654E},
+    {QT_TRANSLATE_NOOP("StylePresets", "Sand"), 0xFFF5E9C7, 0xFFDCAE70},
+    {QT_TRANSLATE_NOOP("StylePresets", "Sage"), 0xFFD9E4CC, 0xFF7E9A86},
+    {QT_TRANSLATE_NOOP("StylePresets", "Lavender"), 0xFFE4D9EF, 0xFFA591C2},
+    {QT_TRANSLATE_NOOP("StylePresets", "Glacier"), 0xFFD2E7ED, 0xFF7CA4BC},
+    {QT_TRANSLATE_NOOP("StylePresets", "Midnight"), 0xFF55556F, 0xFF252C38},
+    {QT_TRANSLATE_NOOP("StylePresets", "Rose"), 0xFFF8D6D2, 0xFFD78B99},
+    {QT_TRANSLATE_NOOP("StylePresets", "Linen"), 0xFFF5EFE6, 0xFFE1D6C6},
+    {QT_TRANSLATE_NOOP("StylePresets", "Apricot"), 0xFFF4D6A7, 0xFFD78766},
+    {QT_TRANSLATE_NOOP("StylePresets", "Olive"), 0xFFE3DFBB, 0xFF9D9F76},
+    {QT_TRANSLATE_NOOP("StylePresets", "Dusk"), 0xFFD2BDCB, 0xFF817386},
+    {QT_TRANSLATE_NOOP("StylePresets", "Graphite"), 0xFF8A929A, 0xFF394047},
 }};
 
 // The six canvas sizes.
@@ -48,12 +51,12 @@ struct CanvasPreset {
 };
 
 inline constexpr std::array<CanvasPreset, 6> kCanvasPresets{{
-    {"4:3", "Classic", 1600, 1200},
-    {"16:9", "Wide", 1600, 900},
-    {"1:1", "Square", 1200, 1200},
-    {"4:5", "Portrait", 1080, 1350},
-    {"9:16", "Story", 1080, 1920},
-    {"4:3", "Large", 2400, 1800},
+    {"4:3", QT_TRANSLATE_NOOP("StylePresets", "Classic"), 1600, 1200},
+    {"16:9", QT_TRANSLATE_NOOP("StylePresets", "Wide"), 1600, 900},
+    {"1:1", QT_TRANSLATE_NOOP("StylePresets", "Square"), 1200, 1200},
+    {"4:5", QT_TRANSLATE_NOOP("StylePresets", "Portrait"), 1080, 1350},
+    {"9:16", QT_TRANSLATE_NOOP("StylePresets", "Story"), 1080, 1920},
+    {"4:3", QT_TRANSLATE_NOOP("StylePresets", "Large"), 2400, 1800},
 }};
 
 }  // namespace pexiltrove

@@ -19,6 +19,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <thread>
+#include <QCoreApplication>
 
 namespace pexiltrove {
 
@@ -116,14 +117,14 @@ EditorSettings CompositionExport::scaledSettings(const EditorSettings& settings,
 QString CompositionExport::refusal(const EditorSettings& settings, ExportFormat format, ExportOptions options)
 {
     if (options.scale < 1 || options.scale > ExportOptions::kMaxScale) {
-        return QStringLiteral("Choose a scale of 1×, 2× or 3×.");
+        return QCoreApplication::translate("CompositionExport", "Choose a scale of 1×, 2× or 3×.");
     }
     if (options.webpQuality < 1 || options.webpQuality > ExportOptions::kLossless) {
-        return QStringLiteral("Choose a WebP quality from 1 to 100.");
+        return QCoreApplication::translate("CompositionExport", "Choose a WebP quality from 1 to 100.");
     }
     const qint64 side = std::max(settings.width, settings.height) * options.scale;
     if (format == ExportFormat::WebP && side > ExportOptions::kMaxWebPSide) {
-        return QStringLiteral("WebP images can be at most %1 pixels a side: choose a smaller scale, or PNG or JPEG.")
+        return QCoreApplication::translate("CompositionExport", "WebP images can be at most %1 pixels a side: choose a smaller scale, or PNG or JPEG.")
             .arg(ExportOptions::kMaxWebPSide);
     }
     return {};

@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 #include <type_traits>
+#include <QCoreApplication>
 
 namespace pexiltrove {
 namespace {
@@ -40,8 +41,10 @@ QCoro::Task<> finished(QFuture<void> future)
     co_await future;
 }
 
-const QString kAutosaveFailure =
-    QStringLiteral("Autosave failed. Use Save project to keep a copy and check disk space.");
+QString autosaveFailure()
+{
+    return QCoreApplication::translate("EditorPageCubit", "Autosave failed. Use Save project to keep a copy and check disk space.");
+}
 
 // Ends a command whose holder closed while it waited; perform() publishes nothing for it.
 struct Abandoned {};
@@ -136,7 +139,7 @@ QCoro::Task<> EditorPageCubit::flush()
     if (!*alive) co_return;
     autosaveFailing_ = failed;
     if (!failed && !projects_->autosaveOff()) keptOnDisk_ = std::move(current);
-    if (failed && !isClosed()) publishWith({.error = Wrapped<QString>(kAutosaveFailure)});
+    if (failed && !isClosed()) publishWith({.error = Wrapped<QString>(autosaveFailure())});
 }
 
 QCoro::Task<> EditorPageCubit::close()
@@ -307,7 +310,7 @@ QCoro::Task<> EditorPageCubit::load(ImageSource source, EditorSettings settings,
             } catch (...) {
                 // The work opens all the same; the colours stand in for the picture.
                 pictureFailure =
-                    QStringLiteral("The backdrop picture could not be opened: ") + userMessage(std::current_exception());
+                    QCoreApplication::translate("EditorPageCubit", "The backdrop picture could not be opened: %1").arg(userMessage(std::current_exception()));
             }
         }
     }
@@ -409,7 +412,7 @@ QCoro::Task<> EditorPageCubit::paste()
     return perform([this]() -> QCoro::Task<> {
         auto pasting = whileOpen(media_->pasteImage());
         std::optional<ImageSource> pasted = co_await pasting;
-        if (!pasted) throw FormatError(QStringLiteral("Copy an image to the clipboard first."));
+        if (!pasted) throw FormatError(QCoreApplication::translate("EditorPageCubit", "Copy an image to the clipboard first."));
         auto loading = load(std::move(*pasted), freshSourceSettings());
         co_await loading;
     });
@@ -455,7 +458,7 @@ QCoro::Task<> EditorPageCubit::choosePicture()
         if (!picked) co_return;
         auto decoding = whileOpen(ImageLoader::load(picked->bytes));
         ImageHandle picture = co_await decoding;
-        const QString message = QStringLiteral("Backdrop · %1 · %2 × %3")
+        const QString message = QCoreApplication::translate("EditorPageCubit", "Backdrop · %1 · %2 × %3")
                                     .arg(picked->name, QString::number(picture->width()), QString::number(picture->height()));
         // The picture itself is not undone; the switch to it is one step.
         const EditorSettings next = state().settings.copyWith({.backdrop = std::int64_t(BackdropKind::Picture)});
@@ -498,15 +501,15 @@ QCoro::Task<> EditorPageCubit::exportImage(ExportTarget target, ExportOptions op
         if (target == ExportTarget::Copy) {
             auto copying = whileOpen(media_->copyImage(std::move(bytes)));
             const bool outlives = co_await copying;
-            publishWith({.message = outlives ? QStringLiteral("Full-resolution PNG copied to clipboard.")
-                                             : QStringLiteral("Full-resolution PNG copied to clipboard. No clipboard manager "
+            publishWith({.message = outlives ? QCoreApplication::translate("EditorPageCubit", "Full-resolution PNG copied to clipboard.")
+                                             : QCoreApplication::translate("EditorPageCubit", "Full-resolution PNG copied to clipboard. No clipboard manager "
                                                               "is running: it can be pasted while Pexiltrove stays open.")});
             co_return;
         }
         auto saving = whileOpen(media_->saveBytes(std::move(bytes), suggestedExportName(sourceName, format), extensionOf(format)));
         const std::optional<QString> path = co_await saving;
         if (!path) co_return;
-        publishWith({.message = QStringLiteral("Exported %1 × %2 · %3")
+        publishWith({.message = QCoreApplication::translate("EditorPageCubit", "Exported %1 × %2 · %3")
                                     .arg(QString::number(settings.width * options.scale),
                                          QString::number(settings.height * options.scale), *path)});
     });
@@ -519,11 +522,11 @@ QCoro::Task<> EditorPageCubit::saveProject()
         if (!saved) co_return;
         auto encoding = whileOpen(onWorker([project = *saved] { return LocalProjectLoader::encode(project); }));
         QByteArray bytes = co_await encoding;
-        auto saving = whileOpen(media_->saveBytes(std::move(bytes), QStringLiteral("Untitled.") + FileKinds::projectExtension(), FileKinds::projectExtension()));
+        auto saving = whileOpen(media_->saveBytes(std::move(bytes), QCoreApplication::translate("EditorPageCubit", "Untitled", "the file name offered for a new project") + QLatin1Char('.') + FileKinds::projectExtension(), FileKinds::projectExtension()));
         const std::optional<QString> path = co_await saving;
         if (!path) co_return;
         keptOnDisk_ = std::move(saved);
-        publishWith({.message = QStringLiteral("Project saved · ") + *path});
+        publishWith({.message = QCoreApplication::translate("EditorPageCubit", "Project saved · %1").arg(*path)});
     });
 }
 
@@ -555,7 +558,7 @@ QCoro::Task<> EditorPageCubit::openFile(QString path)
 QCoro::Task<> EditorPageCubit::saveStyle(QString name)
 {
     return changeStyles([name, settings = state().settings](StyleShelf& styles) { styles.save(name, settings); },
-                        QStringLiteral("Style saved · ") + name.trimmed());
+                        QCoreApplication::translate("EditorPageCubit", "Style saved · %1").arg(name.trimmed()));
 }
 
 QCoro::Task<> EditorPageCubit::importStyle()
@@ -567,7 +570,7 @@ QCoro::Task<> EditorPageCubit::importStyle()
         if (!file) co_return;
         const QString path = styles_->importBytes(file->bytes);
         const StyleLibrary::Entry* added = styles_->entry(path);
-        publishWith({.message = QStringLiteral("Style added · ") + (added && added->style ? added->style->name : file->name)});
+        publishWith({.message = QCoreApplication::translate("EditorPageCubit", "Style added · %1").arg(added && added->style ? added->style->name : file->name)});
     });
 }
 
@@ -580,7 +583,7 @@ QCoro::Task<> EditorPageCubit::exportStyle(QString path)
         auto saving = whileOpen(media_->saveBytes(StyleCodec::encode(style), name, FileKinds::styleExtension()));
         const std::optional<QString> written = co_await saving;
         if (!written) co_return;
-        publishWith({.message = QStringLiteral("Style exported · ") + *written});
+        publishWith({.message = QCoreApplication::translate("EditorPageCubit", "Style exported · %1").arg(*written)});
     });
 }
 
@@ -602,7 +605,7 @@ void EditorPageCubit::applyStyle(const QString& path)
 
 QString EditorPageCubit::styleAdded(const QString& path)
 {
-    return QStringLiteral("Style added · ") + QFileInfo(path).fileName();
+    return QCoreApplication::translate("EditorPageCubit", "Style added · %1").arg(QFileInfo(path).fileName());
 }
 
 QCoro::Task<> EditorPageCubit::loadProject(ImageSource file)

@@ -8,6 +8,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <QCoreApplication>
 
 namespace pexiltrove {
 
@@ -26,7 +27,7 @@ struct EditorPageState {
     bool canUndo = false;
     bool canRedo = false;
     Wrapped<QString> error;
-    QString message = QStringLiteral("Your next great image starts here.");
+    QString message = QCoreApplication::translate("EditorPageCubit", "Your next great image starts here.");
     // Why the work is not being kept in the session (its folder read-only, or
     // another window keeping it); empty while it is. It stays while it holds.
     QString notKept;

@@ -9,6 +9,7 @@
 #include <QKeySequence>
 #include <QPointer>
 #include <QWidget>
+#include <QCoreApplication>
 
 namespace pexiltrove {
 
@@ -37,33 +38,33 @@ EditorCommands::EditorCommands(EditorPageCubit& editor, QWidget* page)
         return action;
     };
     EditorActions& actions = *actions_;
-    importImage = make(QStringLiteral("Import…"), QStringLiteral("import"),
+    importImage = make(QCoreApplication::translate("EditorCommands", "Import…"), QStringLiteral("import"),
                        commandKeys(QKeySequence(Qt::CTRL | Qt::Key_O), QKeySequence::Open),
                        [&actions] { actions.importImage(); });
-    openProject = make(QStringLiteral("Open project…"), QStringLiteral("open"),
+    openProject = make(QCoreApplication::translate("EditorCommands", "Open project…"), QStringLiteral("open"),
                        commandKeys(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)), [&actions] { actions.openProject(); });
-    importStyle = make(QStringLiteral("Import style…"), QStringLiteral("import-style"), {}, [&actions] { actions.importStyle(); });
+    importStyle = make(QCoreApplication::translate("EditorCommands", "Import style…"), QStringLiteral("import-style"), {}, [&actions] { actions.importStyle(); });
     importStyle->setVisible(editor.styles() != nullptr);
-    batch = make(QStringLiteral("Apply to images…"), QStringLiteral("batch"), {}, [this] { applyToImages({}); });
-    saveProject = make(QStringLiteral("Save project…"), QStringLiteral("save"),
+    batch = make(QCoreApplication::translate("EditorCommands", "Apply to images…"), QStringLiteral("batch"), {}, [this] { applyToImages({}); });
+    saveProject = make(QCoreApplication::translate("EditorCommands", "Save project…"), QStringLiteral("save"),
                        commandKeys(QKeySequence(Qt::CTRL | Qt::Key_S), QKeySequence::Save),
                        [&actions] { actions.saveProject(); });
-    exportImage = make(QStringLiteral("Export…"), QStringLiteral("export"), commandKeys(QKeySequence(Qt::CTRL | Qt::Key_E)),
+    exportImage = make(QCoreApplication::translate("EditorCommands", "Export…"), QStringLiteral("export"), commandKeys(QKeySequence(Qt::CTRL | Qt::Key_E)),
                        [&editor, page = QPointer<QWidget>(page)] {
                            if (!page) return;
                            auto showing = showExportDialog(page->window(), editor);
                            (void)showing;
                        });
-    undo = make(QStringLiteral("Undo"), QStringLiteral("undo"),
+    undo = make(QCoreApplication::translate("EditorCommands", "Undo"), QStringLiteral("undo"),
                 commandKeys(QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence::Undo), [&editor] { editor.undo(); });
-    redo = make(QStringLiteral("Redo"), QStringLiteral("redo"),
+    redo = make(QCoreApplication::translate("EditorCommands", "Redo"), QStringLiteral("redo"),
                 commandKeys(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence::Redo),
                 [&editor] { editor.redo(); });
-    paste = make(QStringLiteral("Paste image"), QStringLiteral("paste"),
+    paste = make(QCoreApplication::translate("EditorCommands", "Paste image"), QStringLiteral("paste"),
                  commandKeys(QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence::Paste), [&actions] { actions.paste(); });
-    sample = make(QStringLiteral("Open sample image"), QStringLiteral("sample"), {}, [&actions] { actions.sample(); });
-    screenshot = make(QStringLiteral("Take screenshot…"), QStringLiteral("screenshot"), {}, [&actions] { actions.takeScreenshot(); });
-    reset = make(QStringLiteral("Reset all styling"), QStringLiteral("reset"), {}, [&editor] { editor.reset(); });
+    sample = make(QCoreApplication::translate("EditorCommands", "Open sample image"), QStringLiteral("sample"), {}, [&actions] { actions.sample(); });
+    screenshot = make(QCoreApplication::translate("EditorCommands", "Take screenshot…"), QStringLiteral("screenshot"), {}, [&actions] { actions.takeScreenshot(); });
+    reset = make(QCoreApplication::translate("EditorCommands", "Reset all styling"), QStringLiteral("reset"), {}, [&editor] { editor.reset(); });
 
     for (QAction* action : {undo, redo, saveProject}) {
         action->setToolTip(shortcutTooltip(action->text().remove(QStringLiteral("…")), action->shortcut()));

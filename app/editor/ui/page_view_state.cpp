@@ -1,14 +1,17 @@
 #include "editor/ui/page_view_state.h"
 
-#include <cmath>
-
 #include "app_core/io/file_io.h"
+#include "editor/ui/number_text.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
 
 namespace pexiltrove {
 
 QString documentTitle(const EditorPageState& state)
 {
-    if (!state.source || !state.image) return QStringLiteral("Untitled composition");
+    if (!state.source || !state.image) return QCoreApplication::translate("PageViewState", "Untitled composition");
     return withoutLastExtension(state.source->name);
 }
 
@@ -16,15 +19,18 @@ QString compositionDescription(const EditorPageState& state)
 {
     if (!state.source || !state.image) return {};
     const EditorSettings& s = state.settings;
-    const auto percent = [](double fraction) { return QString::number(std::round(fraction * 1000) / 10) + QLatin1Char('%'); };
-    const QString background = s.transparent ? QStringLiteral("transparent") : s.gradient ? QStringLiteral("gradient")
-                                                                                          : QStringLiteral("solid");
-    QString text = QStringLiteral("%1 on a %2 × %3 canvas, %4 background, padding %5, corners %6, shadow %7")
-                       .arg(state.source->name)
-                       .arg(s.width)
-                       .arg(s.height)
-                       .arg(background, percent(s.padding), percent(s.radius), percent(s.shadow));
-    if (s.browserFrame) text += QStringLiteral(", window frame titled ") + s.frameTitle;
+    const auto percent = [](double fraction) {
+        const double tenths = std::round(fraction * 1000);
+        return numberText(tenths / 10, std::fmod(tenths, 10) == 0 ? 0 : 1) + percentSuffix();
+    };
+    const QString background = s.transparent ? QCoreApplication::translate("PageViewState", "transparent", "background")
+                               : s.gradient   ? QCoreApplication::translate("PageViewState", "gradient", "background")
+                                              : QCoreApplication::translate("PageViewState", "solid", "background");
+    QString text = QCoreApplication::translate("PageViewState",
+                                               "%1 on a %2 × %3 canvas, %4 background, padding %5, corners %6, shadow %7")
+                       .arg(state.source->name, QString::number(s.width), QString::number(s.height), background,
+                            percent(s.padding), percent(s.radius), percent(s.shadow));
+    if (s.browserFrame) text += QCoreApplication::translate("PageViewState", ", window frame titled %1").arg(s.frameTitle);
     return text;
 }
 

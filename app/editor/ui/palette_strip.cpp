@@ -8,6 +8,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QCoreApplication>
 
 namespace pexiltrove {
 
@@ -25,8 +26,8 @@ PaletteSwatch::PaletteSwatch(const ColorPreset& preset, QWidget* parent) : Selec
 {
     setFixedSize(kSide, kSide);
     setCheckable(true);
-    setToolTip(QString::fromUtf8(preset.name));
-    setAccessibleName(QString::fromUtf8(preset.name));
+    setToolTip(QCoreApplication::translate("StylePresets", preset.name));
+    setAccessibleName(QCoreApplication::translate("StylePresets", preset.name));
     setCursor(Qt::PointingHandCursor);
 }
 
@@ -56,7 +57,7 @@ PaletteStrip::PaletteStrip(SettingsSink& sink, QWidget* parent) : QWidget(parent
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(20, 0, 20, 1);
     row->setSpacing(8);
-    row->addWidget(AppTheme::label(QStringLiteral("PALETTES"), 10, QFont::DemiBold, AppTheme::Muted, this, 1.1));
+    row->addWidget(AppTheme::label(tr("PALETTES"), 10, QFont::DemiBold, AppTheme::Muted, this, 1.1));
     row->addSpacing(4);
     for (const ColorPreset& preset : kColorPresets) {
         auto* swatch = new PaletteSwatch(preset, this);

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <vector>
+#include <QCoreApplication>
 
 namespace pexiltrove {
 
@@ -36,6 +37,8 @@ private:
 // The narrow layout's stand-in for the preset rail: "PALETTES" and one swatch
 // per colour preset, above the canvas.
 class PaletteStrip final : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(PaletteStrip)
+
 public:
     static constexpr int kHeight = 43;
 

@@ -42,19 +42,19 @@ StatusBar::StatusBar(QWidget* parent) : QWidget(parent)
     QPalette muted = message_->palette();
     muted.setColor(QPalette::WindowText, AppTheme::color(AppTheme::Muted));
     message_->setPalette(muted);
-    message_->setAccessibleName(QStringLiteral("Status"));
+    message_->setAccessibleName(tr("Status"));
     row->addWidget(message_, 1);
 
     error_ = AppTheme::label(QString(), 11, QFont::Normal, AppTheme::Error, this);
     error_->setWordWrap(true);
     error_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    error_->setAccessibleName(QStringLiteral("Error"));
+    error_->setAccessibleName(tr("Error"));
     error_->hide();
     row->addWidget(error_, 1);
 
     row->addSpacing(12);
     row->addWidget(iconLabel(QStringLiteral("lock"), AppTheme::Muted, 11, this), 0, Qt::AlignVCenter);
-    row->addWidget(AppTheme::label(QStringLiteral("Images stay on this device"), 9, QFont::Normal, AppTheme::Muted, this),
+    row->addWidget(AppTheme::label(tr("Images stay on this device"), 9, QFont::Normal, AppTheme::Muted, this),
                    0, Qt::AlignVCenter);
 }
 

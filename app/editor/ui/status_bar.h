@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <QCoreApplication>
 
 class QLabel;
 
@@ -16,6 +17,8 @@ class ElidedLabel;
 // The page's bottom bar: a status icon, the editor's message (or its error,
 // wrapped and selectable so it can be copied), and the privacy note.
 class StatusBar final : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(StatusBar)
+
 public:
     static constexpr int kMinimumHeight = 32;
 

@@ -70,14 +70,14 @@ Toolbar::Toolbar(const EditorCommands& commands, QWidget* parent) : QWidget(pare
     title_ = new ElidedLabel(this);
     title_->setFont(AppTheme::font(AppTheme::Type::ControlLabel));
     title_->setForegroundRole(QPalette::WindowText);
-    title_->setAccessibleName(QStringLiteral("Document title"));
+    title_->setAccessibleName(tr("Document title"));
     heading->addWidget(title_);
-    heading->addWidget(AppTheme::label(QStringLiteral("IMAGE STUDIO"), 8, QFont::Medium, AppTheme::Muted, this, 1.0));
+    heading->addWidget(AppTheme::label(tr("IMAGE STUDIO"), 8, QFont::Medium, AppTheme::Muted, this, 1.0));
     heading->addStretch();
     row->addLayout(heading, 1);
 
     import_ = new QPushButton(AppTheme::icon(QStringLiteral("add"), AppTheme::color(AppTheme::Ink), 16),
-                              QStringLiteral("Import"), this);
+                              tr("Import"), this);
     import_->setCursor(Qt::PointingHandCursor);
     bind(import_, commands.importImage);
     row->addWidget(import_);
@@ -86,8 +86,8 @@ Toolbar::Toolbar(const EditorCommands& commands, QWidget* parent) : QWidget(pare
     options_->setIcon(AppTheme::icon(QStringLiteral("expand_more"), AppTheme::color(AppTheme::Ink), 20));
     options_->setIconSize({20, 20});
     options_->setFixedSize(34, 34);
-    options_->setToolTip(QStringLiteral("Image and project options"));
-    options_->setAccessibleName(QStringLiteral("Image and project options"));
+    options_->setToolTip(tr("Image and project options"));
+    options_->setAccessibleName(tr("Image and project options"));
     options_->setPopupMode(QToolButton::InstantPopup);
     options_->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0px; }"));
     options_->setCursor(Qt::PointingHandCursor);
@@ -124,7 +124,7 @@ Toolbar::Toolbar(const EditorCommands& commands, QWidget* parent) : QWidget(pare
     // Disabled, the button turns grey: its icon takes the grey's text colour.
     export_ = new QPushButton(AppTheme::icon(QStringLiteral("ios_share"), AppTheme::color(AppTheme::White), 16,
                                              AppTheme::color(AppTheme::Muted)),
-                              QStringLiteral("Export image"), this);
+                              tr("Export image"), this);
     export_->setProperty("variant", "filled");
     export_->setCursor(Qt::PointingHandCursor);
     bind(export_, commands.exportImage);

@@ -3,6 +3,7 @@
 #include "editor/state/editor_page_state.h"
 
 #include <QWidget>
+#include <QCoreApplication>
 
 class QPushButton;
 class QToolButton;
@@ -16,6 +17,8 @@ class ElidedLabel;
 // options menu, undo / redo / save, and "Export image". Its buttons trigger
 // the page's commands and follow their enabled state.
 class Toolbar final : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(Toolbar)
+
 public:
     static constexpr int kHeight = 76;
 

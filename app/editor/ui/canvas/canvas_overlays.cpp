@@ -3,6 +3,7 @@
 #include "theme/app_theme.h"
 
 #include <QPainter>
+#include <QCoreApplication>
 
 namespace pexiltrove {
 
@@ -35,7 +36,7 @@ BusyBar::BusyBar(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("busy-bar"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAccessibleName(QStringLiteral("Working"));
+    setAccessibleName(QCoreApplication::translate("CanvasOverlays", "Working"));
     setFixedHeight(kHeight);
     sweep_.setStartValue(0.0);
     sweep_.setEndValue(1.0);

@@ -2,6 +2,7 @@
 
 #include <QVariantAnimation>
 #include <QWidget>
+#include <QCoreApplication>
 
 namespace pexiltrove {
 
@@ -9,9 +10,11 @@ namespace pexiltrove {
 // 80 %, a 2-pixel Brand blue frame and "Drop to replace your image". Takes
 // no pointer input.
 class DropOverlay final : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(DropOverlay)
+
 public:
     explicit DropOverlay(QWidget* parent);
-    static QString text() { return QStringLiteral("Drop to replace your image"); }
+    static QString text() { return tr("Drop to replace your image"); }
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -15,6 +15,7 @@
 #include <QWheelEvent>
 
 #include <cmath>
+#include <QCoreApplication>
 
 namespace pexiltrove {
 namespace {
@@ -55,7 +56,7 @@ CanvasStage::CanvasStage(CanvasViewport& viewport, std::function<void()> onViewC
     }();
     (void)installed;
     setObjectName(QStringLiteral("canvas-stage"));
-    setAccessibleName(QStringLiteral("Preview"));
+    setAccessibleName(QCoreApplication::translate("CanvasStage", "Preview"));
     setFocusPolicy(Qt::NoFocus);
     grabGesture(Qt::PinchGesture);
     glideTimer_.setInterval(16);

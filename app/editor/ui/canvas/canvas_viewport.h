@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointF>
+#include "editor/ui/number_text.h"
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -58,7 +59,7 @@ public:
 
     // "49%": fit × zoom × 100, rounded half up.
     [[nodiscard]] int percent() const;
-    [[nodiscard]] QString readout() const { return QString::number(percent()) + QLatin1Char('%'); }
+    [[nodiscard]] QString readout() const { return numberText(percent()) + percentSuffix(); }
 
     // The fit scale for a stage of `stage` and an output of `canvasSize`.
     static double fitScale(QSizeF area, QSizeF canvasSize);

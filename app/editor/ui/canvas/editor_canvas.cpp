@@ -1,4 +1,5 @@
 #include "editor/ui/canvas/editor_canvas.h"
+#include "editor/ui/number_text.h"
 
 #include "app_media/qt_file_drop.h"
 #include "editor/state/editor_actions.h"
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QCoreApplication>
 
 namespace pexiltrove {
 namespace {
@@ -57,14 +59,14 @@ public:
         setObjectName(QStringLiteral("drag-out"));
         setFixedHeight(28);
         setCursor(Qt::OpenHandCursor);
-        setToolTip(QStringLiteral("Drag the finished picture to another app or a folder"));
+        setToolTip(QCoreApplication::translate("EditorCanvas", "Drag the finished picture to another app or a folder"));
         auto* row = new QHBoxLayout(this);
         row->setContentsMargins(10, 0, 12, 0);
         row->setSpacing(4);
         auto* icon = new QLabel(this);
         icon->setPixmap(AppTheme::icon(QStringLiteral("drag_indicator"), AppTheme::color(AppTheme::Muted), 16).pixmap(16, 16));
         row->addWidget(icon);
-        row->addWidget(AppTheme::label(QStringLiteral("Drag out"), 12, QFont::DemiBold, AppTheme::Ink, this));
+        row->addWidget(AppTheme::label(QCoreApplication::translate("EditorCanvas", "Drag out"), 12, QFont::DemiBold, AppTheme::Ink, this));
     }
 
 protected:
@@ -165,7 +167,7 @@ QWidget* EditorCanvas::buildHeader()
     row->setSpacing(8);
     const QColor muted = AppTheme::color(AppTheme::Muted);
     row->addWidget(new BrandMark(17, muted, muted, header));
-    row->addWidget(AppTheme::label(QStringLiteral("CANVAS"), 11, QFont::DemiBold, AppTheme::Muted, header));
+    row->addWidget(AppTheme::label(QCoreApplication::translate("EditorCanvas", "CANVAS"), 11, QFont::DemiBold, AppTheme::Muted, header));
     row->addStretch(1);
 
     dragOut_ = new DragOutHandle([this] { dragOut(); }, header);
@@ -196,30 +198,30 @@ QWidget* EditorCanvas::buildFooter()
     auto* lock = new QLabel(lockNote_);
     lock->setPixmap(AppTheme::icon(QStringLiteral("lock"), AppTheme::color(AppTheme::Muted), 14).pixmap(14, 14));
     note->addWidget(lock);
-    note->addWidget(AppTheme::label(QStringLiteral("On your device. Always."), 12, QFont::Medium, AppTheme::Muted, lockNote_));
+    note->addWidget(AppTheme::label(QCoreApplication::translate("EditorCanvas", "On your device. Always."), 12, QFont::Medium, AppTheme::Muted, lockNote_));
     row->addWidget(lockNote_);
 
     zoomPill_ = new Pill(40, footer);
     auto* controls = new QHBoxLayout(zoomPill_);
     controls->setContentsMargins(6, 0, 8, 0);
     controls->setSpacing(2);
-    auto* out = iconButton(QStringLiteral("remove"), QStringLiteral("Zoom out"), zoomPill_);
+    auto* out = iconButton(QStringLiteral("remove"), QCoreApplication::translate("EditorCanvas", "Zoom out"), zoomPill_);
     zoomLevel_ = new TabularLabel(zoomPill_);
     zoomLevel_->setObjectName(QStringLiteral("zoom-level"));
     zoomLevel_->setFont(pixelFont(font(), 12, QFont::DemiBold));
     zoomLevel_->setFixedWidth(52);
-    auto* in = iconButton(QStringLiteral("add"), QStringLiteral("Zoom in"), zoomPill_);
+    auto* in = iconButton(QStringLiteral("add"), QCoreApplication::translate("EditorCanvas", "Zoom in"), zoomPill_);
     auto* divider = new QWidget(zoomPill_);
     divider->setFixedSize(1, 18);
     divider->setAutoFillBackground(true);
     QPalette line = divider->palette();
     line.setColor(QPalette::Window, AppTheme::color(AppTheme::Hairline));
     divider->setPalette(line);
-    auto* fit = textButton(QStringLiteral("Fit"), zoomPill_);
+    auto* fit = textButton(QCoreApplication::translate("EditorCanvas", "Fit"), zoomPill_);
     fit->setObjectName(QStringLiteral("zoom-fit"));
-    auto* actual = textButton(QStringLiteral("100%"), zoomPill_);
+    auto* actual = textButton(numberText(100) + percentSuffix(), zoomPill_);
     actual->setObjectName(QStringLiteral("zoom-actual"));
-    actual->setToolTip(QStringLiteral("Actual pixels"));
+    actual->setToolTip(QCoreApplication::translate("EditorCanvas", "Actual pixels"));
     out->setObjectName(QStringLiteral("zoom-out"));
     in->setObjectName(QStringLiteral("zoom-in"));
     controls->addWidget(out);

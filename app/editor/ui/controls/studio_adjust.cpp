@@ -1,4 +1,5 @@
 #include "editor/ui/controls/studio_adjust.h"
+#include "editor/ui/number_text.h"
 
 #include "editor/state/settings_sink.h"
 #include "editor/ui/controls/tabular_label.h"
@@ -88,7 +89,7 @@ QString formatBadge(double value, int decimals, const QString& suffix)
     // (stored as 2.4499999…) rounding as written.
     const double nudge = value >= 0 ? 1e-9 : -1e-9;
     const double rounded = std::round(value * scale + nudge) / scale;
-    return QString::number(rounded == 0 ? 0.0 : rounded, 'f', decimals) + suffix;
+    return numberText(rounded == 0 ? 0.0 : rounded, decimals) + suffix;
 }
 
 StudioSlider::StudioSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent)

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <QCoreApplication>
 
 class QLabel;
 class QLineEdit;
@@ -23,6 +24,8 @@ std::optional<quint32> parseHexColour(const QString& text);
 // message; a live-text field passes every edit on at once, between the
 // gesture its focus opens and closes.
 class StudioField final : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(StudioField)
+
 public:
     enum class Mode { Size, Colour, LiveText };
 
@@ -58,9 +61,9 @@ public:
     // "256–4096 px": a size field's message for a number it refuses.
     static QString sizeMessage(Options::Range range)
     {
-        return QStringLiteral("%1–%2 px").arg(range.min).arg(range.max);
+        return tr("%1–%2 px").arg(range.min).arg(range.max);
     }
-    static QString colourMessage() { return QStringLiteral("Use 6 hex digits"); }
+    static QString colourMessage() { return tr("Use 6 hex digits"); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -33,21 +33,21 @@ QLabel* caption(const QString& text, QWidget* parent)
 BatchDialog::BatchDialog(EditorPageCubit& editor, QWidget* parent) : QDialog(parent), editor_(editor)
 {
     setObjectName(QStringLiteral("batch-dialog"));
-    setWindowTitle(QStringLiteral("Apply to images"));
+    setWindowTitle(tr("Apply to images"));
     setFixedWidth(kWidth);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
     column->setSpacing(0);
-    column->addWidget(AppTheme::label(QStringLiteral("Apply to images"), 22, QFont::DemiBold, AppTheme::Ink, this, -0.6));
+    column->addWidget(AppTheme::label(tr("Apply to images"), 22, QFont::DemiBold, AppTheme::Ink, this, -0.6));
     column->addSpacing(8);
-    auto* subtitle = AppTheme::label(QStringLiteral("Each image gets the current look, framed as a new image would be."), 11,
+    auto* subtitle = AppTheme::label(tr("Each image gets the current look, framed as a new image would be."), 11,
                                      QFont::Normal, AppTheme::Muted, this);
     subtitle->setWordWrap(true);
     column->addWidget(subtitle);
     column->addSpacing(18);
 
     auto* filesHeader = new QHBoxLayout;
-    filesHeader->addWidget(caption(QStringLiteral("Images"), this));
+    filesHeader->addWidget(caption(tr("Images"), this));
     filesHeader->addStretch(1);
     count_ = AppTheme::label(QString(), 11, QFont::Normal, AppTheme::Muted, this);
     count_->setObjectName(QStringLiteral("batch-count"));
@@ -56,21 +56,21 @@ BatchDialog::BatchDialog(EditorPageCubit& editor, QWidget* parent) : QDialog(par
     column->addSpacing(6);
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("batch-files"));
-    list_->setAccessibleName(QStringLiteral("Images"));
+    list_->setAccessibleName(tr("Images"));
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list_->setFixedHeight(130);
     column->addWidget(list_);
     column->addSpacing(8);
     auto* fileButtons = new QHBoxLayout;
-    add_ = new QPushButton(QStringLiteral("Add images…"), this);
-    remove_ = new QPushButton(QStringLiteral("Remove"), this);
+    add_ = new QPushButton(tr("Add images…"), this);
+    remove_ = new QPushButton(tr("Remove"), this);
     fileButtons->addWidget(add_);
     fileButtons->addWidget(remove_);
     fileButtons->addStretch(1);
     column->addLayout(fileButtons);
     column->addSpacing(18);
 
-    column->addWidget(caption(QStringLiteral("Format"), this));
+    column->addWidget(caption(tr("Format"), this));
     column->addSpacing(6);
     auto* formats = new StudioSegments<ExportFormat>({{ExportFormat::Png, QStringLiteral("PNG")},
                                                       {ExportFormat::Jpeg, QStringLiteral("JPEG")},
@@ -80,14 +80,14 @@ BatchDialog::BatchDialog(EditorPageCubit& editor, QWidget* parent) : QDialog(par
     column->addWidget(formats);
     column->addSpacing(18);
 
-    column->addWidget(caption(QStringLiteral("Save to"), this));
+    column->addWidget(caption(tr("Save to"), this));
     column->addSpacing(6);
     auto* folderRow = new QHBoxLayout;
     folderLabel_ = AppTheme::label(QString(), 11, QFont::Normal, AppTheme::Muted, this);
     folderLabel_->setObjectName(QStringLiteral("batch-folder"));
     folderRow->addWidget(folderLabel_, 1);
-    chooseFolder_ = new QPushButton(QStringLiteral("Choose…"), this);
-    chooseFolder_->setAccessibleName(QStringLiteral("Choose folder"));
+    chooseFolder_ = new QPushButton(tr("Choose…"), this);
+    chooseFolder_->setAccessibleName(tr("Choose folder"));
     folderRow->addWidget(chooseFolder_);
     column->addLayout(folderRow);
     column->addSpacing(18);
@@ -104,7 +104,7 @@ BatchDialog::BatchDialog(EditorPageCubit& editor, QWidget* parent) : QDialog(par
     column->addWidget(status_);
     failures_ = new QListWidget(this);
     failures_->setObjectName(QStringLiteral("batch-failures"));
-    failures_->setAccessibleName(QStringLiteral("Images that failed"));
+    failures_->setAccessibleName(tr("Images that failed"));
     failures_->setFixedHeight(90);
     failures_->setWordWrap(true);
     failures_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -113,9 +113,9 @@ BatchDialog::BatchDialog(EditorPageCubit& editor, QWidget* parent) : QDialog(par
     column->addSpacing(18);
 
     auto* actions = new QHBoxLayout;
-    close_ = new QPushButton(QStringLiteral("Cancel"), this);
+    close_ = new QPushButton(tr("Cancel"), this);
     close_->setProperty("variant", QStringLiteral("text"));
-    start_ = new QPushButton(QStringLiteral("Start"), this);
+    start_ = new QPushButton(tr("Start"), this);
     start_->setProperty("variant", QStringLiteral("filled"));
     start_->setDefault(true);
     actions->addWidget(close_);
@@ -134,7 +134,7 @@ BatchDialog::BatchDialog(EditorPageCubit& editor, QWidget* parent) : QDialog(par
     connect(close_, &QPushButton::clicked, this, [this] { reject(); });
     connect(&watcher_, &QFutureWatcher<void>::progressValueChanged, this, [this](int done) {
         progress_->setValue(done);
-        status_->setText(QStringLiteral("%1 of %2 images…").arg(done).arg(progress_->maximum()));
+        status_->setText(tr("%1 of %n images…", "progress", progress_->maximum()).arg(done));
     });
     connect(&watcher_, &QFutureWatcher<void>::finished, this, [this] { finish(); });
 
@@ -181,7 +181,7 @@ void BatchDialog::refresh()
             item->setToolTip(path);
         }
     }
-    count_->setText(files_.size() == 1 ? QStringLiteral("1 image") : QStringLiteral("%1 images").arg(files_.size()));
+    count_->setText(files_.size() == 1 ? tr("1 image") : tr("%n images", "", int(files_.size())));
     folderLabel_->setText(fontMetrics().elidedText(QDir::toNativeSeparators(folder_), Qt::ElideMiddle, 300));
     folderLabel_->setToolTip(folder_);
     add_->setEnabled(idle);
@@ -193,12 +193,12 @@ void BatchDialog::refresh()
 
 void BatchDialog::chooseFiles()
 {
-    auto* dialog = new QFileDialog(this, QStringLiteral("Add images"));
+    auto* dialog = new QFileDialog(this, tr("Add images"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFileMode(QFileDialog::ExistingFiles);
     QStringList patterns;
     for (const QString& extension : FileKinds::imageExtensions()) patterns.append(QStringLiteral("*.") + extension);
-    dialog->setNameFilter(QStringLiteral("Images (%1)").arg(patterns.join(QLatin1Char(' '))));
+    dialog->setNameFilter(tr("Images (%1)").arg(patterns.join(QLatin1Char(' '))));
     dialog->setDirectory(DialogFolders::folder(DialogPlace::Import));
     connect(dialog, &QFileDialog::filesSelected, this, [this](const QStringList& chosen) {
         if (!chosen.isEmpty()) DialogFolders::remember(DialogPlace::Import, chosen.front());
@@ -209,7 +209,7 @@ void BatchDialog::chooseFiles()
 
 void BatchDialog::chooseFolder()
 {
-    auto* dialog = new QFileDialog(this, QStringLiteral("Save images to"));
+    auto* dialog = new QFileDialog(this, tr("Save images to"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFileMode(QFileDialog::Directory);
     dialog->setOption(QFileDialog::ShowDirsOnly);
@@ -228,15 +228,15 @@ void BatchDialog::start()
     if (running() || files_.isEmpty() || folder_.isEmpty()) return;
     const int existing = BatchExport::existingOutputs(files_, folder_, format_);
     if (existing == 0) return run(false);
-    auto* box = new QMessageBox(QMessageBox::Question, QStringLiteral("Replace files?"),
-                                existing == 1 ? QStringLiteral("1 image would replace a file in this folder.")
-                                              : QStringLiteral("%1 images would replace files in this folder.").arg(existing),
+    auto* box = new QMessageBox(QMessageBox::Question, tr("Replace files?"),
+                                existing == 1 ? tr("1 image would replace a file in this folder.")
+                                              : tr("%n images would replace files in this folder.", "", existing),
                                 QMessageBox::NoButton, this);
     box->setObjectName(QStringLiteral("batch-replace-question"));
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setInformativeText(QStringLiteral("Keep both gives the new images names of their own."));
-    QPushButton* keep = box->addButton(QStringLiteral("Keep both"), QMessageBox::AcceptRole);
-    QPushButton* replace = box->addButton(QStringLiteral("Replace"), QMessageBox::DestructiveRole);
+    box->setInformativeText(tr("Keep both gives the new images names of their own."));
+    QPushButton* keep = box->addButton(tr("Keep both"), QMessageBox::AcceptRole);
+    QPushButton* replace = box->addButton(tr("Replace"), QMessageBox::DestructiveRole);
     box->addButton(QMessageBox::Cancel);
     box->setDefaultButton(keep);
     connect(keep, &QPushButton::clicked, this, [this] { run(false); });
@@ -248,7 +248,7 @@ void BatchDialog::run(bool replace)
 {
     if (running()) return;
     if (!QDir().mkpath(folder_)) {
-        status_->setText(QStringLiteral("This folder cannot be made: choose another."));
+        status_->setText(tr("This folder cannot be made: choose another."));
         status_->show();
         return;
     }
@@ -261,12 +261,12 @@ void BatchDialog::run(bool replace)
     progress_->setRange(0, int(files_.size()));
     progress_->setValue(0);
     progress_->show();
-    status_->setText(QStringLiteral("0 of %1 images…").arg(files_.size()));
+    status_->setText(tr("0 of %n images…", "progress", int(files_.size())));
     status_->show();
     failures_->clear();
     failures_->hide();
     start_->hide();
-    close_->setText(QStringLiteral("Cancel"));
+    close_->setText(tr("Cancel"));
     watcher_.setFuture(batch_->future());
     refresh();
 }
@@ -278,7 +278,7 @@ void BatchDialog::reject()
         cancelled_ = true;
         batch_->cancel();
         close_->setEnabled(false);
-        status_->setText(QStringLiteral("Stopping…"));
+        status_->setText(tr("Stopping…"));
         return;
     }
     QDialog::reject();
@@ -303,19 +303,19 @@ void BatchDialog::finish()
     }
     const qsizetype total = files_.size();
     const QString where = QDir::toNativeSeparators(folder_);
-    QString text = cancelled_ ? QStringLiteral("Cancelled: %1 of %2 images written to %3.").arg(written).arg(total).arg(where)
-                              : QStringLiteral("%1 of %2 images written to %3.").arg(written).arg(total).arg(where);
+    QString text = cancelled_ ? tr("Cancelled: %1 of %n images written to %2.", "", int(total)).arg(QString::number(written), where)
+                              : tr("%1 of %n images written to %2.", "", int(total)).arg(QString::number(written), where);
     if (failures_->count() > 0) {
-        text += failures_->count() == 1 ? QStringLiteral(" 1 could not be composed:")
-                                        : QStringLiteral(" %1 could not be composed:").arg(failures_->count());
+        text += failures_->count() == 1 ? tr(" 1 could not be composed:")
+                                        : tr(" %n could not be composed:", "", failures_->count());
     }
     status_->setText(text);
     failures_->setVisible(failures_->count() > 0);
     progress_->setValue(int(total));
     progress_->hide();
-    close_->setText(QStringLiteral("Close"));
+    close_->setText(tr("Close"));
     close_->setEnabled(true);
-    start_->setText(QStringLiteral("Start again"));
+    start_->setText(tr("Start again"));
     start_->show();
     batch_.reset();
     refresh();

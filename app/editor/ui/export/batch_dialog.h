@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <QCoreApplication>
 
 class QLabel;
 class QListWidget;
@@ -24,6 +25,8 @@ class EditorPageCubit;
 // time, while the editor stays usable (the dialog is not modal). Failures are
 // listed by file at the end.
 class BatchDialog final : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(BatchDialog)
+
 public:
     static constexpr int kWidth = 480;
 

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QGridLayout>
 #include <QPainter>
+#include <QCoreApplication>
 
 namespace pexiltrove {
 namespace {
@@ -39,9 +40,16 @@ protected:
 
 QString AlignmentPad::cellName(int column, int row)
 {
-    static const char* const columns[] = {"left", "center", "right"};
-    static const char* const rows[] = {"top", "middle", "bottom"};
-    return QStringLiteral("Align %1 %2").arg(QLatin1String(columns[column]), QLatin1String(rows[row]));
+    // Whole phrases, so that a language can order the words its own way.
+    static const char* const names[3][3] = {
+        {QT_TRANSLATE_NOOP("AlignmentPad", "Align left top"), QT_TRANSLATE_NOOP("AlignmentPad", "Align left middle"),
+         QT_TRANSLATE_NOOP("AlignmentPad", "Align left bottom")},
+        {QT_TRANSLATE_NOOP("AlignmentPad", "Align center top"), QT_TRANSLATE_NOOP("AlignmentPad", "Align center middle"),
+         QT_TRANSLATE_NOOP("AlignmentPad", "Align center bottom")},
+        {QT_TRANSLATE_NOOP("AlignmentPad", "Align right top"), QT_TRANSLATE_NOOP("AlignmentPad", "Align right middle"),
+         QT_TRANSLATE_NOOP("AlignmentPad", "Align right bottom")},
+    };
+    return QCoreApplication::translate("AlignmentPad", names[column][row]);
 }
 
 AlignmentPad::AlignmentPad(std::function<void(double x, double y)> onPicked, QWidget* parent) : QWidget(parent)

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QCoreApplication>
 
 namespace pexiltrove {
 namespace {
@@ -15,15 +16,17 @@ namespace {
 // Padding, corner radius and shadow: fractions shown as percentages. The
 // shadow's details fold away under a disclosure, closed at first.
 class AppearanceSection final : public BoundSection {
+    Q_DECLARE_TR_FUNCTIONS(AppearanceSection)
+
 public:
     explicit AppearanceSection(const InspectorContext& context)
-        : BoundSection(context, new StudioSection(QStringLiteral("Appearance")))
+        : BoundSection(context, new StudioSection(tr("Appearance")))
     {
-        card_->add(adjust(QStringLiteral("Padding"), &EditorSettings::padding, percent()));
-        card_->add(adjust(QStringLiteral("Corner radius"), &EditorSettings::radius, percent(1)));
-        card_->add(adjust(QStringLiteral("Shadow"), &EditorSettings::shadow, percent()));
+        card_->add(adjust(tr("Padding"), &EditorSettings::padding, percent()));
+        card_->add(adjust(tr("Corner radius"), &EditorSettings::radius, percent(1)));
+        card_->add(adjust(tr("Shadow"), &EditorSettings::shadow, percent()));
 
-        auto* disclosure = new QPushButton(QStringLiteral("Shadow details"));
+        auto* disclosure = new QPushButton(tr("Shadow details"));
         disclosure->setObjectName(QStringLiteral("shadow-details"));
         disclosure->setCheckable(true);
         disclosure->setFlat(true);
@@ -36,14 +39,14 @@ public:
         auto* column = new QVBoxLayout(details);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(12);
-        column->addWidget(adjust(QStringLiteral("Softness"), &EditorSettings::shadowSoftness, percent()));
-        column->addWidget(adjust(QStringLiteral("Distance"), &EditorSettings::shadowDistance, percent(1)));
-        column->addWidget(adjust(QStringLiteral("Direction"), &EditorSettings::shadowAngle, {.suffix = QStringLiteral("°")}));
-        column->addWidget(colour(QStringLiteral("Shadow color"), &EditorSettings::shadowColor));
-        auto* follows = toggle(QStringLiteral("Shadow follows the image"), &EditorSettings::shadowFollowsImage);
-        auto* followsLabel = AppTheme::label(QStringLiteral("Follows the image"), 12, QFont::Medium, AppTheme::Ink);
+        column->addWidget(adjust(tr("Softness"), &EditorSettings::shadowSoftness, percent()));
+        column->addWidget(adjust(tr("Distance"), &EditorSettings::shadowDistance, percent(1)));
+        column->addWidget(adjust(tr("Direction"), &EditorSettings::shadowAngle, {.suffix = QStringLiteral("°")}));
+        column->addWidget(colour(tr("Shadow color"), &EditorSettings::shadowColor));
+        auto* follows = toggle(tr("Shadow follows the image"), &EditorSettings::shadowFollowsImage);
+        auto* followsLabel = AppTheme::label(tr("Follows the image"), 12, QFont::Medium, AppTheme::Ink);
         column->addWidget(row({followsLabel, follows}));
-        auto* followsNote = mutedNote(QStringLiteral("For cut-outs and logos: needs no window frame and a corner radius of 0."));
+        auto* followsNote = mutedNote(tr("For cut-outs and logos: needs no window frame and a corner radius of 0."));
         column->addWidget(followsNote);
         details->setVisible(false);
         card_->add(details);

@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QCoreApplication>
 
 namespace pexiltrove {
 namespace {
@@ -20,15 +21,17 @@ Kind kindOf(const EditorSettings& s)
 
 // Solid, gradient or transparent; two colours or one; the angle; reversing.
 class BackgroundSection final : public BoundSection {
+    Q_DECLARE_TR_FUNCTIONS(BackgroundSection)
+
 public:
     explicit BackgroundSection(const InspectorContext& context)
-        : BoundSection(context, new StudioSection(QStringLiteral("Background")))
+        : BoundSection(context, new StudioSection(tr("Background")))
     {
         // What lies behind: the colours below, a picture, or the image itself blurred.
         card_->add(segments<BackdropKind>(
-            {{BackdropKind::Colours, QStringLiteral("Colors")},
-             {BackdropKind::Picture, QStringLiteral("Picture")},
-             {BackdropKind::BlurredImage, QStringLiteral("Blurred")}},
+            {{BackdropKind::Colours, tr("Colors")},
+             {BackdropKind::Picture, tr("Picture")},
+             {BackdropKind::BlurredImage, tr("Blurred")}},
             [](const EditorSettings& s) { return BackdropKind(s.backdrop); },
             [this](const BackdropKind& kind) {
                 // A picture is asked for first; choosing one switches to it.
@@ -42,45 +45,45 @@ public:
         pictureLabel->setObjectName(QStringLiteral("picture-name"));
         pictureLabel->setWordWrap(false);
         auto* choose = new QPushButton(AppTheme::icon(QStringLiteral("image"), AppTheme::color(AppTheme::Ink)),
-                                       QStringLiteral("Choose picture…"));
+                                       tr("Choose picture…"));
         QObject::connect(choose, &QPushButton::clicked, choose, [this] {
             if (context_.choosePicture) context_.choosePicture();
         });
         QWidget* pictureRow = row({pictureLabel, choose});
         card_->add(pictureRow);
-        auto* pictureBlur = adjust(QStringLiteral("Blur"), &EditorSettings::pictureBlur, percent(1));
+        auto* pictureBlur = adjust(tr("Blur"), &EditorSettings::pictureBlur, percent(1));
         card_->add(pictureBlur);
-        auto* blur = adjust(QStringLiteral("Blur"), &EditorSettings::backdropBlur, percent(1));
+        auto* blur = adjust(tr("Blur"), &EditorSettings::backdropBlur, percent(1));
         card_->add(blur);
-        auto* dim = adjust(QStringLiteral("Dim"), &EditorSettings::backdropDim, percent());
+        auto* dim = adjust(tr("Dim"), &EditorSettings::backdropDim, percent());
         card_->add(dim);
 
         auto* kinds = segments<Kind>(
-            {{Kind::Gradient, QStringLiteral("Gradient")}, {Kind::Solid, QStringLiteral("Solid")}, {Kind::Transparent, QStringLiteral("Transparent")}},
+            {{Kind::Gradient, tr("Gradient")}, {Kind::Solid, tr("Solid")}, {Kind::Transparent, tr("Transparent")}},
             kindOf, [this](const Kind& kind) {
                 context_.change({.gradient = kind == Kind::Gradient, .transparent = kind == Kind::Transparent});
             });
         card_->add(kinds);
-        auto* transparencyNote = mutedNote(QStringLiteral("Export as PNG to preserve transparency."));
+        auto* transparencyNote = mutedNote(tr("Export as PNG to preserve transparency."));
         card_->add(transparencyNote);
 
-        auto* from = colour(QStringLiteral("From"), &EditorSettings::colorA);
-        auto* single = colour(QStringLiteral("Color"), &EditorSettings::colorA);
-        auto* to = colour(QStringLiteral("To"), &EditorSettings::colorB);
+        auto* from = colour(tr("From"), &EditorSettings::colorA);
+        auto* single = colour(tr("Color"), &EditorSettings::colorA);
+        auto* to = colour(tr("To"), &EditorSettings::colorB);
         QWidget* colourFields = row({from, single, to});
         card_->add(colourFields);
 
-        auto* angle = adjust(QStringLiteral("Angle"), &EditorSettings::angle, {.suffix = QStringLiteral("°")});
+        auto* angle = adjust(tr("Angle"), &EditorSettings::angle, {.suffix = QStringLiteral("°")});
         card_->add(angle);
         auto* reverse = new QPushButton(AppTheme::icon(QStringLiteral("swap_horiz"), AppTheme::color(AppTheme::Ink)),
-                                        QStringLiteral("Reverse gradient"));
+                                        tr("Reverse gradient"));
         QObject::connect(reverse, &QPushButton::clicked, reverse,
                          [this] { context_.change({.colorA = context_.built.colorB, .colorB = context_.built.colorA}); });
         card_->add(reverse);
         auto* fromImage = new QPushButton(AppTheme::icon(QStringLiteral("auto_awesome"), AppTheme::color(AppTheme::Ink)),
-                                          QStringLiteral("Colors from image"));
+                                          tr("Colors from image"));
         fromImage->setObjectName(QStringLiteral("colors-from-image"));
-        fromImage->setToolTip(QStringLiteral("A gradient of the picture's own colour, or its plain margin continued"));
+        fromImage->setToolTip(tr("A gradient of the picture's own colour, or its plain margin continued"));
         QObject::connect(fromImage, &QPushButton::clicked, fromImage, [this] {
             if (const ImageHandle image = context_.image ? context_.image() : nullptr) {
                 context_.sink.update(pickColours(*image).appliedTo(context_.built));

@@ -2,6 +2,7 @@
 #include "editor/ui/controls/studio_field.h"
 #include "editor/ui/controls/studio_section.h"
 #include "editor/ui/inspector/bound_section.h"
+#include <QCoreApplication>
 
 namespace pexiltrove {
 namespace {
@@ -9,14 +10,16 @@ namespace {
 // A border inside the card's outline: its width, and once it has one, its
 // colour and opacity.
 class BorderSection final : public BoundSection {
+    Q_DECLARE_TR_FUNCTIONS(BorderSection)
+
 public:
     explicit BorderSection(const InspectorContext& context)
-        : BoundSection(context, new StudioSection(QStringLiteral("Border")))
+        : BoundSection(context, new StudioSection(tr("Border")))
     {
-        card_->add(adjust(QStringLiteral("Border width"), &EditorSettings::borderWidth, percent(1)));
-        auto* colourField = colour(QStringLiteral("Border color"), &EditorSettings::borderColor);
+        card_->add(adjust(tr("Border width"), &EditorSettings::borderWidth, percent(1)));
+        auto* colourField = colour(tr("Border color"), &EditorSettings::borderColor);
         card_->add(colourField);
-        auto* opacity = adjust(QStringLiteral("Opacity"), &EditorSettings::borderOpacity, percent());
+        auto* opacity = adjust(tr("Opacity"), &EditorSettings::borderOpacity, percent());
         card_->add(opacity);
         onRefresh([colourField, opacity](const EditorSettings& s) {
             colourField->setVisible(s.borderWidth > 0);

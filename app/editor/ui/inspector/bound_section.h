@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/model/editor_settings.h"
+#include "editor/ui/number_text.h"
 #include "editor/ui/controls/studio_segments.h"
 #include "editor/ui/inspector/inspector_section.h"
 
@@ -40,7 +41,7 @@ protected:
     BoundSection(const InspectorContext& context, StudioSection* card);
 
     using Shown = ShownNumber;
-    static Shown percent(int decimals = 0) { return {.scale = 100, .decimals = decimals, .suffix = QStringLiteral("%")}; }
+    static Shown percent(int decimals = 0) { return {.scale = 100, .decimals = decimals, .suffix = percentSuffix()}; }
 
     StudioAdjust* adjust(const QString& label, double EditorSettings::*member, Shown shown = {});
     ColorField* colour(const QString& label, std::int64_t EditorSettings::*member);

@@ -3,13 +3,14 @@
 #include "theme/app_theme.h"
 
 #include <QPainter>
+#include <QCoreApplication>
 
 namespace pexiltrove {
 
 CanvasPresetTile::CanvasPresetTile(const CanvasPreset& preset, QWidget* parent) : SelectableButton(parent), preset_(preset)
 {
-    setText(QString::fromLatin1(preset.name));
-    setAccessibleName(QStringLiteral("%1 %2").arg(QLatin1String(preset.name), QLatin1String(preset.ratio)));
+    setText(QCoreApplication::translate("StylePresets", preset.name));
+    setAccessibleName(QStringLiteral("%1 %2").arg(text(), QLatin1String(preset.ratio)));
     setToolTip(QStringLiteral("%1 × %2").arg(preset.width).arg(preset.height));
     setMinimumHeight(74);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -47,7 +48,7 @@ void CanvasPresetTile::paintEvent(QPaintEvent*)
     painter.drawText(QRectF(0, 36, width(), 16), Qt::AlignCenter, QString::fromLatin1(preset_.ratio));
     painter.setFont(AppTheme::font(AppTheme::Type::Small));
     painter.setPen(AppTheme::color(AppTheme::Muted));
-    painter.drawText(QRectF(0, 52, width(), 14), Qt::AlignCenter, QString::fromLatin1(preset_.name));
+    painter.drawText(QRectF(0, 52, width(), 14), Qt::AlignCenter, text());
 }
 
 }  // namespace pexiltrove

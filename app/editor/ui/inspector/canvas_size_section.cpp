@@ -10,15 +10,18 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QCoreApplication>
 
 namespace pexiltrove {
 namespace {
 
 // The six sizes, the two typed sides, swapping them.
 class CanvasSizeSection final : public BoundSection {
+    Q_DECLARE_TR_FUNCTIONS(CanvasSizeSection)
+
 public:
     explicit CanvasSizeSection(const InspectorContext& context)
-        : BoundSection(context, new StudioSection(QStringLiteral("Canvas size"), QStringLiteral("A format for wherever you share.")))
+        : BoundSection(context, new StudioSection(tr("Canvas size"), tr("A format for wherever you share.")))
     {
         auto* tiles = new QWidget;
         auto* grid = new QGridLayout(tiles);
@@ -38,8 +41,8 @@ public:
         auto* row = new QHBoxLayout(sides);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(8);
-        auto* width = side(QStringLiteral("Width"), &EditorSettings::width);
-        auto* height = side(QStringLiteral("Height"), &EditorSettings::height);
+        auto* width = side(tr("Width"), &EditorSettings::width);
+        auto* height = side(tr("Height"), &EditorSettings::height);
         width->setObjectName(QStringLiteral("canvas-width"));
         height->setObjectName(QStringLiteral("canvas-height"));
         auto* times = mutedNote(QStringLiteral("×"));
@@ -51,12 +54,12 @@ public:
         card_->add(sides);
 
         auto* swap = new QPushButton(AppTheme::icon(QStringLiteral("swap_horiz"), AppTheme::color(AppTheme::Ink)),
-                                     QStringLiteral("Swap dimensions"));
+                                     tr("Swap dimensions"));
         QObject::connect(swap, &QPushButton::clicked, swap,
                          [this] { context_.change({.width = context_.built.height, .height = context_.built.width}); });
         card_->add(swap);
         const EditorSettingsField& range = fieldOf(&EditorSettings::width);
-        card_->add(mutedNote(QStringLiteral("Pixels · %1 to %2 per side").arg(range.min).arg(range.max)));
+        card_->add(mutedNote(tr("Pixels · %1 to %2 per side").arg(range.min).arg(range.max)));
     }
 };
 

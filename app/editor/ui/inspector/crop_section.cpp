@@ -4,6 +4,7 @@
 #include "theme/app_theme.h"
 
 #include <QPushButton>
+#include <QCoreApplication>
 
 namespace pexiltrove {
 namespace {
@@ -15,24 +16,26 @@ QPushButton* outlined(const QString& icon, const QString& text)
 
 // Quarter turns and the four crop edges (of the source, before turning).
 class CropSection final : public BoundSection {
+    Q_DECLARE_TR_FUNCTIONS(CropSection)
+
 public:
     explicit CropSection(const InspectorContext& context)
-        : BoundSection(context, new StudioSection(QStringLiteral("Crop & rotate"), QStringLiteral("Your original image is always preserved.")))
+        : BoundSection(context, new StudioSection(tr("Crop & rotate"), tr("Your original image is always preserved.")))
     {
-        auto* left = outlined(QStringLiteral("rotate_left"), QStringLiteral("90° left"));
-        auto* right = outlined(QStringLiteral("rotate_right"), QStringLiteral("90° right"));
+        auto* left = outlined(QStringLiteral("rotate_left"), tr("90° left"));
+        auto* right = outlined(QStringLiteral("rotate_right"), tr("90° right"));
         card_->add(row({left, right}));
         QObject::connect(left, &QPushButton::clicked, left,
                          [this] { context_.change({.rotation = (context_.built.rotation + 3) % 4}); });
         QObject::connect(right, &QPushButton::clicked, right,
                          [this] { context_.change({.rotation = (context_.built.rotation + 1) % 4}); });
 
-        card_->add(adjust(QStringLiteral("Left edge"), &EditorSettings::cropLeft, percent()));
-        card_->add(adjust(QStringLiteral("Right edge"), &EditorSettings::cropRight, percent()));
-        card_->add(adjust(QStringLiteral("Top edge"), &EditorSettings::cropTop, percent()));
-        card_->add(adjust(QStringLiteral("Bottom edge"), &EditorSettings::cropBottom, percent()));
+        card_->add(adjust(tr("Left edge"), &EditorSettings::cropLeft, percent()));
+        card_->add(adjust(tr("Right edge"), &EditorSettings::cropRight, percent()));
+        card_->add(adjust(tr("Top edge"), &EditorSettings::cropTop, percent()));
+        card_->add(adjust(tr("Bottom edge"), &EditorSettings::cropBottom, percent()));
 
-        auto* restore = new QPushButton(QStringLiteral("Restore original framing"));
+        auto* restore = new QPushButton(tr("Restore original framing"));
         QObject::connect(restore, &QPushButton::clicked, restore, [this] {
             context_.change({.cropLeft = 0.0, .cropTop = 0.0, .cropRight = 0.0, .cropBottom = 0.0, .rotation = 0});
         });

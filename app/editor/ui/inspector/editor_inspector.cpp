@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <QCoreApplication>
 
 namespace pexiltrove {
 namespace {
@@ -115,7 +116,7 @@ EditorInspector::EditorInspector(SettingsSink& sink, std::function<EditorSetting
     : QWidget(parent), sink_(sink), context_{.sink = sink, .current = std::move(current), .built = {}}
 {
     setObjectName(QStringLiteral("editor-inspector"));
-    setAccessibleName(QStringLiteral("Inspector"));
+    setAccessibleName(QCoreApplication::translate("EditorInspector", "Inspector"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

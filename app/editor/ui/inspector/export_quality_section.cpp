@@ -4,16 +4,19 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QCoreApplication>
 
 namespace pexiltrove {
 namespace {
 
 // No controls: what an export is.
 class ExportQualitySection final : public InspectorSection {
+    Q_DECLARE_TR_FUNCTIONS(ExportQualitySection)
+
 public:
     ExportQualitySection()
     {
-        card_ = new StudioSection(QStringLiteral("Export quality"));
+        card_ = new StudioSection(tr("Export quality"));
         auto* row = new QWidget;
         auto* layout = new QHBoxLayout(row);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -21,11 +24,11 @@ public:
         auto* icon = new QLabel;
         icon->setPixmap(AppTheme::icon(QStringLiteral("high_quality"), AppTheme::color(AppTheme::BrandBlue), 20).pixmap(20, 20));
         layout->addWidget(icon);
-        auto* line = new QLabel(QStringLiteral("Full resolution, every time"));
+        auto* line = new QLabel(tr("Full resolution, every time"));
         line->setFont(AppTheme::font(AppTheme::Type::ControlLabel));
         layout->addWidget(line, 1);
         card_->add(row);
-        card_->add(mutedNote(QStringLiteral("Exports use your chosen canvas size, regardless of preview zoom. "
+        card_->add(mutedNote(tr("Exports use your chosen canvas size, regardless of preview zoom. "
                                             "PNG preserves transparency. JPEG uses a white base.")));
     }
 

@@ -7,17 +7,20 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <QCoreApplication>
 
 namespace pexiltrove {
 namespace {
 
 // Fit or fill, and where the image sits.
 class ImageLayoutSection final : public BoundSection {
+    Q_DECLARE_TR_FUNCTIONS(ImageLayoutSection)
+
 public:
     explicit ImageLayoutSection(const InspectorContext& context)
-        : BoundSection(context, new StudioSection(QStringLiteral("Image layout")))
+        : BoundSection(context, new StudioSection(tr("Image layout")))
     {
-        card_->add(segments<bool>({{false, QStringLiteral("Fit image")}, {true, QStringLiteral("Fill frame")}}, &EditorSettings::fill));
+        card_->add(segments<bool>({{false, tr("Fit image")}, {true, tr("Fill frame")}}, &EditorSettings::fill));
         auto* description = mutedNote(QString());
         card_->add(description);
 
@@ -28,22 +31,22 @@ public:
         words->setSpacing(2);
         // The caption and its line together, centred beside the taller pad.
         words->addStretch(1);
-        auto* caption = new QLabel(QStringLiteral("Alignment"));
+        auto* caption = new QLabel(tr("Alignment"));
         caption->setFont(AppTheme::font(AppTheme::Type::ControlLabel));
         words->addWidget(caption);
-        words->addWidget(mutedNote(QStringLiteral("Place your image")));
+        words->addWidget(mutedNote(tr("Place your image")));
         words->addStretch(1);
         layout->addLayout(words, 1);
         auto* pad = new AlignmentPad([this](double x, double y) { context_.change({.alignX = x, .alignY = y}); });
         layout->addWidget(pad);
         card_->add(row);
 
-        card_->add(adjust(QStringLiteral("Horizontal"), &EditorSettings::alignX, {.scale = 100}));
-        card_->add(adjust(QStringLiteral("Vertical"), &EditorSettings::alignY, {.scale = 100}));
+        card_->add(adjust(tr("Horizontal"), &EditorSettings::alignX, {.scale = 100}));
+        card_->add(adjust(tr("Vertical"), &EditorSettings::alignY, {.scale = 100}));
 
         onRefresh([description, pad](const EditorSettings& s) {
-            description->setText(s.fill ? QStringLiteral("Fill the available space, cropping the edges.")
-                                        : QStringLiteral("Show the entire image inside your canvas."));
+            description->setText(s.fill ? tr("Fill the available space, cropping the edges.")
+                                        : tr("Show the entire image inside your canvas."));
             pad->setAlignment(s.alignX, s.alignY);
         });
     }

@@ -5,17 +5,20 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QCoreApplication>
 
 namespace pexiltrove {
 namespace {
 
 // The desktop-window bar: the switch, the live title, the note.
 class WindowFrameSection final : public BoundSection {
+    Q_DECLARE_TR_FUNCTIONS(WindowFrameSection)
+
 public:
     explicit WindowFrameSection(const InspectorContext& context) : BoundSection(context, nullptr)
     {
-        card_ = new StudioSection(QStringLiteral("Window frame"), {}, toggle(QStringLiteral("Window frame"), &EditorSettings::browserFrame));
-        auto* title = liveText(QStringLiteral("Frame title"), &EditorSettings::frameTitle);
+        card_ = new StudioSection(tr("Window frame"), {}, toggle(tr("Window frame"), &EditorSettings::browserFrame));
+        auto* title = liveText(tr("Frame title"), &EditorSettings::frameTitle);
         title->setObjectName(QStringLiteral("frame-title"));
         card_->add(title);
         auto* note = mutedNote(QString());
@@ -24,8 +27,8 @@ public:
             // Leaving the field ends its gesture before it goes away.
             if (!s.browserFrame && title->edit()->hasFocus()) title->edit()->clearFocus();
             title->setVisible(s.browserFrame);
-            note->setText(s.browserFrame ? QStringLiteral("Appears in the frame above your image.")
-                                         : QStringLiteral("Add a clean desktop window to your image."));
+            note->setText(s.browserFrame ? tr("Appears in the frame above your image.")
+                                         : tr("Add a clean desktop window to your image."));
         });
     }
 };

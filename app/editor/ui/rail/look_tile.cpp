@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QCoreApplication>
 
 namespace pexiltrove {
 namespace {
@@ -137,25 +138,25 @@ void LookTile::paintEvent(QPaintEvent*)
 }
 
 PresetTile::PresetTile(int preset, const ThumbnailCache& thumbnails, QWidget* parent)
-    : LookTile(ThumbnailCache::presetKey(preset), QString::fromLatin1(kColorPresets[std::size_t(preset)].name),
+    : LookTile(ThumbnailCache::presetKey(preset), QCoreApplication::translate("StylePresets", kColorPresets[std::size_t(preset)].name),
                QColor::fromRgba(QRgb(kColorPresets[std::size_t(preset)].colorA)),
                QColor::fromRgba(QRgb(kColorPresets[std::size_t(preset)].colorB)), thumbnails, parent),
       preset_(preset)
 {
-    setAccessibleName(text() + QStringLiteral(" background"));
+    setAccessibleName(QCoreApplication::translate("LookTile", "%1 background", "a colour preset's accessible name").arg(text()));
 }
 
 StyleTile::StyleTile(const QString& path, const QString& name, const ThumbnailCache& thumbnails, QWidget* parent)
     : LookTile(QStringLiteral("style:") + path, name, Qt::white, Qt::white, thumbnails, parent), path_(path)
 {
-    setAccessibleName(name + QStringLiteral(" style"));
+    setAccessibleName(QCoreApplication::translate("LookTile", "%1 style", "a saved style's accessible name").arg(name));
 }
 
 void StyleTile::setDamaged(const QString& problem)
 {
     problem_ = problem;
-    setToolTip(problem.isEmpty() ? QString() : QFileInfo(path_).fileName() + QStringLiteral(": ") + problem);
-    setAccessibleDescription(problem.isEmpty() ? QString() : QStringLiteral("Damaged: ") + problem);
+    setToolTip(problem.isEmpty() ? QString() : QCoreApplication::translate("LookTile", "%1: %2", "file name: problem").arg(QFileInfo(path_).fileName(), problem));
+    setAccessibleDescription(problem.isEmpty() ? QString() : QCoreApplication::translate("LookTile", "Damaged: %1").arg(problem));
     update();
 }
 
@@ -163,13 +164,13 @@ void StyleTile::setDefault(bool isDefault)
 {
     if (isDefault == default_) return;
     default_ = isDefault;
-    if (problem_.isEmpty()) setAccessibleDescription(isDefault ? QStringLiteral("Default for new images") : QString());
+    if (problem_.isEmpty()) setAccessibleDescription(isDefault ? QCoreApplication::translate("LookTile", "Default for new images") : QString());
     update();
 }
 
 QString StyleTile::badge() const
 {
-    return default_ ? QStringLiteral("Default") : QString();
+    return default_ ? QCoreApplication::translate("LookTile", "Default") : QString();
 }
 
 void StyleTile::contextMenuEvent(QContextMenuEvent* event)

@@ -76,9 +76,9 @@ PresetRail::PresetRail(SettingsSink& sink, EditorActions& actions, QWidget* pare
     header->setSpacing(8);
     const QColor blue = AppTheme::color(AppTheme::BrandBlue);
     header->addWidget(new BrandMark(19, blue, blue, this));
-    header->addWidget(AppTheme::label(QStringLiteral("Style library"), 13, QFont::DemiBold, AppTheme::Ink, this), 1);
+    header->addWidget(AppTheme::label(tr("Style library"), 13, QFont::DemiBold, AppTheme::Ink, this), 1);
     column->addLayout(header);
-    auto* subtitle = AppTheme::label(QStringLiteral("Find your finishing touch."), 11, QFont::Normal, AppTheme::Muted, this);
+    auto* subtitle = AppTheme::label(tr("Find your finishing touch."), 11, QFont::Normal, AppTheme::Muted, this);
     subtitle->setContentsMargins(kSidePadding, 4, kSidePadding, 10);
     column->addWidget(subtitle);
 
@@ -86,7 +86,7 @@ PresetRail::PresetRail(SettingsSink& sink, EditorActions& actions, QWidget* pare
     list_->setObjectName(QStringLiteral("preset-list"));
     // The tiles take the focus, not the list around them.
     list_->setFocusPolicy(Qt::NoFocus);
-    list_->setAccessibleName(QStringLiteral("Style library"));
+    list_->setAccessibleName(tr("Style library"));
     list_->setFrameShape(QFrame::NoFrame);
     list_->setWidgetResizable(true);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -103,22 +103,22 @@ PresetRail::PresetRail(SettingsSink& sink, EditorActions& actions, QWidget* pare
     group->setSpacing(8);
     auto* groupHeader = new QHBoxLayout;
     groupHeader->setSpacing(6);
-    groupHeader->addWidget(AppTheme::label(QStringLiteral("Your styles"), 12, QFont::DemiBold, AppTheme::Ink, stylesGroup_), 1);
+    groupHeader->addWidget(AppTheme::label(tr("Your styles"), 12, QFont::DemiBold, AppTheme::Ink, stylesGroup_), 1);
     saveStyle_ = new QPushButton(AppTheme::icon(QStringLiteral("add"), AppTheme::color(AppTheme::Ink), 14),
-                                 QStringLiteral("Save style…"), stylesGroup_);
+                                 tr("Save style…"), stylesGroup_);
     saveStyle_->setObjectName(QStringLiteral("save-style"));
-    saveStyle_->setToolTip(QStringLiteral("Save the current look as a style"));
+    saveStyle_->setToolTip(tr("Save the current look as a style"));
     connect(saveStyle_, &QPushButton::clicked, this, [this] { askToSaveStyle(); });
     groupHeader->addWidget(saveStyle_);
     group->addLayout(groupHeader);
-    stylesHint_ = AppTheme::label(QStringLiteral("Save a look to use it again on any image. Drop a style file here to add it."), 11,
+    stylesHint_ = AppTheme::label(tr("Save a look to use it again on any image. Drop a style file here to add it."), 11,
                                   QFont::Normal, AppTheme::Muted, stylesGroup_);
     stylesHint_->setWordWrap(true);
     group->addWidget(stylesHint_);
     styleGrid_ = new QWidget(stylesGroup_);
     tileGrid(styleGrid_);
     group->addWidget(styleGrid_);
-    presetsCaption_ = AppTheme::label(QStringLiteral("Presets"), 12, QFont::DemiBold, AppTheme::Ink, grid_);
+    presetsCaption_ = AppTheme::label(tr("Presets"), 12, QFont::DemiBold, AppTheme::Ink, grid_);
     presetsCaption_->setContentsMargins(0, 0, 0, 8);
     stylesGroup_->hide();
     presetsCaption_->hide();
@@ -155,7 +155,7 @@ PresetRail::PresetRail(SettingsSink& sink, EditorActions& actions, QWidget* pare
     auto* lock = new QLabel(this);
     lock->setPixmap(AppTheme::icon(QStringLiteral("lock"), AppTheme::color(AppTheme::Muted), 12).pixmap(12, 12));
     footer->addWidget(lock);
-    footer->addWidget(AppTheme::label(QStringLiteral("Private by design"), 10, QFont::Normal, AppTheme::Muted, this), 1);
+    footer->addWidget(AppTheme::label(tr("Private by design"), 10, QFont::Normal, AppTheme::Muted, this), 1);
     column->addLayout(footer);
 
     setAcceptDrops(true);
@@ -273,33 +273,33 @@ QMenu* PresetRail::styleMenu(StyleTile* tile)
     const bool readable = entry && entry->style;
     const QString name = tile->text();
     if (readable) {
-        menu_->addAction(QStringLiteral("Apply"), this, [this, path] { actions_.applyStyle(path); });
-        menu_->addAction(QStringLiteral("Rename…"), this, [this, path] { askToRename(path); });
-        menu_->addAction(QStringLiteral("Duplicate"), this, [this, path, name] {
-            actions_.changeStyles([path](StyleShelf& styles) { styles.duplicate(path); }, QStringLiteral("Style duplicated · ") + name);
+        menu_->addAction(tr("Apply"), this, [this, path] { actions_.applyStyle(path); });
+        menu_->addAction(tr("Rename…"), this, [this, path] { askToRename(path); });
+        menu_->addAction(tr("Duplicate"), this, [this, path, name] {
+            actions_.changeStyles([path](StyleShelf& styles) { styles.duplicate(path); }, tr("Style duplicated · %1").arg(name));
         });
-        menu_->addAction(QStringLiteral("Export…"), this, [this, path] { actions_.exportStyle(path); });
+        menu_->addAction(tr("Export…"), this, [this, path] { actions_.exportStyle(path); });
         menu_->addSeparator();
-        QAction* byDefault = menu_->addAction(QStringLiteral("Use as default for new images"));
+        QAction* byDefault = menu_->addAction(tr("Use as default for new images"));
         byDefault->setCheckable(true);
         byDefault->setChecked(tile->isDefault());
         connect(byDefault, &QAction::toggled, this, [this, path, name](bool on) {
             actions_.changeStyles([path, on](StyleShelf& styles) { styles.setDefault(on ? path : QString()); },
-                                  on ? QStringLiteral("New images start from “%1”").arg(name)
-                                     : QStringLiteral("New images keep the current look"));
+                                  on ? tr("New images start from “%1”").arg(name)
+                                     : tr("New images keep the current look"));
         });
     }
     const auto index = std::find(styleTiles_.begin(), styleTiles_.end(), tile) - styleTiles_.begin();
-    QAction* earlier = menu_->addAction(QStringLiteral("Move earlier"), this, [this, path, index] {
+    QAction* earlier = menu_->addAction(tr("Move earlier"), this, [this, path, index] {
         actions_.changeStyles([path, index](StyleShelf& styles) { styles.move(path, int(index) - 1); }, {});
     });
     earlier->setEnabled(index > 0);
-    QAction* later = menu_->addAction(QStringLiteral("Move later"), this, [this, path, index] {
+    QAction* later = menu_->addAction(tr("Move later"), this, [this, path, index] {
         actions_.changeStyles([path, index](StyleShelf& styles) { styles.move(path, int(index) + 1); }, {});
     });
     later->setEnabled(index + 1 < qsizetype(styleTiles_.size()));
     menu_->addSeparator();
-    menu_->addAction(QStringLiteral("Delete…"), this, [this, path] { askToDelete(path); });
+    menu_->addAction(tr("Delete…"), this, [this, path] { askToDelete(path); });
     return menu_;
 }
 
@@ -307,10 +307,10 @@ void PresetRail::askToSaveStyle()
 {
     auto* dialog = new QInputDialog(window());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowTitle(QStringLiteral("Save style"));
-    dialog->setLabelText(QStringLiteral("Name the style:"));
-    dialog->setOkButtonText(QStringLiteral("Save"));
-    dialog->setTextValue(QStringLiteral("Style %1").arg(styles_.entries.size() + 1));
+    dialog->setWindowTitle(tr("Save style"));
+    dialog->setLabelText(tr("Name the style:"));
+    dialog->setOkButtonText(tr("Save"));
+    dialog->setTextValue(tr("Style %1").arg(styles_.entries.size() + 1));
     connect(dialog, &QInputDialog::textValueSelected, this, [this](const QString& name) { actions_.saveStyle(name); });
     dialog->open();
 }
@@ -324,13 +324,13 @@ void PresetRail::askToRename(const QString& path)
     if (!entry || !entry->style) return;
     auto* dialog = new QInputDialog(window());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowTitle(QStringLiteral("Rename style"));
-    dialog->setLabelText(QStringLiteral("New name:"));
-    dialog->setOkButtonText(QStringLiteral("Rename"));
+    dialog->setWindowTitle(tr("Rename style"));
+    dialog->setLabelText(tr("New name:"));
+    dialog->setOkButtonText(tr("Rename"));
     dialog->setTextValue(entry->style->name);
     connect(dialog, &QInputDialog::textValueSelected, this, [this, path](const QString& name) {
         actions_.changeStyles([path, name](StyleShelf& styles) { styles.rename(path, name); },
-                              QStringLiteral("Style renamed · ") + name.trimmed());
+                              tr("Style renamed · %1").arg(name.trimmed()));
     });
     dialog->open();
 }
@@ -342,15 +342,15 @@ void PresetRail::askToDelete(const QString& path)
         if (e.path == path) entry = &e;
     }
     const QString name = entry && entry->style ? entry->style->name : QFileInfo(path).fileName();
-    auto* box = new QMessageBox(QMessageBox::Question, QStringLiteral("Delete style"),
-                                QStringLiteral("Delete the style “%1”?").arg(name), QMessageBox::NoButton, window());
+    auto* box = new QMessageBox(QMessageBox::Question, tr("Delete style"),
+                                tr("Delete the style “%1”?").arg(name), QMessageBox::NoButton, window());
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setInformativeText(QStringLiteral("Its file goes to the trash, where you can get it back."));
-    QPushButton* remove = box->addButton(QStringLiteral("Delete"), QMessageBox::DestructiveRole);
+    box->setInformativeText(tr("Its file goes to the trash, where you can get it back."));
+    QPushButton* remove = box->addButton(tr("Delete"), QMessageBox::DestructiveRole);
     box->addButton(QMessageBox::Cancel);
     box->setDefaultButton(QMessageBox::Cancel);
     connect(remove, &QPushButton::clicked, this, [this, path, name] {
-        actions_.changeStyles([path](StyleShelf& styles) { styles.remove(path); }, QStringLiteral("Style deleted · ") + name);
+        actions_.changeStyles([path](StyleShelf& styles) { styles.remove(path); }, tr("Style deleted · %1").arg(name));
     });
     box->open();
 }
@@ -402,8 +402,8 @@ void PresetRail::dropEvent(QDropEvent* event)
     if (paths.isEmpty()) return;
     actions_.changeStyles([paths](StyleShelf& styles) {
         for (const QString& path : paths) styles.importFile(path);
-    }, paths.size() == 1 ? QStringLiteral("Style added · ") + QFileInfo(paths.front()).fileName()
-                         : QStringLiteral("%1 styles added").arg(paths.size()));
+    }, paths.size() == 1 ? tr("Style added · %1").arg(QFileInfo(paths.front()).fileName())
+                         : tr("%n styles added", "", int(paths.size())));
     event->acceptProposedAction();
 }
 

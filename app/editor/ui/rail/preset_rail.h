@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <vector>
+#include <QCoreApplication>
 
 class QLabel;
 class QMenu;
@@ -30,6 +31,8 @@ std::optional<int> selectedPreset(const EditorSettings& settings);
 // The column of looks — the user's saved styles, when the editor has them,
 // above the fourteen ready-made ones — and, with an image, the source card.
 class PresetRail final : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(PresetRail)
+
 public:
     static constexpr int kWidth = 216;
 

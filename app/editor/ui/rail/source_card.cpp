@@ -45,7 +45,7 @@ SourceCard::SourceCard(std::function<void()> onReplace, QWidget* parent) : QFram
     auto* card = new QVBoxLayout(this);
     card->setContentsMargins(12, 10, 12, 12);
     card->setSpacing(8);
-    card->addWidget(AppTheme::label(QStringLiteral("SOURCE IMAGE"), 10, QFont::DemiBold, AppTheme::Muted, this, 1.1));
+    card->addWidget(AppTheme::label(tr("SOURCE IMAGE"), 10, QFont::DemiBold, AppTheme::Muted, this, 1.1));
     auto* row = new QHBoxLayout;
     row->setSpacing(9);
     thumbnail_ = new QLabel(this);
@@ -61,7 +61,7 @@ SourceCard::SourceCard(std::function<void()> onReplace, QWidget* parent) : QFram
     words->addWidget(size_);
     row->addLayout(words, 1);
     card->addLayout(row);
-    replace_ = new QPushButton(QStringLiteral("Replace image"), this);
+    replace_ = new QPushButton(tr("Replace image"), this);
     connect(replace_, &QPushButton::clicked, this, [onReplace = std::move(onReplace)] { onReplace(); });
     card->addWidget(replace_);
     hide();

@@ -5,6 +5,7 @@
 #include <QFrame>
 
 #include <functional>
+#include <QCoreApplication>
 
 class QLabel;
 class QPushButton;
@@ -14,6 +15,8 @@ namespace pexiltrove {
 // The rail's card of the image in use: a thumbnail, its name and pixel size,
 // and "Replace image". Shown only while there is an image.
 class SourceCard final : public QFrame {
+    Q_DECLARE_TR_FUNCTIONS(SourceCard)
+
 public:
     explicit SourceCard(std::function<void()> onReplace, QWidget* parent = nullptr);
 
