@@ -22,7 +22,10 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     column->addWidget(new BrandIcon(72, this), 0, Qt::AlignHCenter);
     column->addSpacing(4);
     QLabel* name = AppTheme::label(tr("Pexiltrove — Image Studio"), 16, QFont::DemiBold, AppTheme::Ink, this);
-    column->addWidget(name, 0, Qt::AlignHCenter);
+    // Longer in some languages: it wraps rather than being cut.
+    name->setWordWrap(true);
+    name->setAlignment(Qt::AlignCenter);
+    column->addWidget(name);
     QLabel* version = AppTheme::label(tr("Version %1").arg(QApplication::applicationVersion()), 12,
                                       QFont::Normal, AppTheme::Muted, this);
     version->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -6,27 +6,27 @@
     <message>
         <location filename="../host/about_dialog.cpp" line="+16"/>
         <source>About Pexiltrove</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Pexiltrove</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Pexiltrove — Image Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Pexiltrove — Bildstudio</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Images stay on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder bleiben auf diesem Gerät.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -34,47 +34,47 @@
     <message>
         <location filename="../app/editor/ui/inspector/alignment_pad.cpp" line="+45"/>
         <source>Align left top</source>
-        <translation type="unfinished"></translation>
+        <translation>Links oben ausrichten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Align left middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Links mittig ausrichten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Align left bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Links unten ausrichten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Align center top</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittig oben ausrichten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Align center middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentriert ausrichten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Align center bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittig unten ausrichten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Align right top</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts oben ausrichten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Align right middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts mittig ausrichten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Align right bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts unten ausrichten</translation>
     </message>
 </context>
 <context>
@@ -82,12 +82,12 @@
     <message>
         <location filename="../host/app_delegate.cpp" line="+26"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>About Pexiltrove</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Pexiltrove</translation>
     </message>
 </context>
 <context>
@@ -95,62 +95,62 @@
     <message>
         <location filename="../app/editor/ui/inspector/appearance_section.cpp" line="+23"/>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Erscheinungsbild</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Padding</source>
-        <translation type="unfinished"></translation>
+        <translation>Innenabstand</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Corner radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Eckenradius</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Shadow details</source>
-        <translation type="unfinished"></translation>
+        <translation>Schattendetails</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Softness</source>
-        <translation type="unfinished"></translation>
+        <translation>Weichheit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shadow color</source>
-        <translation type="unfinished"></translation>
+        <translation>Schattenfarbe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shadow follows the image</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten folgt dem Bild</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Follows the image</source>
-        <translation type="unfinished"></translation>
+        <translation>Folgt dem Bild</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>For cut-outs and logos: needs no window frame and a corner radius of 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für Freisteller und Logos: ohne Fensterrahmen und mit Eckenradius 0.</translation>
     </message>
 </context>
 <context>
@@ -158,93 +158,93 @@
     <message>
         <location filename="../app/editor/ui/inspector/background_section.cpp" line="+28"/>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blurred</source>
-        <translation type="unfinished"></translation>
+        <translation>Unscharf</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Choose picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto wählen …</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+2"/>
         <source>Blur</source>
-        <translation type="unfinished"></translation>
+        <translation>Unschärfe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Dim</source>
-        <translation type="unfinished"></translation>
+        <translation>Abdunkeln</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfarbig</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparent</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Export as PNG to preserve transparency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Als PNG exportieren, um die Transparenz zu erhalten.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Von</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Reverse gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf umkehren</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Colors from image</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben aus dem Bild</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A gradient of the picture&apos;s own colour, or its plain margin continued</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Verlauf aus der Farbe des Bildes oder sein schlichter Rand, fortgesetzt</translation>
     </message>
 </context>
 <context>
@@ -253,192 +253,192 @@
         <location filename="../app/editor/ui/export/batch_dialog.cpp" line="+36"/>
         <location line="+5"/>
         <source>Apply to images</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Bilder anwenden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Each image gets the current look, framed as a new image would be.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Bild erhält den aktuellen Look und wird wie ein neues Bild eingepasst.</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+9"/>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Add images…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder hinzufügen …</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Save to</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern in</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen …</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner wählen</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Images that failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gelungene Bilder</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+153"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="-151"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten</translation>
     </message>
     <message numerus="yes">
         <location line="+19"/>
         <source>%1 of %n images…</source>
         <comment>progress</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %n Bild …</numerusform>
+            <numerusform>%1 von %n Bildern …</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+47"/>
         <source>%n images</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Bild</numerusform>
+            <numerusform>%n Bilder</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+49"/>
         <source>%n images would replace files in this folder.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Bild würde eine Datei in diesem Ordner ersetzen.</numerusform>
+            <numerusform>%n Bilder würden Dateien in diesem Ordner ersetzen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+31"/>
         <source>0 of %n images…</source>
         <comment>progress</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>0 von %n Bild …</numerusform>
+            <numerusform>0 von %n Bildern …</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+42"/>
         <source>Cancelled: %1 of %n images written to %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Abgebrochen: %1 von %n Bild nach %2 geschrieben.</numerusform>
+            <numerusform>Abgebrochen: %1 von %n Bildern nach %2 geschrieben.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%1 of %n images written to %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %n Bild nach %2 geschrieben.</numerusform>
+            <numerusform>%1 von %n Bildern nach %2 geschrieben.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source> %n could not be composed:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> %n konnte nicht gestaltet werden:</numerusform>
+            <numerusform> %n konnten nicht gestaltet werden:</numerusform>
         </translation>
     </message>
     <message>
         <location line="-126"/>
         <source>1 image</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Bild</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Add images</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder hinzufügen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Images (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder (%1)</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Save images to</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder speichern in</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Replace files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien ersetzen?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 image would replace a file in this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Bild würde eine Datei in diesem Ordner ersetzen.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Keep both gives the new images names of their own.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Beide behalten“ gibt den neuen Bildern eigene Namen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Keep both</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide behalten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>This folder cannot be made: choose another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Ordner kann nicht angelegt werden: Wähle einen anderen.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Stopping…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird angehalten …</translation>
     </message>
     <message>
         <location line="+28"/>
         <source> 1 could not be composed:</source>
-        <translation type="unfinished"></translation>
+        <translation> 1 konnte nicht gestaltet werden:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Start again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut starten</translation>
     </message>
 </context>
 <context>
@@ -446,22 +446,22 @@
     <message>
         <location filename="../app/editor/ui/inspector/border_section.cpp" line="+17"/>
         <source>Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Rand</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Border width</source>
-        <translation type="unfinished"></translation>
+        <translation>Randbreite</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Border color</source>
-        <translation type="unfinished"></translation>
+        <translation>Randfarbe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckkraft</translation>
     </message>
 </context>
 <context>
@@ -469,7 +469,7 @@
     <message>
         <location filename="../app/editor/ui/canvas/canvas_overlays.cpp" line="+39"/>
         <source>Working</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird bearbeitet</translation>
     </message>
 </context>
 <context>
@@ -477,32 +477,32 @@
     <message>
         <location filename="../app/editor/ui/inspector/canvas_size_section.cpp" line="+24"/>
         <source>Canvas size</source>
-        <translation type="unfinished"></translation>
+        <translation>Leinwandgröße</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>A format for wherever you share.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Format für jeden Ort, an dem du teilst.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Swap dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Maße tauschen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Pixels · %1 to %2 per side</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixel · %1 bis %2 je Seite</translation>
     </message>
 </context>
 <context>
@@ -510,7 +510,7 @@
     <message>
         <location filename="../app/editor/ui/canvas/canvas_stage.cpp" line="+59"/>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
 </context>
 <context>
@@ -518,17 +518,17 @@
     <message>
         <location filename="../app/editor/render/composition_export.cpp" line="+120"/>
         <source>Choose a scale of 1×, 2× or 3×.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle den Maßstab 1×, 2× oder 3×.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Choose a WebP quality from 1 to 100.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle eine WebP-Qualität von 1 bis 100.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>WebP images can be at most %1 pixels a side: choose a smaller scale, or PNG or JPEG.</source>
-        <translation type="unfinished"></translation>
+        <translation>WebP-Bilder haben höchstens %1 Pixel je Seite: Wähle einen kleineren Maßstab oder PNG bzw. JPEG.</translation>
     </message>
 </context>
 <context>
@@ -536,47 +536,47 @@
     <message>
         <location filename="../app/editor/ui/inspector/crop_section.cpp" line="+23"/>
         <source>Crop &amp; rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuschneiden &amp; drehen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Your original image is always preserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Originalbild bleibt immer erhalten.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>90° left</source>
-        <translation type="unfinished"></translation>
+        <translation>90° links</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>90° right</source>
-        <translation type="unfinished"></translation>
+        <translation>90° rechts</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Left edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Linker Rand</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechter Rand</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Top edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberer Rand</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bottom edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterer Rand</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Restore original framing</source>
-        <translation type="unfinished"></translation>
+        <translation>Originalausschnitt wiederherstellen</translation>
     </message>
 </context>
 <context>
@@ -584,28 +584,28 @@
     <message>
         <location filename="../app_media/desktop_media_composer.cpp" line="+26"/>
         <source>Pexiltrove project</source>
-        <translation type="unfinished"></translation>
+        <translation>Pexiltrove-Projekt</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Pexiltrove style</source>
-        <translation type="unfinished"></translation>
+        <translation>Pexiltrove-Stil</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>This style is damaged or has invalid settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Stil ist beschädigt oder hat ungültige Einstellungen.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>%1 image</source>
         <comment>PNG image, JPEG image, …</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1-Bild</translation>
     </message>
 </context>
 <context>
@@ -614,12 +614,12 @@
         <location filename="../app_media/desktop_window_controller.cpp" line="+13"/>
         <source>%1 — Pexiltrove</source>
         <comment>window title: document — app</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — Pexiltrove</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pexiltrove — Image Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Pexiltrove — Bildstudio</translation>
     </message>
 </context>
 <context>
@@ -627,7 +627,7 @@
     <message>
         <location filename="../app/editor/ui/canvas/canvas_overlays.h" line="+17"/>
         <source>Drop to replace your image</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablegen, um dein Bild zu ersetzen</translation>
     </message>
 </context>
 <context>
@@ -635,42 +635,42 @@
     <message>
         <location filename="../app/editor/ui/canvas/editor_canvas.cpp" line="+62"/>
         <source>Drag the finished picture to another app or a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehe das fertige Bild in eine andere App oder einen Ordner</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Drag out</source>
-        <translation type="unfinished"></translation>
+        <translation>Herausziehen</translation>
     </message>
     <message>
         <location line="+101"/>
         <source>CANVAS</source>
-        <translation type="unfinished"></translation>
+        <translation>LEINWAND</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>On your device. Always.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf deinem Gerät. Immer.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einpassen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Actual pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Originalpixel</translation>
     </message>
 </context>
 <context>
@@ -678,62 +678,62 @@
     <message>
         <location filename="../app/editor/ui/editor_commands.cpp" line="+41"/>
         <source>Import…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren …</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Open project…</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt öffnen …</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Import style…</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil importieren …</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Apply to images…</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Bilder anwenden …</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save project…</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt speichern …</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren …</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Paste image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild einfügen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open sample image</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispielbild öffnen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Take screenshot…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmfoto aufnehmen …</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset all styling</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestaltung zurücksetzen</translation>
     </message>
 </context>
 <context>
@@ -741,15 +741,30 @@
     <message>
         <location filename="../app/shell/editor_di.cpp" line="+27"/>
         <source>The open and save panels are not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dialoge zum Öffnen und Speichern sind nicht verfügbar.</translation>
     </message>
 </context>
 <context>
     <name>EditorInspector</name>
     <message>
-        <location filename="../app/editor/ui/inspector/editor_inspector.cpp" line="+119"/>
+        <location filename="../app/editor/ui/inspector/editor_inspector.cpp" line="+106"/>
+        <source>Style</source>
+        <translation>Stil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Canvas</source>
+        <translation>Leinwand</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Inspector</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
 </context>
 <context>
@@ -757,12 +772,12 @@
     <message>
         <location filename="../app/editor/ui/editor_page.cpp" line="+59"/>
         <source>Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>F6 moves between the toolbar, the style library, the preview, the inspector and the status bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>F6 wechselt zwischen Werkzeugleiste, Stilbibliothek, Vorschau, Einstellungen und Statusleiste.</translation>
     </message>
 </context>
 <context>
@@ -770,69 +785,69 @@
     <message>
         <location filename="../app/editor/state/editor_page_cubit.cpp" line="+46"/>
         <source>Autosave failed. Use Save project to keep a copy and check disk space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisches Speichern fehlgeschlagen. Sichere mit „Projekt speichern“ eine Kopie und prüfe den freien Speicherplatz.</translation>
     </message>
     <message>
         <location line="+267"/>
         <source>The backdrop picture could not be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Hintergrundfoto konnte nicht geöffnet werden: %1</translation>
     </message>
     <message>
         <location line="+102"/>
         <source>Copy an image to the clipboard first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiere zuerst ein Bild in die Zwischenablage.</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Backdrop · %1 · %2 × %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund · %1 · %2 × %3</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Full-resolution PNG copied to clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG in voller Auflösung in die Zwischenablage kopiert.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Full-resolution PNG copied to clipboard. No clipboard manager is running: it can be pasted while Pexiltrove stays open.</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG in voller Auflösung in die Zwischenablage kopiert. Es läuft keine Zwischenablageverwaltung: Einfügen ist möglich, solange Pexiltrove geöffnet bleibt.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Exported %1 × %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportiert %1 × %2 · %3</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Untitled</source>
         <comment>the file name offered for a new project</comment>
-        <translation type="unfinished"></translation>
+        <translation>Unbenannt</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Project saved · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt gespeichert · %1</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Style saved · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil gespeichert · %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+35"/>
         <source>Style added · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil hinzugefügt · %1</translation>
     </message>
     <message>
         <location line="-22"/>
         <source>Style exported · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil exportiert · %1</translation>
     </message>
     <message>
         <location filename="../app/editor/state/editor_page_state.h" line="+30"/>
         <source>Your next great image starts here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein nächstes großartiges Bild beginnt hier.</translation>
     </message>
 </context>
 <context>
@@ -841,22 +856,23 @@
         <location filename="../app/editor/ui/canvas/empty_canvas.cpp" line="+82"/>
         <source>Make every image
 worth sharing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mach jedes Bild
+zum Teilen schön.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Drop a screenshot or photo to get started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lege ein Bildschirmfoto oder Foto ab, um zu beginnen.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Choose an image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild wählen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Explore with a sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit einem Beispiel ausprobieren</translation>
     </message>
 </context>
 <context>
@@ -864,88 +880,88 @@ worth sharing.</source>
     <message>
         <location filename="../app/editor/ui/export/export_dialog.cpp" line="+117"/>
         <source>Export image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild exportieren</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Ready to share.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit zum Teilen.</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Your image, finished beautifully. Full resolution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Bild, schön vollendet. Volle Auflösung.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Drag the picture to another app or a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehe das Bild in eine andere App oder einen Ordner</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßstab</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>WebP quality</source>
-        <translation type="unfinished"></translation>
+        <translation>WebP-Qualität</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Copy PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG kopieren</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild speichern</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>%1 × %2 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 Pixel</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Lossless</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlustfrei</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Smaller file. High quality, with a white transparency base.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinere Datei. Hohe Qualität, Transparenz auf weißem Grund.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Lossless and smaller than PNG. Preserves transparent backgrounds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlustfrei und kleiner als PNG. Erhält transparente Hintergründe.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Smallest file for the web. Preserves transparent backgrounds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinste Datei fürs Web. Erhält transparente Hintergründe.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Lossless quality. Preserves transparent backgrounds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlustfreie Qualität. Erhält transparente Hintergründe.</translation>
     </message>
 </context>
 <context>
@@ -953,17 +969,17 @@ worth sharing.</source>
     <message>
         <location filename="../app/editor/ui/inspector/export_quality_section.cpp" line="+19"/>
         <source>Export quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportqualität</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Full resolution, every time</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer in voller Auflösung</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Exports use your chosen canvas size, regardless of preview zoom. PNG preserves transparency. JPEG uses a white base.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporte nutzen die gewählte Leinwandgröße, unabhängig vom Vorschau-Zoom. PNG erhält Transparenz. JPEG nutzt einen weißen Grund.</translation>
     </message>
 </context>
 <context>
@@ -971,87 +987,87 @@ worth sharing.</source>
     <message>
         <location filename="../app_core/format_error.cpp" line="+13"/>
         <source>Could not complete this action. Check the file format, folder access and disk space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Aktion konnte nicht abgeschlossen werden. Prüfe Dateiformat, Ordnerzugriff und Speicherplatz.</translation>
     </message>
     <message>
         <location filename="../app_core/io/file_errors.cpp" line="+21"/>
         <source>The file was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wurde nicht gefunden.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>The folder does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner existiert nicht.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This file cannot be read: permission denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei kann nicht gelesen werden: Zugriff verweigert.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This folder is read-only: choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Ordner ist schreibgeschützt: Wähle einen anderen Ordner.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This disk is read-only: choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Laufwerk ist schreibgeschützt: Wähle einen anderen Ordner.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A folder has this name: choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Ordner trägt diesen Namen: Wähle einen anderen Namen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A part of the path is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Teil des Pfads ist kein Ordner.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The path loops through symbolic links.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Pfad führt im Kreis durch symbolische Verknüpfungen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file name is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dateiname ist zu lang.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Your disk quota is used up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Speicherkontingent ist aufgebraucht.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The disk has no room for more files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Laufwerk ist kein Platz für weitere Dateien.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The disk is full: free some space and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Laufwerk ist voll: Gib Speicherplatz frei und versuche es erneut.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The disk could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Laufwerk konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>The disk could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf das Laufwerk konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <location filename="../app_core/io/file_errors.h" line="+20"/>
         <source>This is not a file that can be opened (a pipe, a device or a socket).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist keine Datei, die sich öffnen lässt (eine Pipe, ein Gerät oder ein Socket).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist ein Ordner, keine Datei.</translation>
     </message>
 </context>
 <context>
@@ -1059,7 +1075,7 @@ worth sharing.</source>
     <message>
         <location filename="../app_core/file_kinds.h" line="+32"/>
         <source>%1   ·   UP TO %2 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1   ·   BIS %2 MB</translation>
     </message>
 </context>
 <context>
@@ -1067,47 +1083,47 @@ worth sharing.</source>
     <message>
         <location filename="../app/editor/ui/inspector/image_layout_section.cpp" line="+21"/>
         <source>Image layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildanordnung</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fit image</source>
-        <translation type="unfinished"></translation>
+        <translation>Einpassen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Fill frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllen</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Place your image</source>
-        <translation type="unfinished"></translation>
+        <translation>Platziere dein Bild</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikal</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Fill the available space, cropping the edges.</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllt den verfügbaren Platz und beschneidet die Ränder.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show the entire image inside your canvas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt das ganze Bild auf deiner Leinwand.</translation>
     </message>
 </context>
 <context>
@@ -1115,32 +1131,32 @@ worth sharing.</source>
     <message>
         <location filename="../app_core/limits.h" line="+19"/>
         <source>Choose an image smaller than 32 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle ein Bild unter 32 MB.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clipboard image exceeds 32 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild in der Zwischenablage ist größer als 32 MB.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Choose an image up to 40 megapixels and 16,000 pixels per side.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle ein Bild mit höchstens 40 Megapixeln und 16.000 Pixeln je Seite.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Project exceeds 48 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Projekt ist größer als 48 MB.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei ist leer.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This kind of image cannot be opened: use a PNG, JPEG or WebP image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Bildart kann nicht geöffnet werden: Verwende ein PNG-, JPEG- oder WebP-Bild.</translation>
     </message>
 </context>
 <context>
@@ -1149,34 +1165,34 @@ worth sharing.</source>
         <location filename="../app/editor/ui/rail/look_tile.cpp" line="+146"/>
         <source>%1 background</source>
         <comment>a colour preset&apos;s accessible name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 style</source>
         <comment>a saved style&apos;s accessible name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stil %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1: %2</source>
         <comment>file name: problem</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Damaged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschädigt: %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Default for new images</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard für neue Bilder</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
 </context>
 <context>
@@ -1184,7 +1200,7 @@ worth sharing.</source>
     <message>
         <location filename="../host/main_window.cpp" line="+51"/>
         <source>Pexiltrove — Image Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Pexiltrove — Bildstudio</translation>
     </message>
 </context>
 <context>
@@ -1192,17 +1208,17 @@ worth sharing.</source>
     <message>
         <location filename="../app/shell/entry.cpp" line="+36"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>
@@ -1212,7 +1228,7 @@ worth sharing.</source>
         <source>%</source>
         <comment>percent sign</comment>
         <extracomment>Follows a number: &quot;12%&quot;. German writes &quot;12 %&quot; (a narrow no-break space before the sign).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&#x202f;%</translation>
     </message>
 </context>
 <context>
@@ -1220,35 +1236,35 @@ worth sharing.</source>
     <message>
         <location filename="../app/editor/ui/page_view_state.cpp" line="+14"/>
         <source>Untitled composition</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbenannte Komposition</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>transparent</source>
         <comment>background</comment>
-        <translation type="unfinished"></translation>
+        <translation>transparent</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>gradient</source>
         <comment>background</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>solid</source>
         <comment>background</comment>
-        <translation type="unfinished"></translation>
+        <translation>einfarbig</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 on a %2 × %3 canvas, %4 background, padding %5, corners %6, shadow %7</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 auf einer Leinwand von %2 × %3, Hintergrund %4, Innenabstand %5, Ecken %6, Schatten %7</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>, window frame titled %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, Fensterrahmen mit dem Titel %1</translation>
     </message>
 </context>
 <context>
@@ -1256,7 +1272,7 @@ worth sharing.</source>
     <message>
         <location filename="../app/editor/ui/palette_strip.cpp" line="+60"/>
         <source>PALETTES</source>
-        <translation type="unfinished"></translation>
+        <translation>PALETTEN</translation>
     </message>
 </context>
 <context>
@@ -1264,7 +1280,7 @@ worth sharing.</source>
     <message>
         <location filename="../app/shell/pexiltrove_bootstrap.cpp" line="+90"/>
         <source>Local storage is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der lokale Speicher ist nicht verfügbar.</translation>
     </message>
 </context>
 <context>
@@ -1273,175 +1289,175 @@ worth sharing.</source>
         <location filename="../app/editor/ui/rail/preset_rail.cpp" line="+79"/>
         <location line="+10"/>
         <source>Style library</source>
-        <translation type="unfinished"></translation>
+        <translation>Stilbibliothek</translation>
     </message>
     <message>
         <location line="-8"/>
         <source>Find your finishing touch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Finde den letzten Schliff.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Your styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Stile</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save style…</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil speichern …</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save the current look as a style</source>
-        <translation type="unfinished"></translation>
+        <translation>Den aktuellen Look als Stil speichern</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Save a look to use it again on any image. Drop a style file here to add it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichere einen Look, um ihn für jedes Bild wiederzuverwenden. Lege hier eine Stildatei ab, um sie hinzuzufügen.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlagen</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Private by design</source>
-        <translation type="unfinished"></translation>
+        <translation>Privat von Grund auf</translation>
     </message>
     <message>
         <location line="+118"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen …</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplizieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Style duplicated · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil dupliziert · %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren …</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Use as default for new images</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Standard für neue Bilder verwenden</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>New images start from “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Bilder beginnen mit „%1“</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New images keep the current look</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Bilder behalten den aktuellen Look</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Move earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach vorne</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Move later</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach hinten</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Delete…</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen …</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Save style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil speichern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Name the style:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Stils:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Style %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Rename style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil umbenennen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Name:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Style renamed · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil umbenannt · %1</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Style deleted · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil gelöscht · %1</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Style added · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil hinzugefügt · %1</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n styles added</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Stil hinzugefügt</numerusform>
+            <numerusform>%n Stile hinzugefügt</numerusform>
         </translation>
     </message>
     <message>
         <location line="-61"/>
         <source>Delete style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil löschen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete the style “%1”?</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Stil „%1“ löschen?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Its file goes to the trash, where you can get it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seine Datei kommt in den Papierkorb, aus dem du sie zurückholen kannst.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
@@ -1449,7 +1465,7 @@ worth sharing.</source>
     <message>
         <location filename="../app/theme/progress_ring.cpp" line="+19"/>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geladen</translation>
     </message>
 </context>
 <context>
@@ -1457,18 +1473,18 @@ worth sharing.</source>
     <message>
         <location filename="../app/editor/data/project_composer.h" line="+26"/>
         <source>Another Pexiltrove window is keeping the session: changes here are not saved automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Pexiltrove-Fenster führt die Sitzung: Änderungen hier werden nicht automatisch gespeichert.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The session folder is read-only: work will not be kept. Use Save project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Sitzungsordner ist schreibgeschützt: Die Arbeit wird nicht behalten. Nutze „Projekt speichern“.</translation>
     </message>
     <message>
         <location filename="../app/editor/data/project_composer.cpp" line="+43"/>
         <source>%1 The previous session was kept as %2.</source>
         <comment>%1: why the session could not be opened</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Die vorige Sitzung wurde als %2 aufbewahrt.</translation>
     </message>
 </context>
 <context>
@@ -1476,12 +1492,12 @@ worth sharing.</source>
     <message>
         <location filename="../app/editor/data/local_project_loader.cpp" line="+25"/>
         <source>Unsupported Pexiltrove project version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht unterstützte Version des Pexiltrove-Projekts.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This project is damaged or has invalid settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Projekt ist beschädigt oder hat ungültige Einstellungen.</translation>
     </message>
 </context>
 <context>
@@ -1489,37 +1505,37 @@ worth sharing.</source>
     <message>
         <location filename="../app_media/qt_file_dialogs.cpp" line="+38"/>
         <source>Import image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild importieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt speichern</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Open project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt öffnen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild speichern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose backdrop picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundfoto wählen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil exportieren</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Import style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil importieren</translation>
     </message>
 </context>
 <context>
@@ -1527,32 +1543,32 @@ worth sharing.</source>
     <message>
         <location filename="../app/shell/quit_guard.cpp" line="+24"/>
         <source>Quit Pexiltrove</source>
-        <translation type="unfinished"></translation>
+        <translation>Pexiltrove beenden</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Save project…</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt speichern …</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quit without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Speichern beenden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location filename="../app/shell/quit_guard.h" line="+32"/>
         <source>Your latest changes are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine letzten Änderungen sind nicht gespeichert.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The session could not keep them. Save them as a project, or quit without saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sitzung konnte sie nicht behalten. Speichere sie als Projekt oder beende ohne Speichern.</translation>
     </message>
 </context>
 <context>
@@ -1560,12 +1576,12 @@ worth sharing.</source>
     <message>
         <location filename="../app_media/screenshot_portal.h" line="+33"/>
         <source>No screenshot service answered: the desktop&apos;s screenshot portal (xdg-desktop-portal) is not running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Bildschirmfoto-Dienst hat geantwortet: Das Bildschirmfoto-Portal der Arbeitsumgebung (xdg-desktop-portal) läuft nicht.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The desktop could not take the screenshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Arbeitsumgebung konnte das Bildschirmfoto nicht aufnehmen.</translation>
     </message>
 </context>
 <context>
@@ -1573,12 +1589,12 @@ worth sharing.</source>
     <message>
         <location filename="../app/editor/ui/rail/source_card.cpp" line="+48"/>
         <source>SOURCE IMAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>QUELLBILD</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Replace image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild ersetzen</translation>
     </message>
 </context>
 <context>
@@ -1586,7 +1602,7 @@ worth sharing.</source>
     <message>
         <location filename="../startup_core/startup_cubit.h" line="+39"/>
         <source>Could not open local storage. Check available disk space and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der lokale Speicher konnte nicht geöffnet werden. Prüfe den freien Speicherplatz und versuche es erneut.</translation>
     </message>
 </context>
 <context>
@@ -1594,7 +1610,7 @@ worth sharing.</source>
     <message>
         <location filename="../app/shell/startup_screen.cpp" line="+28"/>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut versuchen</translation>
     </message>
 </context>
 <context>
@@ -1602,17 +1618,17 @@ worth sharing.</source>
     <message>
         <location filename="../app/editor/ui/status_bar.cpp" line="+45"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Images stay on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder bleiben auf diesem Gerät</translation>
     </message>
 </context>
 <context>
@@ -1620,12 +1636,12 @@ worth sharing.</source>
     <message>
         <location filename="../app/editor/ui/controls/studio_field.h" line="+64"/>
         <source>%1–%2 px</source>
-        <translation type="unfinished"></translation>
+        <translation>%1–%2 px</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Use 6 hex digits</source>
-        <translation type="unfinished"></translation>
+        <translation>6 Hex-Ziffern verwenden</translation>
     </message>
 </context>
 <context>
@@ -1633,13 +1649,13 @@ worth sharing.</source>
     <message>
         <location filename="../app/editor/data/style_codec.cpp" line="+20"/>
         <source>Unsupported Pexiltrove style version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht unterstützte Version des Pexiltrove-Stils.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../app/editor/data/style_library.cpp" line="+28"/>
         <source>This style is damaged or has invalid settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Stil ist beschädigt oder hat ungültige Einstellungen.</translation>
     </message>
 </context>
 <context>
@@ -1647,102 +1663,102 @@ worth sharing.</source>
     <message>
         <location filename="../app/editor/model/style_presets.h" line="+29"/>
         <source>Cobalt</source>
-        <translation type="unfinished"></translation>
+        <translation>Kobalt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ice</source>
-        <translation type="unfinished"></translation>
+        <translation>Eis</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Terracotta</source>
-        <translation type="unfinished"></translation>
+        <translation>Terrakotta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sand</source>
-        <translation type="unfinished"></translation>
+        <translation>Sand</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sage</source>
-        <translation type="unfinished"></translation>
+        <translation>Salbei</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lavender</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavendel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Glacier</source>
-        <translation type="unfinished"></translation>
+        <translation>Gletscher</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Midnight</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitternacht</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rose</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Linen</source>
-        <translation type="unfinished"></translation>
+        <translation>Leinen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Apricot</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprikose</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Olive</source>
-        <translation type="unfinished"></translation>
+        <translation>Olive</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dusk</source>
-        <translation type="unfinished"></translation>
+        <translation>Dämmerung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Graphite</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphit</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassisch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Wide</source>
-        <translation type="unfinished"></translation>
+        <translation>Breit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadrat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochformat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Story</source>
-        <translation type="unfinished"></translation>
+        <translation>Story</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Groß</translation>
     </message>
 </context>
 <context>
@@ -1750,23 +1766,23 @@ worth sharing.</source>
     <message>
         <location filename="../app/editor/state/style_shelf.cpp" line="+86"/>
         <source>A style needs a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Stil braucht einen Namen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A style name can be at most %1 characters long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Stilname darf höchstens %1 Zeichen lang sein.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 copy</source>
         <comment>the name of a duplicated style</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Kopie</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>The style could not be moved to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Stil konnte nicht in den Papierkorb verschoben werden.</translation>
     </message>
 </context>
 <context>
@@ -1774,28 +1790,28 @@ worth sharing.</source>
     <message>
         <location filename="../app/editor/ui/toolbar.cpp" line="+73"/>
         <source>Document title</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumenttitel</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>IMAGE STUDIO</source>
-        <translation type="unfinished"></translation>
+        <translation>BILDSTUDIO</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+1"/>
         <source>Image and project options</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild- und Projektoptionen</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Export image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild exportieren</translation>
     </message>
 </context>
 <context>
@@ -1803,22 +1819,22 @@ worth sharing.</source>
     <message>
         <location filename="../app/editor/ui/inspector/window_frame_section.cpp" line="+20"/>
         <source>Window frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Fensterrahmen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Frame title</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmentitel</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Appears in the frame above your image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erscheint im Rahmen über deinem Bild.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add a clean desktop window to your image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Setze dein Bild in ein schlichtes Desktop-Fenster.</translation>
     </message>
 </context>
 <context>
@@ -1826,32 +1842,32 @@ worth sharing.</source>
     <message>
         <location filename="../host/main.cpp" line="+41"/>
         <source>Pexiltrove — Image Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Pexiltrove — Bildstudio</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>An image, a .pexiltrove project or a style to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bild, ein .pexiltrove-Projekt oder ein Stil zum Öffnen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>[FILE...]</source>
-        <translation type="unfinished"></translation>
+        <translation>[DATEI …]</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Take a screenshot through the desktop&apos;s screenshot portal and open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bildschirmfoto über das Bildschirmfoto-Portal der Arbeitsumgebung aufnehmen und öffnen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Speak LANGUAGE (de, en, …; pseudo: longer test texts) instead of the system&apos;s. PEXILTROVE_LANG does the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>In SPRACHE statt der Systemsprache sprechen (de, en, …; pseudo: längere Testtexte). PEXILTROVE_LANG bewirkt dasselbe.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>LANGUAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>SPRACHE</translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,6 @@
 #include "shell/pexiltrove_app.h"
 #include "shell/startup_screen.h"
 
-#include <QLocale>
 #include <QStackedLayout>
 
 namespace pexiltrove {
@@ -37,7 +36,6 @@ PexiltroveBootstrap::PexiltroveBootstrap(EditorPlatform platform, std::function<
                                          QWidget* parent)
     : QWidget(parent), platform_(std::move(platform)), pageShown_(std::move(pageShown))
 {
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     stack_ = new QStackedLayout(this);
     screen_ = new StartupScreen([this] { retry(); }, this);
     stack_->addWidget(screen_);

@@ -44,6 +44,9 @@ void StartupScreen::showProgress()
 void StartupScreen::showFailure(const QString& message, AppTheme::Role role)
 {
     text_->setText(message);
+    // The column is laid out at its hint: room for every line a longer message wraps to.
+    const QMargins margins = failure_->layout()->contentsMargins();
+    text_->setMinimumHeight(text_->heightForWidth(failure_->width() - margins.left() - margins.right()));
     QPalette palette = text_->palette();
     palette.setColor(QPalette::WindowText, AppTheme::color(role));
     text_->setPalette(palette);

@@ -27,16 +27,37 @@ protected:
         QPainter painter(this);
         QFont font = this->font();
         font.setWeight(isChecked() ? QFont::DemiBold : QFont::Normal);
-        // In a narrow inspector a label steps down a size or two before it is cut.
+        // In a narrow inspector (or a language with longer words) a label steps
+        // down a size or two, then takes two lines, before it is cut.
         const int room = width() - 8;
+        bool fits = false;
         for (int pixels : {12, 11, 10}) {
             font.setPixelSize(pixels);
-            if (QFontMetrics(font).horizontalAdvance(text()) <= room) break;
+            if ((fits = QFontMetrics(font).horizontalAdvance(text()) <= room)) break;
         }
         painter.setFont(font);
         painter.setPen(AppTheme::color(isChecked() ? AppTheme::BrandBlue : AppTheme::Muted));
+        if (!fits) {
+            const QRect area = rect().adjusted(4, 0, -4, 0);
+            for (int wrap : {int(Qt::TextWordWrap), int(Qt::TextWrapAnywhere)}) {
+                const QRect needed = painter.fontMetrics().boundingRect(area, Qt::AlignCenter | wrap, text());
+                if (needed.width() <= area.width() && needed.height() <= area.height()) {
+                    painter.drawText(area, Qt::AlignCenter | wrap, text());
+                    setProperty("textCut", false);
+                    return paintFocus(painter);
+                }
+            }
+        }
         const QString shown = painter.fontMetrics().elidedText(text(), Qt::ElideRight, room);
+        // Layout checks look for text cut short against the designer's intent.
+        setProperty("textCut", shown != text());
         painter.drawText(rect(), Qt::AlignCenter, shown);
+        paintFocus(painter);
+    }
+
+private:
+    void paintFocus(QPainter& painter)
+    {
         if (hasFocus()) AppTheme::paintFocusRing(painter, QRectF(rect()).adjusted(1, 1, -1, -1), 7);
     }
 };

@@ -48,7 +48,10 @@ void CanvasPresetTile::paintEvent(QPaintEvent*)
     painter.drawText(QRectF(0, 36, width(), 16), Qt::AlignCenter, QString::fromLatin1(preset_.ratio));
     painter.setFont(AppTheme::font(AppTheme::Type::Small));
     painter.setPen(AppTheme::color(AppTheme::Muted));
-    painter.drawText(QRectF(0, 52, width(), 14), Qt::AlignCenter, text());
+    const QString name = painter.fontMetrics().elidedText(text(), Qt::ElideRight, width() - 4);
+    // Layout checks look for text cut short against the designer's intent.
+    setProperty("textCut", name != text());
+    painter.drawText(QRectF(0, 52, width(), 14), Qt::AlignCenter, name);
 }
 
 }  // namespace pexiltrove

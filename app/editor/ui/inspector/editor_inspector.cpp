@@ -45,16 +45,28 @@ protected:
         const QColor colour = open ? AppTheme::color(AppTheme::White) : AppTheme::color(AppTheme::Muted);
         QFont font = AppTheme::font(AppTheme::Type::Tab);
         if (open) font.setWeight(QFont::DemiBold);
-        painter.setFont(font);
-        const QFontMetrics metrics(font);
         constexpr int kIcon = 16;
         constexpr int kGap = 6;
-        const QString name = metrics.elidedText(text(), Qt::ElideRight, std::max(0, width() - kIcon - kGap - 12));
-        const int total = kIcon + kGap + metrics.horizontalAdvance(name);
+        constexpr int kPadding = 12;
+        // A longer name first drops the icon, then steps down a size or two, before it is cut.
+        const auto fits = [this](const QFont& f, int room) {
+            return QFontMetrics(f).elidedText(text(), Qt::ElideRight, room) == text();
+        };
+        const int iconRoom = fits(font, width() - kIcon - kGap - kPadding) ? kIcon + kGap : 0;
+        for (int pixels = QFontInfo(font).pixelSize() - 1; iconRoom == 0 && pixels >= 10 && !fits(font, width() - kPadding);
+             --pixels)
+            font.setPixelSize(pixels);
+        painter.setFont(font);
+        const QFontMetrics metrics(font);
+        const QString name = metrics.elidedText(text(), Qt::ElideRight, std::max(0, width() - iconRoom - kPadding));
+        // Layout checks look for text cut short against the designer's intent.
+        setProperty("textCut", name != text());
+        const int total = iconRoom + metrics.horizontalAdvance(name);
         const int left = (width() - total) / 2;
-        painter.drawPixmap(left, (height() - kIcon) / 2, AppTheme::icon(icon_, colour, kIcon).pixmap(kIcon, kIcon));
+        if (iconRoom > 0)
+            painter.drawPixmap(left, (height() - kIcon) / 2, AppTheme::icon(icon_, colour, kIcon).pixmap(kIcon, kIcon));
         painter.setPen(colour);
-        painter.drawText(QRect(left + kIcon + kGap, 0, width(), height()), Qt::AlignVCenter | Qt::AlignLeft, name);
+        painter.drawText(QRect(left + iconRoom, 0, width(), height()), Qt::AlignVCenter | Qt::AlignLeft, name);
     }
 
 private:
@@ -103,9 +115,9 @@ struct TabSpec {
 const std::vector<TabSpec>& tabTable()
 {
     static const std::vector<TabSpec> tabs{
-        {"Style", "tune", {makeBackgroundSection, makeAppearanceSection, makeBorderSection, makeWindowFrameSection}},
-        {"Image", "crop", {makeImageLayoutSection, makeCropSection}},
-        {"Canvas", "aspect_ratio", {makeCanvasSizeSection, makeExportQualitySection}},
+        {QT_TRANSLATE_NOOP("EditorInspector", "Style"), "tune", {makeBackgroundSection, makeAppearanceSection, makeBorderSection, makeWindowFrameSection}},
+        {QT_TRANSLATE_NOOP("EditorInspector", "Image"), "crop", {makeImageLayoutSection, makeCropSection}},
+        {QT_TRANSLATE_NOOP("EditorInspector", "Canvas"), "aspect_ratio", {makeCanvasSizeSection, makeExportQualitySection}},
     };
     return tabs;
 }
@@ -128,7 +140,7 @@ EditorInspector::EditorInspector(SettingsSink& sink, std::function<EditorSetting
     stack_ = new QStackedWidget(this);
     for (const TabSpec& spec : tabTable()) {
         const int index = int(tabs_.size());
-        auto* tab = new InspectorTab(QString::fromLatin1(spec.name), QString::fromLatin1(spec.icon), bar);
+        auto* tab = new InspectorTab(QCoreApplication::translate("EditorInspector", spec.name), QString::fromLatin1(spec.icon), bar);
         tabs->addWidget(tab, 1);
         connect(tab, &QAbstractButton::clicked, this, [this, index] { tapTab(index); });
         tabs_.push_back(tab);

@@ -101,15 +101,23 @@ PresetRail::PresetRail(SettingsSink& sink, EditorActions& actions, QWidget* pare
     auto* group = new QVBoxLayout(stylesGroup_);
     group->setContentsMargins(0, 0, 0, 14);
     group->setSpacing(8);
-    auto* groupHeader = new QHBoxLayout;
+    auto* groupHeader = new QBoxLayout(QBoxLayout::LeftToRight);
     groupHeader->setSpacing(6);
-    groupHeader->addWidget(AppTheme::label(tr("Your styles"), 12, QFont::DemiBold, AppTheme::Ink, stylesGroup_), 1);
+    QLabel* groupTitle = AppTheme::label(tr("Your styles"), 12, QFont::DemiBold, AppTheme::Ink, stylesGroup_);
+    groupHeader->addWidget(groupTitle, 1);
     saveStyle_ = new QPushButton(AppTheme::icon(QStringLiteral("add"), AppTheme::color(AppTheme::Ink), 14),
                                  tr("Save style…"), stylesGroup_);
     saveStyle_->setObjectName(QStringLiteral("save-style"));
     saveStyle_->setToolTip(tr("Save the current look as a style"));
     connect(saveStyle_, &QPushButton::clicked, this, [this] { askToSaveStyle(); });
     groupHeader->addWidget(saveStyle_);
+    // Where the two do not fit side by side (a language with longer words),
+    // the button goes under the title.
+    const int room = kWidth - 1 - 2 * kSidePadding - list_->verticalScrollBar()->sizeHint().width();
+    if (groupTitle->sizeHint().width() + groupHeader->spacing() + saveStyle_->sizeHint().width() > room) {
+        groupHeader->setDirection(QBoxLayout::TopToBottom);
+        groupHeader->setAlignment(saveStyle_, Qt::AlignLeading);
+    }
     group->addLayout(groupHeader);
     stylesHint_ = AppTheme::label(tr("Save a look to use it again on any image. Drop a style file here to add it."), 11,
                                   QFont::Normal, AppTheme::Muted, stylesGroup_);
