@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -23,9 +24,9 @@ QString languageOf(QString value)
     return value;
 }
 
-bool loadInto(QCoreApplication& application, const QString& file, const QString& folder)
+bool loadInto(QObject& owner, const QString& file, const QString& folder)
 {
-    auto* translator = new QTranslator(&application);
+    auto* translator = new QTranslator(&owner);
     if (!translator->load(file, folder)) {
         delete translator;
         return false;
@@ -63,19 +64,20 @@ QStringList availableTranslations()
     return out;
 }
 
-AppLanguage installLanguage(QCoreApplication& application, const QStringList& requested)
+AppLanguage installLanguage(QObject& owner, const QStringList& requested)
 {
     const QString qtTranslations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     for (const QString& wish : requested) {
         if (wish == kPseudo) {
-            QCoreApplication::installTranslator(new PseudoTranslator(&application));
+            QCoreApplication::installTranslator(new PseudoTranslator(&owner));
             return {.translation = kPseudo, .locale = QLocale(QLocale::English, QLocale::UnitedStates)};
         }
         // "de_AT" takes "de" when there is no "de_AT".
         const QLocale locale(wish);
         for (const QString& name : {wish, QLocale::languageToCode(locale.language())}) {
-            if (name.isEmpty() || !loadInto(application, QStringLiteral("pexiltrove_") + name, kTranslations)) continue;
-            loadInto(application, QStringLiteral("qtbase_") + name, qtTranslations);
+            const QString file = QStringLiteral("%1/pexiltrove_%2.qm").arg(kTranslations, name);
+            if (name.isEmpty() || !QFile::exists(file) || !loadInto(owner, file, {})) continue;
+            loadInto(owner, QStringLiteral("qtbase_") + name, qtTranslations);
             QLocale::setDefault(locale);
             return {.translation = name, .locale = locale};
         }

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-class QCoreApplication;
+class QObject;
 
 namespace pexiltrove {
 
@@ -26,10 +26,12 @@ struct AppLanguage {
 };
 
 // Loads the first of `requested` that the app has a translation for (with Qt's
-// own texts for the standard dialogs and buttons), installs it in `application`
-// and makes its locale the default; English (United States) when none has one.
-// "pseudo" installs the pseudo-translation that layout checks use.
-AppLanguage installLanguage(QCoreApplication& application, const QStringList& requested);
+// own texts for the standard dialogs and buttons), installs it for the whole
+// application and makes its locale the default; English (United States), or
+// the English asked for, when none has one. "pseudo" installs the
+// pseudo-translation that layout checks use. The translators belong to
+// `owner`: deleting it takes them out again.
+AppLanguage installLanguage(QObject& owner, const QStringList& requested);
 
 // The languages with a translation built in, besides English.
 [[nodiscard]] QStringList availableTranslations();
