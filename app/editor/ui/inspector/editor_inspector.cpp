@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QScrollArea>
+#include <QStyle>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -61,12 +62,14 @@ protected:
         const QString name = metrics.elidedText(text(), Qt::ElideRight, std::max(0, width() - iconRoom - kPadding));
         // Layout checks look for text cut short against the designer's intent.
         setProperty("textCut", name != text());
-        const int total = iconRoom + metrics.horizontalAdvance(name);
-        const int left = (width() - total) / 2;
-        if (iconRoom > 0)
-            painter.drawPixmap(left, (height() - kIcon) / 2, AppTheme::icon(icon_, colour, kIcon).pixmap(kIcon, kIcon));
+        const int textWidth = metrics.horizontalAdvance(name);
+        const int left = (width() - iconRoom - textWidth) / 2;
+        // Placed left to right, then mirrored for a right-to-left layout: the icon leads either way.
+        const QRect iconArea = QStyle::visualRect(layoutDirection(), rect(), QRect(left, (height() - kIcon) / 2, kIcon, kIcon));
+        const QRect textArea = QStyle::visualRect(layoutDirection(), rect(), QRect(left + iconRoom, 0, textWidth + 1, height()));
+        if (iconRoom > 0) painter.drawPixmap(iconArea.topLeft(), AppTheme::icon(icon_, colour, kIcon).pixmap(kIcon, kIcon));
         painter.setPen(colour);
-        painter.drawText(QRect(left + iconRoom, 0, width(), height()), Qt::AlignVCenter | Qt::AlignLeft, name);
+        painter.drawText(textArea, Qt::AlignCenter, name);
     }
 
 private:
