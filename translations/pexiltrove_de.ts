@@ -14,7 +14,7 @@
         <translation>Pexiltrove — Bildstudio</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
@@ -166,8 +166,9 @@
         <translation>Farben</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Picture</source>
+        <extracomment>Background kinds: colours, a chosen picture, or the image itself blurred.</extracomment>
         <translation>Foto</translation>
     </message>
     <message>
@@ -187,13 +188,15 @@
         <translation>Unschärfe</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Dim</source>
+        <extracomment>A slider: how much the blurred image behind the card is darkened.</extracomment>
         <translation>Abdunkeln</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Gradient</source>
+        <extracomment>Background fills: a gradient of two colours, one solid colour, or none.</extracomment>
         <translation>Verlauf</translation>
     </message>
     <message>
@@ -212,8 +215,9 @@
         <translation>Als PNG exportieren, um die Transparenz zu erhalten.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>From</source>
+        <extracomment>The gradient&apos;s first and second colour.</extracomment>
         <translation>Von</translation>
     </message>
     <message>
@@ -663,8 +667,9 @@
         <translation>Vergrößern</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Fit</source>
+        <extracomment>Zoom the preview so that the whole canvas fits.</extracomment>
         <translation>Einpassen</translation>
     </message>
     <message>
@@ -747,7 +752,7 @@
 <context>
     <name>EditorInspector</name>
     <message>
-        <location filename="../app/editor/ui/inspector/editor_inspector.cpp" line="+106"/>
+        <location filename="../app/editor/ui/inspector/editor_inspector.cpp" line="+121"/>
         <source>Style</source>
         <translation>Stil</translation>
     </message>
@@ -1190,8 +1195,9 @@ zum Teilen schön.</translation>
         <translation>Standard für neue Bilder</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Default</source>
+        <extracomment>A badge on the saved style that new images start from.</extracomment>
         <translation>Standard</translation>
     </message>
 </context>
@@ -1278,7 +1284,7 @@ zum Teilen schön.</translation>
 <context>
     <name>PexiltroveBootstrap</name>
     <message>
-        <location filename="../app/shell/pexiltrove_bootstrap.cpp" line="+90"/>
+        <location filename="../app/shell/pexiltrove_bootstrap.cpp" line="+88"/>
         <source>Local storage is unavailable.</source>
         <translation>Der lokale Speicher ist nicht verfügbar.</translation>
     </message>
@@ -1302,7 +1308,7 @@ zum Teilen schön.</translation>
         <translation>Deine Stile</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Save style…</source>
         <translation>Stil speichern …</translation>
     </message>
@@ -1312,7 +1318,7 @@ zum Teilen schön.</translation>
         <translation>Den aktuellen Look als Stil speichern</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+11"/>
         <source>Save a look to use it again on any image. Drop a style file here to add it.</source>
         <translation>Speichere einen Look, um ihn für jedes Bild wiederzuverwenden. Lege hier eine Stildatei ab, um sie hinzuzufügen.</translation>
     </message>
@@ -1327,8 +1333,9 @@ zum Teilen schön.</translation>
         <translation>Privat von Grund auf</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+119"/>
         <source>Apply</source>
+        <extracomment>In a saved style&apos;s menu: give the current image this style.</extracomment>
         <translation>Anwenden</translation>
     </message>
     <message>
@@ -1347,8 +1354,9 @@ zum Teilen schön.</translation>
         <translation>Stil dupliziert · %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Export…</source>
+        <extracomment>In a saved style&apos;s menu: save the style as a file to share.</extracomment>
         <translation>Exportieren …</translation>
     </message>
     <message>
@@ -1367,8 +1375,9 @@ zum Teilen schön.</translation>
         <translation>Neue Bilder behalten den aktuellen Look</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Move earlier</source>
+        <extracomment>In a saved style&apos;s menu: move it one place up the list.</extracomment>
         <translation>Nach vorne</translation>
     </message>
     <message>
@@ -1666,8 +1675,9 @@ zum Teilen schön.</translation>
         <translation>Kobalt</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Ice</source>
+        <extracomment>A colour preset: a pale icy blue.</extracomment>
         <translation>Eis</translation>
     </message>
     <message>
@@ -1681,8 +1691,9 @@ zum Teilen schön.</translation>
         <translation>Sand</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Sage</source>
+        <extracomment>A colour preset: the grey-green of the herb.</extracomment>
         <translation>Salbei</translation>
     </message>
     <message>
@@ -1701,8 +1712,9 @@ zum Teilen schön.</translation>
         <translation>Mitternacht</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Rose</source>
+        <extracomment>A colour preset: a soft pink.</extracomment>
         <translation>Rosé</translation>
     </message>
     <message>
@@ -1721,8 +1733,9 @@ zum Teilen schön.</translation>
         <translation>Olive</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Dusk</source>
+        <extracomment>A colour preset: the muted violet of evening.</extracomment>
         <translation>Dämmerung</translation>
     </message>
     <message>
@@ -1731,33 +1744,39 @@ zum Teilen schön.</translation>
         <translation>Graphit</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Classic</source>
+        <extracomment>A canvas size, 4:3.</extracomment>
         <translation>Klassisch</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Wide</source>
+        <extracomment>A canvas size, 16:9.</extracomment>
         <translation>Breit</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Square</source>
+        <extracomment>A canvas size, 1:1.</extracomment>
         <translation>Quadrat</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Portrait</source>
+        <extracomment>A canvas size, 4:5 upright.</extracomment>
         <translation>Hochformat</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Story</source>
+        <extracomment>A canvas size, 9:16: the tall format of social media stories.</extracomment>
         <translation>Story</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Large</source>
+        <extracomment>A canvas size, 4:3 at 2400 × 1800.</extracomment>
         <translation>Groß</translation>
     </message>
 </context>

@@ -217,6 +217,7 @@ QWidget* EditorCanvas::buildFooter()
     QPalette line = divider->palette();
     line.setColor(QPalette::Window, AppTheme::color(AppTheme::Hairline));
     divider->setPalette(line);
+    //: Zoom the preview so that the whole canvas fits.
     auto* fit = textButton(QCoreApplication::translate("EditorCanvas", "Fit"), zoomPill_);
     fit->setObjectName(QStringLiteral("zoom-fit"));
     auto* actual = textButton(numberText(100) + percentSuffix(), zoomPill_);

@@ -30,6 +30,7 @@ public:
         // What lies behind: the colours below, a picture, or the image itself blurred.
         card_->add(segments<BackdropKind>(
             {{BackdropKind::Colours, tr("Colors")},
+             //: Background kinds: colours, a chosen picture, or the image itself blurred.
              {BackdropKind::Picture, tr("Picture")},
              {BackdropKind::BlurredImage, tr("Blurred")}},
             [](const EditorSettings& s) { return BackdropKind(s.backdrop); },
@@ -55,10 +56,12 @@ public:
         card_->add(pictureBlur);
         auto* blur = adjust(tr("Blur"), &EditorSettings::backdropBlur, percent(1));
         card_->add(blur);
+        //: A slider: how much the blurred image behind the card is darkened.
         auto* dim = adjust(tr("Dim"), &EditorSettings::backdropDim, percent());
         card_->add(dim);
 
         auto* kinds = segments<Kind>(
+            //: Background fills: a gradient of two colours, one solid colour, or none.
             {{Kind::Gradient, tr("Gradient")}, {Kind::Solid, tr("Solid")}, {Kind::Transparent, tr("Transparent")}},
             kindOf, [this](const Kind& kind) {
                 context_.change({.gradient = kind == Kind::Gradient, .transparent = kind == Kind::Transparent});
@@ -67,6 +70,7 @@ public:
         auto* transparencyNote = mutedNote(tr("Export as PNG to preserve transparency."));
         card_->add(transparencyNote);
 
+        //: The gradient's first and second colour.
         auto* from = colour(tr("From"), &EditorSettings::colorA);
         auto* single = colour(tr("Color"), &EditorSettings::colorA);
         auto* to = colour(tr("To"), &EditorSettings::colorB);

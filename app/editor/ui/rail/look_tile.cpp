@@ -170,6 +170,7 @@ void StyleTile::setDefault(bool isDefault)
 
 QString StyleTile::badge() const
 {
+    //: A badge on the saved style that new images start from.
     return default_ ? QCoreApplication::translate("LookTile", "Default") : QString();
 }
 

@@ -281,11 +281,13 @@ QMenu* PresetRail::styleMenu(StyleTile* tile)
     const bool readable = entry && entry->style;
     const QString name = tile->text();
     if (readable) {
+        //: In a saved style's menu: give the current image this style.
         menu_->addAction(tr("Apply"), this, [this, path] { actions_.applyStyle(path); });
         menu_->addAction(tr("Rename…"), this, [this, path] { askToRename(path); });
         menu_->addAction(tr("Duplicate"), this, [this, path, name] {
             actions_.changeStyles([path](StyleShelf& styles) { styles.duplicate(path); }, tr("Style duplicated · %1").arg(name));
         });
+        //: In a saved style's menu: save the style as a file to share.
         menu_->addAction(tr("Export…"), this, [this, path] { actions_.exportStyle(path); });
         menu_->addSeparator();
         QAction* byDefault = menu_->addAction(tr("Use as default for new images"));
@@ -298,6 +300,7 @@ QMenu* PresetRail::styleMenu(StyleTile* tile)
         });
     }
     const auto index = std::find(styleTiles_.begin(), styleTiles_.end(), tile) - styleTiles_.begin();
+    //: In a saved style's menu: move it one place up the list.
     QAction* earlier = menu_->addAction(tr("Move earlier"), this, [this, path, index] {
         actions_.changeStyles([path, index](StyleShelf& styles) { styles.move(path, int(index) - 1); }, {});
     });
