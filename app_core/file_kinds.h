@@ -2,9 +2,9 @@
 
 #include "app_core/limits.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
-#include <QCoreApplication>
 
 // The kinds of file the app reads and writes, named once.
 namespace pexiltrove::FileKinds {
@@ -29,7 +29,9 @@ inline QString imagesAccepted()
     for (const QString& extension : imageExtensions()) {
         if (extension != QStringLiteral("jpeg")) kinds.append(extension.toUpper());
     }
-    return QCoreApplication::translate("FileKinds", "%1   ·   UP TO %2 MB").arg(kinds.join(QStringLiteral(", "))).arg(limits::kMaxImageBytes >> 20);
+    return QCoreApplication::translate("FileKinds", "%1   ·   UP TO %2 MB")
+        .arg(kinds.join(QStringLiteral(", ")))
+        .arg(limits::kMaxImageBytes >> 20);
 }
 
 }  // namespace pexiltrove::FileKinds

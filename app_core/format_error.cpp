@@ -1,4 +1,5 @@
 #include "app_core/format_error.h"
+
 #include <QCoreApplication>
 
 namespace pexiltrove {
@@ -10,7 +11,8 @@ QString userMessage(const std::exception_ptr& failure)
     } catch (const FormatError& error) {
         return error.message();
     } catch (...) {
-        return QCoreApplication::translate("FileErrors", "Could not complete this action. Check the file format, folder access and disk space.");
+        return QCoreApplication::translate("FileErrors",
+                                           "Could not complete this action. Check the file format, folder access and disk space.");
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
-#include <QCoreApplication>
 
 // The sizes the editor accepts, and what it says when something is larger.
 namespace pexiltrove::limits {

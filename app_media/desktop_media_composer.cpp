@@ -9,8 +9,9 @@
 #include "app_core/limits.h"
 #include "app_core/file_kinds.h"
 
-#include <stdexcept>
 #include <QCoreApplication>
+
+#include <stdexcept>
 
 namespace pexiltrove {
 
@@ -23,12 +24,16 @@ namespace {
 
 FileTypeGroup projectFiles()
 {
-    return FileTypeGroup{.label = QCoreApplication::translate("DesktopMediaComposer", "Pexiltrove project"), .extensions = {FileKinds::projectExtension()}, .typeIdentifiers = {}};
+    return FileTypeGroup{.label = QCoreApplication::translate("DesktopMediaComposer", "Pexiltrove project"),
+                         .extensions = {FileKinds::projectExtension()},
+                         .typeIdentifiers = {}};
 }
 
 FileTypeGroup styleFiles()
 {
-    return FileTypeGroup{.label = QCoreApplication::translate("DesktopMediaComposer", "Pexiltrove style"), .extensions = {FileKinds::styleExtension()}, .typeIdentifiers = {}};
+    return FileTypeGroup{.label = QCoreApplication::translate("DesktopMediaComposer", "Pexiltrove style"),
+                         .extensions = {FileKinds::styleExtension()},
+                         .typeIdentifiers = {}};
 }
 
 // A style file is at most this big; the style's own check says so in its words.
@@ -112,7 +117,8 @@ QCoro::Task<std::optional<QString>> DesktopMediaComposer::saveBytes(QByteArray b
     const DialogPlace place = project ? DialogPlace::Project : style ? DialogPlace::Style : DialogPlace::Export;
     const FileTypeGroup files = project ? projectFiles()
                                 : style ? styleFiles()
-                                        : FileTypeGroup{.label = QCoreApplication::translate("DesktopMediaComposer", "%1 image", "PNG image, JPEG image, …").arg(extension.toUpper()),
+                                        : FileTypeGroup{.label = QCoreApplication::translate("DesktopMediaComposer", "%1 image", "PNG image, JPEG image, …")
+                                                                    .arg(extension.toUpper()),
                                                         .extensions = {extension},
                                                         .typeIdentifiers = {}};
     auto choosing = dialogs_->saveFile(place, {files}, safeFileName(suggestedName));

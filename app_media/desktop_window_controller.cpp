@@ -2,6 +2,7 @@
 
 #include "app_core/channels/channel_names.h"
 #include "app_core/io/file_io.h"
+
 #include <QCoreApplication>
 
 namespace pexiltrove {
@@ -10,7 +11,8 @@ QString DesktopWindowController::titleFor(const std::optional<QString>& name)
 {
     if (name) {
         const QString stem = withoutLastExtension(*name);
-        if (!stem.isEmpty()) return QCoreApplication::translate("DesktopWindowController", "%1 — Pexiltrove", "window title: document — app").arg(stem);
+        if (!stem.isEmpty())
+            return QCoreApplication::translate("DesktopWindowController", "%1 — Pexiltrove", "window title: document — app").arg(stem);
     }
     return QCoreApplication::translate("DesktopWindowController", "Pexiltrove — Image Studio");
 }

@@ -4,11 +4,11 @@
 #include "app_media/dialog_folders.h"
 #include "app_media/close_dialog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 
 #include <stdexcept>
-#include <QCoreApplication>
 
 namespace pexiltrove {
 
@@ -36,10 +36,12 @@ QString title(DialogPlace place, bool saving)
 {
     switch (place) {
     case DialogPlace::Import: return QCoreApplication::translate("QtFileDialogs", "Import image");
-    case DialogPlace::Project: return saving ? QCoreApplication::translate("QtFileDialogs", "Save project") : QCoreApplication::translate("QtFileDialogs", "Open project");
+    case DialogPlace::Project:
+        return saving ? QCoreApplication::translate("QtFileDialogs", "Save project") : QCoreApplication::translate("QtFileDialogs", "Open project");
     case DialogPlace::Export: return QCoreApplication::translate("QtFileDialogs", "Save image");
     case DialogPlace::Picture: return QCoreApplication::translate("QtFileDialogs", "Choose backdrop picture");
-    case DialogPlace::Style: return saving ? QCoreApplication::translate("QtFileDialogs", "Export style") : QCoreApplication::translate("QtFileDialogs", "Import style");
+    case DialogPlace::Style:
+        return saving ? QCoreApplication::translate("QtFileDialogs", "Export style") : QCoreApplication::translate("QtFileDialogs", "Import style");
     }
     return {};
 }

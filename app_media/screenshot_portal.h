@@ -1,12 +1,12 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QCoroTask>
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
 
 #include <optional>
-#include <QCoreApplication>
 
 namespace pexiltrove {
 
@@ -33,7 +33,10 @@ inline QString noPortalMessage()
     return QCoreApplication::translate(
         "ScreenshotPortal", "No screenshot service answered: the desktop's screenshot portal (xdg-desktop-portal) is not running.");
 }
-inline QString failedMessage() { return QCoreApplication::translate("ScreenshotPortal", "The desktop could not take the screenshot."); }
+inline QString failedMessage()
+{
+    return QCoreApplication::translate("ScreenshotPortal", "The desktop could not take the screenshot.");
+}
 
 // The path of the picture the desktop took; nothing when the user cancelled.
 // A FormatError (noPortalMessage(), failedMessage()) otherwise. `parentWindow` is the

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QDialog>
 #include <QCoreApplication>
+#include <QDialog>
 
 namespace pexiltrove {
 

@@ -6,9 +6,9 @@
 #include "theme/brand_mark.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QCoreApplication>
 
 namespace pexiltrove {
 

@@ -3,10 +3,10 @@
 #include "app_core/channels/method_channel.h"
 #include "app_media/plugin_registry.h"
 
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <functional>
 #include <optional>
-#include <QCoreApplication>
 
 namespace pexiltrove {
 

@@ -3,13 +3,13 @@
 #include "app_core/state_holder.h"
 #include "startup_core/startup_module.h"
 
+#include <QCoreApplication>
 #include <QCoroTask>
 #include <QString>
 
 #include <memory>
 #include <optional>
 #include <vector>
-#include <QCoreApplication>
 
 namespace pexiltrove {
 
@@ -36,7 +36,8 @@ public:
 
     static QString failureMessage()
     {
-        return QCoreApplication::translate("StartupCubit", "Could not open local storage. Check available disk space and try again.");
+        return QCoreApplication::translate("StartupCubit",
+                                           "Could not open local storage. Check available disk space and try again.");
     }
 
 private:

@@ -591,12 +591,12 @@
         <translation>Pexiltrove-Projekt</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Pexiltrove style</source>
         <translation>Pexiltrove-Stil</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
         <source>This style is damaged or has invalid settings.</source>
         <translation>Dieser Stil ist beschädigt oder hat ungültige Einstellungen.</translation>
     </message>
@@ -615,7 +615,7 @@
 <context>
     <name>DesktopWindowController</name>
     <message>
-        <location filename="../app_media/desktop_window_controller.cpp" line="+13"/>
+        <location filename="../app_media/desktop_window_controller.cpp" line="+14"/>
         <source>%1 — Pexiltrove</source>
         <comment>window title: document — app</comment>
         <translation>%1 — Pexiltrove</translation>
@@ -752,12 +752,12 @@
 <context>
     <name>EditorInspector</name>
     <message>
-        <location filename="../app/editor/ui/inspector/editor_inspector.cpp" line="+121"/>
+        <location filename="../app/editor/ui/inspector/editor_inspector.cpp" line="+122"/>
         <source>Style</source>
         <translation>Stil</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Image</source>
         <translation>Bild</translation>
     </message>
@@ -780,7 +780,7 @@
         <translation>Editor</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>F6 moves between the toolbar, the style library, the preview, the inspector and the status bar.</source>
         <translation>F6 wechselt zwischen Werkzeugleiste, Stilbibliothek, Vorschau, Einstellungen und Statusleiste.</translation>
     </message>
@@ -829,7 +829,7 @@
         <translation>Unbenannt</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Project saved · %1</source>
         <translation>Projekt gespeichert · %1</translation>
     </message>
@@ -1000,7 +1000,7 @@ zum Teilen schön.</translation>
         <translation>Die Datei wurde nicht gefunden.</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>The folder does not exist.</source>
         <translation>Der Ordner existiert nicht.</translation>
     </message>
@@ -1020,7 +1020,7 @@ zum Teilen schön.</translation>
         <translation>Dieses Laufwerk ist schreibgeschützt: Wähle einen anderen Ordner.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>A folder has this name: choose another name.</source>
         <translation>Ein Ordner trägt diesen Namen: Wähle einen anderen Namen.</translation>
     </message>
@@ -1060,17 +1060,17 @@ zum Teilen schön.</translation>
         <translation>Das Laufwerk konnte nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>The disk could not be written.</source>
         <translation>Auf das Laufwerk konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../app_core/io/file_errors.h" line="+20"/>
+        <location filename="../app_core/io/file_errors.h" line="+22"/>
         <source>This is not a file that can be opened (a pipe, a device or a socket).</source>
         <translation>Dies ist keine Datei, die sich öffnen lässt (eine Pipe, ein Gerät oder ein Socket).</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>This is a folder, not a file.</source>
         <translation>Dies ist ein Ordner, keine Datei.</translation>
     </message>
@@ -1179,7 +1179,7 @@ zum Teilen schön.</translation>
         <translation>Stil %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>%1: %2</source>
         <comment>file name: problem</comment>
         <translation>%1: %2</translation>
@@ -1190,7 +1190,7 @@ zum Teilen schön.</translation>
         <translation>Beschädigt: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Default for new images</source>
         <translation>Standard für neue Bilder</translation>
     </message>
@@ -1485,7 +1485,7 @@ zum Teilen schön.</translation>
         <translation>Ein anderes Pexiltrove-Fenster führt die Sitzung: Änderungen hier werden nicht automatisch gespeichert.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>The session folder is read-only: work will not be kept. Use Save project.</source>
         <translation>Der Sitzungsordner ist schreibgeschützt: Die Arbeit wird nicht behalten. Nutze „Projekt speichern“.</translation>
     </message>
@@ -1499,12 +1499,12 @@ zum Teilen schön.</translation>
 <context>
     <name>ProjectLoader</name>
     <message>
-        <location filename="../app/editor/data/local_project_loader.cpp" line="+25"/>
+        <location filename="../app/editor/data/local_project_loader.cpp" line="+27"/>
         <source>Unsupported Pexiltrove project version.</source>
         <translation>Nicht unterstützte Version des Pexiltrove-Projekts.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>This project is damaged or has invalid settings.</source>
         <translation>Dieses Projekt ist beschädigt oder hat ungültige Einstellungen.</translation>
     </message>
@@ -1517,7 +1517,7 @@ zum Teilen schön.</translation>
         <translation>Bild importieren</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Save project</source>
         <translation>Projekt speichern</translation>
     </message>
@@ -1537,7 +1537,7 @@ zum Teilen schön.</translation>
         <translation>Hintergrundfoto wählen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Export style</source>
         <translation>Stil exportieren</translation>
     </message>
@@ -1588,7 +1588,7 @@ zum Teilen schön.</translation>
         <translation>Kein Bildschirmfoto-Dienst hat geantwortet: Das Bildschirmfoto-Portal der Arbeitsumgebung (xdg-desktop-portal) läuft nicht.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The desktop could not take the screenshot.</source>
         <translation>Die Arbeitsumgebung konnte das Bildschirmfoto nicht aufnehmen.</translation>
     </message>
@@ -1656,13 +1656,13 @@ zum Teilen schön.</translation>
 <context>
     <name>StyleLibrary</name>
     <message>
-        <location filename="../app/editor/data/style_codec.cpp" line="+20"/>
+        <location filename="../app/editor/data/style_codec.cpp" line="+22"/>
         <source>Unsupported Pexiltrove style version.</source>
         <translation>Nicht unterstützte Version des Pexiltrove-Stils.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../app/editor/data/style_library.cpp" line="+28"/>
+        <location line="+4"/>
+        <location filename="../app/editor/data/style_library.cpp" line="+29"/>
         <source>This style is damaged or has invalid settings.</source>
         <translation>Dieser Stil ist beschädigt oder hat ungültige Einstellungen.</translation>
     </message>

@@ -6,6 +6,7 @@
 #include "editor/data/project_composer.h"
 #include "editor/state/editor_page_cubit.h"
 #include "editor/state/style_shelf.h"
+
 #include <QCoreApplication>
 
 namespace pexiltrove {

@@ -2,12 +2,12 @@
 
 #include "shell/editor_di.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
-#include <QCoreApplication>
 
 class QStackedLayout;
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QPointer>
 
 #include <functional>
-#include <QCoreApplication>
 
 class QMainWindow;
 class QSessionManager;

@@ -2,10 +2,10 @@
 
 #include "theme/app_theme.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <functional>
-#include <QCoreApplication>
 
 class QLabel;
 class QPushButton;

@@ -2,9 +2,9 @@
 
 #include "theme/app_theme.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QTimerEvent>
-#include <QCoreApplication>
 
 namespace pexiltrove {
 

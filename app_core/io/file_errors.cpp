@@ -2,6 +2,7 @@
 
 #include "app_core/format_error.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -9,7 +10,6 @@
 #include <cstring>
 #include <stdexcept>
 #include <sys/statvfs.h>
-#include <QCoreApplication>
 
 namespace pexiltrove {
 
@@ -18,7 +18,8 @@ QString fileErrorMessage(int error, FileAccess access, const QString& folder)
     const bool reading = access == FileAccess::Read;
     switch (error) {
     case ENOENT:
-        return reading ? QCoreApplication::translate("FileErrors", "The file was not found.") : QCoreApplication::translate("FileErrors", "The folder does not exist.");
+        return reading ? QCoreApplication::translate("FileErrors", "The file was not found.")
+                       : QCoreApplication::translate("FileErrors", "The folder does not exist.");
     case EACCES:
     case EPERM:
         return reading ? QCoreApplication::translate("FileErrors", "This file cannot be read: permission denied.")
@@ -26,7 +27,8 @@ QString fileErrorMessage(int error, FileAccess access, const QString& folder)
     case EROFS:
         return QCoreApplication::translate("FileErrors", "This disk is read-only: choose another folder.");
     case EISDIR:
-        return reading ? folderNotFileMessage() : QCoreApplication::translate("FileErrors", "A folder has this name: choose another name.");
+        return reading ? folderNotFileMessage()
+                       : QCoreApplication::translate("FileErrors", "A folder has this name: choose another name.");
     case ENOTDIR:
         return QCoreApplication::translate("FileErrors", "A part of the path is not a folder.");
     case ELOOP:
@@ -45,7 +47,8 @@ QString fileErrorMessage(int error, FileAccess access, const QString& folder)
         return QCoreApplication::translate("FileErrors", "The disk is full: free some space and try again.");
     }
     case EIO:
-        return reading ? QCoreApplication::translate("FileErrors", "The disk could not be read.") : QCoreApplication::translate("FileErrors", "The disk could not be written.");
+        return reading ? QCoreApplication::translate("FileErrors", "The disk could not be read.")
+                       : QCoreApplication::translate("FileErrors", "The disk could not be written.");
     default:
         return {};
     }

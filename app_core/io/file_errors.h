@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
 #include <QCoreApplication>
+#include <QString>
 
 // What the user is told when a file cannot be read or written, by cause.
 namespace pexiltrove {
@@ -17,7 +17,10 @@ QString fileErrorMessage(int error, FileAccess access, const QString& folder = {
 // message when there is one, else a plain error (shown with the generic message).
 [[noreturn]] void throwFileError(int error, FileAccess access, const QString& path, const char* what);
 
-inline QString notAFileMessage() { return QCoreApplication::translate("FileErrors", "This is not a file that can be opened (a pipe, a device or a socket)."); }
+inline QString notAFileMessage()
+{
+    return QCoreApplication::translate("FileErrors", "This is not a file that can be opened (a pipe, a device or a socket).");
+}
 inline QString folderNotFileMessage() { return QCoreApplication::translate("FileErrors", "This is a folder, not a file."); }
 
 }  // namespace pexiltrove

@@ -5,6 +5,8 @@
 #include "editor/data/strict_json.h"
 #include "editor/model/editor_settings_fields.h"
 
+#include <QCoreApplication>
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -15,15 +17,20 @@
 #include <string>
 #include <type_traits>
 #include <variant>
-#include <QCoreApplication>
 
 namespace pexiltrove::LocalProjectLoader {
 namespace {
 
 using Json = nlohmann::json;
 
-QString unsupportedMessage() { return QCoreApplication::translate("ProjectLoader", "Unsupported Pexiltrove project version."); }
-QString damagedMessage() { return QCoreApplication::translate("ProjectLoader", "This project is damaged or has invalid settings."); }
+QString unsupportedMessage()
+{
+    return QCoreApplication::translate("ProjectLoader", "Unsupported Pexiltrove project version.");
+}
+QString damagedMessage()
+{
+    return QCoreApplication::translate("ProjectLoader", "This project is damaged or has invalid settings.");
+}
 // Nothing in a project nests deeper than two; this keeps hostile input from
 // nesting millions of containers.
 constexpr int kMaxDepth = 32;

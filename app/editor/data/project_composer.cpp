@@ -5,9 +5,9 @@
 #include "app_core/async/on_worker.h"
 #include "editor/data/local_project_loader.h"
 
+#include <QCoreApplication>
 #include <QCoroFuture>
 #include <QPromise>
-#include <QCoreApplication>
 
 namespace pexiltrove {
 
@@ -40,7 +40,9 @@ QCoro::Task<std::optional<EditorProject>> ProjectComposer::restore()
     if (storage_->access() == SessionAccess::Writable) {
         auto keeping = storage_->keepAside();
         if (const std::optional<QString> kept = co_await keeping) {
-            throw FormatError(QCoreApplication::translate("ProjectComposer", "%1 The previous session was kept as %2.", "%1: why the session could not be opened").arg(*failure, *kept));
+            throw FormatError(QCoreApplication::translate("ProjectComposer", "%1 The previous session was kept as %2.",
+                                                          "%1: why the session could not be opened")
+                                  .arg(*failure, *kept));
         }
     }
     throw FormatError(*failure);

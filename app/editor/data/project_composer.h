@@ -3,9 +3,9 @@
 #include "editor/data/local_project_storage.h"
 #include "editor/model/project_repository.h"
 
+#include <QCoreApplication>
 #include <QFuture>
 #include <memory>
-#include <QCoreApplication>
 
 namespace pexiltrove {
 
@@ -23,11 +23,14 @@ public:
 
     static QString heldElsewhereMessage()
     {
-        return QCoreApplication::translate("ProjectComposer", "Another Pexiltrove window is keeping the session: changes here are not saved automatically.");
+        return QCoreApplication::translate(
+            "ProjectComposer",
+            "Another Pexiltrove window is keeping the session: changes here are not saved automatically.");
     }
     static QString readOnlyMessage()
     {
-        return QCoreApplication::translate("ProjectComposer", "The session folder is read-only: work will not be kept. Use Save project.");
+        return QCoreApplication::translate("ProjectComposer",
+                                           "The session folder is read-only: work will not be kept. Use Save project.");
     }
 
 private:

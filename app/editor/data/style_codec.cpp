@@ -4,21 +4,28 @@
 #include "editor/data/local_project_loader.h"
 #include "editor/model/editor_settings_fields.h"
 
+#include <QCoreApplication>
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <cstring>
 #include <type_traits>
 #include <variant>
-#include <QCoreApplication>
 
 namespace pexiltrove::StyleCodec {
 namespace {
 
 using Json = nlohmann::json;
 
-QString unsupportedMessage() { return QCoreApplication::translate("StyleLibrary", "Unsupported Pexiltrove style version."); }
-QString damagedMessage() { return QCoreApplication::translate("StyleLibrary", "This style is damaged or has invalid settings."); }
+QString unsupportedMessage()
+{
+    return QCoreApplication::translate("StyleLibrary", "Unsupported Pexiltrove style version.");
+}
+QString damagedMessage()
+{
+    return QCoreApplication::translate("StyleLibrary", "This style is damaged or has invalid settings.");
+}
 constexpr const char* kFormat = "pexiltrove-style";
 // The framing of one image: never part of a look.
 constexpr const char* kFramingKeys[] = {"cropLeft", "cropTop", "cropRight", "cropBottom", "rotation", "fill", "alignX", "alignY"};

@@ -4,6 +4,7 @@
 #include "app_core/format_error.h"
 #include "app_core/io/file_io.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <QCoreApplication>
 
 namespace pexiltrove::StyleLibrary {
 
@@ -25,7 +25,8 @@ QString folder()
 StyleCodec::EditorStyle readFile(const QString& path)
 {
     return StyleCodec::decode(
-        readFileLimited(path, StyleCodec::kMaxStyleBytes, QCoreApplication::translate("StyleLibrary", "This style is damaged or has invalid settings.")));
+        readFileLimited(path, StyleCodec::kMaxStyleBytes,
+                        QCoreApplication::translate("StyleLibrary", "This style is damaged or has invalid settings.")));
 }
 
 namespace {

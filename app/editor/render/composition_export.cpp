@@ -11,6 +11,7 @@
 #include "app_core/format_error.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageWriter>
 #include <QPainter>
 
@@ -19,7 +20,6 @@
 #include <mutex>
 #include <stdexcept>
 #include <thread>
-#include <QCoreApplication>
 
 namespace pexiltrove {
 
@@ -124,7 +124,8 @@ QString CompositionExport::refusal(const EditorSettings& settings, ExportFormat 
     }
     const qint64 side = std::max(settings.width, settings.height) * options.scale;
     if (format == ExportFormat::WebP && side > ExportOptions::kMaxWebPSide) {
-        return QCoreApplication::translate("CompositionExport", "WebP images can be at most %1 pixels a side: choose a smaller scale, or PNG or JPEG.")
+        return QCoreApplication::translate("CompositionExport",
+                                           "WebP images can be at most %1 pixels a side: choose a smaller scale, or PNG or JPEG.")
             .arg(ExportOptions::kMaxWebPSide);
     }
     return {};

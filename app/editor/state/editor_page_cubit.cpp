@@ -12,6 +12,7 @@
 #include "editor/render/sample_image.h"
 #include "editor/state/style_shelf.h"
 
+#include <QCoreApplication>
 #include <QCoroFuture>
 #include <QFileInfo>
 #include <QPromise>
@@ -21,7 +22,6 @@
 #include <unistd.h>
 
 #include <type_traits>
-#include <QCoreApplication>
 
 namespace pexiltrove {
 namespace {
@@ -43,7 +43,7 @@ QCoro::Task<> finished(QFuture<void> future)
 
 QString autosaveFailure()
 {
-    return QCoreApplication::translate("EditorPageCubit", "Autosave failed. Use Save project to keep a copy and check disk space.");
+    return EditorPageCubit::tr("Autosave failed. Use Save project to keep a copy and check disk space.");
 }
 
 // Ends a command whose holder closed while it waited; perform() publishes nothing for it.
@@ -310,7 +310,7 @@ QCoro::Task<> EditorPageCubit::load(ImageSource source, EditorSettings settings,
             } catch (...) {
                 // The work opens all the same; the colours stand in for the picture.
                 pictureFailure =
-                    QCoreApplication::translate("EditorPageCubit", "The backdrop picture could not be opened: %1").arg(userMessage(std::current_exception()));
+                    tr("The backdrop picture could not be opened: %1").arg(userMessage(std::current_exception()));
             }
         }
     }
@@ -412,7 +412,7 @@ QCoro::Task<> EditorPageCubit::paste()
     return perform([this]() -> QCoro::Task<> {
         auto pasting = whileOpen(media_->pasteImage());
         std::optional<ImageSource> pasted = co_await pasting;
-        if (!pasted) throw FormatError(QCoreApplication::translate("EditorPageCubit", "Copy an image to the clipboard first."));
+        if (!pasted) throw FormatError(tr("Copy an image to the clipboard first."));
         auto loading = load(std::move(*pasted), freshSourceSettings());
         co_await loading;
     });
@@ -458,7 +458,7 @@ QCoro::Task<> EditorPageCubit::choosePicture()
         if (!picked) co_return;
         auto decoding = whileOpen(ImageLoader::load(picked->bytes));
         ImageHandle picture = co_await decoding;
-        const QString message = QCoreApplication::translate("EditorPageCubit", "Backdrop · %1 · %2 × %3")
+        const QString message = tr("Backdrop · %1 · %2 × %3")
                                     .arg(picked->name, QString::number(picture->width()), QString::number(picture->height()));
         // The picture itself is not undone; the switch to it is one step.
         const EditorSettings next = state().settings.copyWith({.backdrop = std::int64_t(BackdropKind::Picture)});
@@ -501,15 +501,15 @@ QCoro::Task<> EditorPageCubit::exportImage(ExportTarget target, ExportOptions op
         if (target == ExportTarget::Copy) {
             auto copying = whileOpen(media_->copyImage(std::move(bytes)));
             const bool outlives = co_await copying;
-            publishWith({.message = outlives ? QCoreApplication::translate("EditorPageCubit", "Full-resolution PNG copied to clipboard.")
-                                             : QCoreApplication::translate("EditorPageCubit", "Full-resolution PNG copied to clipboard. No clipboard manager "
+            publishWith({.message = outlives ? tr("Full-resolution PNG copied to clipboard.")
+                                             : tr("Full-resolution PNG copied to clipboard. No clipboard manager "
                                                               "is running: it can be pasted while Pexiltrove stays open.")});
             co_return;
         }
         auto saving = whileOpen(media_->saveBytes(std::move(bytes), suggestedExportName(sourceName, format), extensionOf(format)));
         const std::optional<QString> path = co_await saving;
         if (!path) co_return;
-        publishWith({.message = QCoreApplication::translate("EditorPageCubit", "Exported %1 × %2 · %3")
+        publishWith({.message = tr("Exported %1 × %2 · %3")
                                     .arg(QString::number(settings.width * options.scale),
                                          QString::number(settings.height * options.scale), *path)});
     });
@@ -522,11 +522,12 @@ QCoro::Task<> EditorPageCubit::saveProject()
         if (!saved) co_return;
         auto encoding = whileOpen(onWorker([project = *saved] { return LocalProjectLoader::encode(project); }));
         QByteArray bytes = co_await encoding;
-        auto saving = whileOpen(media_->saveBytes(std::move(bytes), QCoreApplication::translate("EditorPageCubit", "Untitled", "the file name offered for a new project") + QLatin1Char('.') + FileKinds::projectExtension(), FileKinds::projectExtension()));
+        const QString name = tr("Untitled", "the file name offered for a new project") + QLatin1Char('.') + FileKinds::projectExtension();
+        auto saving = whileOpen(media_->saveBytes(std::move(bytes), name, FileKinds::projectExtension()));
         const std::optional<QString> path = co_await saving;
         if (!path) co_return;
         keptOnDisk_ = std::move(saved);
-        publishWith({.message = QCoreApplication::translate("EditorPageCubit", "Project saved · %1").arg(*path)});
+        publishWith({.message = tr("Project saved · %1").arg(*path)});
     });
 }
 
@@ -558,7 +559,7 @@ QCoro::Task<> EditorPageCubit::openFile(QString path)
 QCoro::Task<> EditorPageCubit::saveStyle(QString name)
 {
     return changeStyles([name, settings = state().settings](StyleShelf& styles) { styles.save(name, settings); },
-                        QCoreApplication::translate("EditorPageCubit", "Style saved · %1").arg(name.trimmed()));
+                        tr("Style saved · %1").arg(name.trimmed()));
 }
 
 QCoro::Task<> EditorPageCubit::importStyle()
@@ -570,7 +571,7 @@ QCoro::Task<> EditorPageCubit::importStyle()
         if (!file) co_return;
         const QString path = styles_->importBytes(file->bytes);
         const StyleLibrary::Entry* added = styles_->entry(path);
-        publishWith({.message = QCoreApplication::translate("EditorPageCubit", "Style added · %1").arg(added && added->style ? added->style->name : file->name)});
+        publishWith({.message = tr("Style added · %1").arg(added && added->style ? added->style->name : file->name)});
     });
 }
 
@@ -583,7 +584,7 @@ QCoro::Task<> EditorPageCubit::exportStyle(QString path)
         auto saving = whileOpen(media_->saveBytes(StyleCodec::encode(style), name, FileKinds::styleExtension()));
         const std::optional<QString> written = co_await saving;
         if (!written) co_return;
-        publishWith({.message = QCoreApplication::translate("EditorPageCubit", "Style exported · %1").arg(*written)});
+        publishWith({.message = tr("Style exported · %1").arg(*written)});
     });
 }
 
@@ -605,7 +606,7 @@ void EditorPageCubit::applyStyle(const QString& path)
 
 QString EditorPageCubit::styleAdded(const QString& path)
 {
-    return QCoreApplication::translate("EditorPageCubit", "Style added · %1").arg(QFileInfo(path).fileName());
+    return tr("Style added · %1").arg(QFileInfo(path).fileName());
 }
 
 QCoro::Task<> EditorPageCubit::loadProject(ImageSource file)

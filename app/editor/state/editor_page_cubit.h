@@ -8,6 +8,7 @@
 #include "editor/state/export_target.h"
 #include "editor/state/settings_sink.h"
 
+#include <QCoreApplication>
 #include <QCoroTask>
 #include <QFuture>
 #include <exception>
@@ -27,6 +28,8 @@ class StyleShelf;
 //
 // Whoever owns it awaits close() before destroying it.
 class EditorPageCubit final : public StateHolder<EditorPageState>, public SettingsSink {
+    Q_DECLARE_TR_FUNCTIONS(EditorPageCubit)
+
 public:
     static constexpr std::chrono::milliseconds kAutosaveDelay{400};
 

@@ -5,10 +5,10 @@
 #include "app_media/image_source.h"
 #include "editor/model/editor_settings.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <memory>
 #include <optional>
-#include <QCoreApplication>
 
 namespace pexiltrove {
 

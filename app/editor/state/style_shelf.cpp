@@ -2,6 +2,7 @@
 
 #include "app_core/format_error.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,6 @@
 #include <QUrl>
 
 #include <algorithm>
-#include <QCoreApplication>
 
 namespace pexiltrove {
 namespace {
@@ -83,9 +83,9 @@ std::optional<EditorSettings::Patch> StyleShelf::defaultStyle() const
 QString StyleShelf::checkedName(const QString& name)
 {
     const QString trimmed = name.trimmed();
-    if (trimmed.isEmpty()) throw FormatError(QCoreApplication::translate("StyleShelf", "A style needs a name."));
+    if (trimmed.isEmpty()) throw FormatError(tr("A style needs a name."));
     if (trimmed.size() > StyleCodec::kMaxNameUnits) {
-        throw FormatError(QCoreApplication::translate("StyleShelf", "A style name can be at most %1 characters long.").arg(StyleCodec::kMaxNameUnits));
+        throw FormatError(tr("A style name can be at most %1 characters long.").arg(StyleCodec::kMaxNameUnits));
     }
     return trimmed;
 }
@@ -96,7 +96,7 @@ QString StyleShelf::copyName(const QString& name) const
         return std::any_of(state().entries.begin(), state().entries.end(),
                            [&](const auto& e) { return e.style && e.style->name == candidate; });
     };
-    const QString base = QCoreApplication::translate("StyleShelf", "%1 copy", "the name of a duplicated style").arg(name.left(StyleCodec::kMaxNameUnits - 8));
+    const QString base = tr("%1 copy", "the name of a duplicated style").arg(name.left(StyleCodec::kMaxNameUnits - 8));
     QString candidate = base;
     for (int n = 2; taken(candidate); ++n) candidate = base + QLatin1Char(' ') + QString::number(n);
     return candidate;
@@ -146,7 +146,7 @@ void StyleShelf::rename(const QString& path, const QString& name)
 void StyleShelf::remove(const QString& path)
 {
     const QString fileName = QFileInfo(path).fileName();
-    if (!moveToHomeTrash(path)) throw FormatError(QCoreApplication::translate("StyleShelf", "The style could not be moved to the trash."));
+    if (!moveToHomeTrash(path)) throw FormatError(tr("The style could not be moved to the trash."));
     if (state().defaultFile == fileName) StyleLibrary::setDefaultStyle(folder_, {});
     refresh();
 }

@@ -3,6 +3,7 @@
 #include "app_core/state_holder.h"
 #include "editor/data/style_library.h"
 
+#include <QCoreApplication>
 #include <QFileSystemWatcher>
 #include <QString>
 #include <QTimer>
@@ -33,6 +34,8 @@ struct StyleShelfState {
 // this runs on the UI thread. Each change throws when it cannot be made;
 // a FormatError carries the message for the user.
 class StyleShelf final : public StateHolder<StyleShelfState> {
+    Q_DECLARE_TR_FUNCTIONS(StyleShelf)
+
 public:
     explicit StyleShelf(QString folder);
 

@@ -6,10 +6,10 @@
 #include "editor/ui/page_view_state.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QPointer>
 #include <QWidget>
-#include <QCoreApplication>
 
 namespace pexiltrove {
 
@@ -38,33 +38,33 @@ EditorCommands::EditorCommands(EditorPageCubit& editor, QWidget* page)
         return action;
     };
     EditorActions& actions = *actions_;
-    importImage = make(QCoreApplication::translate("EditorCommands", "Import…"), QStringLiteral("import"),
+    importImage = make(tr("Import…"), QStringLiteral("import"),
                        commandKeys(QKeySequence(Qt::CTRL | Qt::Key_O), QKeySequence::Open),
                        [&actions] { actions.importImage(); });
-    openProject = make(QCoreApplication::translate("EditorCommands", "Open project…"), QStringLiteral("open"),
+    openProject = make(tr("Open project…"), QStringLiteral("open"),
                        commandKeys(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)), [&actions] { actions.openProject(); });
-    importStyle = make(QCoreApplication::translate("EditorCommands", "Import style…"), QStringLiteral("import-style"), {}, [&actions] { actions.importStyle(); });
+    importStyle = make(tr("Import style…"), QStringLiteral("import-style"), {}, [&actions] { actions.importStyle(); });
     importStyle->setVisible(editor.styles() != nullptr);
-    batch = make(QCoreApplication::translate("EditorCommands", "Apply to images…"), QStringLiteral("batch"), {}, [this] { applyToImages({}); });
-    saveProject = make(QCoreApplication::translate("EditorCommands", "Save project…"), QStringLiteral("save"),
+    batch = make(tr("Apply to images…"), QStringLiteral("batch"), {}, [this] { applyToImages({}); });
+    saveProject = make(tr("Save project…"), QStringLiteral("save"),
                        commandKeys(QKeySequence(Qt::CTRL | Qt::Key_S), QKeySequence::Save),
                        [&actions] { actions.saveProject(); });
-    exportImage = make(QCoreApplication::translate("EditorCommands", "Export…"), QStringLiteral("export"), commandKeys(QKeySequence(Qt::CTRL | Qt::Key_E)),
+    exportImage = make(tr("Export…"), QStringLiteral("export"), commandKeys(QKeySequence(Qt::CTRL | Qt::Key_E)),
                        [&editor, page = QPointer<QWidget>(page)] {
                            if (!page) return;
                            auto showing = showExportDialog(page->window(), editor);
                            (void)showing;
                        });
-    undo = make(QCoreApplication::translate("EditorCommands", "Undo"), QStringLiteral("undo"),
+    undo = make(tr("Undo"), QStringLiteral("undo"),
                 commandKeys(QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence::Undo), [&editor] { editor.undo(); });
-    redo = make(QCoreApplication::translate("EditorCommands", "Redo"), QStringLiteral("redo"),
+    redo = make(tr("Redo"), QStringLiteral("redo"),
                 commandKeys(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence::Redo),
                 [&editor] { editor.redo(); });
-    paste = make(QCoreApplication::translate("EditorCommands", "Paste image"), QStringLiteral("paste"),
+    paste = make(tr("Paste image"), QStringLiteral("paste"),
                  commandKeys(QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence::Paste), [&actions] { actions.paste(); });
-    sample = make(QCoreApplication::translate("EditorCommands", "Open sample image"), QStringLiteral("sample"), {}, [&actions] { actions.sample(); });
-    screenshot = make(QCoreApplication::translate("EditorCommands", "Take screenshot…"), QStringLiteral("screenshot"), {}, [&actions] { actions.takeScreenshot(); });
-    reset = make(QCoreApplication::translate("EditorCommands", "Reset all styling"), QStringLiteral("reset"), {}, [&editor] { editor.reset(); });
+    sample = make(tr("Open sample image"), QStringLiteral("sample"), {}, [&actions] { actions.sample(); });
+    screenshot = make(tr("Take screenshot…"), QStringLiteral("screenshot"), {}, [&actions] { actions.takeScreenshot(); });
+    reset = make(tr("Reset all styling"), QStringLiteral("reset"), {}, [&editor] { editor.reset(); });
 
     for (QAction* action : {undo, redo, saveProject}) {
         action->setToolTip(shortcutTooltip(action->text().remove(QStringLiteral("…")), action->shortcut()));

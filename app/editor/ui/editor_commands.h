@@ -2,6 +2,7 @@
 
 #include "editor/state/editor_actions.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -28,6 +29,8 @@ QList<QKeySequence> commandKeys(QKeySequence primary, int standardKey = 0);
 // nothing while a command runs, undo and redo by the history, save and export
 // only with an image.
 class EditorCommands final {
+    Q_DECLARE_TR_FUNCTIONS(EditorCommands)
+
 public:
     // The shortcuts live on `page`, active anywhere in its window.
     EditorCommands(EditorPageCubit& editor, QWidget* page);

@@ -15,12 +15,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCoroTask>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
-#include <QCoreApplication>
 
 namespace pexiltrove {
 namespace {
@@ -56,8 +56,9 @@ EditorPage::EditorPage(EditorPageCubit& editor, DesktopWindowController windowCo
     useAccessibleRole<EditorPage, QAccessible::Pane>();
     // Holds the focus when no control does, so the window's keys work from the start.
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QCoreApplication::translate("EditorPage", "Editor"));
-    setAccessibleDescription(QCoreApplication::translate("EditorPage", "F6 moves between the toolbar, the style library, the preview, the inspector and the status bar."));
+    setAccessibleName(tr("Editor"));
+    setAccessibleDescription(
+        tr("F6 moves between the toolbar, the style library, the preview, the inspector and the status bar."));
     commands_ = std::make_unique<EditorCommands>(editor, this);
     EditorActions& actions = commands_->actions();
 

@@ -5,6 +5,7 @@
 #include "editor/state/editor_page_state.h"
 #include "editor/ui/page_view_state.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <memory>
@@ -26,6 +27,8 @@ class Toolbar;
 // editing state: it hands every state the editor publishes to its parts, and
 // keeps the window title on the current image's name.
 class EditorPage final : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(EditorPage)
+
 public:
     EditorPage(EditorPageCubit& editor, DesktopWindowController windowController, QWidget* parent = nullptr);
     ~EditorPage() override;

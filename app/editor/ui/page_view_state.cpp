@@ -1,11 +1,11 @@
 #include "editor/ui/page_view_state.h"
 
-#include "app_core/io/file_io.h"
-#include "editor/ui/number_text.h"
-
 #include <QCoreApplication>
 
 #include <cmath>
+
+#include "app_core/io/file_io.h"
+#include "editor/ui/number_text.h"
 
 namespace pexiltrove {
 

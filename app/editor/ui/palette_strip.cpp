@@ -3,12 +3,12 @@
 #include "editor/state/settings_sink.h"
 #include "theme/app_theme.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QCoreApplication>
 
 namespace pexiltrove {
 

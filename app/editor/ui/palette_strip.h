@@ -4,10 +4,10 @@
 #include "editor/state/editor_page_state.h"
 #include "editor/ui/controls/selectable_button.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <vector>
-#include <QCoreApplication>
 
 namespace pexiltrove {
 

@@ -3,10 +3,10 @@
 #include "editor/state/editor_page_state.h"
 #include "editor/ui/page_view_state.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <optional>
-#include <QCoreApplication>
 
 class QLabel;
 

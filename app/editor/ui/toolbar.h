@@ -2,8 +2,8 @@
 
 #include "editor/state/editor_page_state.h"
 
-#include <QWidget>
 #include <QCoreApplication>
+#include <QWidget>
 
 class QPushButton;
 class QToolButton;

@@ -2,8 +2,8 @@
 
 #include "theme/app_theme.h"
 
-#include <QPainter>
 #include <QCoreApplication>
+#include <QPainter>
 
 namespace pexiltrove {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QVariantAnimation>
 #include <QWidget>
-#include <QCoreApplication>
 
 namespace pexiltrove {
 

@@ -5,6 +5,7 @@
 #include "theme/app_theme.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QGestureEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -15,7 +16,6 @@
 #include <QWheelEvent>
 
 #include <cmath>
-#include <QCoreApplication>
 
 namespace pexiltrove {
 namespace {

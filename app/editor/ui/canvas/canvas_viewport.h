@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QPointF>
 #include "editor/ui/number_text.h"
+
+#include <QPointF>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>

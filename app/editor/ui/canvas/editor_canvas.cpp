@@ -1,5 +1,4 @@
 #include "editor/ui/canvas/editor_canvas.h"
-#include "editor/ui/number_text.h"
 
 #include "app_media/qt_file_drop.h"
 #include "editor/state/editor_actions.h"
@@ -10,11 +9,13 @@
 #include "editor/ui/canvas/empty_canvas.h"
 #include "editor/ui/controls/tabular_label.h"
 #include "editor/ui/export/export_drag.h"
+#include "editor/ui/number_text.h"
 #include "editor/ui/page_view_state.h"
 #include "theme/app_theme.h"
 #include "theme/brand_mark.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -24,7 +25,6 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QCoreApplication>
 
 namespace pexiltrove {
 namespace {
@@ -59,14 +59,14 @@ public:
         setObjectName(QStringLiteral("drag-out"));
         setFixedHeight(28);
         setCursor(Qt::OpenHandCursor);
-        setToolTip(QCoreApplication::translate("EditorCanvas", "Drag the finished picture to another app or a folder"));
+        setToolTip(EditorCanvas::tr("Drag the finished picture to another app or a folder"));
         auto* row = new QHBoxLayout(this);
         row->setContentsMargins(10, 0, 12, 0);
         row->setSpacing(4);
         auto* icon = new QLabel(this);
         icon->setPixmap(AppTheme::icon(QStringLiteral("drag_indicator"), AppTheme::color(AppTheme::Muted), 16).pixmap(16, 16));
         row->addWidget(icon);
-        row->addWidget(AppTheme::label(QCoreApplication::translate("EditorCanvas", "Drag out"), 12, QFont::DemiBold, AppTheme::Ink, this));
+        row->addWidget(AppTheme::label(EditorCanvas::tr("Drag out"), 12, QFont::DemiBold, AppTheme::Ink, this));
     }
 
 protected:
@@ -167,7 +167,7 @@ QWidget* EditorCanvas::buildHeader()
     row->setSpacing(8);
     const QColor muted = AppTheme::color(AppTheme::Muted);
     row->addWidget(new BrandMark(17, muted, muted, header));
-    row->addWidget(AppTheme::label(QCoreApplication::translate("EditorCanvas", "CANVAS"), 11, QFont::DemiBold, AppTheme::Muted, header));
+    row->addWidget(AppTheme::label(tr("CANVAS"), 11, QFont::DemiBold, AppTheme::Muted, header));
     row->addStretch(1);
 
     dragOut_ = new DragOutHandle([this] { dragOut(); }, header);
@@ -198,19 +198,19 @@ QWidget* EditorCanvas::buildFooter()
     auto* lock = new QLabel(lockNote_);
     lock->setPixmap(AppTheme::icon(QStringLiteral("lock"), AppTheme::color(AppTheme::Muted), 14).pixmap(14, 14));
     note->addWidget(lock);
-    note->addWidget(AppTheme::label(QCoreApplication::translate("EditorCanvas", "On your device. Always."), 12, QFont::Medium, AppTheme::Muted, lockNote_));
+    note->addWidget(AppTheme::label(tr("On your device. Always."), 12, QFont::Medium, AppTheme::Muted, lockNote_));
     row->addWidget(lockNote_);
 
     zoomPill_ = new Pill(40, footer);
     auto* controls = new QHBoxLayout(zoomPill_);
     controls->setContentsMargins(6, 0, 8, 0);
     controls->setSpacing(2);
-    auto* out = iconButton(QStringLiteral("remove"), QCoreApplication::translate("EditorCanvas", "Zoom out"), zoomPill_);
+    auto* out = iconButton(QStringLiteral("remove"), tr("Zoom out"), zoomPill_);
     zoomLevel_ = new TabularLabel(zoomPill_);
     zoomLevel_->setObjectName(QStringLiteral("zoom-level"));
     zoomLevel_->setFont(pixelFont(font(), 12, QFont::DemiBold));
     zoomLevel_->setFixedWidth(52);
-    auto* in = iconButton(QStringLiteral("add"), QCoreApplication::translate("EditorCanvas", "Zoom in"), zoomPill_);
+    auto* in = iconButton(QStringLiteral("add"), tr("Zoom in"), zoomPill_);
     auto* divider = new QWidget(zoomPill_);
     divider->setFixedSize(1, 18);
     divider->setAutoFillBackground(true);
@@ -218,11 +218,11 @@ QWidget* EditorCanvas::buildFooter()
     line.setColor(QPalette::Window, AppTheme::color(AppTheme::Hairline));
     divider->setPalette(line);
     //: Zoom the preview so that the whole canvas fits.
-    auto* fit = textButton(QCoreApplication::translate("EditorCanvas", "Fit"), zoomPill_);
+    auto* fit = textButton(tr("Fit"), zoomPill_);
     fit->setObjectName(QStringLiteral("zoom-fit"));
     auto* actual = textButton(numberText(100) + percentSuffix(), zoomPill_);
     actual->setObjectName(QStringLiteral("zoom-actual"));
-    actual->setToolTip(QCoreApplication::translate("EditorCanvas", "Actual pixels"));
+    actual->setToolTip(tr("Actual pixels"));
     out->setObjectName(QStringLiteral("zoom-out"));
     in->setObjectName(QStringLiteral("zoom-in"));
     controls->addWidget(out);

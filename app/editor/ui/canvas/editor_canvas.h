@@ -3,6 +3,7 @@
 #include "editor/state/editor_page_state.h"
 #include "editor/ui/canvas/canvas_viewport.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QWidget>
 
@@ -33,6 +34,8 @@ bool shouldResetView(const EditorPageState& before, const EditorPageState& after
 // with the zoom controls. Files dropped anywhere on it replace the image.
 // Zoom and pan are its own view state; they never touch the composition.
 class EditorCanvas final : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(EditorCanvas)
+
 public:
     EditorCanvas(EditorActions& actions, QWidget* parent = nullptr);
     ~EditorCanvas() override;

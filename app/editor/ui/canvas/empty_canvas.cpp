@@ -4,12 +4,12 @@
 #include "theme/app_theme.h"
 #include "theme/brand_mark.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadialGradient>
 #include <QVBoxLayout>
-#include <QCoreApplication>
 
 namespace pexiltrove {
 namespace {
@@ -79,21 +79,21 @@ EmptyCanvas::EmptyCanvas(std::function<void()> onChoose, std::function<void()> o
     layout->addStretch(1);
     layout->addWidget(new GlowingIcon(column), 0, Qt::AlignHCenter);
     layout->addSpacing(4);
-    layout->addWidget(centred(AppTheme::label(QCoreApplication::translate("EmptyCanvas", "Make every image\nworth sharing."), 30, QFont::ExtraBold, AppTheme::Ink, column)),
+    layout->addWidget(centred(AppTheme::label(tr("Make every image\nworth sharing."), 30, QFont::ExtraBold, AppTheme::Ink, column)),
                       0, Qt::AlignHCenter);
     layout->addSpacing(10);
-    layout->addWidget(centred(AppTheme::label(QCoreApplication::translate("EmptyCanvas", "Drop a screenshot or photo to get started."), 14, QFont::Normal,
+    layout->addWidget(centred(AppTheme::label(tr("Drop a screenshot or photo to get started."), 14, QFont::Normal,
                                               AppTheme::Muted, column)),
                       0, Qt::AlignHCenter);
     layout->addSpacing(20);
 
     choose_ = new QPushButton(AppTheme::icon(QStringLiteral("add"), AppTheme::color(AppTheme::White)),
-                              QCoreApplication::translate("EmptyCanvas", "Choose an image"), column);
+                              tr("Choose an image"), column);
     choose_->setProperty("variant", QStringLiteral("filled"));
     choose_->setCursor(Qt::PointingHandCursor);
     layout->addWidget(choose_, 0, Qt::AlignHCenter);
     layout->addSpacing(8);
-    sample_ = new QPushButton(QCoreApplication::translate("EmptyCanvas", "Explore with a sample"), column);
+    sample_ = new QPushButton(tr("Explore with a sample"), column);
     sample_->setProperty("variant", QStringLiteral("text"));
     sample_->setCursor(Qt::PointingHandCursor);
     layout->addWidget(sample_, 0, Qt::AlignHCenter);

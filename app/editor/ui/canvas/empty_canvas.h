@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QScrollArea>
 
 #include <functional>
@@ -11,6 +12,8 @@ namespace pexiltrove {
 // What the stage shows before there is an image: the brand icon on a soft
 // glow, the heading, and the two ways to begin. Scrolls when the stage is short.
 class EmptyCanvas final : public QScrollArea {
+    Q_DECLARE_TR_FUNCTIONS(EmptyCanvas)
+
 public:
     EmptyCanvas(std::function<void()> onChoose, std::function<void()> onSample, QWidget* parent = nullptr);
 

@@ -1,8 +1,8 @@
 #include "editor/ui/controls/studio_adjust.h"
-#include "editor/ui/number_text.h"
 
 #include "editor/state/settings_sink.h"
 #include "editor/ui/controls/tabular_label.h"
+#include "editor/ui/number_text.h"
 #include "theme/app_theme.h"
 
 #include <QAccessible>

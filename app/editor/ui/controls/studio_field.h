@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
 #include <optional>
-#include <QCoreApplication>
 
 class QLabel;
 class QLineEdit;

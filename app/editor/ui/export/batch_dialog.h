@@ -2,12 +2,12 @@
 
 #include "editor/model/export_format.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFutureWatcher>
 #include <QStringList>
 
 #include <memory>
-#include <QCoreApplication>
 
 class QLabel;
 class QListWidget;

@@ -9,9 +9,10 @@
 #include "theme/brand_mark.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QHBoxLayout>
-#include <QMouseEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -20,7 +21,6 @@
 #include <QVBoxLayout>
 
 #include <cmath>
-#include <QCoreApplication>
 
 namespace pexiltrove {
 namespace {
@@ -114,7 +114,7 @@ ExportDialog::ExportDialog(ImageHandle image, EditorSettings settings, ImageHand
     : QDialog(parent), settings_(settings)
 {
     setObjectName(QStringLiteral("export-dialog"));
-    setWindowTitle(QCoreApplication::translate("ExportDialog", "Export image"));
+    setWindowTitle(tr("Export image"));
     setFixedWidth(kWidth);
     setModal(true);
     auto* column = new QVBoxLayout(this);
@@ -124,23 +124,23 @@ ExportDialog::ExportDialog(ImageHandle image, EditorSettings settings, ImageHand
     auto* header = new QHBoxLayout;
     header->setSpacing(12);
     header->addWidget(new BrandIcon(37, this));
-    auto* title = AppTheme::label(QCoreApplication::translate("ExportDialog", "Ready to share."), 22, QFont::DemiBold, AppTheme::Ink, this, -0.6);
+    auto* title = AppTheme::label(tr("Ready to share."), 22, QFont::DemiBold, AppTheme::Ink, this, -0.6);
     header->addWidget(title, 1);
     auto* close = new QToolButton(this);
     close->setIcon(AppTheme::icon(QStringLiteral("close")));
     close->setIconSize(QSize(18, 18));
-    close->setToolTip(QCoreApplication::translate("ExportDialog", "Close"));
-    close->setAccessibleName(QCoreApplication::translate("ExportDialog", "Close"));
+    close->setToolTip(tr("Close"));
+    close->setAccessibleName(tr("Close"));
     close->setObjectName(QStringLiteral("export-close"));
     header->addWidget(close, 0, Qt::AlignTop);
     column->addLayout(header);
     column->addSpacing(8);
-    column->addWidget(AppTheme::label(QCoreApplication::translate("ExportDialog", "Your image, finished beautifully. Full resolution."), 11, QFont::Normal, AppTheme::Muted, this));
+    column->addWidget(AppTheme::label(tr("Your image, finished beautifully. Full resolution."), 11, QFont::Normal, AppTheme::Muted, this));
     column->addSpacing(18);
 
     auto* preview = new ExportPreview(image, settings, picture, this);
     preview->setCursor(Qt::OpenHandCursor);
-    preview->setToolTip(QCoreApplication::translate("ExportDialog", "Drag the picture to another app or a folder"));
+    preview->setToolTip(tr("Drag the picture to another app or a folder"));
     preview->onDragOut = [this, preview, image, settings, picture] {
         ExportDrag::start(preview, image, settings, picture, sourceName_, options_);
     };
@@ -163,7 +163,7 @@ ExportDialog::ExportDialog(ImageHandle image, EditorSettings settings, ImageHand
     // Sharp on high-density screens: the composition drawn at 2x or 3x, never upscaled.
     auto* scales = new StudioSegments<int>({{1, QStringLiteral("1×")}, {2, QStringLiteral("2×")}, {3, QStringLiteral("3×")}},
                                            [this](const int& scale) { setScale(scale); }, this);
-    scales->setAccessibleName(QCoreApplication::translate("ExportDialog", "Scale"));
+    scales->setAccessibleName(tr("Scale"));
     scales_ = scales;
     column->addWidget(scales);
     column->addSpacing(10);
@@ -171,7 +171,7 @@ ExportDialog::ExportDialog(ImageHandle image, EditorSettings settings, ImageHand
                                                       {ExportFormat::Jpeg, QStringLiteral("JPEG")},
                                                       {ExportFormat::WebP, QStringLiteral("WebP")}},
                                                      [this](const ExportFormat& format) { setFormat(format); }, this);
-    formats->setAccessibleName(QCoreApplication::translate("ExportDialog", "Format"));
+    formats->setAccessibleName(tr("Format"));
     formats_ = formats;
     formats->setSelected(ExportFormat::Png);
     column->addWidget(formats);
@@ -179,10 +179,10 @@ ExportDialog::ExportDialog(ImageHandle image, EditorSettings settings, ImageHand
     qualityRow_ = new QWidget(this);
     auto* qualityLine = new QHBoxLayout(qualityRow_);
     qualityLine->setContentsMargins(0, 0, 0, 8);
-    qualityLine->addWidget(AppTheme::label(QCoreApplication::translate("ExportDialog", "Quality"), 11, QFont::Normal, AppTheme::Ink, qualityRow_));
+    qualityLine->addWidget(AppTheme::label(tr("Quality"), 11, QFont::Normal, AppTheme::Ink, qualityRow_));
     quality_ = new QSlider(Qt::Horizontal, qualityRow_);
     quality_->setObjectName(QStringLiteral("webp-quality"));
-    quality_->setAccessibleName(QCoreApplication::translate("ExportDialog", "WebP quality"));
+    quality_->setAccessibleName(tr("WebP quality"));
     quality_->setRange(50, ExportOptions::kLossless);
     quality_->setValue(ExportOptions::kLossless);
     qualityLine->addWidget(quality_, 1);
@@ -200,10 +200,10 @@ ExportDialog::ExportDialog(ImageHandle image, EditorSettings settings, ImageHand
 
     auto* actions = new QHBoxLayout;
     auto* copy = new QPushButton(AppTheme::icon(QStringLiteral("content_copy"), AppTheme::color(AppTheme::Muted), 15),
-                                 QCoreApplication::translate("ExportDialog", "Copy PNG"), this);
+                                 tr("Copy PNG"), this);
     copy->setProperty("variant", QStringLiteral("text"));
     auto* save = new QPushButton(AppTheme::icon(QStringLiteral("download"), AppTheme::color(AppTheme::White), 17),
-                                 QCoreApplication::translate("ExportDialog", "Save image"), this);
+                                 tr("Save image"), this);
     save_ = save;
     save->setProperty("variant", QStringLiteral("filled"));
     save->setDefault(true);
@@ -242,9 +242,9 @@ void ExportDialog::setWebPQuality(int quality)
 
 void ExportDialog::refresh()
 {
-    pixels_->setText(QCoreApplication::translate("ExportDialog", "%1 × %2 pixels").arg(settings_.width * options_.scale).arg(settings_.height * options_.scale));
+    pixels_->setText(tr("%1 × %2 pixels").arg(settings_.width * options_.scale).arg(settings_.height * options_.scale));
     qualityRow_->setVisible(format_ == ExportFormat::WebP);
-    qualityValue_->setText(options_.webpQuality >= ExportOptions::kLossless ? QCoreApplication::translate("ExportDialog", "Lossless")
+    qualityValue_->setText(options_.webpQuality >= ExportOptions::kLossless ? tr("Lossless")
                                                                             : QString::number(options_.webpQuality));
     // Too large for the format: said before the user tries, and not offered.
     const QString refused = CompositionExport::refusal(settings_, format_, options_);
@@ -255,14 +255,14 @@ void ExportDialog::refresh()
 QString ExportDialog::description() const
 {
     switch (format_) {
-    case ExportFormat::Jpeg: return QCoreApplication::translate("ExportDialog", "Smaller file. High quality, with a white transparency base.");
+    case ExportFormat::Jpeg: return tr("Smaller file. High quality, with a white transparency base.");
     case ExportFormat::WebP:
         return options_.webpQuality >= ExportOptions::kLossless
-                   ? QCoreApplication::translate("ExportDialog", "Lossless and smaller than PNG. Preserves transparent backgrounds.")
-                   : QCoreApplication::translate("ExportDialog", "Smallest file for the web. Preserves transparent backgrounds.");
+                   ? tr("Lossless and smaller than PNG. Preserves transparent backgrounds.")
+                   : tr("Smallest file for the web. Preserves transparent backgrounds.");
     case ExportFormat::Png: break;
     }
-    return QCoreApplication::translate("ExportDialog", "Lossless quality. Preserves transparent backgrounds.");
+    return tr("Lossless quality. Preserves transparent backgrounds.");
 }
 
 void ExportDialog::choose(ExportTarget target)

@@ -4,6 +4,7 @@
 #include "editor/model/editor_settings.h"
 #include "editor/state/export_target.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 #include <optional>
@@ -20,6 +21,8 @@ class SegmentStrip;
 // size, PNG, JPEG or WebP (with its quality), and the two ways out. It only
 // chooses; the editor exports.
 class ExportDialog final : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(ExportDialog)
+
 public:
     static constexpr int kWidth = 440;
     static constexpr int kPadding = 28;

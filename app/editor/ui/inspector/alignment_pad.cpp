@@ -4,9 +4,9 @@
 #include "theme/app_theme.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QPainter>
-#include <QCoreApplication>
 
 namespace pexiltrove {
 namespace {

@@ -5,10 +5,10 @@
 #include "editor/ui/inspector/bound_section.h"
 #include "theme/app_theme.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QCoreApplication>
 
 namespace pexiltrove {
 namespace {

@@ -5,9 +5,9 @@
 #include "editor/ui/inspector/bound_section.h"
 #include "theme/app_theme.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QCoreApplication>
 
 namespace pexiltrove {
 namespace {

@@ -2,6 +2,7 @@
 #include "editor/ui/controls/studio_field.h"
 #include "editor/ui/controls/studio_section.h"
 #include "editor/ui/inspector/bound_section.h"
+
 #include <QCoreApplication>
 
 namespace pexiltrove {

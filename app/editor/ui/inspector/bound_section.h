@@ -1,9 +1,9 @@
 #pragma once
 
 #include "editor/model/editor_settings.h"
-#include "editor/ui/number_text.h"
 #include "editor/ui/controls/studio_segments.h"
 #include "editor/ui/inspector/inspector_section.h"
+#include "editor/ui/number_text.h"
 
 #include <QString>
 

@@ -6,11 +6,11 @@
 #include "editor/ui/inspector/canvas_preset_tile.h"
 #include "theme/app_theme.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QCoreApplication>
 
 namespace pexiltrove {
 namespace {

@@ -3,8 +3,8 @@
 #include "editor/ui/inspector/bound_section.h"
 #include "theme/app_theme.h"
 
-#include <QPushButton>
 #include <QCoreApplication>
+#include <QPushButton>
 
 namespace pexiltrove {
 namespace {

@@ -7,14 +7,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QScrollArea>
-#include <QStyle>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QVBoxLayout>
-#include <QCoreApplication>
 
 namespace pexiltrove {
 namespace {
@@ -66,7 +66,8 @@ protected:
         const int left = (width() - iconRoom - textWidth) / 2;
         // Placed left to right, then mirrored for a right-to-left layout: the icon leads either way.
         const QRect iconArea = QStyle::visualRect(layoutDirection(), rect(), QRect(left, (height() - kIcon) / 2, kIcon, kIcon));
-        const QRect textArea = QStyle::visualRect(layoutDirection(), rect(), QRect(left + iconRoom, 0, textWidth + 1, height()));
+        const QRect textArea =
+            QStyle::visualRect(layoutDirection(), rect(), QRect(left + iconRoom, 0, textWidth + 1, height()));
         if (iconRoom > 0) painter.drawPixmap(iconArea.topLeft(), AppTheme::icon(icon_, colour, kIcon).pixmap(kIcon, kIcon));
         painter.setPen(colour);
         painter.drawText(textArea, Qt::AlignCenter, name);
@@ -118,7 +119,8 @@ struct TabSpec {
 const std::vector<TabSpec>& tabTable()
 {
     static const std::vector<TabSpec> tabs{
-        {QT_TRANSLATE_NOOP("EditorInspector", "Style"), "tune", {makeBackgroundSection, makeAppearanceSection, makeBorderSection, makeWindowFrameSection}},
+        {QT_TRANSLATE_NOOP("EditorInspector", "Style"), "tune",
+         {makeBackgroundSection, makeAppearanceSection, makeBorderSection, makeWindowFrameSection}},
         {QT_TRANSLATE_NOOP("EditorInspector", "Image"), "crop", {makeImageLayoutSection, makeCropSection}},
         {QT_TRANSLATE_NOOP("EditorInspector", "Canvas"), "aspect_ratio", {makeCanvasSizeSection, makeExportQualitySection}},
     };

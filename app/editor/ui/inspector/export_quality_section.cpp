@@ -2,9 +2,9 @@
 #include "editor/ui/inspector/inspector_section.h"
 #include "theme/app_theme.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QCoreApplication>
 
 namespace pexiltrove {
 namespace {

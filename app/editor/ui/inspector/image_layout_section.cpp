@@ -4,10 +4,10 @@
 #include "editor/ui/inspector/bound_section.h"
 #include "theme/app_theme.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
-#include <QCoreApplication>
 
 namespace pexiltrove {
 namespace {

@@ -3,9 +3,9 @@
 #include "editor/ui/controls/studio_switch.h"
 #include "editor/ui/inspector/bound_section.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QCoreApplication>
 
 namespace pexiltrove {
 namespace {

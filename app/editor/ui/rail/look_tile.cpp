@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDrag>
 #include <QFileInfo>
 #include <QLinearGradient>
@@ -14,7 +15,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QCoreApplication>
 
 namespace pexiltrove {
 namespace {
@@ -155,7 +155,8 @@ StyleTile::StyleTile(const QString& path, const QString& name, const ThumbnailCa
 void StyleTile::setDamaged(const QString& problem)
 {
     problem_ = problem;
-    setToolTip(problem.isEmpty() ? QString() : QCoreApplication::translate("LookTile", "%1: %2", "file name: problem").arg(QFileInfo(path_).fileName(), problem));
+    setToolTip(problem.isEmpty() ? QString()
+                                 : QCoreApplication::translate("LookTile", "%1: %2", "file name: problem").arg(QFileInfo(path_).fileName(), problem));
     setAccessibleDescription(problem.isEmpty() ? QString() : QCoreApplication::translate("LookTile", "Damaged: %1").arg(problem));
     update();
 }
@@ -164,7 +165,8 @@ void StyleTile::setDefault(bool isDefault)
 {
     if (isDefault == default_) return;
     default_ = isDefault;
-    if (problem_.isEmpty()) setAccessibleDescription(isDefault ? QCoreApplication::translate("LookTile", "Default for new images") : QString());
+    if (problem_.isEmpty())
+        setAccessibleDescription(isDefault ? QCoreApplication::translate("LookTile", "Default for new images") : QString());
     update();
 }
 

@@ -5,12 +5,12 @@
 #include "editor/state/style_shelf.h"
 #include "editor/ui/rail/look_tile.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <memory>
 #include <optional>
 #include <vector>
-#include <QCoreApplication>
 
 class QLabel;
 class QMenu;

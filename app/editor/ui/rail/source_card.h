@@ -2,10 +2,10 @@
 
 #include "editor/state/editor_page_state.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 
 #include <functional>
-#include <QCoreApplication>
 
 class QLabel;
 class QPushButton;
