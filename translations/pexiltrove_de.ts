@@ -303,7 +303,7 @@
     <message>
         <location line="+17"/>
         <source>Images that failed</source>
-        <translation>Nicht gelungene Bilder</translation>
+        <translation>Fehlgeschlagene Bilder</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -448,7 +448,7 @@
 <context>
     <name>BorderSection</name>
     <message>
-        <location filename="../app/editor/ui/inspector/border_section.cpp" line="+17"/>
+        <location filename="../app/editor/ui/inspector/border_section.cpp" line="+18"/>
         <source>Border</source>
         <translation>Rand</translation>
     </message>
@@ -473,7 +473,7 @@
     <message>
         <location filename="../app/editor/ui/canvas/canvas_overlays.cpp" line="+39"/>
         <source>Working</source>
-        <translation>Wird bearbeitet</translation>
+        <translation>Wird verarbeitet</translation>
     </message>
 </context>
 <context>
@@ -586,7 +586,7 @@
 <context>
     <name>DesktopMediaComposer</name>
     <message>
-        <location filename="../app_media/desktop_media_composer.cpp" line="+26"/>
+        <location filename="../app_media/desktop_media_composer.cpp" line="+27"/>
         <source>Pexiltrove project</source>
         <translation>Pexiltrove-Projekt</translation>
     </message>
@@ -615,7 +615,7 @@
 <context>
     <name>DesktopWindowController</name>
     <message>
-        <location filename="../app_media/desktop_window_controller.cpp" line="+14"/>
+        <location filename="../app_media/desktop_window_controller.cpp" line="+15"/>
         <source>%1 — Pexiltrove</source>
         <comment>window title: document — app</comment>
         <translation>%1 — Pexiltrove</translation>
@@ -675,7 +675,7 @@
     <message>
         <location line="+4"/>
         <source>Actual pixels</source>
-        <translation>Originalpixel</translation>
+        <translation>Originalgröße</translation>
     </message>
 </context>
 <context>
@@ -744,7 +744,7 @@
 <context>
     <name>EditorDi</name>
     <message>
-        <location filename="../app/shell/editor_di.cpp" line="+27"/>
+        <location filename="../app/shell/editor_di.cpp" line="+28"/>
         <source>The open and save panels are not available.</source>
         <translation>Die Dialoge zum Öffnen und Speichern sind nicht verfügbar.</translation>
     </message>
@@ -862,7 +862,7 @@
         <source>Make every image
 worth sharing.</source>
         <translation>Mach jedes Bild
-zum Teilen schön.</translation>
+teilenswert.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -990,7 +990,7 @@ zum Teilen schön.</translation>
 <context>
     <name>FileErrors</name>
     <message>
-        <location filename="../app_core/format_error.cpp" line="+13"/>
+        <location filename="../app_core/format_error.cpp" line="+14"/>
         <source>Could not complete this action. Check the file format, folder access and disk space.</source>
         <translation>Diese Aktion konnte nicht abgeschlossen werden. Prüfe Dateiformat, Ordnerzugriff und Speicherplatz.</translation>
     </message>
@@ -1499,7 +1499,7 @@ zum Teilen schön.</translation>
 <context>
     <name>ProjectLoader</name>
     <message>
-        <location filename="../app/editor/data/local_project_loader.cpp" line="+27"/>
+        <location filename="../app/editor/data/local_project_loader.cpp" line="+28"/>
         <source>Unsupported Pexiltrove project version.</source>
         <translation>Nicht unterstützte Version des Pexiltrove-Projekts.</translation>
     </message>
@@ -1656,7 +1656,7 @@ zum Teilen schön.</translation>
 <context>
     <name>StyleLibrary</name>
     <message>
-        <location filename="../app/editor/data/style_codec.cpp" line="+22"/>
+        <location filename="../app/editor/data/style_codec.cpp" line="+23"/>
         <source>Unsupported Pexiltrove style version.</source>
         <translation>Nicht unterstützte Version des Pexiltrove-Stils.</translation>
     </message>

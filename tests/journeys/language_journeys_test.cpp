@@ -1,8 +1,11 @@
-// Longer words than English: every screen at the window's minimum size, in a
-// pseudo-language a good deal longer than English, left to right and right to
-// left, with no text cut off that was not meant to be.
+// Longer words than English: every screen at the window's usual and minimum
+// sizes, in a pseudo-language a good deal longer than English, left to right
+// and right to left: every text shown went through the translator, and none is
+// cut off that was not meant to be.
 #include "editor/ui/controls/elided_label.h"
+#include "editor/ui/editor_commands.h"
 #include "editor/ui/editor_page.h"
+#include "editor/ui/export/batch_dialog.h"
 #include "editor/ui/export/export_dialog.h"
 #include "editor/ui/inspector/editor_inspector.h"
 #include "host/about_dialog.h"
@@ -12,8 +15,11 @@
 #include "shell/startup_screen.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QMenuBar>
 
 namespace pexiltrove {
@@ -80,6 +86,29 @@ QStringList cutTexts(QWidget* root)
     return out;
 }
 
+// Texts shown in `root`'s window that did not pass through the translator: with
+// the pseudo-translation installed, every translated text is bracketed. What
+// is not the app's own words (the user's file name, numbers, colour codes,
+// format names) is in `own`.
+QStringList untranslatedTexts(QWidget* root, const QStringList& own)
+{
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+    static const QRegularExpression hex(QStringLiteral("^[0-9A-F]{6}$"));
+    QStringList out;
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(root) || widget->window() != root->window()) continue;
+        QString text;
+        if (const auto* label = qobject_cast<QLabel*>(widget)) text = label->text();
+        else if (const auto* button = qobject_cast<QAbstractButton*>(widget)) text = button->text();
+        else if (const auto* field = qobject_cast<QLineEdit*>(widget)) text = field->placeholderText();
+        if (!text.contains(word) || text.contains(QLatin1Char('[')) || own.contains(text) || hex.match(text).hasMatch() ||
+            text.startsWith(QLatin1Char('/')))  // a folder
+            continue;
+        out.append(describe(widget, text, QStringLiteral("not translated")));
+    }
+    return out;
+}
+
 class LanguageJourneys : public JourneyTest, public ::testing::WithParamInterface<Qt::LayoutDirection> {
 protected:
     void SetUp() override
@@ -109,9 +138,11 @@ TEST(PseudoTranslation, IsLongerAccentedAndKeepsPlaceholdersAndMnemonics)
     EXPECT_EQ(PseudoTranslator::pseudo(QString()), QString());
 }
 
-TEST_P(LanguageJourneys, EveryScreenAtTheMinimumSize_NoTextCutOff)
+TEST_P(LanguageJourneys, EveryScreen_EveryTextTranslated_NoneCutOff)
 {
     const QString shot = imageFile("shot.png", {1200, 800});
+    // Not the app's words: the user's file, and names that stay as they are.
+    const QStringList kOwn = {"shot", "shot.png", "shot.png · 1200 × 800", "PNG", "JPEG", "WebP", "Pexiltrove"};
     launch({shot});
     run([&, this]() -> QCoro::Task<> {
         co_await until([this] { return state().source && !state().busy; }, "the image");
@@ -128,6 +159,7 @@ TEST_P(LanguageJourneys, EveryScreenAtTheMinimumSize_NoTextCutOff)
                 inspector->tapTab(tab);
                 co_await until([&] { return inspector->openTab() == tab; }, "the tab");
                 EXPECT_EQ(cutTexts(&window()).join(u'\n').toStdString(), "") << "tab " << tab << " at " << size.width();
+                EXPECT_EQ(untranslatedTexts(&window(), kOwn).join(u'\n').toStdString(), "") << "tab " << tab;
             }
             EXPECT_EQ(window().size(), size) << "the window grew past its size";
         }
@@ -135,7 +167,16 @@ TEST_P(LanguageJourneys, EveryScreenAtTheMinimumSize_NoTextCutOff)
         co_await key(QKeySequence(Qt::CTRL | Qt::Key_E));
         ExportDialog* dialog = co_await exportDialog();
         EXPECT_EQ(cutTexts(dialog).join(u'\n').toStdString(), "") << "export dialog";
+        EXPECT_EQ(untranslatedTexts(dialog, kOwn).join(u'\n').toStdString(), "") << "export dialog";
         pressEscape(dialog);
+        co_await idle();
+
+        page().commands().batch->trigger();
+        BatchDialog* batch = nullptr;
+        co_await until([&] { return (batch = page().commands().batchDialog()) && batch->isVisible(); }, "the batch dialog");
+        EXPECT_EQ(cutTexts(batch).join(u'\n').toStdString(), "") << "batch dialog";
+        EXPECT_EQ(untranslatedTexts(batch, kOwn).join(u'\n').toStdString(), "") << "batch dialog";
+        click(batch->closeButton());
         co_await idle();
 
         const QString about = PseudoTranslator::pseudo(QStringLiteral("About Pexiltrove"));
@@ -146,6 +187,7 @@ TEST_P(LanguageJourneys, EveryScreenAtTheMinimumSize_NoTextCutOff)
         co_await until([&] { return (aboutDialog = window().findChild<AboutDialog*>()) && aboutDialog->isVisible(); },
                        "the about box");
         EXPECT_EQ(cutTexts(aboutDialog).join(u'\n').toStdString(), "") << "about box";
+        EXPECT_EQ(untranslatedTexts(aboutDialog, kOwn).join(u'\n').toStdString(), "") << "about box";
         aboutDialog->close();
         co_await idle();
 
