@@ -37,9 +37,9 @@ bool loadInto(QObject& owner, const QString& file, const QString& folder)
 
 }  // namespace
 
-QStringList requestedLanguages(const QString& override, const std::function<QString(const char*)>& environment)
+QStringList requestedLanguages(const QString& chosen, const std::function<QString(const char*)>& environment)
 {
-    if (!override.trimmed().isEmpty()) return {override.trimmed() == kPseudo ? kPseudo : languageOf(override)};
+    if (!chosen.trimmed().isEmpty()) return {chosen.trimmed() == kPseudo ? kPseudo : languageOf(chosen)};
     QString messages = environment("LC_ALL");
     if (messages.isEmpty()) messages = environment("LC_MESSAGES");
     if (messages.isEmpty()) messages = environment("LANG");

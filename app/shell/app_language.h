@@ -11,11 +11,11 @@ class QObject;
 namespace pexiltrove {
 
 // The languages the user asked for, best first, read the way gettext reads
-// them: `override` (--lang or PEXILTROVE_LANG) alone when given; otherwise
+// them: `chosen` (--lang or PEXILTROVE_LANG) alone when given; otherwise
 // LANGUAGE (a colon list), ignored when the messages locale is C or POSIX, then
 // the messages locale (LC_ALL, else LC_MESSAGES, else LANG). Codesets and
 // modifiers are dropped: "de_DE.UTF-8@euro" → "de_DE".
-[[nodiscard]] QStringList requestedLanguages(const QString& override,
+[[nodiscard]] QStringList requestedLanguages(const QString& chosen,
                                              const std::function<QString(const char*)>& environment);
 
 // The app's language once installed: what it speaks and which locale formats

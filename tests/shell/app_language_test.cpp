@@ -14,7 +14,7 @@ TEST(AppLanguage, RequestedLanguagesAreReadAsGettextReadsThem)
 {
     struct Case {
         const char* name;
-        QString override;
+        QString chosen;
         QHash<QString, QString> environment;
         QStringList expected;
     };
@@ -32,7 +32,7 @@ TEST(AppLanguage, RequestedLanguagesAreReadAsGettextReadsThem)
     };
     for (const Case& c : cases) {
         const auto environment = [&c](const char* name) { return c.environment.value(QString::fromLatin1(name)); };
-        EXPECT_EQ(requestedLanguages(c.override, environment), c.expected) << c.name;
+        EXPECT_EQ(requestedLanguages(c.chosen, environment), c.expected) << c.name;
     }
 }
 

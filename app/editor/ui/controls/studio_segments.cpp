@@ -44,7 +44,8 @@ protected:
                 if (needed.width() <= area.width() && needed.height() <= area.height()) {
                     painter.drawText(area, Qt::AlignCenter | wrap, text());
                     setProperty("textCut", false);
-                    return paintFocus(painter);
+                    paintFocus(painter);
+                    return;
                 }
             }
         }
