@@ -17,10 +17,12 @@
 #include <QAbstractButton>
 #include <QPushButton>
 #include <QApplication>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QMenuBar>
+#include <QProcess>
 
 namespace pexiltrove {
 namespace {
@@ -136,6 +138,42 @@ TEST(PseudoTranslation, IsLongerAccentedAndKeepsPlaceholdersAndMnemonics)
     for (const char* kept : {"%1", "%n", "%L2", "&", "…"}) EXPECT_TRUE(pseudo.contains(QString::fromUtf8(kept))) << kept;
     EXPECT_TRUE(pseudo.contains(QChar(u'å'))) << pseudo.toStdString();
     EXPECT_EQ(PseudoTranslator::pseudo(QString()), QString());
+}
+
+// The program as installed: the language comes from the environment (or
+// --lang), with Qt's own texts in the same language. Its help shows it
+// without opening a window.
+TEST(ProgramLanguage, FollowsTheEnvironmentAndLang)
+{
+    struct Case {
+        const char* name;
+        QHash<QString, QString> environment;
+        QStringList arguments;
+        QStringList expected;
+    };
+    const QString german = QStringLiteral("Bildschirmfoto");
+    const QString english = QStringLiteral("screenshot portal");
+    const QList<Case> cases = {
+        {"LANG", {{"LANG", "de_DE.UTF-8"}}, {}, {german, "Optionen:"}},
+        {"LANGUAGE before LANG", {{"LANGUAGE", "fr:de"}, {"LANG", "en_US.UTF-8"}}, {}, {german}},
+        {"LANGUAGE ignored under C", {{"LANGUAGE", "de"}, {"LANG", "C.UTF-8"}}, {}, {english, "Options:"}},
+        {"PEXILTROVE_LANG", {{"PEXILTROVE_LANG", "de"}, {"LANG", "C.UTF-8"}}, {}, {german}},
+        {"--lang before everything", {{"PEXILTROVE_LANG", "de"}, {"LANG", "de_DE.UTF-8"}}, {"--lang", "en"}, {english}},
+        {"a language without a translation", {{"LANG", "fr_FR.UTF-8"}}, {}, {english}},
+    };
+    for (const Case& c : cases) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG", "PEXILTROVE_LANG"}) environment.remove(name);
+        for (auto it = c.environment.begin(); it != c.environment.end(); ++it) environment.insert(it.key(), it.value());
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("ASAN_OPTIONS", "detect_leaks=0");
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(PEXILTROVE_HOST_PATH, c.arguments + QStringList{"--help"});
+        ASSERT_TRUE(program.waitForFinished(30'000)) << c.name;
+        const QString help = QString::fromUtf8(program.readAllStandardOutput());
+        for (const QString& text : c.expected) EXPECT_TRUE(help.contains(text)) << c.name << ": " << help.toStdString();
+    }
 }
 
 TEST_P(LanguageJourneys, EveryScreen_EveryTextTranslated_NoneCutOff)
