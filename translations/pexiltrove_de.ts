@@ -1793,13 +1793,13 @@ teilenswert.</translation>
         <translation>Ein Stilname darf höchstens %1 Zeichen lang sein.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>%1 copy</source>
         <comment>the name of a duplicated style</comment>
         <translation>%1 Kopie</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+52"/>
         <source>The style could not be moved to the trash.</source>
         <translation>Der Stil konnte nicht in den Papierkorb verschoben werden.</translation>
     </message>

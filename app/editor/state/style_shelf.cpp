@@ -96,7 +96,10 @@ QString StyleShelf::copyName(const QString& name) const
         return std::any_of(state().entries.begin(), state().entries.end(),
                            [&](const auto& e) { return e.style && e.style->name == candidate; });
     };
-    const QString base = tr("%1 copy", "the name of a duplicated style").arg(name.left(StyleCodec::kMaxNameUnits - 8));
+    // Room for the language's words around the name and a number after them (" 99").
+    const QString pattern = tr("%1 copy", "the name of a duplicated style");
+    const qsizetype room = StyleCodec::kMaxNameUnits - (pattern.size() - 2) - 3;
+    const QString base = pattern.arg(name.left(room));
     QString candidate = base;
     for (int n = 2; taken(candidate); ++n) candidate = base + QLatin1Char(' ') + QString::number(n);
     return candidate;
