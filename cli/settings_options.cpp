@@ -47,57 +47,48 @@ QString rangeText(const EditorSettingsField& field)
     return {};
 }
 
-// The value as the field's type, or nothing when it is not one or out of range.
-std::optional<double> parseNumber(const QString& text, double min, double max)
+// The word as the field's kind of value: a colour may be #RRGGBB, a truth value is
+// true or false; whether it is in range is the fields' own check.
+std::optional<SettingInput> wordInput(const EditorSettingsField& field, const QString& text)
 {
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(value) || value < min || value > max) return std::nullopt;
-    return value;
+    using K = EditorSettingsField::Kind;
+    switch (field.kind) {
+    case K::Colour: {
+        static const QRegularExpression hex(QStringLiteral("^#([0-9a-fA-F]{6})$"));
+        if (const auto match = hex.match(text); match.hasMatch()) {
+            return SettingInput(double(0xFF000000u | match.captured(1).toUInt(nullptr, 16)));
+        }
+        [[fallthrough]];
+    }
+    case K::Integer:
+    case K::Number: {
+        bool ok = false;
+        const double value = text.trimmed().toDouble(&ok);
+        if (!ok) return std::nullopt;
+        return SettingInput(value);
+    }
+    case K::Boolean:
+        if (text != QStringLiteral("true") && text != QStringLiteral("false")) return std::nullopt;
+        return SettingInput(text == QStringLiteral("true"));
+    case K::Text: return SettingInput(text);
+    }
+    return std::nullopt;
 }
 
 std::optional<QString> setField(EditorSettings& settings, const QString& key, const QString& text)
 {
-    const auto& fields = editorSettingsFields();
-    const auto field = std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return key == QLatin1String(f.key); });
-    if (field == fields.end()) {
+    const EditorSettingsField* field = fieldNamed(key.toStdString());
+    if (!field) {
         QStringList keys;
-        for (const auto& f : fields) keys.append(QString::fromLatin1(f.key));
+        for (const auto& f : editorSettingsFields()) keys.append(QString::fromLatin1(f.key));
         return QStringLiteral("unknown setting \"%1\"; the settings are %2").arg(key, keys.join(QStringLiteral(", ")));
     }
-    const QString problem = QStringLiteral("%1 must be %2").arg(key, rangeText(*field));
-    using K = EditorSettingsField::Kind;
-    EditorSettings next = settings;
-    switch (field->kind) {
-    case K::Integer:
-    case K::Colour: {
-        std::optional<double> value;
-        static const QRegularExpression hex(QStringLiteral("^#([0-9a-fA-F]{6})$"));
-        if (const auto match = hex.match(text); field->kind == K::Colour && match.hasMatch()) {
-            value = double(0xFF000000u | match.captured(1).toUInt(nullptr, 16));
-        } else {
-            value = parseNumber(text, field->min, field->max);
-        }
-        if (!value || *value != std::round(*value)) return problem;
-        next.*std::get<std::int64_t EditorSettings::*>(field->member) = std::int64_t(*value);
-        break;
+    EditorSettings::Patch patch;
+    const std::optional<SettingInput> input = wordInput(*field, text);
+    if (!input || !setChecked(patch, *field, *input)) {
+        return QStringLiteral("%1 must be %2").arg(key, rangeText(*field));
     }
-    case K::Number: {
-        const auto value = parseNumber(text, field->min, field->max);
-        if (!value) return problem;
-        next.*std::get<double EditorSettings::*>(field->member) = *value;
-        break;
-    }
-    case K::Boolean:
-        if (text != QStringLiteral("true") && text != QStringLiteral("false")) return problem;
-        next.*std::get<bool EditorSettings::*>(field->member) = text == QStringLiteral("true");
-        break;
-    case K::Text:
-        if (text.size() > field->max) return problem;
-        next.*std::get<QString EditorSettings::*>(field->member) = text;
-        break;
-    }
-    settings = next;
+    settings = settings.copyWith(patch);
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app_core/format_error.h"
 #include "app_core/limits.h"
+#include "editor/data/setting_json.h"
 #include "editor/data/strict_json.h"
 #include "editor/model/editor_settings_fields.h"
 
@@ -159,29 +160,6 @@ const Json& field(const Json& object, const char* key)
     return *it;
 }
 
-double number(const Json& object, const char* key, double min, double max)
-{
-    const Json& value = field(object, key);
-    if (!value.is_number()) throw Damaged{};
-    const double result = value.get<double>();
-    if (!std::isfinite(result) || result < min || result > max) throw Damaged{};
-    return result;
-}
-
-std::int64_t integer(const Json& object, const char* key, double min, double max)
-{
-    const double value = number(object, key, min, max);
-    if (value != std::round(value)) throw Damaged{};
-    return static_cast<std::int64_t>(value);
-}
-
-bool boolean(const Json& object, const char* key)
-{
-    const Json& value = field(object, key);
-    if (!value.is_boolean()) throw Damaged{};
-    return value.get<bool>();
-}
-
 QString text(const Json& object, const char* key)
 {
     const Json& value = field(object, key);
@@ -240,13 +218,7 @@ private:
         return &root_["settings"][key_];
     }
 
-    static bool isSettingsKey(const std::string& name)
-    {
-        for (const EditorSettingsField& f : editorSettingsFields()) {
-            if (name == f.key) return true;
-        }
-        return false;
-    }
+    static bool isSettingsKey(const std::string& name) { return fieldNamed(name) != nullptr; }
 
     void scalar(Json value)
     {
@@ -316,9 +288,11 @@ EditorProject read(const QByteArray& bytes)
     const Json& settings = field(root, "settings");
     if (!settings.is_object()) throw Damaged{};
     const QString name = text(root, "name");
-    const QString frameTitle = text(settings, "frameTitle");
-    if (name.size() > kMaxNameUnits || frameTitle.size() > EditorSettings::kMaxFrameTitleUnits) {
-        throw Damaged{};
+    if (name.size() > kMaxNameUnits) throw Damaged{};
+    EditorSettings::Patch read;
+    for (const EditorSettingsField& f : editorSettingsFields()) {
+        if (f.required() && !settings.contains(f.key)) throw Damaged{};
+        if (!readSetting(read, settings, f)) throw Damaged{};  // absent and optional: keeps its default
     }
 
     const QByteArray source = image(field(root, "source"));
@@ -331,26 +305,7 @@ EditorProject read(const QByteArray& bytes)
     }
     if (bytes.size() - pictureText > limits::kMaxProjectBytes) throw Damaged{};
 
-    EditorSettings result;
-    const auto& fields = editorSettingsFields();
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        const EditorSettingsField& f = fields[i];
-        if (i >= kRequiredSettingsCount && !settings.contains(f.key)) continue;  // keeps its default
-        std::visit(
-            [&](auto member) {
-                using Value = std::remove_cvref_t<decltype(result.*member)>;
-                if constexpr (std::is_same_v<Value, std::int64_t>) {
-                    result.*member = integer(settings, f.key, f.min, f.max);
-                } else if constexpr (std::is_same_v<Value, double>) {
-                    result.*member = number(settings, f.key, f.min, f.max);
-                } else if constexpr (std::is_same_v<Value, bool>) {
-                    result.*member = boolean(settings, f.key);
-                } else {
-                    result.*member = frameTitle;  // read and checked above
-                }
-            },
-            f.member);
-    }
+    const EditorSettings result = EditorSettings{}.copyWith(read);
     return EditorProject{.name = name, .bytes = source, .settings = result, .picture = picture};
 }
 

@@ -20,9 +20,6 @@ struct EditorStyle {
     EditorSettings::Patch settings;  // a key left empty keeps the current value when applied
 };
 
-// Whether a setting belongs to a style (the framing of the image does not).
-bool isStyleKey(const char* key);
-
 // Every style setting of `settings`.
 EditorSettings::Patch styleOf(const EditorSettings& settings);
 

@@ -7,7 +7,7 @@ namespace pexiltrove {
 EditorSettings EditorSettings::copyWith(const Patch& patch) const
 {
     EditorSettings next = *this;
-#define PEXILTROVE_REPLACE(type, name, initial, kind, min, max) \
+#define PEXILTROVE_REPLACE(type, name, ...) \
     if (patch.name) next.name = *patch.name;
     PEXILTROVE_EDITOR_SETTINGS(PEXILTROVE_REPLACE)
 #undef PEXILTROVE_REPLACE
@@ -50,7 +50,7 @@ std::size_t std::hash<pexiltrove::EditorSettings>::operator()(const pexiltrove::
 {
     using namespace pexiltrove;
     std::size_t seed = 0;
-#define PEXILTROVE_HASH(type, name, initial, kind, min, max) combine(seed, hashOf(s.name));
+#define PEXILTROVE_HASH(type, name, ...) combine(seed, hashOf(s.name));
     PEXILTROVE_EDITOR_SETTINGS(PEXILTROVE_HASH)
 #undef PEXILTROVE_HASH
     return seed;

@@ -4,6 +4,7 @@
 #include "app_core/image/image_loader.h"
 #include "app_core/io/file_io.h"
 #include "app_core/limits.h"
+#include "editor/model/editor_settings_fields.h"
 #include "editor/render/composition_export.h"
 
 #include <QDir>
@@ -54,7 +55,7 @@ int BatchExport::existingOutputs(const QStringList& inputs, const QString& folde
 
 EditorSettings BatchExport::settingsForNewImage(const EditorSettings& settings)
 {
-    return settings.copyWith({.cropLeft = 0.0, .cropTop = 0.0, .cropRight = 0.0, .cropBottom = 0.0, .rotation = 0});
+    return settings.copyWith(freshFraming());
 }
 
 BatchExport::BatchExport(QStringList inputs, QStringList outputs, EditorSettings settings, ExportFormat format,

@@ -7,6 +7,7 @@
 #include "app_core/io/file_io.h"
 #include "app_media/media_repository.h"
 #include "editor/data/local_project_loader.h"
+#include "editor/model/editor_settings_fields.h"
 #include "editor/model/project_repository.h"
 #include "editor/render/composition_export.h"
 #include "editor/render/sample_image.h"
@@ -348,8 +349,7 @@ QCoro::Task<> EditorPageCubit::load(ImageSource source, EditorSettings settings,
 
 EditorSettings EditorPageCubit::freshSourceSettings() const
 {
-    const EditorSettings settings = state().settings.copyWith(
-        {.cropLeft = 0.0, .cropTop = 0.0, .cropRight = 0.0, .cropBottom = 0.0, .rotation = 0});
+    const EditorSettings settings = state().settings.copyWith(freshFraming());
     const std::optional<EditorSettings::Patch> start = styles_ ? styles_->defaultStyle() : std::nullopt;
     return start ? StyleCodec::applied(settings, *start) : settings;
 }

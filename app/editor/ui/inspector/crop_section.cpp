@@ -1,3 +1,4 @@
+#include "editor/model/editor_settings_fields.h"
 #include "editor/ui/controls/studio_adjust.h"
 #include "editor/ui/controls/studio_section.h"
 #include "editor/ui/inspector/bound_section.h"
@@ -36,9 +37,7 @@ public:
         card_->add(adjust(tr("Bottom edge"), &EditorSettings::cropBottom, percent()));
 
         auto* restore = new QPushButton(tr("Restore original framing"));
-        QObject::connect(restore, &QPushButton::clicked, restore, [this] {
-            context_.change({.cropLeft = 0.0, .cropTop = 0.0, .cropRight = 0.0, .cropBottom = 0.0, .rotation = 0});
-        });
+        QObject::connect(restore, &QPushButton::clicked, restore, [this] { context_.change(freshFraming()); });
         card_->add(restore);
     }
 };
