@@ -457,4 +457,28 @@ int stylesCommand(const CliOptions& options)
     return 0;
 }
 
+std::span<const CliCommand> cliCommands()
+{
+    static const CliCommand commands[] = {
+        {"compose", "IMAGE...", "compose images: -o OUTPUT for one, --out-dir DIR for any number", true, composeCommand},
+        {"render", "PROJECT", "render a .pexiltrove project to -o OUTPUT (.png, .jpg, .jpeg or .webp)", false, renderCommand},
+        {"project", "IMAGE", "write a .pexiltrove project of the image to -o OUTPUT", true, projectCommand},
+        {"inspect", "PROJECT", "print a project's name, image size and settings as JSON", false, inspectCommand},
+        {"sample", "", "write the sample poster to -o OUTPUT.png", false, sampleCommand},
+        {"style", "", "write the look of --from PROJECT as a style file to -o OUTPUT.pexiltrove-style", false, styleCommand},
+        {"styles", "", "list the saved styles: name, then file", false, stylesCommand},
+        {"watch", "DIR", "compose each new image that appears in DIR into --out-dir, until Ctrl+C", true, watchCommand},
+    };
+    return commands;
+}
+
+const CliCommand* cliCommand(const QString& name)
+{
+    for (const CliCommand& command : cliCommands()) {
+        if (name == QLatin1String(command.name)) return &command;
+    }
+    return nullptr;
+}
+
 }  // namespace pexiltrove
+

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <span>
 #include <stdexcept>
 
 namespace pexiltrove {
@@ -49,5 +50,18 @@ int stylesCommand(const CliOptions& options);
 int watchCommand(const CliOptions& options);
 // The watch itself, its options checked (watch_command.cpp).
 int runWatch(const CliOptions& options, ExportFormat format, const ImageHandle& picture, const QString& style);
+
+// One command of the tool. The usage line, --help and the dispatch all read
+// the table, so a new command is one row.
+struct CliCommand {
+    const char* name;
+    const char* arguments;  // what follows the name in --help ("IMAGE...")
+    const char* help;       // its line in --help
+    bool takesSettings;     // whether --preset, --canvas, --set, --style and --picture apply
+    int (*run)(const CliOptions&);
+};
+std::span<const CliCommand> cliCommands();
+// The command named `name`, or null.
+const CliCommand* cliCommand(const QString& name);
 
 }  // namespace pexiltrove

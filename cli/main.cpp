@@ -17,13 +17,29 @@
 namespace pexiltrove {
 namespace {
 
-const char* const kUsage =
-    "Usage: pexiltrove-cli compose|render|project|inspect|sample|style|styles|watch ... (see pexiltrove-cli --help)\n";
+QStringList commandNames()
+{
+    QStringList names;
+    for (const CliCommand& command : cliCommands()) names.append(QString::fromLatin1(command.name));
+    return names;
+}
 
 int usageError(const QString& problem)
 {
-    std::fprintf(stderr, "pexiltrove-cli: %s\n%s", problem.toUtf8().constData(), kUsage);
+    std::fprintf(stderr, "pexiltrove-cli: %s\nUsage: pexiltrove-cli %s ... (see pexiltrove-cli --help)\n",
+                 problem.toUtf8().constData(), commandNames().join(QLatin1Char('|')).toUtf8().constData());
     return 2;
+}
+
+// The commands' lines of --help, from the table.
+QString commandsHelp()
+{
+    QString lines;
+    for (const CliCommand& command : cliCommands()) {
+        const QString call = QStringLiteral("%1 %2").arg(QLatin1String(command.name), QLatin1String(command.arguments)).trimmed();
+        lines += QStringLiteral("  %1 %2\n").arg(call, -18).arg(QLatin1String(command.help));
+    }
+    return lines;
 }
 
 // Qt's own warnings (a decoder's complaint, a missing runtime folder) are not
@@ -46,19 +62,13 @@ int runCommand(const QStringList& arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Styles images into compositions and renders Pexiltrove projects, without a window.\n\n"
-        "Commands:\n"
-        "  compose IMAGE...   compose images: -o OUTPUT for one, --out-dir DIR for any number\n"
-        "  render PROJECT     render a .pexiltrove project to -o OUTPUT (.png, .jpg, .jpeg or .webp)\n"
-        "  project IMAGE      write a .pexiltrove project of the image to -o OUTPUT\n"
-        "  inspect PROJECT    print a project's name, image size and settings as JSON\n"
-        "  sample             write the sample poster to -o OUTPUT.png\n"
-        "  style              write the look of --from PROJECT as a style file to -o OUTPUT.pexiltrove-style\n"
-        "  styles             list the saved styles: name, then file\n"
-        "  watch DIR          compose each new image that appears in DIR into --out-dir, until Ctrl+C\n\n"
+        "Commands:\n") + commandsHelp() + QStringLiteral("\n"
         "Settings for --set KEY=VALUE (backdrop: 0 colours, 1 picture, 2 the image blurred):\n") + settingsKeysHelp());
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("compose, render, project, inspect or sample"));
+    QStringList names = commandNames();
+    const QString last = names.takeLast();
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("%1 or %2").arg(names.join(QStringLiteral(", ")), last));
     parser.addOptions({
         {{QStringLiteral("o"), QStringLiteral("output")}, QStringLiteral("The file to write."), QStringLiteral("OUTPUT")},
         {QStringLiteral("out-dir"), QStringLiteral("compose: the folder for the outputs, named like the editor's exports."), QStringLiteral("DIR")},
@@ -133,22 +143,14 @@ int runCommand(const QStringList& arguments)
     for (const SettingsOption& option : options.settingsOptions) {
         if (const auto problem = applySettingsOption(options.settings, option)) return usageError(*problem);
     }
-    const bool takesSettings = command == QStringLiteral("compose") || command == QStringLiteral("project") ||
-                               command == QStringLiteral("watch");
-    if (!takesSettings && (!options.settingsOptions.empty() || !options.picture.isEmpty())) {
+    const CliCommand* known = cliCommand(command);
+    if (!known) return usageError(QStringLiteral("unknown command \"%1\"").arg(command));
+    if (!known->takesSettings && (!options.settingsOptions.empty() || !options.picture.isEmpty())) {
         return usageError(QStringLiteral("%1 takes no --preset, --canvas, --set, --style or --picture").arg(command));
     }
 
     try {
-        if (command == QStringLiteral("compose")) return composeCommand(options);
-        if (command == QStringLiteral("render")) return renderCommand(options);
-        if (command == QStringLiteral("project")) return projectCommand(options);
-        if (command == QStringLiteral("inspect")) return inspectCommand(options);
-        if (command == QStringLiteral("sample")) return sampleCommand(options);
-        if (command == QStringLiteral("style")) return styleCommand(options);
-        if (command == QStringLiteral("styles")) return stylesCommand(options);
-        if (command == QStringLiteral("watch")) return watchCommand(options);
-        return usageError(QStringLiteral("unknown command \"%1\"").arg(command));
+        return known->run(options);
     } catch (const UsageError& error) {
         return usageError(QString::fromUtf8(error.what()));
     }

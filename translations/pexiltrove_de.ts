@@ -538,7 +538,7 @@
 <context>
     <name>CropSection</name>
     <message>
-        <location filename="../app/editor/ui/inspector/crop_section.cpp" line="+23"/>
+        <location filename="../app/editor/ui/inspector/crop_section.cpp" line="+24"/>
         <source>Crop &amp; rotate</source>
         <translation>Zuschneiden &amp; drehen</translation>
     </message>
@@ -681,32 +681,32 @@
 <context>
     <name>EditorCommands</name>
     <message>
-        <location filename="../app/editor/ui/editor_commands.cpp" line="+41"/>
+        <location filename="../app/editor/ui/command_table.cpp" line="+17"/>
         <source>Import…</source>
         <translation>Importieren …</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Open project…</source>
         <translation>Projekt öffnen …</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+8"/>
         <source>Import style…</source>
         <translation>Stil importieren …</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-2"/>
         <source>Apply to images…</source>
         <translation>Auf Bilder anwenden …</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-4"/>
         <source>Save project…</source>
         <translation>Projekt speichern …</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Export…</source>
         <translation>Exportieren …</translation>
     </message>
@@ -721,7 +721,7 @@
         <translation>Wiederholen</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Paste image</source>
         <translation>Bild einfügen</translation>
     </message>
@@ -731,12 +731,17 @@
         <translation>Beispielbild öffnen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location line="-22"/>
         <source>Take screenshot…</source>
         <translation>Bildschirmfoto aufnehmen …</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+20"/>
         <source>Reset all styling</source>
         <translation>Gestaltung zurücksetzen</translation>
     </message>
@@ -788,7 +793,7 @@
 <context>
     <name>EditorPageCubit</name>
     <message>
-        <location filename="../app/editor/state/editor_page_cubit.cpp" line="+46"/>
+        <location filename="../app/editor/state/editor_page_cubit.cpp" line="+47"/>
         <source>Autosave failed. Use Save project to keep a copy and check disk space.</source>
         <translation>Automatisches Speichern fehlgeschlagen. Sichere mit „Projekt speichern“ eine Kopie und prüfe den freien Speicherplatz.</translation>
     </message>
@@ -798,7 +803,7 @@
         <translation>Das Hintergrundfoto konnte nicht geöffnet werden: %1</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+101"/>
         <source>Copy an image to the clipboard first.</source>
         <translation>Kopiere zuerst ein Bild in die Zwischenablage.</translation>
     </message>
@@ -1212,7 +1217,7 @@ teilenswert.</translation>
 <context>
     <name>MenuBar</name>
     <message>
-        <location filename="../app/shell/entry.cpp" line="+36"/>
+        <location filename="../app/shell/entry.cpp" line="+28"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -1220,11 +1225,6 @@ teilenswert.</translation>
         <location line="+1"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Quit</source>
-        <translation>Beenden</translation>
     </message>
 </context>
 <context>
@@ -1499,7 +1499,7 @@ teilenswert.</translation>
 <context>
     <name>ProjectLoader</name>
     <message>
-        <location filename="../app/editor/data/local_project_loader.cpp" line="+28"/>
+        <location filename="../app/editor/data/local_project_loader.cpp" line="+29"/>
         <source>Unsupported Pexiltrove project version.</source>
         <translation>Nicht unterstützte Version des Pexiltrove-Projekts.</translation>
     </message>
@@ -1656,7 +1656,7 @@ teilenswert.</translation>
 <context>
     <name>StyleLibrary</name>
     <message>
-        <location filename="../app/editor/data/style_codec.cpp" line="+23"/>
+        <location filename="../app/editor/data/style_codec.cpp" line="+20"/>
         <source>Unsupported Pexiltrove style version.</source>
         <translation>Nicht unterstützte Version des Pexiltrove-Stils.</translation>
     </message>
@@ -1807,7 +1807,7 @@ teilenswert.</translation>
 <context>
     <name>Toolbar</name>
     <message>
-        <location filename="../app/editor/ui/toolbar.cpp" line="+73"/>
+        <location filename="../app/editor/ui/toolbar.cpp" line="+78"/>
         <source>Document title</source>
         <translation>Dokumenttitel</translation>
     </message>

@@ -17,14 +17,6 @@
 namespace pexiltrove {
 namespace {
 
-// The platform's quit keys; Ctrl+Q where it names none.
-QList<QKeySequence> quitKeys()
-{
-    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Quit);
-    if (keys.isEmpty()) keys.append(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    return keys;
-}
-
 // File and Edit, ahead of whatever the host put in the bar (Help). Quit is
 // there from the start; the editor's commands join once the page exists.
 class MenuBar final {
@@ -37,8 +29,9 @@ public:
         edit_ = new QMenu(QCoreApplication::translate("MenuBar", "&Edit"), bar);
         bar->insertMenu(first, file_);
         bar->insertMenu(first, edit_);
-        quit_ = file_->addAction(QCoreApplication::translate("MenuBar", "Quit"));
-        quit_->setShortcuts(quitKeys());
+        const CommandRow& quit = commandRow(Command::Quit);
+        quit_ = file_->addAction(commandText(quit));
+        quit_->setShortcuts(commandKeys(quit));
         quit_->setMenuRole(QAction::QuitRole);
         // Closing the window is the one way out, so every quit saves the same way.
         QObject::connect(quit_, &QAction::triggered, &window, [&window] { window.close(); });
@@ -49,12 +42,14 @@ public:
     void add(const EditorPage& page)
     {
         const EditorCommands& commands = page.commands();
-        file_->insertActions(quit_, {commands.importImage, commands.screenshot, commands.openProject, commands.saveProject,
-                                     commands.exportImage, commands.batch, commands.importStyle});
+        using C = Command;
+        for (C command : {C::ImportImage, C::Screenshot, C::OpenProject, C::SaveProject, C::ExportImage, C::Batch, C::ImportStyle}) {
+            file_->insertAction(quit_, commands.action(command));
+        }
         file_->insertSeparator(quit_);
-        edit_->addActions({commands.undo, commands.redo});
+        edit_->addActions({commands.action(C::Undo), commands.action(C::Redo)});
         edit_->addSeparator();
-        edit_->addActions({commands.paste, commands.reset});
+        edit_->addActions({commands.action(C::Paste), commands.action(C::Reset)});
         edit_->setEnabled(true);
     }
 

@@ -552,6 +552,29 @@ TEST_F(CliTest, Sample_WritesThePoster)
     EXPECT_TRUE(cli({"--version"}).out.startsWith("pexiltrove-cli "));
 }
 
+// The commands --help lists (from the tool's command table) are the man page's.
+TEST_F(CliTest, Help_ListsEveryCommand_AsTheManPageDoes)
+{
+    const CliRun help = cli({"--help"});
+    ASSERT_EQ(help.exitCode, 0);
+    const QString commands = help.out.section(QStringLiteral("Commands:\n"), 1).section(QStringLiteral("\n\n"), 0, 0);
+    QStringList listed;
+    for (const QString& line : commands.split(QLatin1Char('\n'))) listed.append(line.trimmed().section(QLatin1Char(' '), 0, 0));
+
+    QFile page(QStringLiteral(PEXILTROVE_MAN_PAGE));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString man = QString::fromUtf8(page.readAll()).section(QStringLiteral(".SH COMMANDS"), 1).section(QStringLiteral(".SH "), 0, 0);
+    QStringList described;  // each command's paragraph: .TP, then .B NAME
+    const QStringList lines = man.split(QLatin1Char('\n'));
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        if (lines[i - 1] == QStringLiteral(".TP") && lines[i].startsWith(QStringLiteral(".B "))) described.append(lines[i].mid(3));
+    }
+    EXPECT_EQ(listed, described);
+    EXPECT_GE(listed.size(), 8);
+    const CliRun wrong = cli({"frobnicate"});
+    EXPECT_TRUE(wrong.err.contains(QStringLiteral("Usage: pexiltrove-cli ") + listed.join(QLatin1Char('|')))) << wrong.err.toStdString();
+}
+
 }  // namespace
 
 }  // namespace pexiltrove

@@ -13,62 +13,56 @@
 
 namespace pexiltrove {
 
-QList<QKeySequence> commandKeys(QKeySequence primary, int standardKey)
-{
-    QList<QKeySequence> keys{primary};
-    if (standardKey != 0) {
-        for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::StandardKey(standardKey))) {
-            if (!keys.contains(key)) keys.append(key);
-        }
-    }
-    return keys;
-}
-
 EditorCommands::EditorCommands(EditorPageCubit& editor, QWidget* page)
     : actions_(std::make_unique<CubitActions>(editor)), editor_(editor), page_(page)
 {
-    const auto make = [page](const QString& text, const QString& value, QList<QKeySequence> keys,
-                             std::function<void()> run) {
-        auto* action = new QAction(text, page);
-        action->setData(value);
-        action->setShortcuts(keys);
-        action->setShortcutContext(Qt::WindowShortcut);
-        QObject::connect(action, &QAction::triggered, page, [run = std::move(run)] { run(); });
-        page->addAction(action);
-        return action;
-    };
     EditorActions& actions = *actions_;
-    importImage = make(tr("Import…"), QStringLiteral("import"),
-                       commandKeys(QKeySequence(Qt::CTRL | Qt::Key_O), QKeySequence::Open),
-                       [&actions] { actions.importImage(); });
-    openProject = make(tr("Open project…"), QStringLiteral("open"),
-                       commandKeys(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)), [&actions] { actions.openProject(); });
-    importStyle = make(tr("Import style…"), QStringLiteral("import-style"), {}, [&actions] { actions.importStyle(); });
-    importStyle->setVisible(editor.styles() != nullptr);
-    batch = make(tr("Apply to images…"), QStringLiteral("batch"), {}, [this] { applyToImages({}); });
-    saveProject = make(tr("Save project…"), QStringLiteral("save"),
-                       commandKeys(QKeySequence(Qt::CTRL | Qt::Key_S), QKeySequence::Save),
-                       [&actions] { actions.saveProject(); });
-    exportImage = make(tr("Export…"), QStringLiteral("export"), commandKeys(QKeySequence(Qt::CTRL | Qt::Key_E)),
-                       [&editor, page = QPointer<QWidget>(page)] {
-                           if (!page) return;
-                           auto showing = showExportDialog(page->window(), editor);
-                           (void)showing;
-                       });
-    undo = make(tr("Undo"), QStringLiteral("undo"),
-                commandKeys(QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence::Undo), [&editor] { editor.undo(); });
-    redo = make(tr("Redo"), QStringLiteral("redo"),
-                commandKeys(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence::Redo),
-                [&editor] { editor.redo(); });
-    paste = make(tr("Paste image"), QStringLiteral("paste"),
-                 commandKeys(QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence::Paste), [&actions] { actions.paste(); });
-    sample = make(tr("Open sample image"), QStringLiteral("sample"), {}, [&actions] { actions.sample(); });
-    screenshot = make(tr("Take screenshot…"), QStringLiteral("screenshot"), {}, [&actions] { actions.takeScreenshot(); });
-    reset = make(tr("Reset all styling"), QStringLiteral("reset"), {}, [&editor] { editor.reset(); });
-
-    for (QAction* action : {undo, redo, saveProject}) {
-        action->setToolTip(shortcutTooltip(action->text().remove(QStringLiteral("…")), action->shortcut()));
+    const auto run = [this, &actions, &editor, page = QPointer<QWidget>(page)](Command command) {
+        switch (command) {
+        case Command::ImportImage: actions.importImage(); break;
+        case Command::Screenshot: actions.takeScreenshot(); break;
+        case Command::OpenProject: actions.openProject(); break;
+        case Command::SaveProject: actions.saveProject(); break;
+        case Command::ExportImage: {
+            if (!page) return;
+            auto showing = showExportDialog(page->window(), editor);
+            (void)showing;
+            break;
+        }
+        case Command::Batch: applyToImages({}); break;
+        case Command::ImportStyle: actions.importStyle(); break;
+        case Command::Undo: editor.undo(); break;
+        case Command::Redo: editor.redo(); break;
+        case Command::Paste: actions.paste(); break;
+        case Command::Sample: actions.sample(); break;
+        case Command::Reset: editor.reset(); break;
+        case Command::Quit: break;
+        }
+    };
+    for (const CommandRow& row : commandTable()) {
+        if (row.command == Command::Quit) continue;
+        auto* action = new QAction(commandText(row), page);
+        action->setData(QString::fromLatin1(row.id));
+        action->setShortcuts(commandKeys(row));
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setToolTip(commandTooltip(row));
+        QObject::connect(action, &QAction::triggered, page, [run, command = row.command] { run(command); });
+        page->addAction(action);
+        byCommand_.emplace_back(row.command, action);
     }
+    importImage = action(Command::ImportImage);
+    openProject = action(Command::OpenProject);
+    importStyle = action(Command::ImportStyle);
+    batch = action(Command::Batch);
+    saveProject = action(Command::SaveProject);
+    exportImage = action(Command::ExportImage);
+    undo = action(Command::Undo);
+    redo = action(Command::Redo);
+    paste = action(Command::Paste);
+    sample = action(Command::Sample);
+    screenshot = action(Command::Screenshot);
+    reset = action(Command::Reset);
+    importStyle->setVisible(editor.styles() != nullptr);
     setState(editor.state());
 }
 
@@ -91,21 +85,17 @@ void EditorCommands::applyToImages(const QStringList& paths)
     batch_->activateWindow();
 }
 
+QAction* EditorCommands::action(Command command) const
+{
+    for (const auto& [which, action] : byCommand_) {
+        if (which == command) return action;
+    }
+    return nullptr;
+}
+
 void EditorCommands::setState(const EditorPageState& state)
 {
-    const ToolbarEnabled enabled = toolbarEnabled(state);
-    importImage->setEnabled(enabled.import);
-    openProject->setEnabled(enabled.options);
-    importStyle->setEnabled(enabled.options);
-    batch->setEnabled(enabled.options);
-    paste->setEnabled(enabled.options);
-    sample->setEnabled(enabled.options);
-    screenshot->setEnabled(enabled.options);
-    reset->setEnabled(enabled.options);
-    undo->setEnabled(enabled.undo);
-    redo->setEnabled(enabled.redo);
-    saveProject->setEnabled(enabled.save);
-    exportImage->setEnabled(enabled.exportImage);
+    for (const auto& [command, action] : byCommand_) action->setEnabled(commandEnabled(commandRow(command), state));
 }
 
 }  // namespace pexiltrove

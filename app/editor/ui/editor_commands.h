@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/state/editor_actions.h"
+#include "editor/ui/command_table.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -9,6 +10,8 @@
 #include <QStringList>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QKeySequence;
@@ -20,14 +23,10 @@ class BatchDialog;
 class EditorPageCubit;
 struct EditorPageState;
 
-// The keys of a command: the first is the one the tooltips name, the others
-// are the platform's standard alternates (Ctrl+Y for redo where it has it).
-QList<QKeySequence> commandKeys(QKeySequence primary, int standardKey = 0);
-
-// The page's commands as actions. The toolbar, the options menu, the menu bar
-// and the shortcuts all trigger these, so they share one enabled rule each:
-// nothing while a command runs, undo and redo by the history, save and export
-// only with an image.
+// The page's commands as actions, made from the command table. The toolbar,
+// the options menu, the menu bar and the shortcuts all trigger these, so they
+// share one enabled rule each: nothing while a command runs, undo and redo by
+// the history, save and export only with an image.
 class EditorCommands final {
     Q_DECLARE_TR_FUNCTIONS(EditorCommands)
 
@@ -42,7 +41,10 @@ public:
     // Opens "Apply to images" (or brings the open one forward) with these files added.
     void applyToImages(const QStringList& paths);
     [[nodiscard]] BatchDialog* batchDialog() const;
+    // The action of `command` (none for Quit, which the window's menu bar owns).
+    [[nodiscard]] QAction* action(Command command) const;
 
+    // The same actions by name.
     QAction* importImage = nullptr;
     QAction* openProject = nullptr;
     QAction* importStyle = nullptr;
@@ -61,6 +63,7 @@ private:
     EditorPageCubit& editor_;
     QWidget* page_;
     QPointer<BatchDialog> batch_;
+    std::vector<std::pair<Command, QAction*>> byCommand_;  // in the table's order
 };
 
 }  // namespace pexiltrove

@@ -37,10 +37,15 @@ void bind(QAbstractButton* button, QAction* action)
     QObject::connect(action, &QAction::changed, button, [button, action] { button->setEnabled(action->isEnabled()); });
 }
 
-QToolButton* iconButton(const QString& icon, QAction* action, QWidget* parent)
+QString iconOf(Command command)
+{
+    return QString::fromLatin1(commandRow(command).icon);
+}
+
+QToolButton* iconButton(Command command, QAction* action, QWidget* parent)
 {
     auto* button = new QToolButton(parent);
-    button->setIcon(AppTheme::icon(icon, AppTheme::color(AppTheme::Ink), 20));
+    button->setIcon(AppTheme::icon(iconOf(command), AppTheme::color(AppTheme::Ink), 20));
     button->setIconSize({20, 20});
     button->setFixedSize(34, 34);
     button->setToolTip(action->toolTip());
@@ -76,7 +81,7 @@ Toolbar::Toolbar(const EditorCommands& commands, QWidget* parent) : QWidget(pare
     heading->addStretch();
     row->addLayout(heading, 1);
 
-    import_ = new QPushButton(AppTheme::icon(QStringLiteral("add"), AppTheme::color(AppTheme::Ink), 16),
+    import_ = new QPushButton(AppTheme::icon(iconOf(Command::ImportImage), AppTheme::color(AppTheme::Ink), 16),
                               tr("Import"), this);
     import_->setCursor(Qt::PointingHandCursor);
     bind(import_, commands.importImage);
@@ -113,16 +118,16 @@ Toolbar::Toolbar(const EditorCommands& commands, QWidget* parent) : QWidget(pare
     row->addWidget(options_);
 
     row->addWidget(hairline(23, this));
-    undo_ = iconButton(QStringLiteral("undo"), commands.undo, this);
-    redo_ = iconButton(QStringLiteral("redo"), commands.redo, this);
-    save_ = iconButton(QStringLiteral("save"), commands.saveProject, this);
+    undo_ = iconButton(Command::Undo, commands.undo, this);
+    redo_ = iconButton(Command::Redo, commands.redo, this);
+    save_ = iconButton(Command::SaveProject, commands.saveProject, this);
     row->addWidget(undo_);
     row->addWidget(redo_);
     row->addWidget(save_);
     row->addSpacing(4);
 
     // Disabled, the button turns grey: its icon takes the grey's text colour.
-    export_ = new QPushButton(AppTheme::icon(QStringLiteral("ios_share"), AppTheme::color(AppTheme::White), 16,
+    export_ = new QPushButton(AppTheme::icon(iconOf(Command::ExportImage), AppTheme::color(AppTheme::White), 16,
                                              AppTheme::color(AppTheme::Muted)),
                               tr("Export image"), this);
     export_->setProperty("variant", "filled");
