@@ -21,13 +21,13 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
 
     column->addWidget(new BrandIcon(72, this), 0, Qt::AlignHCenter);
     column->addSpacing(4);
-    QLabel* name = AppTheme::label(tr("Pexiltrove — Image Studio"), 16, QFont::DemiBold, AppTheme::Ink, this);
+    QLabel* name = AppTheme::label(tr("Pexiltrove — Image Studio"), AppTheme::Type::Heading, AppTheme::Ink, this);
     // Longer in some languages: it wraps rather than being cut.
     name->setWordWrap(true);
     name->setAlignment(Qt::AlignCenter);
     column->addWidget(name);
-    QLabel* version = AppTheme::label(tr("Version %1").arg(QApplication::applicationVersion()), 12,
-                                      QFont::Normal, AppTheme::Muted, this);
+    QLabel* version = AppTheme::label(tr("Version %1").arg(QApplication::applicationVersion()),
+                                      AppTheme::Type::Body, AppTheme::Muted, this);
     version->setTextInteractionFlags(Qt::TextSelectableByMouse);
     column->addWidget(version, 0, Qt::AlignHCenter);
 
@@ -36,7 +36,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     auto* lock = new QLabel(this);
     lock->setPixmap(AppTheme::icon(QStringLiteral("lock"), AppTheme::color(AppTheme::Muted), 13).pixmap(13, 13));
     promise->addWidget(lock);
-    promise->addWidget(AppTheme::label(tr("Images stay on this device."), 12, QFont::Normal, AppTheme::Muted, this));
+    promise->addWidget(AppTheme::label(tr("Images stay on this device."), AppTheme::Type::Body, AppTheme::Muted, this));
     column->addLayout(promise);
     column->setAlignment(promise, Qt::AlignHCenter);
 

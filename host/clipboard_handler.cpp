@@ -2,7 +2,7 @@
 
 #include "app_core/channels/channel_names.h"
 #include "app_media/clipboard_image.h"
-#include "shell/x11_selection.h"
+#include "platform/x11_selection.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

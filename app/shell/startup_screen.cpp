@@ -20,7 +20,7 @@ StartupScreen::StartupScreen(std::function<void()> retry, QWidget* parent) : QWi
     failure_->setFixedWidth(560);
     auto* failureColumn = new QVBoxLayout(failure_);
     failureColumn->setSpacing(10);
-    text_ = AppTheme::label(QString(), 13, QFont::Medium, AppTheme::Ink, failure_);
+    text_ = AppTheme::label(QString(), AppTheme::Type::Message, AppTheme::Ink, failure_);
     text_->setAlignment(Qt::AlignCenter);
     text_->setWordWrap(true);
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse);

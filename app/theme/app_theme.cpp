@@ -1,8 +1,7 @@
 #include "theme/app_theme.h"
 
-#include "shell/x11_selection.h"
-
 #include "app_core/typeface.h"
+#include "platform/x11_selection.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -143,22 +142,61 @@ QFont uiFont()
     return font;
 }
 
+namespace {
+
+struct TypeSpec {
+    int pixels;
+    QFont::Weight weight;
+    double letterSpacing = 0.0;
+};
+
+TypeSpec spec(Type type)
+{
+    switch (type) {
+    case Type::Display: return {30, QFont::ExtraBold};
+    case Type::DialogTitle: return {22, QFont::DemiBold, -0.6};
+    case Type::Heading: return {16, QFont::DemiBold};
+    case Type::Overlay: return {15, QFont::DemiBold};
+    case Type::Lead: return {14, QFont::Normal};
+    case Type::SectionTitle: return {13, QFont::DemiBold};
+    case Type::Message: return {13, QFont::Medium};
+    case Type::GroupTitle: return {12, QFont::DemiBold};
+    case Type::ControlLabel: return {12, QFont::Medium};
+    case Type::Value: return {12, QFont::DemiBold};
+    case Type::Body: return {12, QFont::Normal};
+    case Type::Tab: return {12, QFont::Normal};
+    case Type::Caption: return {11, QFont::Normal};
+    case Type::FieldLabel: return {11, QFont::Medium};
+    case Type::CaptionStrong: return {11, QFont::DemiBold};
+    case Type::Eyebrow: return {10, QFont::DemiBold, 1.1};
+    case Type::SmallLabel: return {10, QFont::Medium};
+    case Type::Small: return {10, QFont::Normal};
+    case Type::Fine: return {9, QFont::Normal};
+    case Type::TileBadge: return {9, QFont::DemiBold};
+    case Type::Badge: return {8, QFont::Medium, 1.0};
+    }
+    return {12, QFont::Normal};
+}
+
+void setType(QFont& font, Type type)
+{
+    const TypeSpec s = spec(type);
+    font.setPixelSize(s.pixels);
+    font.setWeight(s.weight);
+    if (s.letterSpacing != 0.0) font.setLetterSpacing(QFont::AbsoluteSpacing, s.letterSpacing);
+}
+
+}  // namespace
+
 QFont font(Type type)
 {
-    QFont font = uiFont();
-    const auto set = [&font](int pixels, QFont::Weight weight) {
-        font.setPixelSize(pixels);
-        font.setWeight(weight);
-    };
-    switch (type) {
-    case Type::SectionTitle: set(13, QFont::DemiBold); break;
-    case Type::ControlLabel: set(12, QFont::Medium); break;
-    case Type::Value: set(12, QFont::DemiBold); break;
-    case Type::Tab: set(12, QFont::Normal); break;
-    case Type::Small: set(10, QFont::Normal); break;
-    case Type::Overlay: set(15, QFont::DemiBold); break;
-    }
-    return font;
+    return font(type, uiFont());
+}
+
+QFont font(Type type, QFont base)
+{
+    setType(base, type);
+    return base;
 }
 
 QPalette palette()
@@ -303,15 +341,10 @@ void paintFocusRing(QPainter& painter, const QRectF& shape, double radius, bool 
     painter.restore();
 }
 
-QLabel* label(const QString& text, int pixelSize, QFont::Weight weight, Role role, QWidget* parent,
-              double letterSpacing)
+QLabel* label(const QString& text, Type type, Role role, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setPixelSize(pixelSize);
-    font.setWeight(weight);
-    if (letterSpacing != 0.0) font.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
-    label->setFont(font);
+    label->setFont(font(type, label->font()));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, color(role));
     label->setPalette(palette);

@@ -41,16 +41,34 @@ inline constexpr int kTooltipDelayMs = 450;
 
 // The platform's UI font on macOS; Inter where it is installed, else the default sans-serif.
 QFont uiFont();
-// The kinds of text, each with its size and weight in the UI font.
+// The type scale: every kind of text the app shows, each with its size,
+// weight and letter spacing in the UI font. A label gets its size from here.
 enum class Type {
-    SectionTitle,  // 13 px semi-bold: a card's title
-    ControlLabel,  // 12 px medium: a slider's name, a caption, the document title
-    Value,         // 12 px semi-bold: a slider's value, a size tile's ratio
-    Tab,           // 12 px: an inspector tab (semi-bold when open)
-    Small,         // 10 px: the status line, preset and size tile names
-    Overlay,       // 15 px semi-bold: the drop overlay
+    Display,        // 30 px extra-bold: the empty state's headline
+    DialogTitle,    // 22 px semi-bold, tightened: a dialog's title
+    Heading,        // 16 px semi-bold: the About box's name
+    Overlay,        // 15 px semi-bold: the drop overlay
+    Lead,           // 14 px: the empty state's line under the headline
+    SectionTitle,   // 13 px semi-bold: a card's or a panel's title
+    Message,        // 13 px medium: a start-up failure
+    GroupTitle,     // 12 px semi-bold: a group inside a panel, a heading in a dialog
+    ControlLabel,   // 12 px medium: a slider's name, a caption, the document title
+    Value,          // 12 px semi-bold: a slider's value, a size tile's ratio
+    Body,           // 12 px: running text in a dialog
+    Tab,            // 12 px: an inspector tab (semi-bold when open)
+    Caption,        // 11 px: hints, subtitles, status details
+    FieldLabel,     // 11 px medium: a text field's name
+    CaptionStrong,  // 11 px semi-bold: a small heading or value among captions
+    Eyebrow,        // 10 px semi-bold, spaced: an upper-case label over a group
+    SmallLabel,     // 10 px medium: a file's name on a card
+    Small,          // 10 px: the status line, preset and size tile names
+    Fine,           // 9 px: the smallest print (a file's size, the privacy note)
+    TileBadge,      // 9 px semi-bold: the mark on a look tile
+    Badge,          // 8 px medium, spaced: the wordmark's caption
 };
 QFont font(Type type);
+// `base` (a widget's own font) at the size, weight and spacing of `type`.
+QFont font(Type type, QFont base);
 
 // Light whatever the system's setting.
 QPalette palette();
@@ -66,10 +84,8 @@ bool compositorRunning();
 // rounded where a compositor runs, unless told.
 void apply(QApplication& application, std::optional<bool> roundedPopups = std::nullopt);
 
-// A label in the UI font at `pixelSize`, `weight` and the colour of `role`,
-// its letters spaced by `letterSpacing` pixels (captions, headings).
-QLabel* label(const QString& text, int pixelSize, QFont::Weight weight, Role role, QWidget* parent = nullptr,
-              double letterSpacing = 0.0);
+// A label of `type` in the colour of `role`.
+QLabel* label(const QString& text, Type type, Role role, QWidget* parent = nullptr);
 
 // The keyboard focus on a control we draw ourselves: a soft 3-pixel halo of
 // Brand blue inside `shape`'s edge, distinct from the thin solid border and

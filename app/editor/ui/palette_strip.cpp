@@ -57,7 +57,7 @@ PaletteStrip::PaletteStrip(SettingsSink& sink, QWidget* parent) : QWidget(parent
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(20, 0, 20, 1);
     row->setSpacing(8);
-    row->addWidget(AppTheme::label(tr("PALETTES"), 10, QFont::DemiBold, AppTheme::Muted, this, 1.1));
+    row->addWidget(AppTheme::label(tr("PALETTES"), AppTheme::Type::Eyebrow, AppTheme::Muted, this));
     row->addSpacing(4);
     for (const ColorPreset& preset : kColorPresets) {
         auto* swatch = new PaletteSwatch(preset, this);

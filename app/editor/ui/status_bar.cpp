@@ -45,7 +45,7 @@ StatusBar::StatusBar(QWidget* parent) : QWidget(parent)
     message_->setAccessibleName(tr("Status"));
     row->addWidget(message_, 1);
 
-    error_ = AppTheme::label(QString(), 11, QFont::Normal, AppTheme::Error, this);
+    error_ = AppTheme::label(QString(), AppTheme::Type::Caption, AppTheme::Error, this);
     error_->setWordWrap(true);
     error_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     error_->setAccessibleName(tr("Error"));
@@ -54,7 +54,7 @@ StatusBar::StatusBar(QWidget* parent) : QWidget(parent)
 
     row->addSpacing(12);
     row->addWidget(iconLabel(QStringLiteral("lock"), AppTheme::Muted, 11, this), 0, Qt::AlignVCenter);
-    row->addWidget(AppTheme::label(tr("Images stay on this device"), 9, QFont::Normal, AppTheme::Muted, this),
+    row->addWidget(AppTheme::label(tr("Images stay on this device"), AppTheme::Type::Fine, AppTheme::Muted, this),
                    0, Qt::AlignVCenter);
 }
 

@@ -77,7 +77,7 @@ Toolbar::Toolbar(const EditorCommands& commands, QWidget* parent) : QWidget(pare
     title_->setForegroundRole(QPalette::WindowText);
     title_->setAccessibleName(tr("Document title"));
     heading->addWidget(title_);
-    heading->addWidget(AppTheme::label(tr("IMAGE STUDIO"), 8, QFont::Medium, AppTheme::Muted, this, 1.0));
+    heading->addWidget(AppTheme::label(tr("IMAGE STUDIO"), AppTheme::Type::Badge, AppTheme::Muted, this));
     heading->addStretch();
     row->addLayout(heading, 1);
 

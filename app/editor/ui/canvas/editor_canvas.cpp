@@ -66,7 +66,7 @@ public:
         auto* icon = new QLabel(this);
         icon->setPixmap(AppTheme::icon(QStringLiteral("drag_indicator"), AppTheme::color(AppTheme::Muted), 16).pixmap(16, 16));
         row->addWidget(icon);
-        row->addWidget(AppTheme::label(EditorCanvas::tr("Drag out"), 12, QFont::DemiBold, AppTheme::Ink, this));
+        row->addWidget(AppTheme::label(EditorCanvas::tr("Drag out"), AppTheme::Type::GroupTitle, AppTheme::Ink, this));
     }
 
 protected:
@@ -89,14 +89,6 @@ private:
     std::function<void()> onDrag_;
     std::optional<QPointF> pressedAt_;
 };
-
-QFont pixelFont(const QFont& base, int pixels, QFont::Weight weight)
-{
-    QFont font = base;
-    font.setPixelSize(pixels);
-    font.setWeight(weight);
-    return font;
-}
 
 QToolButton* iconButton(const QString& icon, const QString& tip, QWidget* parent)
 {
@@ -167,7 +159,7 @@ QWidget* EditorCanvas::buildHeader()
     row->setSpacing(8);
     const QColor muted = AppTheme::color(AppTheme::Muted);
     row->addWidget(new BrandMark(17, muted, muted, header));
-    row->addWidget(AppTheme::label(tr("CANVAS"), 11, QFont::DemiBold, AppTheme::Muted, header));
+    row->addWidget(AppTheme::label(tr("CANVAS"), AppTheme::Type::CaptionStrong, AppTheme::Muted, header));
     row->addStretch(1);
 
     dragOut_ = new DragOutHandle([this] { dragOut(); }, header);
@@ -177,7 +169,7 @@ QWidget* EditorCanvas::buildHeader()
     pillRow->setContentsMargins(12, 0, 12, 0);
     sizePill_ = new TabularLabel(pill);
     sizePill_->setObjectName(QStringLiteral("canvas-size"));
-    sizePill_->setFont(pixelFont(font(), 12, QFont::DemiBold));
+    sizePill_->setFont(AppTheme::font(AppTheme::Type::Value, font()));
     pillRow->addWidget(sizePill_);
     row->addWidget(pill);
     return header;
@@ -198,7 +190,8 @@ QWidget* EditorCanvas::buildFooter()
     auto* lock = new QLabel(lockNote_);
     lock->setPixmap(AppTheme::icon(QStringLiteral("lock"), AppTheme::color(AppTheme::Muted), 14).pixmap(14, 14));
     note->addWidget(lock);
-    note->addWidget(AppTheme::label(tr("On your device. Always."), 12, QFont::Medium, AppTheme::Muted, lockNote_));
+    note->addWidget(AppTheme::label(tr("On your device. Always."),
+                                    AppTheme::Type::ControlLabel, AppTheme::Muted, lockNote_));
     row->addWidget(lockNote_);
 
     zoomPill_ = new Pill(40, footer);
@@ -208,7 +201,7 @@ QWidget* EditorCanvas::buildFooter()
     auto* out = iconButton(QStringLiteral("remove"), tr("Zoom out"), zoomPill_);
     zoomLevel_ = new TabularLabel(zoomPill_);
     zoomLevel_->setObjectName(QStringLiteral("zoom-level"));
-    zoomLevel_->setFont(pixelFont(font(), 12, QFont::DemiBold));
+    zoomLevel_->setFont(AppTheme::font(AppTheme::Type::Value, font()));
     zoomLevel_->setFixedWidth(52);
     auto* in = iconButton(QStringLiteral("add"), tr("Zoom in"), zoomPill_);
     auto* divider = new QWidget(zoomPill_);

@@ -79,10 +79,11 @@ EmptyCanvas::EmptyCanvas(std::function<void()> onChoose, std::function<void()> o
     layout->addStretch(1);
     layout->addWidget(new GlowingIcon(column), 0, Qt::AlignHCenter);
     layout->addSpacing(4);
-    layout->addWidget(centred(AppTheme::label(tr("Make every image\nworth sharing."), 30, QFont::ExtraBold, AppTheme::Ink, column)),
+    layout->addWidget(centred(AppTheme::label(tr("Make every image\nworth sharing."),
+                                              AppTheme::Type::Display, AppTheme::Ink, column)),
                       0, Qt::AlignHCenter);
     layout->addSpacing(10);
-    layout->addWidget(centred(AppTheme::label(tr("Drop a screenshot or photo to get started."), 14, QFont::Normal,
+    layout->addWidget(centred(AppTheme::label(tr("Drop a screenshot or photo to get started."), AppTheme::Type::Lead,
                                               AppTheme::Muted, column)),
                       0, Qt::AlignHCenter);
     layout->addSpacing(20);
@@ -98,7 +99,8 @@ EmptyCanvas::EmptyCanvas(std::function<void()> onChoose, std::function<void()> o
     sample_->setCursor(Qt::PointingHandCursor);
     layout->addWidget(sample_, 0, Qt::AlignHCenter);
     layout->addSpacing(16);
-    layout->addWidget(centred(AppTheme::label(FileKinds::imagesAccepted(), 11, QFont::Medium, AppTheme::Muted, column)), 0,
+    layout->addWidget(centred(AppTheme::label(FileKinds::imagesAccepted(),
+                                              AppTheme::Type::FieldLabel, AppTheme::Muted, column)), 0,
                       Qt::AlignHCenter);
     layout->addStretch(1);
     setWidget(column);

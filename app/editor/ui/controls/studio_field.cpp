@@ -73,7 +73,7 @@ StudioField::StudioField(Options options, QWidget* parent) : QWidget(parent), op
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(5);
-    column->addWidget(AppTheme::label(options_.label, 11, QFont::Medium, AppTheme::Muted, this));
+    column->addWidget(AppTheme::label(options_.label, AppTheme::Type::FieldLabel, AppTheme::Muted, this));
     edit_ = new QLineEdit(this);
     edit_->setPlaceholderText(options_.label);
     edit_->setAccessibleName(options_.label);
@@ -92,7 +92,7 @@ StudioField::StudioField(Options options, QWidget* parent) : QWidget(parent), op
         break;
     }
     column->addWidget(edit_);
-    errorLine_ = AppTheme::label(QString(), 11, QFont::Normal, AppTheme::Error, this);
+    errorLine_ = AppTheme::label(QString(), AppTheme::Type::Caption, AppTheme::Error, this);
     errorLine_->hide();
     column->addWidget(errorLine_);
 

@@ -11,7 +11,7 @@ namespace pexiltrove {
 
 QLabel* mutedNote(const QString& text, QWidget* parent)
 {
-    QLabel* label = AppTheme::label(text, 11, QFont::Normal, AppTheme::Muted, parent);
+    QLabel* label = AppTheme::label(text, AppTheme::Type::Caption, AppTheme::Muted, parent);
     label->setWordWrap(true);
     return label;
 }

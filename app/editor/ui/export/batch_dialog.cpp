@@ -25,7 +25,7 @@ constexpr int kPadding = 28;
 
 QLabel* caption(const QString& text, QWidget* parent)
 {
-    return AppTheme::label(text, 12, QFont::DemiBold, AppTheme::Ink, parent);
+    return AppTheme::label(text, AppTheme::Type::GroupTitle, AppTheme::Ink, parent);
 }
 
 }  // namespace
@@ -38,10 +38,10 @@ BatchDialog::BatchDialog(EditorPageCubit& editor, QWidget* parent) : QDialog(par
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
     column->setSpacing(0);
-    column->addWidget(AppTheme::label(tr("Apply to images"), 22, QFont::DemiBold, AppTheme::Ink, this, -0.6));
+    column->addWidget(AppTheme::label(tr("Apply to images"), AppTheme::Type::DialogTitle, AppTheme::Ink, this));
     column->addSpacing(8);
-    auto* subtitle = AppTheme::label(tr("Each image gets the current look, framed as a new image would be."), 11,
-                                     QFont::Normal, AppTheme::Muted, this);
+    auto* subtitle = AppTheme::label(tr("Each image gets the current look, framed as a new image would be."),
+                                     AppTheme::Type::Caption, AppTheme::Muted, this);
     subtitle->setWordWrap(true);
     column->addWidget(subtitle);
     column->addSpacing(18);
@@ -49,7 +49,7 @@ BatchDialog::BatchDialog(EditorPageCubit& editor, QWidget* parent) : QDialog(par
     auto* filesHeader = new QHBoxLayout;
     filesHeader->addWidget(caption(tr("Images"), this));
     filesHeader->addStretch(1);
-    count_ = AppTheme::label(QString(), 11, QFont::Normal, AppTheme::Muted, this);
+    count_ = AppTheme::label(QString(), AppTheme::Type::Caption, AppTheme::Muted, this);
     count_->setObjectName(QStringLiteral("batch-count"));
     filesHeader->addWidget(count_);
     column->addLayout(filesHeader);
@@ -83,7 +83,7 @@ BatchDialog::BatchDialog(EditorPageCubit& editor, QWidget* parent) : QDialog(par
     column->addWidget(caption(tr("Save to"), this));
     column->addSpacing(6);
     auto* folderRow = new QHBoxLayout;
-    folderLabel_ = AppTheme::label(QString(), 11, QFont::Normal, AppTheme::Muted, this);
+    folderLabel_ = AppTheme::label(QString(), AppTheme::Type::Caption, AppTheme::Muted, this);
     folderLabel_->setObjectName(QStringLiteral("batch-folder"));
     folderRow->addWidget(folderLabel_, 1);
     chooseFolder_ = new QPushButton(tr("Choose…"), this);
@@ -97,7 +97,7 @@ BatchDialog::BatchDialog(EditorPageCubit& editor, QWidget* parent) : QDialog(par
     progress_->setTextVisible(false);
     progress_->hide();
     column->addWidget(progress_);
-    status_ = AppTheme::label(QString(), 11, QFont::Normal, AppTheme::Muted, this);
+    status_ = AppTheme::label(QString(), AppTheme::Type::Caption, AppTheme::Muted, this);
     status_->setObjectName(QStringLiteral("batch-status"));
     status_->setWordWrap(true);
     status_->hide();

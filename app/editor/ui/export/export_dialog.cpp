@@ -124,7 +124,7 @@ ExportDialog::ExportDialog(ImageHandle image, EditorSettings settings, ImageHand
     auto* header = new QHBoxLayout;
     header->setSpacing(12);
     header->addWidget(new BrandIcon(37, this));
-    auto* title = AppTheme::label(tr("Ready to share."), 22, QFont::DemiBold, AppTheme::Ink, this, -0.6);
+    auto* title = AppTheme::label(tr("Ready to share."), AppTheme::Type::DialogTitle, AppTheme::Ink, this);
     header->addWidget(title, 1);
     auto* close = new QToolButton(this);
     close->setIcon(AppTheme::icon(QStringLiteral("close")));
@@ -135,7 +135,8 @@ ExportDialog::ExportDialog(ImageHandle image, EditorSettings settings, ImageHand
     header->addWidget(close, 0, Qt::AlignTop);
     column->addLayout(header);
     column->addSpacing(8);
-    column->addWidget(AppTheme::label(tr("Your image, finished beautifully. Full resolution."), 11, QFont::Normal, AppTheme::Muted, this));
+    column->addWidget(AppTheme::label(tr("Your image, finished beautifully. Full resolution."),
+                                      AppTheme::Type::Caption, AppTheme::Muted, this));
     column->addSpacing(18);
 
     auto* preview = new ExportPreview(image, settings, picture, this);
@@ -153,7 +154,7 @@ ExportDialog::ExportDialog(ImageHandle image, EditorSettings settings, ImageHand
     auto* ratio = new QLabel(this);
     ratio->setPixmap(AppTheme::icon(QStringLiteral("aspect_ratio"), AppTheme::color(AppTheme::Muted), 14).pixmap(14, 14));
     sizeLine->addWidget(ratio);
-    pixels_ = AppTheme::label(QString(), 11, QFont::Normal, AppTheme::Muted, this);
+    pixels_ = AppTheme::label(QString(), AppTheme::Type::Caption, AppTheme::Muted, this);
     pixels_->setObjectName(QStringLiteral("export-size"));
     sizeLine->addWidget(pixels_);
     sizeLine->addStretch(1);
@@ -179,20 +180,20 @@ ExportDialog::ExportDialog(ImageHandle image, EditorSettings settings, ImageHand
     qualityRow_ = new QWidget(this);
     auto* qualityLine = new QHBoxLayout(qualityRow_);
     qualityLine->setContentsMargins(0, 0, 0, 8);
-    qualityLine->addWidget(AppTheme::label(tr("Quality"), 11, QFont::Normal, AppTheme::Ink, qualityRow_));
+    qualityLine->addWidget(AppTheme::label(tr("Quality"), AppTheme::Type::Caption, AppTheme::Ink, qualityRow_));
     quality_ = new QSlider(Qt::Horizontal, qualityRow_);
     quality_->setObjectName(QStringLiteral("webp-quality"));
     quality_->setAccessibleName(tr("WebP quality"));
     quality_->setRange(50, ExportOptions::kLossless);
     quality_->setValue(ExportOptions::kLossless);
     qualityLine->addWidget(quality_, 1);
-    qualityValue_ = AppTheme::label(QString(), 11, QFont::DemiBold, AppTheme::Ink, qualityRow_);
+    qualityValue_ = AppTheme::label(QString(), AppTheme::Type::CaptionStrong, AppTheme::Ink, qualityRow_);
     qualityValue_->setMinimumWidth(56);
     qualityValue_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     qualityLine->addWidget(qualityValue_);
     connect(quality_, &QSlider::valueChanged, this, [this](int value) { setWebPQuality(value); });
     column->addWidget(qualityRow_);
-    description_ = AppTheme::label(QString(), 11, QFont::Normal, AppTheme::Muted, this);
+    description_ = AppTheme::label(QString(), AppTheme::Type::Caption, AppTheme::Muted, this);
     description_->setObjectName(QStringLiteral("export-description"));
     description_->setWordWrap(true);
     column->addWidget(description_);

@@ -44,7 +44,7 @@ public:
         column->addWidget(adjust(tr("Direction"), &EditorSettings::shadowAngle, {.suffix = QStringLiteral("°")}));
         column->addWidget(colour(tr("Shadow color"), &EditorSettings::shadowColor));
         auto* follows = toggle(tr("Shadow follows the image"), &EditorSettings::shadowFollowsImage);
-        auto* followsLabel = AppTheme::label(tr("Follows the image"), 12, QFont::Medium, AppTheme::Ink);
+        auto* followsLabel = AppTheme::label(tr("Follows the image"), AppTheme::Type::ControlLabel, AppTheme::Ink);
         column->addWidget(row({followsLabel, follows}));
         auto* followsNote = mutedNote(tr("For cut-outs and logos: needs no window frame and a corner radius of 0."));
         column->addWidget(followsNote);

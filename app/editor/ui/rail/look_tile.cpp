@@ -113,10 +113,7 @@ void LookTile::paintEvent(QPaintEvent*)
     painter.restore();
 
     if (const QString mark = badge(); !mark.isEmpty()) {
-        QFont font = AppTheme::font(AppTheme::Type::Small);
-        font.setPixelSize(9);
-        font.setWeight(QFont::DemiBold);
-        painter.setFont(font);
+        painter.setFont(AppTheme::font(AppTheme::Type::TileBadge));
         const QRectF pill(area.left() + 4, area.top() + 4, painter.fontMetrics().horizontalAdvance(mark) + 10, 14);
         painter.setPen(Qt::NoPen);
         painter.setBrush(blue);

@@ -76,9 +76,9 @@ PresetRail::PresetRail(SettingsSink& sink, EditorActions& actions, QWidget* pare
     header->setSpacing(8);
     const QColor blue = AppTheme::color(AppTheme::BrandBlue);
     header->addWidget(new BrandMark(19, blue, blue, this));
-    header->addWidget(AppTheme::label(tr("Style library"), 13, QFont::DemiBold, AppTheme::Ink, this), 1);
+    header->addWidget(AppTheme::label(tr("Style library"), AppTheme::Type::SectionTitle, AppTheme::Ink, this), 1);
     column->addLayout(header);
-    auto* subtitle = AppTheme::label(tr("Find your finishing touch."), 11, QFont::Normal, AppTheme::Muted, this);
+    auto* subtitle = AppTheme::label(tr("Find your finishing touch."), AppTheme::Type::Caption, AppTheme::Muted, this);
     subtitle->setContentsMargins(kSidePadding, 4, kSidePadding, 10);
     column->addWidget(subtitle);
 
@@ -103,7 +103,7 @@ PresetRail::PresetRail(SettingsSink& sink, EditorActions& actions, QWidget* pare
     group->setSpacing(8);
     auto* groupHeader = new QBoxLayout(QBoxLayout::LeftToRight);
     groupHeader->setSpacing(6);
-    QLabel* groupTitle = AppTheme::label(tr("Your styles"), 12, QFont::DemiBold, AppTheme::Ink, stylesGroup_);
+    QLabel* groupTitle = AppTheme::label(tr("Your styles"), AppTheme::Type::GroupTitle, AppTheme::Ink, stylesGroup_);
     groupHeader->addWidget(groupTitle, 1);
     saveStyle_ = new QPushButton(AppTheme::icon(QStringLiteral("add"), AppTheme::color(AppTheme::Ink), 14),
                                  tr("Save style…"), stylesGroup_);
@@ -119,14 +119,14 @@ PresetRail::PresetRail(SettingsSink& sink, EditorActions& actions, QWidget* pare
         groupHeader->setAlignment(saveStyle_, Qt::AlignLeading);
     }
     group->addLayout(groupHeader);
-    stylesHint_ = AppTheme::label(tr("Save a look to use it again on any image. Drop a style file here to add it."), 11,
-                                  QFont::Normal, AppTheme::Muted, stylesGroup_);
+    stylesHint_ = AppTheme::label(tr("Save a look to use it again on any image. Drop a style file here to add it."),
+                                  AppTheme::Type::Caption, AppTheme::Muted, stylesGroup_);
     stylesHint_->setWordWrap(true);
     group->addWidget(stylesHint_);
     styleGrid_ = new QWidget(stylesGroup_);
     tileGrid(styleGrid_);
     group->addWidget(styleGrid_);
-    presetsCaption_ = AppTheme::label(tr("Presets"), 12, QFont::DemiBold, AppTheme::Ink, grid_);
+    presetsCaption_ = AppTheme::label(tr("Presets"), AppTheme::Type::GroupTitle, AppTheme::Ink, grid_);
     presetsCaption_->setContentsMargins(0, 0, 0, 8);
     stylesGroup_->hide();
     presetsCaption_->hide();
@@ -163,7 +163,7 @@ PresetRail::PresetRail(SettingsSink& sink, EditorActions& actions, QWidget* pare
     auto* lock = new QLabel(this);
     lock->setPixmap(AppTheme::icon(QStringLiteral("lock"), AppTheme::color(AppTheme::Muted), 12).pixmap(12, 12));
     footer->addWidget(lock);
-    footer->addWidget(AppTheme::label(tr("Private by design"), 10, QFont::Normal, AppTheme::Muted, this), 1);
+    footer->addWidget(AppTheme::label(tr("Private by design"), AppTheme::Type::Small, AppTheme::Muted, this), 1);
     column->addLayout(footer);
 
     setAcceptDrops(true);

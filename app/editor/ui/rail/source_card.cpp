@@ -45,7 +45,7 @@ SourceCard::SourceCard(std::function<void()> onReplace, QWidget* parent) : QFram
     auto* card = new QVBoxLayout(this);
     card->setContentsMargins(12, 10, 12, 12);
     card->setSpacing(8);
-    card->addWidget(AppTheme::label(tr("SOURCE IMAGE"), 10, QFont::DemiBold, AppTheme::Muted, this, 1.1));
+    card->addWidget(AppTheme::label(tr("SOURCE IMAGE"), AppTheme::Type::Eyebrow, AppTheme::Muted, this));
     auto* row = new QHBoxLayout;
     row->setSpacing(9);
     thumbnail_ = new QLabel(this);
@@ -53,9 +53,9 @@ SourceCard::SourceCard(std::function<void()> onReplace, QWidget* parent) : QFram
     row->addWidget(thumbnail_);
     auto* words = new QVBoxLayout;
     words->setSpacing(2);
-    name_ = AppTheme::label(QString(), 10, QFont::Medium, AppTheme::Ink, this);
+    name_ = AppTheme::label(QString(), AppTheme::Type::SmallLabel, AppTheme::Ink, this);
     name_->setObjectName(QStringLiteral("source-name"));
-    size_ = AppTheme::label(QString(), 9, QFont::Normal, AppTheme::Muted, this);
+    size_ = AppTheme::label(QString(), AppTheme::Type::Fine, AppTheme::Muted, this);
     size_->setObjectName(QStringLiteral("source-size"));
     words->addWidget(name_);
     words->addWidget(size_);

@@ -1,4 +1,4 @@
-#include "shell/x11_selection.h"
+#include "platform/x11_selection.h"
 
 #include <QGuiApplication>
 
