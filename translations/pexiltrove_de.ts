@@ -647,7 +647,7 @@
         <translation>Herausziehen</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+93"/>
         <source>CANVAS</source>
         <translation>LEINWAND</translation>
     </message>
@@ -657,7 +657,7 @@
         <translation>Auf deinem Gerät. Immer.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Zoom out</source>
         <translation>Verkleinern</translation>
     </message>
@@ -780,7 +780,7 @@
 <context>
     <name>EditorPage</name>
     <message>
-        <location filename="../app/editor/ui/editor_page.cpp" line="+59"/>
+        <location filename="../app/editor/ui/editor_page.cpp" line="+60"/>
         <source>Editor</source>
         <translation>Editor</translation>
     </message>
@@ -793,17 +793,17 @@
 <context>
     <name>EditorPageCubit</name>
     <message>
-        <location filename="../app/editor/state/editor_page_cubit.cpp" line="+47"/>
+        <location filename="../app/editor/state/editor_page_cubit.cpp" line="+26"/>
         <source>Autosave failed. Use Save project to keep a copy and check disk space.</source>
         <translation>Automatisches Speichern fehlgeschlagen. Sichere mit „Projekt speichern“ eine Kopie und prüfe den freien Speicherplatz.</translation>
     </message>
     <message>
-        <location line="+267"/>
+        <location line="+185"/>
         <source>The backdrop picture could not be opened: %1</source>
         <translation>Das Hintergrundfoto konnte nicht geöffnet werden: %1</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+92"/>
         <source>Copy an image to the clipboard first.</source>
         <translation>Kopiere zuerst ein Bild in die Zwischenablage.</translation>
     </message>
@@ -839,25 +839,28 @@
         <translation>Projekt gespeichert · %1</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location filename="../app/editor/state/editor_page_state.h" line="+30"/>
+        <source>Your next great image starts here.</source>
+        <translation>Dein nächstes großartiges Bild beginnt hier.</translation>
+    </message>
+</context>
+<context>
+    <name>EditorStyles</name>
+    <message>
+        <location filename="../app/editor/state/editor_styles.cpp" line="+30"/>
         <source>Style saved · %1</source>
         <translation>Stil gespeichert · %1</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <location line="+35"/>
+        <location line="+11"/>
+        <location line="+7"/>
         <source>Style added · %1</source>
         <translation>Stil hinzugefügt · %1</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="+13"/>
         <source>Style exported · %1</source>
         <translation>Stil exportiert · %1</translation>
-    </message>
-    <message>
-        <location filename="../app/editor/state/editor_page_state.h" line="+30"/>
-        <source>Your next great image starts here.</source>
-        <translation>Dein nächstes großartiges Bild beginnt hier.</translation>
     </message>
 </context>
 <context>
@@ -870,7 +873,7 @@ worth sharing.</source>
 teilenswert.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Drop a screenshot or photo to get started.</source>
         <translation>Lege ein Bildschirmfoto oder Foto ab, um zu beginnen.</translation>
     </message>
@@ -909,7 +912,7 @@ teilenswert.</translation>
         <translation>Dein Bild, schön vollendet. Volle Auflösung.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Drag the picture to another app or a folder</source>
         <translation>Ziehe das Bild in eine andere App oder einen Ordner</translation>
     </message>
@@ -1172,7 +1175,7 @@ teilenswert.</translation>
 <context>
     <name>LookTile</name>
     <message>
-        <location filename="../app/editor/ui/rail/look_tile.cpp" line="+146"/>
+        <location filename="../app/editor/ui/rail/look_tile.cpp" line="+143"/>
         <source>%1 background</source>
         <comment>a colour preset&apos;s accessible name</comment>
         <translation>Hintergrund %1</translation>

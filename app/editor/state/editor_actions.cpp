@@ -1,6 +1,7 @@
 #include "editor/state/editor_actions.h"
 
 #include "editor/state/editor_page_cubit.h"
+#include "editor/state/editor_styles.h"
 
 namespace pexiltrove {
 namespace {
@@ -22,13 +23,26 @@ void CubitActions::exportImage(ExportTarget target, ExportOptions options) { sta
 void CubitActions::saveProject() { start(cubit_.saveProject()); }
 void CubitActions::openProject() { start(cubit_.openProject()); }
 void CubitActions::choosePicture() { start(cubit_.choosePicture()); }
-void CubitActions::saveStyle(const QString& name) { start(cubit_.saveStyle(name)); }
-void CubitActions::importStyle() { start(cubit_.importStyle()); }
-void CubitActions::exportStyle(const QString& path) { start(cubit_.exportStyle(path)); }
+// Without saved styles there is nothing to do.
+void CubitActions::saveStyle(const QString& name)
+{
+    if (EditorStyles* styles = cubit_.styles()) start(styles->save(name));
+}
+void CubitActions::importStyle()
+{
+    if (EditorStyles* styles = cubit_.styles()) start(styles->importStyle());
+}
+void CubitActions::exportStyle(const QString& path)
+{
+    if (EditorStyles* styles = cubit_.styles()) start(styles->exportStyle(path));
+}
 void CubitActions::changeStyles(std::function<void(StyleShelf&)> change, const QString& done)
 {
-    start(cubit_.changeStyles(std::move(change), done));
+    if (EditorStyles* styles = cubit_.styles()) start(styles->change(std::move(change), done));
 }
-void CubitActions::applyStyle(const QString& path) { cubit_.applyStyle(path); }
+void CubitActions::applyStyle(const QString& path)
+{
+    if (EditorStyles* styles = cubit_.styles()) styles->apply(path);
+}
 
 }  // namespace pexiltrove

@@ -11,44 +11,20 @@
 #include "editor/model/project_repository.h"
 #include "editor/render/composition_export.h"
 #include "editor/render/sample_image.h"
-#include "editor/state/style_shelf.h"
+#include "editor/data/style_codec.h"
+#include "editor/state/editor_styles.h"
 
 #include <QCoreApplication>
 #include <QCoroFuture>
-#include <QFileInfo>
 #include <QPromise>
-#include <QThreadPool>
-
-#include <sys/resource.h>
-#include <unistd.h>
-
-#include <type_traits>
 
 namespace pexiltrove {
 namespace {
-
-// Whole decodes of big images run on threads of their own, niced (a thread
-// cannot be made less nice again without privileges, so never the shared pool's).
-constexpr int kWholeDecodeNice = 5;
-QThreadPool& wholeDecodes()
-{
-    static QThreadPool pool;
-    return pool;
-}
-
-// A future, awaited as a task.
-QCoro::Task<> finished(QFuture<void> future)
-{
-    co_await future;
-}
 
 QString autosaveFailure()
 {
     return EditorPageCubit::tr("Autosave failed. Use Save project to keep a copy and check disk space.");
 }
-
-// Ends a command whose holder closed while it waited; perform() publishes nothing for it.
-struct Abandoned {};
 
 // A future that any number of coroutines can await, finished by the returned promise.
 std::shared_ptr<QPromise<void>> startedPromise()
@@ -65,14 +41,30 @@ EditorPageCubit::EditorPageCubit(std::shared_ptr<MediaRepository> media, std::sh
     : StateHolder(EditorPageState{}),
       media_(std::move(media)),
       projects_(std::move(projects)),
-      saveTimer_(std::move(saveTimer)),
-      lastSave_(QtFuture::makeReadyFuture())
+      session_(
+          projects_, std::move(saveTimer), [this] { return project(); },
+          [this] {
+              if (!isClosed()) publishWith({.error = Wrapped<QString>(autosaveFailure())});
+          })
 {
+    loader_.onWhole = [this](const std::shared_ptr<const ImageSource>& source, ImageHandle whole) {
+        showWhole(source, std::move(whole));
+    };
+    // The quick frame stays on screen; exports say why they cannot run.
+    loader_.onFailure = [this](const QString& message) {
+        if (!isClosed()) publishWith({.error = Wrapped<QString>(message)});
+    };
 }
 
 EditorPageCubit::~EditorPageCubit()
 {
     *alive_ = false;
+}
+
+void EditorPageCubit::setStyles(std::shared_ptr<StyleShelf> shelf)
+{
+    CommandHost& host = *this;
+    styles_ = shelf ? std::make_unique<EditorStyles>(host, media_, std::move(shelf)) : nullptr;
 }
 
 std::optional<EditorProject> EditorPageCubit::project() const
@@ -86,9 +78,7 @@ std::optional<EditorProject> EditorPageCubit::project() const
 
 bool EditorPageCubit::workAtRisk() const
 {
-    const std::optional<EditorProject> current = project();
-    if (!current || current == keptOnDisk_) return false;
-    return projects_->autosaveOff().has_value() || autosaveFailing_;
+    return session_.workAtRisk(project());
 }
 
 void EditorPageCubit::update(const EditorSettings& settings)
@@ -115,32 +105,15 @@ QCoro::Task<> EditorPageCubit::restore()
             auto loading = load(ImageSource{.name = stored->name, .bytes = stored->bytes}, stored->settings,
                                 pictureOf(stored->picture));
             co_await loading;
-            keptOnDisk_ = project();
+            session_.keep(project());
         }
-        if (const std::optional<QString> off = projects_->autosaveOff()) publishWith({.notKept = *off});
+        if (const std::optional<QString> off = session_.off()) publishWith({.notKept = *off});
     });
 }
 
 QCoro::Task<> EditorPageCubit::flush()
 {
-    saveTimer_->cancel();
-    std::optional<EditorProject> current = project();
-    if (!current) co_return;
-    const auto alive = alive_;
-    const auto done = startedPromise();
-    lastSave_ = done->future();
-    bool failed = false;
-    try {
-        auto saving = projects_->autosave(*current);
-        co_await saving;
-    } catch (...) {
-        failed = true;
-    }
-    done->finish();
-    if (!*alive) co_return;
-    autosaveFailing_ = failed;
-    if (!failed && !projects_->autosaveOff()) keptOnDisk_ = std::move(current);
-    if (failed && !isClosed()) publishWith({.error = Wrapped<QString>(autosaveFailure())});
+    return session_.flush();
 }
 
 QCoro::Task<> EditorPageCubit::close()
@@ -156,12 +129,8 @@ QCoro::Task<> EditorPageCubit::close()
     const auto done = startedPromise();
     closing_ = done->future();
 
-    auto flushing = flush();
-    co_await flushing;
-    if (!*alive) co_return;
-    saveTimer_->cancel();
-    QFuture<void> last = lastSave_;  // completes whether the write failed or not
-    co_await last;
+    auto finishing = session_.finish();
+    co_await finishing;
     if (!*alive) co_return;
     replaceQuietly(state().copyWith({.image = ImageHandle{}}));
     closeHolder();
@@ -187,18 +156,10 @@ QCoro::Task<> EditorPageCubit::perform(Action action)
     publishWith({.busy = false});
 }
 
-template <typename T>
-QCoro::Task<T> EditorPageCubit::whileOpen(QCoro::Task<T> step)
+OpenCheck EditorPageCubit::openCheck() const
 {
-    const auto alive = alive_;
-    if constexpr (std::is_void_v<T>) {
-        co_await step;
-        if (!*alive || isClosed()) throw Abandoned{};
-    } else {
-        T result = co_await step;
-        if (!*alive || isClosed()) throw Abandoned{};
-        co_return result;
-    }
+    // `this` is read only while the page is alive.
+    return [alive = alive_, this] { return *alive && !isClosed(); };
 }
 
 std::optional<ImageSource> EditorPageCubit::pictureOf(const QByteArray& bytes)
@@ -206,93 +167,29 @@ std::optional<ImageSource> EditorPageCubit::pictureOf(const QByteArray& bytes)
     return ImageSource{.name = QStringLiteral("Backdrop picture"), .bytes = bytes};
 }
 
-EditorPageCubit::WholeDecode EditorPageCubit::startWholeDecode(const QByteArray& bytes)
+void EditorPageCubit::showWhole(const std::shared_ptr<const ImageSource>& source, ImageHandle whole)
 {
-    WholeDecode whole{.done = {}, .image = std::make_shared<ImageHandle>(), .failure = std::make_shared<std::exception_ptr>(),
-                      .source = {}};
-    whole.done = QtConcurrent::run(&wholeDecodes(), [bytes, image = whole.image, failure = whole.failure] {
-        // The window starting and the quick frame go first: this thread runs a
-        // little nicer (never idle-only, which a busy machine could starve).
-        ::setpriority(PRIO_PROCESS, pid_t(::gettid()), kWholeDecodeNice);
-        try {
-            *image = ImageLoader::loadNow(bytes);
-        } catch (...) {
-            *failure = std::current_exception();
-        }
-    });
-    return whole;
-}
-
-void EditorPageCubit::adoptWhole(const WholeDecode& whole)
-{
-    if (!whole_ || whole_->image != whole.image) return;  // another image came meanwhile, or it is shown already
-    whole_.reset();
-    if (isClosed() || state().source != whole.source || !*whole.image) return;
+    if (isClosed() || state().source != source) return;
     ImageHandle quick = state().image;
-    publishWith({.image = *whole.image});
+    publishWith({.image = std::move(whole)});
     quick.reset();
-}
-
-QCoro::Task<> EditorPageCubit::untilWhole()
-{
-    if (!whole_) co_return;
-    const WholeDecode whole = *whole_;
-    QFuture<void> done = whole.done;
-    auto waiting = whileOpen(finished(done));
-    co_await waiting;
-    if (*whole.failure) std::rethrow_exception(*whole.failure);
-    adoptWhole(whole);
-}
-
-QCoro::Task<> EditorPageCubit::showWholeWhenDone(WholeDecode whole)
-{
-    const auto alive = alive_;
-    QFuture<void> done = whole.done;
-    co_await done;
-    if (!*alive || isClosed() || !whole_ || whole_->image != whole.image) co_return;
-    if (*whole.failure) {
-        // The quick frame stays on screen; exports say why they cannot run.
-        publishWith({.error = Wrapped<QString>(userMessage(*whole.failure))});
-        co_return;
-    }
-    adoptWhole(whole);
 }
 
 QCoro::Task<> EditorPageCubit::completeImage()
 {
-    return perform([this]() -> QCoro::Task<> { co_await untilWhole(); });
+    return perform([this]() -> QCoro::Task<> {
+        auto completing = whileOpen(loader_.untilWhole());
+        co_await completing;
+    });
 }
 
 QCoro::Task<> EditorPageCubit::load(ImageSource source, EditorSettings settings, std::optional<ImageSource> picture)
 {
     // A big JPEG shows at once from a small decode; the whole one runs beside
     // it on the other core and takes its place when done.
-    std::optional<WholeDecode> whole;
-    ImageHandle image;
-    if (const int reduction = ImageLoader::quickFrameReduction(source.bytes); reduction > 1) {
-        whole = startWholeDecode(source.bytes);
-        try {
-            auto quick = whileOpen(onWorker([bytes = source.bytes, reduction] {
-                return ImageLoader::loadNow(bytes, DecodedImage::MipLevels::Now, reduction);
-            }));
-            image = co_await quick;
-        } catch (const Abandoned&) {
-            throw;
-        } catch (...) {
-            // The whole decode says what is wrong.
-        }
-        if (!image) {
-            QFuture<void> done = whole->done;
-            auto waiting = whileOpen(finished(done));
-            co_await waiting;
-            if (*whole->failure) std::rethrow_exception(*whole->failure);
-            image = *whole->image;
-            whole.reset();
-        }
-    } else {
-        auto loading = whileOpen(ImageLoader::load(source.bytes));
-        image = co_await loading;
-    }
+    auto opening = whileOpen(SourceLoader::open(source.bytes));
+    const SourceLoader::Opened opened = co_await opening;
+    ImageHandle image = opened.image;
 
     // A project's picture comes with it; a new image keeps the one there is.
     std::shared_ptr<const ImageSource> pictureSource = state().pictureSource;
@@ -317,7 +214,7 @@ QCoro::Task<> EditorPageCubit::load(ImageSource source, EditorSettings settings,
     }
 
     // A new image starts a new history; it cannot be undone.
-    saveTimer_->cancel();
+    session_.cancel();
     history_.clear();
 
     // The multi-argument arg() keeps a "%1" inside the name from being substituted.
@@ -325,7 +222,6 @@ QCoro::Task<> EditorPageCubit::load(ImageSource source, EditorSettings settings,
                                 .arg(source.name, QString::number(image->width()), QString::number(image->height()));
     ImageHandle previous = state().image;
     const auto shown = std::make_shared<const ImageSource>(std::move(source));
-    whole_.reset();
     publishWith({
         .settings = std::move(settings),
         .source = shown,
@@ -339,12 +235,8 @@ QCoro::Task<> EditorPageCubit::load(ImageSource source, EditorSettings settings,
     previous.reset();
     if (pictureFailure) publishWith({.error = Wrapped<QString>(*pictureFailure)});
     scheduleSave();
-    if (whole) {
-        whole->source = shown;
-        whole_ = *whole;
-        auto showing = showWholeWhenDone(*whole);
-        (void)showing;  // runs on by itself; ends with the image or the holder
-    }
+    // Once shown: a whole decode that is done by now replaces the quick frame at once.
+    loader_.shown(shown, opened);
 }
 
 EditorSettings EditorPageCubit::freshSourceSettings() const
@@ -396,11 +288,7 @@ void EditorPageCubit::publishHistory()
 void EditorPageCubit::scheduleSave()
 {
     if (isClosed()) return;
-    saveTimer_->start(kAutosaveDelay, [this] {
-        // Not awaited: the debounce only starts the save.
-        auto saving = flush();
-        (void)saving;
-    });
+    session_.schedule();
 }
 
 // ---- commands ---------------------------------------------------------------
@@ -486,7 +374,7 @@ QCoro::Task<> EditorPageCubit::takeScreenshot()
 QCoro::Task<> EditorPageCubit::exportImage(ExportTarget target, ExportOptions options)
 {
     return perform([this, target, options]() -> QCoro::Task<> {
-        auto completing = untilWhole();
+        auto completing = whileOpen(loader_.untilWhole());
         co_await completing;
         const ImageHandle image = state().image;
         if (!image || !state().source) co_return;
@@ -526,7 +414,7 @@ QCoro::Task<> EditorPageCubit::saveProject()
         auto saving = whileOpen(media_->saveBytes(std::move(bytes), name, FileKinds::projectExtension()));
         const std::optional<QString> path = co_await saving;
         if (!path) co_return;
-        keptOnDisk_ = std::move(saved);
+        session_.keep(std::move(saved));
         publishWith({.message = tr("Project saved · %1").arg(*path)});
     });
 }
@@ -545,7 +433,8 @@ QCoro::Task<> EditorPageCubit::openProject()
 QCoro::Task<> EditorPageCubit::openFile(QString path)
 {
     if (path.endsWith(QLatin1Char('.') + FileKinds::styleExtension(), Qt::CaseInsensitive)) {
-        return changeStyles([path](StyleShelf& styles) { styles.importFile(path); }, styleAdded(path));
+        if (!styles_) return perform([]() -> QCoro::Task<> { co_return; });
+        return styles_->importFile(std::move(path));
     }
     if (!path.endsWith(QLatin1Char('.') + FileKinds::projectExtension(), Qt::CaseInsensitive)) return dropImage(std::move(path));
     return perform([this, path]() -> QCoro::Task<> {
@@ -556,59 +445,6 @@ QCoro::Task<> EditorPageCubit::openFile(QString path)
     });
 }
 
-QCoro::Task<> EditorPageCubit::saveStyle(QString name)
-{
-    return changeStyles([name, settings = state().settings](StyleShelf& styles) { styles.save(name, settings); },
-                        tr("Style saved · %1").arg(name.trimmed()));
-}
-
-QCoro::Task<> EditorPageCubit::importStyle()
-{
-    return perform([this]() -> QCoro::Task<> {
-        if (!styles_) co_return;
-        auto choosing = whileOpen(media_->pickStyle());
-        std::optional<ImageSource> file = co_await choosing;
-        if (!file) co_return;
-        const QString path = styles_->importBytes(file->bytes);
-        const StyleLibrary::Entry* added = styles_->entry(path);
-        publishWith({.message = tr("Style added · %1").arg(added && added->style ? added->style->name : file->name)});
-    });
-}
-
-QCoro::Task<> EditorPageCubit::exportStyle(QString path)
-{
-    return perform([this, path]() -> QCoro::Task<> {
-        // Written as read: the file on the shelf is the style, byte for byte.
-        const StyleCodec::EditorStyle style = StyleLibrary::readFile(path);
-        const QString name = QFileInfo(path).fileName();
-        auto saving = whileOpen(media_->saveBytes(StyleCodec::encode(style), name, FileKinds::styleExtension()));
-        const std::optional<QString> written = co_await saving;
-        if (!written) co_return;
-        publishWith({.message = tr("Style exported · %1").arg(*written)});
-    });
-}
-
-QCoro::Task<> EditorPageCubit::changeStyles(StyleChange change, QString done)
-{
-    return perform([this, change = std::move(change), done = std::move(done)]() -> QCoro::Task<> {
-        if (!styles_) co_return;
-        change(*styles_);
-        if (!done.isEmpty()) publishWith({.message = done});
-    });
-}
-
-void EditorPageCubit::applyStyle(const QString& path)
-{
-    const StyleLibrary::Entry* entry = styles_ ? styles_->entry(path) : nullptr;
-    if (!entry || !entry->style) return;
-    update(StyleCodec::applied(state().settings, entry->style->settings));
-}
-
-QString EditorPageCubit::styleAdded(const QString& path)
-{
-    return tr("Style added · %1").arg(QFileInfo(path).fileName());
-}
-
 QCoro::Task<> EditorPageCubit::loadProject(ImageSource file)
 {
     auto decoding = whileOpen(onWorker([bytes = file.bytes] { return LocalProjectLoader::decode(bytes); }));
@@ -617,7 +453,7 @@ QCoro::Task<> EditorPageCubit::loadProject(ImageSource file)
     // No picture in the project: none after it either.
     auto loading = load(ImageSource{.name = opened.name, .bytes = opened.bytes}, opened.settings, pictureOf(opened.picture));
     co_await loading;
-    keptOnDisk_ = std::move(opened);
+    session_.keep(std::move(opened));
 }
 
 }  // namespace pexiltrove

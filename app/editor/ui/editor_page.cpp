@@ -1,5 +1,6 @@
 #include "editor/ui/editor_page.h"
 
+#include "editor/state/editor_styles.h"
 #include "editor/state/style_shelf.h"
 
 #include "editor/state/editor_page_cubit.h"
@@ -118,9 +119,9 @@ EditorPage::EditorPage(EditorPageCubit& editor, DesktopWindowController windowCo
     documentName_ = documentName(editor.state());
     setState(editor.state());
     subscription_ = editor.listen([this](const EditorPageState& state) { setState(state); });
-    if (StyleShelf* styles = editor.styles()) {
-        rail_->setStyles(styles->state());
-        stylesFollowed_ = styles->listen([this](const StyleShelfState& state) { rail_->setStyles(state); });
+    if (EditorStyles* styles = editor.styles()) {
+        rail_->setStyles(styles->shelf().state());
+        stylesFollowed_ = styles->shelf().listen([this](const StyleShelfState& state) { rail_->setStyles(state); });
     }
 }
 

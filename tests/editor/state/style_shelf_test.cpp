@@ -1,5 +1,6 @@
 #include "app_core/format_error.h"
 #include "editor/data/style_codec.h"
+#include "editor/state/editor_styles.h"
 #include "editor/state/style_shelf.h"
 #include "support/editor_fixture.h"
 
@@ -113,9 +114,11 @@ protected:
         qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
         shelf = std::make_shared<StyleShelf>(home.filePath("styles"));
         cubit->setStyles(shelf);
+        styles = cubit->styles();
     }
 
     QTemporaryDir home;
+    EditorStyles* styles = nullptr;
     std::shared_ptr<StyleShelf> shelf;
 };
 
@@ -125,7 +128,7 @@ TEST_F(EditorStylesTest, ApplyingIsOneUndoStepThatKeepsTheFraming_ANewImageStart
     const QString path = shelf->importBytes(StyleCodec::encode(
         {.name = QStringLiteral("Wide"), .settings = {.width = 2000, .padding = 0.25, .browserFrame = true}}));
 
-    cubit->applyStyle(path);
+    styles->apply(path);
     const EditorSettings styled = state().settings;
     EXPECT_EQ(styled, (EditorSettings{.width = 2000, .padding = 0.25, .browserFrame = true, .cropLeft = 0.1, .rotation = 2, .fill = true}));
     cubit->undo();
@@ -135,7 +138,7 @@ TEST_F(EditorStylesTest, ApplyingIsOneUndoStepThatKeepsTheFraming_ANewImageStart
     EXPECT_EQ(state().settings, styled);
 
     // The default style: a new image starts from it, framed afresh.
-    await(cubit->changeStyles([path](StyleShelf& styles) { styles.setDefault(path); }, QStringLiteral("done")));
+    await(styles->change([path](StyleShelf& styles) { styles.setDefault(path); }, QStringLiteral("done")));
     EXPECT_EQ(state().message, "done");
     cubit->update(styled.copyWith({.padding = 0.02}));
     media->clipboard = ImageSource{.name = QStringLiteral("next.png"), .bytes = testimages::encoded({20, 20})};
@@ -147,22 +150,22 @@ TEST_F(EditorStylesTest, SaveImportOpenAndExport_GoThroughTheCommandsWithTheirMe
 {
     givenImage();
     cubit->update(state().settings.copyWith({.padding = 0.3}));
-    await(cubit->saveStyle(QStringLiteral("Roomy")));
+    await(styles->save(QStringLiteral("Roomy")));
     EXPECT_EQ(state().message, "Style saved · Roomy");
     ASSERT_EQ(shelf->state().entries.size(), 1u);
     const QString roomy = shelf->state().entries[0].path;
 
-    await(cubit->saveStyle(QStringLiteral(" ")));
+    await(styles->save(QStringLiteral(" ")));
     EXPECT_EQ(state().error.value, "A style needs a name.");
     EXPECT_FALSE(state().busy);
 
     // Imported through the open panel: a damaged file is refused and nothing is added.
     media->styleFile = ImageSource{.name = QStringLiteral("bad.pexiltrove-style"), .bytes = "{}"};
-    await(cubit->importStyle());
+    await(styles->importStyle());
     EXPECT_EQ(state().error.value, "Unsupported Pexiltrove style version.");
     media->styleFile = ImageSource{.name = QStringLiteral("tight.pexiltrove-style"),
                                    .bytes = StyleCodec::encode({.name = QStringLiteral("Tight"), .settings = {.padding = 0.0}})};
-    await(cubit->importStyle());
+    await(styles->importStyle());
     EXPECT_EQ(state().message, "Style added · Tight");
 
     // Opened from outside, or dropped: a style file joins the styles, the image stays.
@@ -181,7 +184,7 @@ TEST_F(EditorStylesTest, SaveImportOpenAndExport_GoThroughTheCommandsWithTheirMe
     // Exported byte for byte, where the save panel says.
     const QString target = home.filePath("roomy-copy.pexiltrove-style");
     media->saveAnswer = target;
-    await(cubit->exportStyle(roomy));
+    await(styles->exportStyle(roomy));
     ASSERT_EQ(media->saved.size(), 1u);
     QFile saved(roomy);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
