@@ -16,6 +16,7 @@ packages=(
   desktop-file-utils appstream shared-mime-info libxcb1-dev
   at-spi2-core python3-pyatspi dbus-daemon xclip
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
+  weston qt6-wayland wl-clipboard
 )
 
 missing=()

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The journey suite once more on a real Wayland compositor: weston's X11
+# backend inside an X server of our own, the app a Wayland client of it.
+# Usage: on_wayland.sh JOURNEY_TESTS
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=../support/xvfb.sh
+source "$here/../support/xvfb.sh"
+
+journeys=$1
+work=$(mktemp -d)
+weston=
+cleanup() {
+  [[ -n $weston ]] && kill "$weston" 2>/dev/null && wait "$weston" 2>/dev/null
+  [[ -n ${xvfb:-} ]] && kill "$xvfb" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+start_xvfb "$work" 1600x1000
+mkdir -m 700 "$work/run"
+socket=$work/run/pexiltrove-journeys
+XDG_RUNTIME_DIR=$work/run weston --backend=x11-backend.so --socket=pexiltrove-journeys --no-config \
+  --width=1500 --height=950 --idle-time=0 >"$work/weston.log" 2>&1 &
+weston=$!
+# Weston says nothing when it is ready; its socket is there once it takes clients.
+for _ in $(seq 200); do
+  [[ -S $socket ]] && break
+  kill -0 "$weston" 2>/dev/null || break
+  sleep 0.05
+done
+if [[ ! -S $socket ]]; then
+  echo "weston did not start:" >&2
+  cat "$work/weston.log" >&2
+  exit 1
+fi
+
+# No X display for the app: Wayland only. The socket by its absolute path, as
+# the journeys give the app a runtime folder of its own.
+env -u DISPLAY XDG_RUNTIME_DIR="$work/run" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland "$journeys"
