@@ -9,18 +9,8 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 seconds=${1:-60}
 
 # clang, and libFuzzer's runtime (only a recommendation of clang's packages).
-missing=()
-for package in clang libclang-rt-dev; do
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$package")
-  fi
-done
-if ((${#missing[@]})); then
-  sudo=""
-  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-  $sudo apt-get update -q
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+source "$root/scripts/packages.sh"
+install_missing clang libclang-rt-dev
 # The project's other packages (Qt, QCoro, ...) come with the usual set-up.
 PEXILTROVE_PACKAGES_ONLY=1 "$root/scripts/setup.sh"
 

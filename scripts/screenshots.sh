@@ -12,17 +12,8 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
 out=$root/docs/images
 
-tools=(xvfb xauth openbox xdotool xterm imagemagick pngquant fonts-dejavu-core)
-missing=()
-for package in "${tools[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
-done
-if ((${#missing[@]})); then
-  sudo=""
-  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-  $sudo apt-get update -q
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+source "$root/scripts/packages.sh"
+install_missing xvfb xauth openbox xdotool xterm imagemagick pngquant fonts-dejavu-core
 [ -x "$build/host/pexiltrove" ] || BUILD_DIR=$build "$root/scripts/setup.sh"
 app=$build/host/pexiltrove
 cli=$build/cli/pexiltrove-cli

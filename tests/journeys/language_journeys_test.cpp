@@ -209,7 +209,7 @@ TEST_P(LanguageJourneys, EveryScreen_EveryTextTranslated_NoneCutOff)
         pressEscape(dialog);
         co_await idle();
 
-        page().commands().batch->trigger();
+        page().commands().action(Command::Batch)->trigger();
         BatchDialog* batch = nullptr;
         co_await until([&] { return (batch = page().commands().batchDialog()) && batch->isVisible(); }, "the batch dialog");
         EXPECT_EQ(cutTexts(batch).join(u'\n').toStdString(), "") << "batch dialog";

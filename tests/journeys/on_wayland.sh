@@ -35,6 +35,10 @@ if [[ ! -S $socket ]]; then
   exit 1
 fi
 
-# No X display for the app: Wayland only. The socket by its absolute path, as
-# the journeys give the app a runtime folder of its own.
-env -u DISPLAY XDG_RUNTIME_DIR="$work/run" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland "$journeys"
+# Wayland only: no X display. The socket by its absolute path, as the
+# journeys give the app a runtime folder of their own. Under the sanitizers
+# leaks are not looked for here: Qt's Wayland plug-in keeps the clipboard's
+# and the client library's objects until the process ends, and the same suite
+# is checked for ours off screen.
+env -u DISPLAY XDG_RUNTIME_DIR="$work/run" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$journeys" "${@:2}"

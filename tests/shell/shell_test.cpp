@@ -159,7 +159,7 @@ TEST_F(ShellTest, QuittingRightAfterAnEdit_KeepsTheEdit)
     boot();
     EditorPage* page = waitForPage();
     ASSERT_TRUE(page);
-    page->commands().paste->trigger();
+    page->commands().action(Command::Paste)->trigger();
     EditorPageCubit& editor = *bootstrap->editor();
     ASSERT_TRUE(QTest::qWaitFor([&editor] { return bool(editor.state().image); }));
     ASSERT_TRUE(QTest::qWaitFor([this] { return QFile::exists(sessionFile()); }));
@@ -180,7 +180,7 @@ TEST_F(ShellTest, PanelsThatDidNotRegister_FailTheCommandNotTheStart)
     boot();  // the platform has no file dialogs
     EditorPage* page = waitForPage();
     ASSERT_TRUE(page);
-    page->commands().importImage->trigger();
+    page->commands().action(Command::ImportImage)->trigger();
     EditorPageCubit& editor = *bootstrap->editor();
     ASSERT_TRUE(QTest::qWaitFor([&editor] { return editor.state().error.hasValue(); }));
     EXPECT_FALSE(editor.state().busy);
@@ -238,7 +238,7 @@ TEST_F(ShellTest, SessionHeldByAnotherProcess_ReadsItWritesNothing_AndSays)
     ASSERT_TRUE(page);
     const QString said = ProjectComposer::heldElsewhereMessage() + " · Your next great image starts here.";
     EXPECT_EQ(page->statusBar()->errorLabel()->text(), said);
-    page->commands().paste->trigger();
+    page->commands().action(Command::Paste)->trigger();
     EditorPageCubit& editor = *bootstrap->editor();
     ASSERT_TRUE(QTest::qWaitFor([&editor] { return bool(editor.state().image); }));
     EXPECT_TRUE(page->statusBar()->errorLabel()->text().startsWith(ProjectComposer::heldElsewhereMessage()))

@@ -1,6 +1,7 @@
 #include "editor/state/editor_page_cubit.h"
 
 #include "app_core/async/on_worker.h"
+#include "app_core/async/started_promise.h"
 #include "app_core/file_kinds.h"
 #include "app_core/format_error.h"
 #include "app_core/image/image_loader.h"
@@ -16,7 +17,6 @@
 
 #include <QCoreApplication>
 #include <QCoroFuture>
-#include <QPromise>
 
 namespace pexiltrove {
 namespace {
@@ -24,14 +24,6 @@ namespace {
 QString autosaveFailure()
 {
     return EditorPageCubit::tr("Autosave failed. Use Save project to keep a copy and check disk space.");
-}
-
-// A future that any number of coroutines can await, finished by the returned promise.
-std::shared_ptr<QPromise<void>> startedPromise()
-{
-    auto promise = std::make_shared<QPromise<void>>();
-    promise->start();
-    return promise;
 }
 
 }  // namespace

@@ -1,23 +1,11 @@
 #include "editor/state/session_keeper.h"
 
+#include "app_core/async/started_promise.h"
 #include "editor/model/project_repository.h"
 
 #include <QCoroFuture>
-#include <QPromise>
 
 namespace pexiltrove {
-namespace {
-
-// A future that any number of coroutines can await, finished by the returned promise.
-std::shared_ptr<QPromise<void>> startedPromise()
-{
-    auto promise = std::make_shared<QPromise<void>>();
-    promise->start();
-    return promise;
-}
-
-}  // namespace
-
 SessionKeeper::SessionKeeper(std::shared_ptr<ProjectRepository> projects, std::unique_ptr<OneShotTimer> timer,
                              std::function<std::optional<EditorProject>()> current, std::function<void()> onFailed)
     : projects_(std::move(projects)),

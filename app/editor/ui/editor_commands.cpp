@@ -50,19 +50,7 @@ EditorCommands::EditorCommands(EditorPageCubit& editor, QWidget* page)
         page->addAction(action);
         byCommand_.emplace_back(row.command, action);
     }
-    importImage = action(Command::ImportImage);
-    openProject = action(Command::OpenProject);
-    importStyle = action(Command::ImportStyle);
-    batch = action(Command::Batch);
-    saveProject = action(Command::SaveProject);
-    exportImage = action(Command::ExportImage);
-    undo = action(Command::Undo);
-    redo = action(Command::Redo);
-    paste = action(Command::Paste);
-    sample = action(Command::Sample);
-    screenshot = action(Command::Screenshot);
-    reset = action(Command::Reset);
-    importStyle->setVisible(editor.styles() != nullptr);
+    action(Command::ImportStyle)->setVisible(editor.styles() != nullptr);
     setState(editor.state());
 }
 

@@ -44,20 +44,6 @@ public:
     // The action of `command` (none for Quit, which the window's menu bar owns).
     [[nodiscard]] QAction* action(Command command) const;
 
-    // The same actions by name.
-    QAction* importImage = nullptr;
-    QAction* openProject = nullptr;
-    QAction* importStyle = nullptr;
-    QAction* batch = nullptr;
-    QAction* saveProject = nullptr;
-    QAction* exportImage = nullptr;
-    QAction* undo = nullptr;
-    QAction* redo = nullptr;
-    QAction* paste = nullptr;
-    QAction* sample = nullptr;
-    QAction* screenshot = nullptr;
-    QAction* reset = nullptr;
-
 private:
     std::unique_ptr<CubitActions> actions_;
     EditorPageCubit& editor_;

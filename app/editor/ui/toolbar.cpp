@@ -42,8 +42,9 @@ QString iconOf(Command command)
     return QString::fromLatin1(commandRow(command).icon);
 }
 
-QToolButton* iconButton(Command command, QAction* action, QWidget* parent)
+QToolButton* iconButton(const EditorCommands& commands, Command command, QWidget* parent)
 {
+    QAction* action = commands.action(command);
     auto* button = new QToolButton(parent);
     button->setIcon(AppTheme::icon(iconOf(command), AppTheme::color(AppTheme::Ink), 20));
     button->setIconSize({20, 20});
@@ -84,7 +85,7 @@ Toolbar::Toolbar(const EditorCommands& commands, QWidget* parent) : QWidget(pare
     import_ = new QPushButton(AppTheme::icon(iconOf(Command::ImportImage), AppTheme::color(AppTheme::Ink), 16),
                               tr("Import"), this);
     import_->setCursor(Qt::PointingHandCursor);
-    bind(import_, commands.importImage);
+    bind(import_, commands.action(Command::ImportImage));
     row->addWidget(import_);
 
     options_ = new QToolButton(this);
@@ -102,25 +103,23 @@ Toolbar::Toolbar(const EditorCommands& commands, QWidget* parent) : QWidget(pare
         options_->setAttribute(Qt::WA_UnderMouse, options_->rect().contains(options_->mapFromGlobal(QCursor::pos())));
         options_->update();
     });
-    menu->addAction(commands.paste);
-    menu->addAction(commands.screenshot);
-    menu->addAction(commands.openProject);
-    menu->addAction(commands.importStyle);
-    menu->addAction(commands.batch);
-    menu->addAction(commands.sample);
+    using C = Command;
+    for (C command : {C::Paste, C::Screenshot, C::OpenProject, C::ImportStyle, C::Batch, C::Sample}) {
+        menu->addAction(commands.action(command));
+    }
     menu->addSeparator();
-    menu->addAction(commands.reset);
+    menu->addAction(commands.action(C::Reset));
     options_->setMenu(menu);
     // The menu's entries are enabled by the same rule as the button.
-    options_->setEnabled(commands.paste->isEnabled());
-    QObject::connect(commands.paste, &QAction::changed, options_,
-                     [this, paste = commands.paste] { options_->setEnabled(paste->isEnabled()); });
+    QAction* paste = commands.action(C::Paste);
+    options_->setEnabled(paste->isEnabled());
+    QObject::connect(paste, &QAction::changed, options_, [this, paste] { options_->setEnabled(paste->isEnabled()); });
     row->addWidget(options_);
 
     row->addWidget(hairline(23, this));
-    undo_ = iconButton(Command::Undo, commands.undo, this);
-    redo_ = iconButton(Command::Redo, commands.redo, this);
-    save_ = iconButton(Command::SaveProject, commands.saveProject, this);
+    undo_ = iconButton(commands, Command::Undo, this);
+    redo_ = iconButton(commands, Command::Redo, this);
+    save_ = iconButton(commands, Command::SaveProject, this);
     row->addWidget(undo_);
     row->addWidget(redo_);
     row->addWidget(save_);
@@ -132,7 +131,7 @@ Toolbar::Toolbar(const EditorCommands& commands, QWidget* parent) : QWidget(pare
                               tr("Export image"), this);
     export_->setProperty("variant", "filled");
     export_->setCursor(Qt::PointingHandCursor);
-    bind(export_, commands.exportImage);
+    bind(export_, commands.action(Command::ExportImage));
     row->addWidget(export_);
 }
 

@@ -216,15 +216,15 @@ TEST_F(EditorPageTest, OptionsMenuRunsItsCommands)
 {
     showPage();
     const EditorCommands& commands = page->commands();
-    commands.sample->trigger();
+    commands.action(Command::Sample)->trigger();
     ASSERT_TRUE(QTest::qWaitFor([this] { return bool(state().image); }));
     EXPECT_TRUE(state().source->name.endsWith("sample.png"));
     cubit->update(withWidth(1000));
-    commands.reset->trigger();
+    commands.action(Command::Reset)->trigger();
     EXPECT_EQ(state().settings, EditorSettings{});
     EXPECT_TRUE(state().canUndo) << "reset can be undone";
     media->clipboard = ImageSource{.name = QStringLiteral("pasted.png"), .bytes = testimages::encoded({10, 10})};
-    commands.paste->trigger();
+    commands.action(Command::Paste)->trigger();
     ASSERT_TRUE(QTest::qWaitFor([this] { return state().source->name == "pasted.png"; }));
 }
 
@@ -237,7 +237,7 @@ TEST_F(EditorPageTest, ErrorShowsUntilTheNextChange_ThenTheMessageReturns)
     ASSERT_FALSE(message.isEmpty());
 
     media->failure = std::make_exception_ptr(std::runtime_error("clipboard broke"));
-    page->commands().paste->trigger();
+    page->commands().action(Command::Paste)->trigger();
     ASSERT_TRUE(QTest::qWaitFor([this] { return state().error.hasValue(); }));
     EXPECT_TRUE(status.errorLabel()->isVisible());
     EXPECT_FALSE(status.messageLabel()->isVisible());
@@ -291,7 +291,7 @@ TEST_F(EditorPageTest, ShortcutsRunTheirCommands_WithTheStandardAlternates)
     press(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     EXPECT_EQ(state().settings.width, 1000);
 
-    const QList<QKeySequence> redo = page->commands().redo->shortcuts();
+    const QList<QKeySequence> redo = page->commands().action(Command::Redo)->shortcuts();
     EXPECT_EQ(redo.first(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     for (const QKeySequence& standard : QKeySequence::keyBindings(QKeySequence::Redo)) EXPECT_TRUE(redo.contains(standard));
 
