@@ -8,11 +8,11 @@
 #include "app_core/io/file_io.h"
 #include "app_media/media_repository.h"
 #include "editor/data/local_project_loader.h"
+#include "editor/data/style_codec.h"
 #include "editor/model/editor_settings_fields.h"
 #include "editor/model/project_repository.h"
 #include "editor/render/composition_export.h"
 #include "editor/render/sample_image.h"
-#include "editor/data/style_codec.h"
 #include "editor/state/editor_styles.h"
 
 #include <QCoreApplication>
