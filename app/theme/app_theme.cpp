@@ -145,42 +145,41 @@ QFont uiFont()
 namespace {
 
 struct TypeSpec {
+    Type type;
     int pixels;
     QFont::Weight weight;
     double letterSpacing = 0.0;
 };
 
-TypeSpec spec(Type type)
+// The type scale, largest first.
+constexpr TypeSpec kTypeScale[] = {
+    {Type::Display, 30, QFont::ExtraBold},      {Type::DialogTitle, 22, QFont::DemiBold, -0.6},
+    {Type::Heading, 16, QFont::DemiBold},       {Type::Overlay, 15, QFont::DemiBold},
+    {Type::Lead, 14, QFont::Normal},            {Type::SectionTitle, 13, QFont::DemiBold},
+    {Type::Message, 13, QFont::Medium},         {Type::GroupTitle, 12, QFont::DemiBold},
+    {Type::ControlLabel, 12, QFont::Medium},    {Type::Value, 12, QFont::DemiBold},
+    {Type::Body, 12, QFont::Normal},            {Type::Tab, 12, QFont::Normal},
+    {Type::Caption, 11, QFont::Normal},         {Type::FieldLabel, 11, QFont::Medium},
+    {Type::CaptionStrong, 11, QFont::DemiBold}, {Type::Eyebrow, 10, QFont::DemiBold, 1.1},
+    {Type::SmallLabel, 10, QFont::Medium},      {Type::Small, 10, QFont::Normal},
+    {Type::Fine, 9, QFont::Normal},             {Type::TileBadge, 9, QFont::DemiBold},
+    {Type::Badge, 8, QFont::Medium, 1.0},
+};
+
+// A row a type: Badge is the enum's last.
+static_assert(std::size(kTypeScale) == std::size_t(Type::Badge) + 1);
+
+const TypeSpec& spec(Type type)
 {
-    switch (type) {
-    case Type::Display: return {30, QFont::ExtraBold};
-    case Type::DialogTitle: return {22, QFont::DemiBold, -0.6};
-    case Type::Heading: return {16, QFont::DemiBold};
-    case Type::Overlay: return {15, QFont::DemiBold};
-    case Type::Lead: return {14, QFont::Normal};
-    case Type::SectionTitle: return {13, QFont::DemiBold};
-    case Type::Message: return {13, QFont::Medium};
-    case Type::GroupTitle: return {12, QFont::DemiBold};
-    case Type::ControlLabel: return {12, QFont::Medium};
-    case Type::Value: return {12, QFont::DemiBold};
-    case Type::Body: return {12, QFont::Normal};
-    case Type::Tab: return {12, QFont::Normal};
-    case Type::Caption: return {11, QFont::Normal};
-    case Type::FieldLabel: return {11, QFont::Medium};
-    case Type::CaptionStrong: return {11, QFont::DemiBold};
-    case Type::Eyebrow: return {10, QFont::DemiBold, 1.1};
-    case Type::SmallLabel: return {10, QFont::Medium};
-    case Type::Small: return {10, QFont::Normal};
-    case Type::Fine: return {9, QFont::Normal};
-    case Type::TileBadge: return {9, QFont::DemiBold};
-    case Type::Badge: return {8, QFont::Medium, 1.0};
+    for (const TypeSpec& spec : kTypeScale) {
+        if (spec.type == type) return spec;
     }
-    return {12, QFont::Normal};
+    return kTypeScale[0];  // not reached: every type has its row
 }
 
 void setType(QFont& font, Type type)
 {
-    const TypeSpec s = spec(type);
+    const TypeSpec& s = spec(type);
     font.setPixelSize(s.pixels);
     font.setWeight(s.weight);
     if (s.letterSpacing != 0.0) font.setLetterSpacing(QFont::AbsoluteSpacing, s.letterSpacing);
