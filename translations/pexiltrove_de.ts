@@ -681,17 +681,17 @@
 <context>
     <name>EditorCommands</name>
     <message>
-        <location filename="../app/editor/ui/command_table.cpp" line="+17"/>
+        <location filename="../app/editor/ui/command_table.cpp" line="+18"/>
         <source>Import…</source>
         <translation>Importieren …</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Open project…</source>
         <translation>Projekt öffnen …</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Import style…</source>
         <translation>Stil importieren …</translation>
     </message>
@@ -701,7 +701,12 @@
         <translation>Auf Bilder anwenden …</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-11"/>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Save project…</source>
         <translation>Projekt speichern …</translation>
     </message>
@@ -709,6 +714,11 @@
         <location line="+2"/>
         <source>Export…</source>
         <translation>Exportieren …</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export image</source>
+        <translation>Bild exportieren</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -721,7 +731,7 @@
         <translation>Wiederholen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Paste image</source>
         <translation>Bild einfügen</translation>
     </message>
@@ -736,12 +746,12 @@
         <translation>Beenden</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-24"/>
         <source>Take screenshot…</source>
         <translation>Bildschirmfoto aufnehmen …</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Reset all styling</source>
         <translation>Gestaltung zurücksetzen</translation>
     </message>
@@ -798,7 +808,7 @@
         <translation>Automatisches Speichern fehlgeschlagen. Sichere mit „Projekt speichern“ eine Kopie und prüfe den freien Speicherplatz.</translation>
     </message>
     <message>
-        <location line="+185"/>
+        <location line="+177"/>
         <source>The backdrop picture could not be opened: %1</source>
         <translation>Das Hintergrundfoto konnte nicht geöffnet werden: %1</translation>
     </message>
@@ -1810,7 +1820,7 @@ teilenswert.</translation>
 <context>
     <name>Toolbar</name>
     <message>
-        <location filename="../app/editor/ui/toolbar.cpp" line="+78"/>
+        <location filename="../app/editor/ui/toolbar.cpp" line="+79"/>
         <source>Document title</source>
         <translation>Dokumenttitel</translation>
     </message>
@@ -1820,20 +1830,10 @@ teilenswert.</translation>
         <translation>BILDSTUDIO</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Import</source>
-        <translation>Importieren</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+14"/>
         <location line="+1"/>
         <source>Image and project options</source>
         <translation>Bild- und Projektoptionen</translation>
-    </message>
-    <message>
-        <location line="+37"/>
-        <source>Export image</source>
-        <translation>Bild exportieren</translation>
     </message>
 </context>
 <context>

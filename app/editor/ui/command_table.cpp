@@ -13,33 +13,37 @@ constexpr QKeyCombination kNoKey{};
 using Key = QKeySequence::StandardKey;
 using E = CommandEnabled;
 
+// Command, id, label, button label, icon; key, alternates, enabled, key in tooltip, keyboard help.
 const CommandRow kRows[] = {
-    {Command::ImportImage, "import", QT_TRANSLATE_NOOP("EditorCommands", "Import…"), "add", Qt::CTRL | Qt::Key_O,
-     Key::Open, E::Import, false, "Import an image"},
-    {Command::Screenshot, "screenshot", QT_TRANSLATE_NOOP("EditorCommands", "Take screenshot…"), nullptr, kNoKey,
-     Key::UnknownKey, E::Options, false, nullptr},
-    {Command::OpenProject, "open", QT_TRANSLATE_NOOP("EditorCommands", "Open project…"), nullptr,
+    {Command::ImportImage, "import", QT_TRANSLATE_NOOP("EditorCommands", "Import…"),
+     QT_TRANSLATE_NOOP("EditorCommands", "Import"), "add",
+     Qt::CTRL | Qt::Key_O, Key::Open, E::Import, false, "Import an image"},
+    {Command::Screenshot, "screenshot", QT_TRANSLATE_NOOP("EditorCommands", "Take screenshot…"), nullptr, nullptr,
+     kNoKey, Key::UnknownKey, E::Options, false, nullptr},
+    {Command::OpenProject, "open", QT_TRANSLATE_NOOP("EditorCommands", "Open project…"), nullptr, nullptr,
      Qt::CTRL | Qt::SHIFT | Qt::Key_O, Key::UnknownKey, E::Options, false, "Open a project"},
-    {Command::SaveProject, "save", QT_TRANSLATE_NOOP("EditorCommands", "Save project…"), "save", Qt::CTRL | Qt::Key_S,
-     Key::Save, E::Save, true, "Save the project"},
-    {Command::ExportImage, "export", QT_TRANSLATE_NOOP("EditorCommands", "Export…"), "ios_share", Qt::CTRL | Qt::Key_E,
-     Key::UnknownKey, E::Export, false, "Export (PNG, JPEG or WebP at 1×, 2× or 3×, or copy a PNG)"},
-    {Command::Batch, "batch", QT_TRANSLATE_NOOP("EditorCommands", "Apply to images…"), nullptr, kNoKey, Key::UnknownKey,
-     E::Options, false, nullptr},
-    {Command::ImportStyle, "import-style", QT_TRANSLATE_NOOP("EditorCommands", "Import style…"), nullptr, kNoKey,
-     Key::UnknownKey, E::Options, false, nullptr},
-    {Command::Undo, "undo", QT_TRANSLATE_NOOP("EditorCommands", "Undo"), "undo", Qt::CTRL | Qt::Key_Z, Key::Undo,
-     E::Undo, true, "Undo"},
-    {Command::Redo, "redo", QT_TRANSLATE_NOOP("EditorCommands", "Redo"), "redo", Qt::CTRL | Qt::SHIFT | Qt::Key_Z,
-     Key::Redo, E::Redo, true, "Redo (and the desktop's own alternates, such as Ctrl+Y where it lists one)"},
-    {Command::Paste, "paste", QT_TRANSLATE_NOOP("EditorCommands", "Paste image"), nullptr, Qt::CTRL | Qt::Key_V,
-     Key::Paste, E::Options, false, "Paste an image"},
-    {Command::Sample, "sample", QT_TRANSLATE_NOOP("EditorCommands", "Open sample image"), nullptr, kNoKey,
-     Key::UnknownKey, E::Options, false, nullptr},
-    {Command::Reset, "reset", QT_TRANSLATE_NOOP("EditorCommands", "Reset all styling"), nullptr, kNoKey,
-     Key::UnknownKey, E::Options, false, nullptr},
-    {Command::Quit, "quit", QT_TRANSLATE_NOOP("EditorCommands", "Quit"), nullptr, Qt::CTRL | Qt::Key_Q, Key::Quit,
-     E::Always, false, "Quit"},
+    {Command::SaveProject, "save", QT_TRANSLATE_NOOP("EditorCommands", "Save project…"), nullptr, "save",
+     Qt::CTRL | Qt::Key_S, Key::Save, E::Save, true, "Save the project"},
+    {Command::ExportImage, "export", QT_TRANSLATE_NOOP("EditorCommands", "Export…"),
+     QT_TRANSLATE_NOOP("EditorCommands", "Export image"), "ios_share", Qt::CTRL | Qt::Key_E, Key::UnknownKey, E::Export,
+     false, "Export (PNG, JPEG or WebP at 1×, 2× or 3×, or copy a PNG)"},
+    {Command::Batch, "batch", QT_TRANSLATE_NOOP("EditorCommands", "Apply to images…"), nullptr, nullptr,
+     kNoKey, Key::UnknownKey, E::Options, false, nullptr},
+    {Command::ImportStyle, "import-style", QT_TRANSLATE_NOOP("EditorCommands", "Import style…"), nullptr, nullptr,
+     kNoKey, Key::UnknownKey, E::Options, false, nullptr},
+    {Command::Undo, "undo", QT_TRANSLATE_NOOP("EditorCommands", "Undo"), nullptr, "undo",
+     Qt::CTRL | Qt::Key_Z, Key::Undo, E::Undo, true, "Undo"},
+    {Command::Redo, "redo", QT_TRANSLATE_NOOP("EditorCommands", "Redo"), nullptr, "redo",
+     Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Key::Redo, E::Redo, true,
+     "Redo (and the desktop's own alternates, such as Ctrl+Y where it lists one)"},
+    {Command::Paste, "paste", QT_TRANSLATE_NOOP("EditorCommands", "Paste image"), nullptr, nullptr,
+     Qt::CTRL | Qt::Key_V, Key::Paste, E::Options, false, "Paste an image"},
+    {Command::Sample, "sample", QT_TRANSLATE_NOOP("EditorCommands", "Open sample image"), nullptr, nullptr,
+     kNoKey, Key::UnknownKey, E::Options, false, nullptr},
+    {Command::Reset, "reset", QT_TRANSLATE_NOOP("EditorCommands", "Reset all styling"), nullptr, nullptr,
+     kNoKey, Key::UnknownKey, E::Options, false, nullptr},
+    {Command::Quit, "quit", QT_TRANSLATE_NOOP("EditorCommands", "Quit"), nullptr, nullptr,
+     Qt::CTRL | Qt::Key_Q, Key::Quit, E::Always, false, "Quit"},
 };
 
 }  // namespace
@@ -60,6 +64,11 @@ const CommandRow& commandRow(Command command)
 QString commandText(const CommandRow& row)
 {
     return QCoreApplication::translate("EditorCommands", row.text);
+}
+
+QString commandButtonText(const CommandRow& row)
+{
+    return row.button ? QCoreApplication::translate("EditorCommands", row.button) : commandText(row);
 }
 
 QList<QKeySequence> commandKeys(const CommandRow& row)

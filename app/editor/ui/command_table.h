@@ -34,7 +34,8 @@ enum class CommandEnabled { Import, Options, Undo, Redo, Save, Export, Always };
 struct CommandRow {
     Command command;
     const char* id;       // the action's data: a stable name for tests and scripts
-    const char* text;     // the label, in the translators' context "EditorCommands"
+    const char* text;     // the label (menus, icon buttons' accessible names), in the context "EditorCommands"
+    const char* button;   // the label of its toolbar button with text, or null
     const char* icon;     // its icon where a button shows one (a Material icon's name), or null
     QKeyCombination key;  // the key the tooltips and the keyboard help name, or none
     QKeySequence::StandardKey alternates;  // the platform's own keys too (UnknownKey: none)
@@ -48,6 +49,8 @@ const CommandRow& commandRow(Command command);
 
 // The row's label, translated.
 QString commandText(const CommandRow& row);
+// The label of the row's toolbar button, translated.
+QString commandButtonText(const CommandRow& row);
 // The row's keys: its own first, then the platform's alternates.
 QList<QKeySequence> commandKeys(const CommandRow& row);
 // Whether the command takes input in `state`.

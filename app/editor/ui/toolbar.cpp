@@ -83,7 +83,7 @@ Toolbar::Toolbar(const EditorCommands& commands, QWidget* parent) : QWidget(pare
     row->addLayout(heading, 1);
 
     import_ = new QPushButton(AppTheme::icon(iconOf(Command::ImportImage), AppTheme::color(AppTheme::Ink), 16),
-                              tr("Import"), this);
+                              commandButtonText(commandRow(Command::ImportImage)), this);
     import_->setCursor(Qt::PointingHandCursor);
     bind(import_, commands.action(Command::ImportImage));
     row->addWidget(import_);
@@ -128,7 +128,7 @@ Toolbar::Toolbar(const EditorCommands& commands, QWidget* parent) : QWidget(pare
     // Disabled, the button turns grey: its icon takes the grey's text colour.
     export_ = new QPushButton(AppTheme::icon(iconOf(Command::ExportImage), AppTheme::color(AppTheme::White), 16,
                                              AppTheme::color(AppTheme::Muted)),
-                              tr("Export image"), this);
+                              commandButtonText(commandRow(Command::ExportImage)), this);
     export_->setProperty("variant", "filled");
     export_->setCursor(Qt::PointingHandCursor);
     bind(export_, commands.action(Command::ExportImage));
