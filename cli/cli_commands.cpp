@@ -111,6 +111,15 @@ std::optional<Picture> readPicture(const CliOptions& options)
     }
 }
 
+}  // namespace
+
+QString replacesInputMessage()
+{
+    return QStringLiteral("Its output would write over an image being composed: choose another output name or folder.");
+}
+
+namespace {
+
 // The format the output's suffix names; anything else is a usage error.
 ExportFormat outputFormat(const QString& path)
 {
@@ -304,6 +313,13 @@ int composeCommand(const CliOptions& options)
         }
     }
 
+    // An output that would write over one of the inputs (named as itself, or
+    // reached through a link) is refused for that input, --overwrite or not.
+    std::vector<bool> replacesInput(std::size_t(outputs.size()));
+    for (qsizetype i = 0; i < outputs.size(); ++i) {
+        replacesInput[std::size_t(i)] = outputs[i] != QStringLiteral("-") && OutputNames::replacesOneOf(outputs[i], options.inputs);
+    }
+
     // A size the format cannot take is refused before any work.
     for (const ExportFormat format : formats) {
         const QString refused = CompositionExport::refusal(options.settings, format, options.exportOptions);
@@ -323,6 +339,7 @@ int composeCommand(const CliOptions& options)
         pool.setMaxThreadCount(jobs(options));
         QtConcurrent::blockingMap(&pool, indices, [&](int i) {
             outcomes[std::size_t(i)] = attempt(outputs[i], [&] {
+                if (replacesInput[std::size_t(i)]) throw FormatError(replacesInputMessage());
                 const ImageHandle image = loadImageFile(options.inputs[i], options);
                 const EditorSettings settings = settingsForImage(options.settings, options.settingsOptions, image.get());
                 const QByteArray bytes = CompositionExport::renderAndEncode(*image, settings, formats[std::size_t(i)],

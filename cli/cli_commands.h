@@ -51,6 +51,9 @@ int watchCommand(const CliOptions& options);
 // The watch itself, its options checked (watch_command.cpp).
 int runWatch(const CliOptions& options, ExportFormat format, const ImageHandle& picture, const QString& style);
 
+// Why an output is refused that would write over an input.
+QString replacesInputMessage();
+
 // One command of the tool. The usage line, --help and the dispatch all read
 // the table, so a new command is one row.
 struct CliCommand {

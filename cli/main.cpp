@@ -8,11 +8,14 @@
 #include <QCommandLineParser>
 #include <QGuiApplication>
 
-#include <cstdlib>
-
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace pexiltrove {
 namespace {
@@ -40,6 +43,22 @@ QString commandsHelp()
         lines += QStringLiteral("  %1 %2\n").arg(call, -18).arg(QLatin1String(command.help));
     }
     return lines;
+}
+
+// A standard descriptor (0 to 2) that came closed would be the next file or
+// pipe this process makes — the stderr filter's pipe read as standard input,
+// an output's temporary file written as standard output. Each one closed is
+// taken by /dev/null, read-only: nothing to read, and writing fails as it did.
+void openStandardDescriptors()
+{
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        const int opened = ::open("/dev/null", O_RDONLY);
+        if (opened >= 0 && opened != fd) {
+            ::dup2(opened, fd);
+            ::close(opened);
+        }
+    }
 }
 
 // Qt's own warnings (a decoder's complaint, a missing runtime folder) are not
@@ -160,6 +179,7 @@ int runCommand(const QStringList& arguments)
 
 int main(int argc, char** argv)
 {
+    openStandardDescriptors();
     qInstallMessageHandler(quietQt);
     filterDecoderNoise();
     if (argc == 3 && std::string_view(argv[1]) == ClipboardServer::kCommand) return ClipboardServer::serve(argc, argv);

@@ -4,7 +4,12 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFile>
 #include <QRegularExpression>
+
+#include <algorithm>
+
+#include <sys/stat.h>
 
 namespace pexiltrove::OutputNames {
 namespace {
@@ -63,6 +68,21 @@ QString freeName(const QString& folder, const QString& base, const QString& exte
         name = base + QLatin1Char('-') + QString::number(n) + QLatin1Char('.') + extension;
     }
     return dir.filePath(name);
+}
+
+std::optional<FileIdentity> identity(const QString& path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0) return std::nullopt;
+    return FileIdentity{status.st_dev, status.st_ino};
+}
+
+bool replacesOneOf(const QString& output, const QStringList& inputs)
+{
+    // Only a file that is there can be replaced; an input is there to be read.
+    const std::optional<FileIdentity> written = identity(output);
+    if (!written) return false;
+    return std::any_of(inputs.begin(), inputs.end(), [&](const QString& input) { return identity(input) == written; });
 }
 
 }  // namespace pexiltrove::OutputNames

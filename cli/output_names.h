@@ -5,6 +5,9 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
+
+#include <sys/types.h>
 
 // The names batch and watch outputs get: a template of fields, the format's
 // extension added, and never a file that is already there unless asked.
@@ -26,5 +29,12 @@ QString expand(const QString& pattern, const QString& inputFileName, const QStri
 // name is in `taken` or, unless `overwrite`, already a file there.
 QString freeName(const QString& folder, const QString& base, const QString& extension, bool overwrite,
                  const QSet<QString>& taken);
+
+// A file's identity: its device and inode, the same through any link or spelling.
+using FileIdentity = std::pair<dev_t, ino_t>;
+std::optional<FileIdentity> identity(const QString& path);
+
+// Whether writing `output` would replace one of `inputs`.
+bool replacesOneOf(const QString& output, const QStringList& inputs);
 
 }  // namespace pexiltrove::OutputNames

@@ -77,11 +77,20 @@ private:
         return dir.entryInfoList(QDir::Files | QDir::CaseSensitive, QDir::Name);
     }
 
+    bool isOwnOutput(const QFileInfo& file) const
+    {
+        const std::optional<OutputNames::FileIdentity> id = OutputNames::identity(file.absoluteFilePath());
+        if (!id) return false;
+        const auto it = written_.find(*id);
+        return it != written_.end() && it->second == std::pair(file.size(), file.lastModified());
+    }
+
     void scan()
     {
         for (const QFileInfo& file : candidates()) {
             const QString path = file.absoluteFilePath();
-            if (written_.contains(path)) continue;
+            // The watch's own outputs are never inputs, whatever path leads to them.
+            if (isOwnOutput(file)) continue;
             Seen& seen = seen_[path];
             if (seen.size != file.size() || seen.modified != file.lastModified()) {
                 seen.size = file.size();
@@ -106,8 +115,17 @@ private:
             const EditorSettings settings = settingsForImage(options_.settings, options_.settingsOptions, image.get());
             const QByteArray bytes = CompositionExport::renderAndEncode(*image, settings, format_, picture_.get(), options_.exportOptions);
             const QString output = OutputNames::freeName(options_.outDir, base, extensionOf(format_), options_.overwrite, {});
+            if (OutputNames::replacesOneOf(output, {path})) {
+                seen.done = true;
+                std::fprintf(stderr, "%s: %s\n", path.toUtf8().constData(), replacesInputMessage().toUtf8().constData());
+                std::fflush(stderr);
+                return;
+            }
             writeFileReplacing(output, bytes);
-            written_.insert(QFileInfo(output).absoluteFilePath());
+            if (const auto id = OutputNames::identity(output)) {
+                const QFileInfo written(output);
+                written_[*id] = {written.size(), written.lastModified()};
+            }
             seen.done = true;
             if (!options_.quiet) std::printf("%s\n", output.toUtf8().constData());
             std::fflush(stdout);
@@ -131,7 +149,8 @@ private:
     QFileSystemWatcher watcher_;
     QTimer tick_;
     std::map<QString, Seen> seen_;
-    QSet<QString> written_;
+    // The outputs written, as they were: a file that later takes one's inode is not one.
+    std::map<OutputNames::FileIdentity, std::pair<qint64, QDateTime>> written_;
 };
 
 }  // namespace

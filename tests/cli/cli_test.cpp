@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <sys/mount.h>
 #include <sys/stat.h>
 
@@ -204,6 +206,48 @@ TEST_F(CliTest, Watch_TakesEachNewImageOnceWhole_SurvivesABadOne_EndsOnCtrlC)
     EXPECT_EQ(QDir(path("styled")).entryList(QDir::Files, QDir::Name), (QStringList{"after-zephon.png", "slow-zephon.png"}))
         << "what was there before is not new; the bad one wrote nothing";
     EXPECT_EQ(QString::fromUtf8(watch.readAllStandardOutput()), "styled/slow-zephon.png\nstyled/after-zephon.png\n");
+}
+
+// An output never writes over an input: named as itself, or through a link.
+TEST_F(CliTest, Compose_AnOutputThatIsAnInput_IsRefused_OverwriteOrNot)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkpath("c"));
+    const QByteArray shot = testimages::encoded({40, 30});
+    put("c/shot.png", shot);
+    put("c/other.png", testimages::encoded({20, 20}));
+    ASSERT_EQ(::symlink("shot.png", QFile::encodeName(path("c/link.png")).constData()), 0);
+
+    const CliRun named = cli({"compose", "c/shot.png", "c/other.png", "--out-dir", "c", "--out-name", "{name}", "--overwrite"});
+    EXPECT_EQ(named.exitCode, 1);
+    EXPECT_TRUE(named.err.contains("c/shot.png: Its output would write over an image being composed")) << named.err.toStdString();
+    EXPECT_EQ(contents("c/shot.png"), shot);
+    const CliRun itself = cli({"compose", "c/shot.png", "-o", "c/link.png"});
+    EXPECT_EQ(itself.exitCode, 1);
+    EXPECT_EQ(contents("c/shot.png"), shot);
+    // Another input through the link is no input of this command: the link is replaced, not its target.
+    EXPECT_EQ(cli({"compose", "c/other.png", "-o", "c/link.png"}).exitCode, 0);
+    EXPECT_EQ(contents("c/shot.png"), shot);
+}
+
+// A watch whose output folder is the watched one, by another name, composes
+// each new image once and never its own outputs.
+TEST_F(CliTest, Watch_IntoTheSameFolderByALink_ComposesEachImageOnce)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkpath("in"));
+    ASSERT_EQ(::symlink("in", QFile::encodeName(path("alias")).constData()), 0);
+    QProcess watch;
+    watch.setWorkingDirectory(dir.path());
+    watch.start(QStringLiteral(PEXILTROVE_CLI_PATH), {"watch", "in", "--out-dir", "alias"});
+    ASSERT_TRUE(watch.waitForStarted());
+    QByteArray said;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (said += watch.readAllStandardError()).contains("Watching"); }, 10'000));
+    put("in/shot.png", testimages::encoded({40, 30}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(path("in/shot-zephon.png")); }, 10'000));
+    QTest::qWait(1500);  // six times the rest a file needs: time enough for a second round
+    ::kill(pid_t(watch.processId()), SIGINT);
+    ASSERT_TRUE(watch.waitForFinished(10'000));
+    EXPECT_EQ(QDir(path("in")).entryList(QDir::Files, QDir::Name), (QStringList{"shot-zephon.png", "shot.png"}));
+    EXPECT_EQ(QString::fromUtf8(watch.readAllStandardOutput()), "alias/shot-zephon.png\n");
 }
 
 TEST_F(CliTest, Compose_Batch_NamesOutputsLikeTheEditor_AndOneFailureStopsNoOther)
@@ -550,6 +594,31 @@ TEST_F(CliTest, Sample_WritesThePoster)
     EXPECT_EQ(QImage(path("poster.png")).size(), QSize(1200, 800));
     EXPECT_EQ(cli({"--help"}).exitCode, 0);
     EXPECT_TRUE(cli({"--version"}).out.startsWith("pexiltrove-cli "));
+}
+
+// Closed standard descriptors are not taken by the tool's own pipes and files.
+TEST_F(CliTest, ClosedStandardDescriptors_NeitherHangNorLandInAnOutput)
+{
+    put("a.png", testimages::encoded({8, 8}));
+    const auto run = [this](const QStringList& arguments, int closed) {
+        QProcess process;
+        process.setWorkingDirectory(dir.path());
+        process.setChildProcessModifier([closed] { ::close(closed); });
+        process.start(QStringLiteral(PEXILTROVE_CLI_PATH), arguments);
+        EXPECT_TRUE(process.waitForFinished(20'000)) << "hangs";
+        if (process.state() != QProcess::NotRunning) process.kill();
+        process.waitForFinished();
+        return CliRun{process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+                      QString::fromUtf8(process.readAllStandardError()), {}};
+    };
+    const CliRun noInput = run({"compose", "-", "-o", "-"}, STDIN_FILENO);
+    EXPECT_EQ(noInput.exitCode, 1);
+    EXPECT_TRUE(noInput.err.contains("Nothing came on standard input.")) << noInput.err.toStdString();
+
+    const CliRun noOutput = run({"compose", "a.png", "-o", "out.png"}, STDOUT_FILENO);
+    EXPECT_EQ(noOutput.exitCode, 0);
+    EXPECT_EQ(QImage(path("out.png")).size(), QSize(1600, 1200)) << "the printed name is not in the file";
+    EXPECT_EQ(run({"compose", "a.png", "-o", "-"}, STDOUT_FILENO).exitCode, 1);
 }
 
 // The commands --help lists (from the tool's command table) are the man page's.
