@@ -59,6 +59,41 @@ void checkByteLength(qint64 length)
     if (length < 0 || length > limits::kMaxImageBytes) throw FormatError(limits::imageBytesMessage());
 }
 
+// Whether a JPEG runs to its end marker: one written in pieces, or cut short,
+// decodes without a word from the decoders, its missing rows grey. The
+// segments before the first scan are stepped over by their lengths (an EXIF
+// thumbnail holds markers of its own); from there an end marker must follow
+// (scan data never holds one: its 0xFF bytes are stuffed). Anything that is
+// not laid out as a JPEG is left to the decoders to judge.
+bool jpegEndsWhole(const QByteArray& bytes)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype size = bytes.size();
+    if (size < 2 || p[0] != 0xFF || p[1] != 0xD8) return true;
+    qsizetype at = 2;
+    while (true) {
+        if (at + 2 > size) return false;  // ended among the headers
+        if (p[at] != 0xFF) return true;
+        const unsigned char marker = p[at + 1];
+        if (marker == 0xFF) {  // fill
+            ++at;
+            continue;
+        }
+        if (marker == 0xDA) break;  // the first scan
+        if (marker == 0xD9) return true;
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {  // no length
+            at += 2;
+            continue;
+        }
+        if (at + 4 > size) return false;
+        at += 2 + ((qsizetype(p[at + 2]) << 8) | p[at + 3]);
+    }
+    for (qsizetype i = size - 2; i > at; --i) {
+        if (p[i] == 0xFF && p[i + 1] == 0xD9) return true;
+    }
+    return false;
+}
+
 void checkPixelSize(QSize size)
 {
     const qint64 pixels = qint64(size.width()) * qint64(size.height());
@@ -198,6 +233,7 @@ ImageHandle loadNow(const QByteArray& bytes, DecodedImage::MipLevels mipLevels, 
 {
     checkByteLength(bytes.size());
     checkPixelSize(readSize(bytes));
+    if (!jpegEndsWhole(bytes)) throw ImageDecodeError("the JPEG data ends before its end marker");
     ImageHandle image = reduction > 1 ? decodeReduced(bytes, reduction, mipLevels) : nullptr;
     if (!image) image = decode(bytes, mipLevels);
     // A header that understated the frame still cannot slip past the limits.

@@ -109,6 +109,22 @@ TEST(ImageLoader, Load_RejectsEmptyAndUnreadableBytes)
     EXPECT_THROW(ImageLoader::decodeFrame(headOnly), ImageDecodeError);
 }
 
+// A JPEG that stops before its end marker (written in pieces, cut short) is
+// damaged, as a cut PNG is, at every decode size; bytes after the marker are not.
+TEST(ImageLoader, AJpegThatEndsBeforeItsEndMarker_IsDamaged)
+{
+    QImage picture(160, 120, QImage::Format_RGB32);
+    picture.fill(QColor(40, 90, 160));
+    const QByteArray whole = testimages::jpeg(picture, 90);
+    ASSERT_TRUE(whole.endsWith("\xFF\xD9"));
+    for (const qsizetype keep : {whole.size() / 2, whole.size() - 40, whole.size() - 1}) {
+        SCOPED_TRACE(keep);
+        EXPECT_THROW(loadNow(whole.left(keep)), ImageDecodeError);
+        EXPECT_THROW(ImageLoader::loadNow(whole.left(keep), DecodedImage::MipLevels::Now, 4), ImageDecodeError);
+    }
+    EXPECT_EQ(loadNow(whole + QByteArray("trailing bytes a camera added"))->size(), QSize(160, 120));
+}
+
 TEST(ImageLoader, OnlyTheOfferedFormatsAreDecoded_AnIconUnderstatingItsFrameIsRefused)
 {
     // What Qt's own reader makes of it: a header of 1 × 1 and a frame of 300 × 200.

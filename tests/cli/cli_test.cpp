@@ -302,6 +302,8 @@ TEST_F(CliTest, Failures_UseTheEditorsMessages_AndLeaveNoPartialFile)
     put("future.pexiltrove", QByteArray("{\"format\":\"pexiltrove\",\"version\":2}"));
     put("empty.png", QByteArray());
     put("picture.tiff", testimages::encoded({8, 8}, Qt::red, "tiff"));
+    const QByteArray jpeg = testimages::encoded({64, 48}, QColor(200, 60, 40), "jpeg");
+    put("cut.jpg", jpeg.left(jpeg.size() - 20));
     for (const char* fifo : {"fifo.png", "fifo.pexiltrove"}) {
         ASSERT_EQ(::mkfifo(QFile::encodeName(path(fifo)).constData(), 0600), 0);
     }
@@ -330,6 +332,8 @@ TEST_F(CliTest, Failures_UseTheEditorsMessages_AndLeaveNoPartialFile)
         {{"inspect", "fifo.pexiltrove"}, "fifo.pexiltrove: " + notAFileMessage()},
         {{"compose", "empty.png", "-o", "existing.png"}, "empty.png: This file is empty."},
         {{"compose", "picture.tiff", "-o", "existing.png"}, "picture.tiff: " + limits::unsupportedFormatMessage()},
+        // Cut short: damaged like a cut PNG, never composed with grey rows.
+        {{"compose", "cut.jpg", "-o", "existing.png"}, "cut.jpg: " + kGeneric},
     };
     for (const auto& c : cases) {
         const CliRun run = cli(c.arguments);
@@ -339,7 +343,7 @@ TEST_F(CliTest, Failures_UseTheEditorsMessages_AndLeaveNoPartialFile)
     }
     EXPECT_EQ(contents("existing.png"), QByteArray("keep me"));
     EXPECT_FALSE(QFile::exists(path("p.pexiltrove")));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 10);  // no temporary files left
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 11);  // no temporary files left
 }
 
 TEST_F(CliTest, AFullDisk_FailsWithExitOne_AndTheOldProjectStays)
