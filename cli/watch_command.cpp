@@ -12,15 +12,22 @@
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
-#include <QFileSystemWatcher>
 #include <QSocketNotifier>
 #include <QTimer>
 
 #include <csignal>
 #include <cstdio>
+#include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
+#include <optional>
+#include <set>
 #include <unistd.h>
+
+#include <sys/inotify.h>
 
 namespace pexiltrove {
 namespace {
@@ -47,10 +54,63 @@ struct Seen {
     bool failedOnce = false; // tried as it is now, and failed
 };
 
+// The folder's own change events (inotify): the name of each file created,
+// written, closed, moved in or changed, as it happens. An idle folder costs
+// nothing; only the files still settling are looked at until they rest.
+class FolderEvents {
+public:
+    FolderEvents(const QString& folder, std::function<void(const QString& name)> touched,
+                 std::function<void()> overflowed)
+        : touched_(std::move(touched)), overflowed_(std::move(overflowed))
+    {
+        fd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (fd_ < 0) throw FormatError(QStringLiteral("The folder's changes cannot be followed."));
+        constexpr std::uint32_t kChanges = IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_TO | IN_ATTRIB;
+        if (::inotify_add_watch(fd_, QFile::encodeName(folder).constData(), kChanges) < 0) {
+            ::close(fd_);
+            throw FormatError(QStringLiteral("The folder's changes cannot be followed."));
+        }
+        notifier_ = std::make_unique<QSocketNotifier>(fd_, QSocketNotifier::Read);
+        QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { read(); });
+    }
+    ~FolderEvents()
+    {
+        notifier_.reset();
+        ::close(fd_);
+    }
+
+private:
+    void read()
+    {
+        alignas(inotify_event) char buffer[64 * 1024];
+        while (true) {
+            const ssize_t got = ::read(fd_, buffer, sizeof buffer);
+            if (got <= 0) return;
+            for (ssize_t at = 0; at < got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->mask & IN_Q_OVERFLOW) overflowed_();
+                else if (event->len > 0) touched_(QFile::decodeName(event->name));
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+    }
+
+    int fd_ = -1;
+    std::unique_ptr<QSocketNotifier> notifier_;
+    std::function<void(const QString&)> touched_;
+    std::function<void()> overflowed_;
+};
+
 class Watcher {
 public:
     Watcher(const CliOptions& options, ExportFormat format, const ImageHandle& picture, QString pattern, QString style)
-        : options_(options), format_(format), picture_(picture), pattern_(std::move(pattern)), style_(std::move(style))
+        : options_(options),
+          format_(format),
+          picture_(picture),
+          pattern_(std::move(pattern)),
+          style_(std::move(style)),
+          folder_(QDir(options.inputs.front()).absolutePath()),
+          events_(folder_, [this](const QString& name) { touched(name); }, [this] { scanAll(); })
     {
         // What is there already was not "new".
         for (const QFileInfo& file : candidates()) {
@@ -59,11 +119,8 @@ public:
             seen.modified = file.lastModified();
             seen.done = true;
         }
-        watcher_.addPath(options.inputs.front());
-        QObject::connect(&watcher_, &QFileSystemWatcher::directoryChanged, [this] { scan(); });
-        // Also polled: a file written in place changes its size without a folder event.
-        QObject::connect(&tick_, &QTimer::timeout, [this] { scan(); });
-        tick_.start(50);
+        QObject::connect(&tick_, &QTimer::timeout, [this] { settle(); });
+        tick_.setInterval(50);
     }
 
 private:
@@ -71,13 +128,13 @@ private:
     {
         QStringList patterns;
         for (const QString& extension : FileKinds::imageExtensions()) patterns.append(QStringLiteral("*.") + extension);
-        QDir dir(options_.inputs.front());
+        QDir dir(folder_);
         dir.setNameFilters(patterns);
         // Hidden files are a writer's temporary names, not screenshots yet.
         return dir.entryInfoList(QDir::Files | QDir::CaseSensitive, QDir::Name);
     }
 
-    bool isOwnOutput(const QFileInfo& file) const
+    [[nodiscard]] bool isOwnOutput(const QFileInfo& file) const
     {
         const std::optional<OutputNames::FileIdentity> id = OutputNames::identity(file.absoluteFilePath());
         if (!id) return false;
@@ -85,24 +142,62 @@ private:
         return it != written_.end() && it->second == std::pair(file.size(), file.lastModified());
     }
 
-    void scan()
+    // A file of the folder changed: an image among them settles from now.
+    void touched(const QString& name)
     {
-        for (const QFileInfo& file : candidates()) {
-            const QString path = file.absoluteFilePath();
-            // The watch's own outputs are never inputs, whatever path leads to them.
-            if (isOwnOutput(file)) continue;
+        if (name.startsWith(QLatin1Char('.'))) return;
+        const QString extension = QFileInfo(name).suffix();
+        if (!FileKinds::imageExtensions().contains(extension)) return;  // case-sensitive, as the listing
+        const QFileInfo file(folder_ + QLatin1Char('/') + name);
+        if (!file.isFile()) return;
+        look(file);
+    }
+
+    // Events were lost: everything in the folder is looked at once.
+    void scanAll()
+    {
+        for (const QFileInfo& file : candidates()) look(file);
+    }
+
+    void look(const QFileInfo& file)
+    {
+        // The watch's own outputs are never inputs, whatever path leads to them.
+        if (isOwnOutput(file)) return;
+        const QString path = file.absoluteFilePath();
+        Seen& seen = seen_[path];
+        if (seen.size == file.size() && seen.modified == file.lastModified()) return;
+        seen.size = file.size();
+        seen.modified = file.lastModified();
+        seen.quiet.start();
+        seen.done = false;
+        seen.failedOnce = false;
+        settling_.insert(path);
+        if (!tick_.isActive()) tick_.start();
+    }
+
+    // Only the files still settling: each is composed once it has rested.
+    void settle()
+    {
+        for (const QString& path : std::set<QString>(settling_)) {
+            const QFileInfo file(path);
             Seen& seen = seen_[path];
+            if (!file.isFile()) {
+                settling_.erase(path);
+                seen_.erase(path);
+                continue;
+            }
             if (seen.size != file.size() || seen.modified != file.lastModified()) {
                 seen.size = file.size();
                 seen.modified = file.lastModified();
                 seen.quiet.start();
-                seen.done = false;
                 seen.failedOnce = false;
                 continue;
             }
-            if (seen.done || seen.quiet.elapsed() < kQuietMs || (seen.failedOnce && seen.quiet.elapsed() < kGiveUpMs)) continue;
+            if (seen.quiet.elapsed() < kQuietMs || (seen.failedOnce && seen.quiet.elapsed() < kGiveUpMs)) continue;
             compose(path, seen);
+            if (seen.done) settling_.erase(path);
         }
+        if (settling_.empty()) tick_.stop();
     }
 
     void compose(const QString& path, Seen& seen)
@@ -146,9 +241,11 @@ private:
     ImageHandle picture_;
     QString pattern_;
     QString style_;
-    QFileSystemWatcher watcher_;
+    QString folder_;
+    FolderEvents events_;
     QTimer tick_;
     std::map<QString, Seen> seen_;
+    std::set<QString> settling_;
     // The outputs written, as they were: a file that later takes one's inode is not one.
     std::map<OutputNames::FileIdentity, std::pair<qint64, QDateTime>> written_;
 };
@@ -173,7 +270,14 @@ int runWatch(const CliOptions& options, ExportFormat format, const ImageHandle& 
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
 
-    Watcher watcher(options, format, picture, pattern, style);
+    std::optional<Watcher> watcher;
+    try {
+        watcher.emplace(options, format, picture, pattern, style);
+    } catch (...) {
+        std::fprintf(stderr, "%s: %s\n", options.inputs.front().toUtf8().constData(),
+                     userMessage(std::current_exception()).toUtf8().constData());
+        return 1;
+    }
     if (!options.quiet) {
         std::fprintf(stderr, "Watching %s; Ctrl+C ends.\n", QDir::toNativeSeparators(options.inputs.front()).toUtf8().constData());
     }
