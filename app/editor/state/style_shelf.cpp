@@ -11,9 +11,23 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cerrno>
+
+#include <sys/stat.h>
 
 namespace pexiltrove {
 namespace {
+
+// A folder of the trash: made private (0700) when it is new, and refused
+// when it is anything but a folder of its own — a link planted there would
+// send the style, and the note, somewhere else.
+bool privateFolder(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) return false;
+    struct stat status {};
+    return ::lstat(native.constData(), &status) == 0 && S_ISDIR(status.st_mode);
+}
 
 // The desktop's trash in the user's data folder, as the freedesktop trash
 // spec lays it out: the file under "files", a note of where it came from
@@ -22,8 +36,12 @@ namespace {
 // file systems can leave blank.)
 bool moveToHomeTrash(const QString& path)
 {
-    const QDir trash(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash"));
-    if (!trash.mkpath(QStringLiteral("files")) || !trash.mkpath(QStringLiteral("info"))) return false;
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QDir trash(data + QStringLiteral("/Trash"));
+    if (!QDir().mkpath(data) || !privateFolder(trash.path()) || !privateFolder(trash.filePath(QStringLiteral("files"))) ||
+        !privateFolder(trash.filePath(QStringLiteral("info")))) {
+        return false;
+    }
     const QFileInfo file(path);
     QString name = file.fileName();
     for (int n = 2; QFileInfo::exists(trash.filePath(QStringLiteral("files/") + name)) ||

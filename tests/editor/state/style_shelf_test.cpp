@@ -82,6 +82,25 @@ TEST_F(StyleShelfTest, SavedDuplicatedRenamedMovedAndDeleted_AlwaysAsTheFilesSay
     EXPECT_EQ(shelf.state().entries.size(), 3u);
 }
 
+// The trash is the user's own: made private, and never followed through a link.
+TEST_F(StyleShelfTest, TheTrash_IsMadePrivate_ALinkPlantedInItIsRefused)
+{
+    StyleShelf shelf(folder);
+    const QString first = shelf.save(QStringLiteral("First"), {});
+    const QString second = shelf.save(QStringLiteral("Second"), {});
+    shelf.remove(first);
+    for (const char* made : {"data/Trash", "data/Trash/files", "data/Trash/info"}) {
+        EXPECT_EQ(QFileInfo(home.filePath(made)).permissions() & 0x0077, 0) << made << ": 0700";
+    }
+
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QDir(home.filePath("data/Trash/info")).removeRecursively());
+    ASSERT_TRUE(QFile::link(elsewhere.path(), home.filePath("data/Trash/info")));
+    EXPECT_THROW(shelf.remove(second), FormatError);
+    EXPECT_TRUE(QFile::exists(second)) << "kept where it was";
+    EXPECT_TRUE(QDir(elsewhere.path()).isEmpty()) << "nothing written through the link";
+}
+
 TEST_F(StyleShelfTest, DamagedFilesAreListedAndKept_ImportsAreChecked)
 {
     ASSERT_TRUE(QDir().mkpath(folder));
