@@ -4,6 +4,8 @@
 #include "app_core/image/huge_pages.h"
 #include "app_core/io/file_errors.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -135,4 +137,18 @@ QString withoutLastExtension(const QString& name)
     return QString(name).remove(lastExtension);
 }
 
+int removeStaleTemporaries(const QString& folder, std::chrono::seconds idle)
+{
+    const QDir dir(folder);
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-idle.count());
+    int removed = 0;
+    for (const QFileInfo& file : dir.entryInfoList({QStringLiteral(".pexiltrove-??????")}, QDir::Files | QDir::Hidden | QDir::System)) {
+        if (file.lastModified() > before) continue;
+        // unlink(2) takes a link away, never what it points to.
+        if (::unlink(QFile::encodeName(file.filePath()).constData()) == 0) ++removed;
+    }
+    return removed;
+}
+
 }  // namespace pexiltrove
+

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <chrono>
 #include <optional>
 
 // Whole-file reads and writes for files the user chose. Blocking: callers
@@ -23,6 +24,13 @@ QByteArray readFileLimited(const QString& path, qint64 limit, const QString& too
 // `path`. The file gets `mode`; without one a new file gets the usual
 // 0666 & ~umask and a replaced one keeps its permissions.
 void writeFileReplacing(const QString& path, const QByteArray& bytes, std::optional<unsigned> mode = std::nullopt);
+
+// The temporary files writeFileReplacing left in `folder` when the process
+// writing them was killed (".pexiltrove-" and six characters), removed when
+// they have not been touched for `idle` — a write still running elsewhere
+// (another profile, the command line) touches its file far sooner. Links are
+// removed as links. Returns how many went.
+int removeStaleTemporaries(const QString& folder, std::chrono::seconds idle);
 
 namespace detail {
 // The write(2) the writer calls: a seam for tests that make it fail like a full disk.

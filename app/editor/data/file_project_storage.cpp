@@ -49,7 +49,10 @@ std::optional<QByteArray> readFile(const QString& path)
 
 }  // namespace
 
-FileProjectStorage::FileProjectStorage(QString directory) : directory_(std::move(directory)) {}
+FileProjectStorage::FileProjectStorage(QString directory, QStringList otherFolders)
+    : directory_(std::move(directory)), otherFolders_(std::move(otherFolders))
+{
+}
 
 QCoro::Task<> FileProjectStorage::initialize()
 {
@@ -59,7 +62,10 @@ QCoro::Task<> FileProjectStorage::initialize()
     lock_ = std::make_unique<QLockFile>(directory_ + QStringLiteral("/session.lock"));
     if (lock_->tryLock(0)) {
         access_ = SessionAccess::Writable;
-        auto clearing = onWorker([directory = directory_] { removeLeftovers(directory); });
+        auto clearing = onWorker([directory = directory_, others = otherFolders_] {
+            removeLeftovers(directory);
+            for (const QString& folder : others) removeStaleTemporaries(folder, std::chrono::hours(1));
+        });
         co_await clearing;
     } else {
         access_ = lock_->error() == QLockFile::LockFailedError ? SessionAccess::HeldElsewhere : SessionAccess::ReadOnly;

@@ -4,6 +4,7 @@
 
 #include <QLockFile>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -18,10 +19,13 @@ namespace pexiltrove {
 //
 // One process at a time keeps the folder ("session.lock"); a second one reads
 // the session but writes nothing, and so does one that cannot write the
-// folder. A lock left by a process that died is taken over.
+// folder. A lock left by a process that died is taken over. The process that
+// takes it clears what writes cut off by a crash left: in the folder, and in
+// `otherFolders` (the styles, the last export folders) those not touched for
+// an hour.
 class FileProjectStorage final : public LocalProjectStorage {
 public:
-    explicit FileProjectStorage(QString directory);
+    explicit FileProjectStorage(QString directory, QStringList otherFolders = {});
 
     QCoro::Task<> initialize() override;
     QCoro::Task<std::optional<QByteArray>> read() override;
@@ -34,6 +38,7 @@ public:
 
 private:
     QString directory_;
+    QStringList otherFolders_;
     std::unique_ptr<QLockFile> lock_;
     SessionAccess access_ = SessionAccess::Writable;
 };

@@ -4,6 +4,7 @@
 #include "app_core/limits.h"
 #include "app_core/io/file_io.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -78,6 +79,35 @@ TEST_F(FileProjectStorageTest, LeftoverTemporaryFiles_AreIgnoredAndClearedAtTheS
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), (QStringList{".pexiltrove-notes", "session.lock"}));
     await(storage.write(QByteArray("fresh")));
     EXPECT_EQ(contents(storage.file()), QByteArray("fresh"));
+}
+
+// A crash during a style's save or an export leaves a write's temporary file
+// beside it: the next start that takes the session clears those an hour old,
+// and leaves younger ones (a write that may still run elsewhere) and other names.
+TEST_F(FileProjectStorageTest, StaleTemporaryFilesInTheOtherFolders_AreClearedByTheStartThatTakesTheSession)
+{
+    const QString exports = root.filePath("exports");
+    ASSERT_TRUE(QDir().mkpath(exports));
+    const auto aged = [](const QString& path, int hours) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-hours * 3600), QFileDevice::FileModificationTime));
+    };
+    put(exports + "/.pexiltrove-Ab12Cd", QByteArray("an export cut off by kill -9"));
+    aged(exports + "/.pexiltrove-Ab12Cd", 2);
+    put(exports + "/.pexiltrove-Ef34Gh", QByteArray("a write running right now"));
+    put(exports + "/.pexiltrove-notes", QByteArray("not ours"));
+    aged(exports + "/.pexiltrove-notes", 2);
+
+    FileProjectStorage second{folder, {exports}};
+    FileProjectStorage first{folder, {exports}};
+    await(first.initialize());
+    EXPECT_EQ(QDir(exports).entryList(QDir::Files | QDir::Hidden), (QStringList{".pexiltrove-Ef34Gh", ".pexiltrove-notes"}));
+
+    put(exports + "/.pexiltrove-Ij56Kl", QByteArray("another old one"));
+    aged(exports + "/.pexiltrove-Ij56Kl", 2);
+    await(second.initialize());  // the session is held: it clears nothing
+    EXPECT_TRUE(QFile::exists(exports + "/.pexiltrove-Ij56Kl"));
 }
 
 // Links planted where the session and its temporary file go are never

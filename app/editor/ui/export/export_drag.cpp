@@ -3,16 +3,23 @@
 #include "app_core/io/file_io.h"
 #include "editor/render/composition_export.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QDrag>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QWidget>
 
+#include <cerrno>
 #include <memory>
 #include <vector>
+
+#include <signal.h>
+#include <unistd.h>
 
 namespace pexiltrove::ExportDrag {
 namespace {
@@ -30,7 +37,8 @@ QMimeData* renderedData(const DecodedImage& image, const EditorSettings& setting
                         const QString& sourceName, ExportOptions options)
 {
     const QByteArray png = CompositionExport::renderAndEncode(image, settings, ExportFormat::Png, picture, options);
-    auto folder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/pexiltrove-drag-XXXXXX"));
+    auto folder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/pexiltrove-drag-%1-XXXXXX")
+                                                                         .arg(QCoreApplication::applicationPid()));
     if (!folder->isValid()) throw std::runtime_error("Unable to write the dragged image.");
     const QString path = folder->filePath(suggestedExportName(sourceName.isEmpty() ? QStringLiteral("Untitled") : sourceName,
                                                               ExportFormat::Png));
@@ -65,4 +73,21 @@ bool start(QWidget* source, const ImageHandle& image, const EditorSettings& sett
     return drag->exec(Qt::CopyAction) != Qt::IgnoreAction;
 }
 
+int removeAbandonedFolders(const QString& temporaryFolder)
+{
+    static const QRegularExpression kName(QStringLiteral("^pexiltrove-drag-(\\d+)-[A-Za-z0-9]{6}$"));
+    int removed = 0;
+    const QDir temporary(temporaryFolder);
+    for (const QFileInfo& folder : temporary.entryInfoList({QStringLiteral("pexiltrove-drag-*")}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QRegularExpressionMatch match = kName.match(folder.fileName());
+        // Only our own, real folders (not a link planted there), of a process that is gone.
+        if (!match.hasMatch() || folder.isSymLink() || folder.ownerId() != ::getuid()) continue;
+        const pid_t pid = pid_t(match.captured(1).toLongLong());
+        if (pid <= 0 || ::kill(pid, 0) == 0 || errno != ESRCH) continue;
+        if (QDir(folder.filePath()).removeRecursively()) ++removed;
+    }
+    return removed;
+}
+
 }  // namespace pexiltrove::ExportDrag
+

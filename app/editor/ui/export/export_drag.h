@@ -28,5 +28,10 @@ QMimeData* renderedData(const DecodedImage& image, const EditorSettings& setting
 bool start(QWidget* source, const ImageHandle& image, const EditorSettings& settings, const ImageHandle& picture,
            const QString& sourceName, ExportOptions options = {});
 
+// The folders of drags whose process has ended without removing them (it
+// was killed): each names its process, and is removed once that is gone.
+// Returns how many went.
+int removeAbandonedFolders(const QString& temporaryFolder);
+
 }  // namespace ExportDrag
 }  // namespace pexiltrove
