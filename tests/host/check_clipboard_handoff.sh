@@ -3,7 +3,8 @@
 # clipboard handler copies a PNG and quits, the manager stand-in takes it over,
 # and xclip still pastes the same bytes afterwards. Without a manager the
 # handler says the copy lasts only while the app is open. And
-# `pexiltrove-cli compose --copy` leaves its PNG pasteable after it returns.
+# `pexiltrove-cli compose --copy` leaves its PNG pasteable after it returns,
+# kept by one process at a time.
 # Usage: check_clipboard_handoff.sh STANDIN PROBE CLI
 set -euo pipefail
 
@@ -46,6 +47,22 @@ pgrep -f "serve-clipboard" > /dev/null || fail "no process keeps the copy"
 echo replaced | xclip -i -selection clipboard
 for _ in $(seq 50); do pgrep -f "serve-clipboard" > /dev/null || break; sleep 0.1; done
 ! pgrep -f "serve-clipboard" > /dev/null || fail "the copy's process stayed after another copy replaced it"
+
+# A burst of copies leaves one keeper, whichever copy won, and it ends when replaced.
+keepers() { pgrep -fc "serve-clipboard" || true; }
+copies=()
+for _ in $(seq 10); do
+  "$cli" compose "$work/poster.png" --copy --quiet 2>/dev/null &
+  copies+=($!)
+done
+wait "${copies[@]}" || true
+for _ in $(seq 50); do [[ $(keepers) -le 1 ]] && break; sleep 0.1; done
+[[ $(keepers) == 1 ]] || fail "$(keepers) processes keep copies after ten at once"
+timeout 10 xclip -o -selection clipboard -t image/png > "$work/burst.png" || fail "nothing to paste after the burst"
+cmp -s "$work/card.png" "$work/burst.png" || fail "the burst's copy is not the composition"
+echo replaced | xclip -i -selection clipboard
+for _ in $(seq 50); do [[ $(keepers) == 0 ]] && break; sleep 0.1; done
+[[ $(keepers) == 0 ]] || fail "the burst's keeper stayed after another copy replaced it"
 
 # With the stand-in: the handler says the copy outlives the app, and it does.
 "$standin" > "$work/manager.log" 2>&1 &

@@ -40,5 +40,16 @@ fi
 # leaks are not looked for here: Qt's Wayland plug-in keeps the clipboard's
 # and the client library's objects until the process ends, and the same suite
 # is checked for ours off screen.
-env -u DISPLAY XDG_RUNTIME_DIR="$work/run" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
-  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$journeys" "${@:2}"
+export XDG_RUNTIME_DIR=$work/run WAYLAND_DISPLAY=$socket
+env -u DISPLAY QT_QPA_PLATFORM=wayland ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$journeys" "${@:2}"
+
+# The command line's copy on Wayland: pasteable once the command has returned.
+if [[ -n ${CLI:-} ]]; then
+  unset DISPLAY
+  "$CLI" sample -o "$work/poster.png" --quiet
+  "$CLI" compose "$work/poster.png" -o "$work/card.png" --quiet
+  "$CLI" compose "$work/poster.png" --copy --quiet
+  timeout 10 wl-paste --no-newline --type image/png > "$work/pasted.png"
+  cmp -s "$work/card.png" "$work/pasted.png" || { echo "compose --copy on Wayland pasted other bytes" >&2; exit 1; }
+  echo replaced | wl-copy
+fi
