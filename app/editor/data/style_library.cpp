@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QHash>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -125,12 +126,18 @@ std::vector<Entry> list(const QString& folder)
     std::vector<Entry> entries;
     const QDir dir(folder);
     QFileInfoList files = dir.entryInfoList({QStringLiteral("*.") + FileKinds::styleExtension()}, QDir::Files, QDir::Name);
+    // Each name's place in the user's order, looked up once (a search of the
+    // list for every comparison took seconds for thousands of styles);
+    // names not in it go last, in the folder's order.
     const QStringList given = order(folder);
-    std::stable_sort(files.begin(), files.end(), [&](const QFileInfo& a, const QFileInfo& b) {
-        const qsizetype x = given.indexOf(a.fileName());
-        const qsizetype y = given.indexOf(b.fileName());
-        return (x < 0 ? given.size() : x) < (y < 0 ? given.size() : y);
-    });
+    QHash<QString, qsizetype> place;
+    place.reserve(given.size());
+    for (qsizetype i = given.size() - 1; i >= 0; --i) place.insert(given[i], i);  // the first mention wins
+    std::vector<std::pair<qsizetype, QFileInfo>> ranked;
+    ranked.reserve(std::size_t(files.size()));
+    for (const QFileInfo& file : files) ranked.emplace_back(place.value(file.fileName(), given.size()), file);
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (qsizetype i = 0; i < files.size(); ++i) files[i] = std::move(ranked[std::size_t(i)].second);
     for (const QFileInfo& file : files) {
         Entry entry{.path = file.absoluteFilePath(), .style = std::nullopt, .problem = {}};
         try {

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QUrl>
+#include <QtConcurrent>
 
 #include <algorithm>
 #include <cerrno>
@@ -66,20 +67,49 @@ StyleShelf::StyleShelf(QString folder) : StateHolder<StyleShelfState>({}), folde
     // A burst of changes (a checkout writes many files) is read once it settles.
     settle_.setSingleShot(true);
     settle_.setInterval(150);
-    QObject::connect(&settle_, &QTimer::timeout, [this] { refresh(); });
+    QObject::connect(&settle_, &QTimer::timeout, [this] { readInBackground(); });
     QObject::connect(&watcher_, &QFileSystemWatcher::directoryChanged, [this] { settle_.start(); });
+    QObject::connect(&background_, &QFutureWatcher<Read>::finished, [this] {
+        if (backgroundRead_ != reads_) return;  // read again since, on the spot
+        Read read = background_.result();
+        publishRead(std::move(read.entries), std::move(read.defaultFile));
+    });
     refresh();
+}
+
+void StyleShelf::watch()
+{
+    // Watched once they exist: the first save makes the folder. A deleted one
+    // leaves the watch by itself.
+    const QString parent = QFileInfo(folder_).absolutePath();
+    for (const QString& path : {parent, folder_}) {
+        if (!watcher_.directories().contains(path) && QFileInfo(path).isDir()) watcher_.addPath(path);
+    }
+}
+
+void StyleShelf::publishRead(std::vector<StyleLibrary::Entry> entries, QString defaultFile)
+{
+    publish(StyleShelfState{
+        .entries = std::move(entries),
+        .defaultFile = std::move(defaultFile),
+        .revision = state().revision + 1,
+    });
 }
 
 void StyleShelf::refresh()
 {
-    // Watched once it exists: the first save makes it.
-    if (watcher_.directories().isEmpty() && QFileInfo(folder_).isDir()) watcher_.addPath(folder_);
-    publish(StyleShelfState{
-        .entries = StyleLibrary::list(folder_),
-        .defaultFile = StyleLibrary::defaultStyle(folder_),
-        .revision = state().revision + 1,
-    });
+    ++reads_;
+    watch();
+    publishRead(StyleLibrary::list(folder_), StyleLibrary::defaultStyle(folder_));
+}
+
+void StyleShelf::readInBackground()
+{
+    watch();
+    backgroundRead_ = ++reads_;
+    background_.setFuture(QtConcurrent::run([folder = folder_] {
+        return Read{.entries = StyleLibrary::list(folder), .defaultFile = StyleLibrary::defaultStyle(folder)};
+    }));
 }
 
 const StyleLibrary::Entry* StyleShelf::entry(const QString& path) const

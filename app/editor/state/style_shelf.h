@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFileSystemWatcher>
+#include <QFutureWatcher>
 #include <QString>
 #include <QTimer>
 
@@ -67,10 +68,24 @@ public:
 
 private:
     QString placeFirst(QString path);
+    // The folder, and the one it is in (so that a folder deleted and made
+    // again from outside is found again), watched while they exist.
+    void watch();
+    // A change from outside, read on a worker: thousands of styles never
+    // hold the window up. Dropped when the shelf read the folder meanwhile.
+    void readInBackground();
+    void publishRead(std::vector<StyleLibrary::Entry> entries, QString defaultFile);
 
     QString folder_;
     QFileSystemWatcher watcher_;
     QTimer settle_;
+    int reads_ = 0;  // every reading, to know a background one outdated
+    struct Read {
+        std::vector<StyleLibrary::Entry> entries;
+        QString defaultFile;
+    };
+    QFutureWatcher<Read> background_;
+    int backgroundRead_ = 0;
 };
 
 }  // namespace pexiltrove

@@ -101,6 +101,20 @@ TEST_F(StyleShelfTest, TheTrash_IsMadePrivate_ALinkPlantedInItIsRefused)
     EXPECT_TRUE(QDir(elsewhere.path()).isEmpty()) << "nothing written through the link";
 }
 
+// A sync or a checkout may delete the folder and make it again: the shelf
+// follows it all the same.
+TEST_F(StyleShelfTest, AFolderDeletedAndMadeAgainFromOutside_IsFollowed)
+{
+    StyleShelf shelf(folder);
+    shelf.save(QStringLiteral("Before"), {});
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shelf.state().entries.empty(); }, 5'000));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    writeFile(folder + "/synced.pexiltrove-style", StyleCodec::encode({.name = QStringLiteral("Synced again"), .settings = {}}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return names(shelf) == QStringList{"Synced again"}; }, 5'000))
+        << names(shelf).join(", ").toStdString();
+}
+
 TEST_F(StyleShelfTest, DamagedFilesAreListedAndKept_ImportsAreChecked)
 {
     ASSERT_TRUE(QDir().mkpath(folder));
