@@ -2,6 +2,7 @@
 // accepted format, projects around them, and typed clipboard data.
 #include "app_core/image/png_encoder.h"
 #include "editor/data/local_project_loader.h"
+#include "editor/data/style_codec.h"
 #include "fuzz/fuzz_support.h"
 
 #include <QBuffer>
@@ -68,5 +69,12 @@ int main(int argc, char** argv)
     while (list.size() < (3 << 20)) list += ",0";
     ok = ok && put(root + "/project-large", "seed-wide-list", project + list + "]}");
     ok = ok && put(root + "/project-large", "seed-long-text", project + ",\"note\":\"" + QByteArray(3 << 20, 'x') + "\"}");
+    // Styles: a whole look, a few keys, framing keys a style skips.
+    const EditorSettings look = EditorSettings{}.copyWith({.width = 2000, .padding = 0.2, .browserFrame = true,
+                                                           .frameTitle = QStringLiteral("Docs"), .borderWidth = 0.01});
+    ok = ok && put(root + "/style", "seed-whole", StyleCodec::encode({.name = "Whole", .settings = StyleCodec::styleOf(look)}));
+    ok = ok && put(root + "/style", "seed-few", StyleCodec::encode({.name = "Few", .settings = {.padding = 0.05}}));
+    ok = ok && put(root + "/style", "seed-framing",
+                   "{\"format\":\"pexiltrove-style\",\"version\":1,\"name\":\"F\",\"settings\":{\"cropLeft\":0.3,\"rotation\":2,\"radius\":0.05}}");
     return ok ? 0 : 1;
 }

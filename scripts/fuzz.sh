@@ -36,6 +36,7 @@ runs=(
   "project_decoder project-large 4194304 2"
   "image_loader image 65536 1"
   "clipboard_image clipboard 65536 1"
+  "style_codec style 65536 1"
 )
 for run in "${runs[@]}"; do
   read -r target seeds max_len share <<<"$run"

@@ -15,6 +15,9 @@ work=$(mktemp -d)
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+# The keepers' files go under here: their command lines tell this test's from any other's.
+export TMPDIR=$work/tmp
+mkdir -p "$TMPDIR"
 
 source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 xvfb=
@@ -43,13 +46,13 @@ fi
 "$cli" compose "$work/poster.png" --copy --quiet || fail "compose --copy failed"
 timeout 10 xclip -o -selection clipboard -t image/png > "$work/card-pasted.png" || fail "nothing to paste after compose --copy"
 cmp -s "$work/card.png" "$work/card-pasted.png" || fail "compose --copy pasted other bytes than its file"
-pgrep -f "serve-clipboard" > /dev/null || fail "no process keeps the copy"
+keepers() { pgrep -fc "serve-clipboard $TMPDIR/" || true; }
+[[ $(keepers) == 1 ]] || fail "no process keeps the copy"
 echo replaced | xclip -i -selection clipboard
-for _ in $(seq 50); do pgrep -f "serve-clipboard" > /dev/null || break; sleep 0.1; done
-! pgrep -f "serve-clipboard" > /dev/null || fail "the copy's process stayed after another copy replaced it"
+for _ in $(seq 50); do [[ $(keepers) == 0 ]] && break; sleep 0.1; done
+[[ $(keepers) == 0 ]] || fail "the copy's process stayed after another copy replaced it"
 
 # A burst of copies leaves one keeper, whichever copy won, and it ends when replaced.
-keepers() { pgrep -fc "serve-clipboard" || true; }
 copies=()
 for _ in $(seq 10); do
   "$cli" compose "$work/poster.png" --copy --quiet 2>/dev/null &
