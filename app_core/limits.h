@@ -28,5 +28,9 @@ inline QString unsupportedFormatMessage()
 {
     return QCoreApplication::translate("Limits", "This kind of image cannot be opened: use a PNG, JPEG or WebP image.");
 }
+inline QString damagedImageMessage()
+{
+    return QCoreApplication::translate("Limits", "This image is damaged, or it is not a PNG, JPEG or WebP image.");
+}
 
 }  // namespace pexiltrove::limits

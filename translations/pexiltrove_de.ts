@@ -759,7 +759,7 @@
 <context>
     <name>EditorDi</name>
     <message>
-        <location filename="../app/shell/editor_di.cpp" line="+28"/>
+        <location filename="../app/shell/editor_di.cpp" line="+31"/>
         <source>The open and save panels are not available.</source>
         <translation>Die Dialoge zum Öffnen und Speichern sind nicht verfügbar.</translation>
     </message>
@@ -1180,6 +1180,11 @@ teilenswert.</translation>
         <location line="+3"/>
         <source>This kind of image cannot be opened: use a PNG, JPEG or WebP image.</source>
         <translation>Diese Bildart kann nicht geöffnet werden: Verwende ein PNG-, JPEG- oder WebP-Bild.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This image is damaged, or it is not a PNG, JPEG or WebP image.</source>
+        <translation>Dieses Bild ist beschädigt, oder es ist kein PNG-, JPEG- oder WebP-Bild.</translation>
     </message>
 </context>
 <context>
@@ -1675,7 +1680,7 @@ teilenswert.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../app/editor/data/style_library.cpp" line="+29"/>
+        <location filename="../app/editor/data/style_library.cpp" line="+30"/>
         <source>This style is damaged or has invalid settings.</source>
         <translation>Dieser Stil ist beschädigt oder hat ungültige Einstellungen.</translation>
     </message>
@@ -1796,7 +1801,7 @@ teilenswert.</translation>
 <context>
     <name>StyleShelf</name>
     <message>
-        <location filename="../app/editor/state/style_shelf.cpp" line="+86"/>
+        <location filename="../app/editor/state/style_shelf.cpp" line="+134"/>
         <source>A style needs a name.</source>
         <translation>Ein Stil braucht einen Namen.</translation>
     </message>

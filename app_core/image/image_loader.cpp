@@ -42,7 +42,7 @@ void openReader(QImageReader& reader, QBuffer& buffer, const QByteArrayList& ext
 {
     const QByteArray format = QImageReader::imageFormat(&buffer);
     // An image of a kind the app does not open is told so; bytes that are no
-    // image Qt knows get the generic message.
+    // image Qt knows are a damaged image, or no image at all.
     if (!format.isEmpty() && !isAccepted(format, extra)) throw FormatError(limits::unsupportedFormatMessage());
     if (!isAccepted(format, extra)) throw ImageDecodeError("unsupported image format: " + format.toStdString());
     buffer.seek(0);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app_core/format_error.h"
 #include "app_core/image/decoded_image.h"
+#include "app_core/limits.h"
 
 #include <QByteArray>
 #include <QByteArrayList>
@@ -8,13 +10,19 @@
 #include <QCoroTask>
 #include <QSize>
 #include <stdexcept>
+#include <string>
 
 namespace pexiltrove {
 
-// The image decoder could not read the bytes. Shown with the generic message.
-class ImageDecodeError : public std::runtime_error {
+// The image decoder could not read the bytes: the user is told the image is
+// damaged or of another kind; `detail` says what the decoder met.
+class ImageDecodeError : public FormatError {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ImageDecodeError(std::string detail) : FormatError(limits::damagedImageMessage()), detail_(std::move(detail)) {}
+    [[nodiscard]] const std::string& detail() const { return detail_; }
+
+private:
+    std::string detail_;
 };
 
 // Turns encoded image bytes into a DecodedImage, checking the limits on the

@@ -9,6 +9,7 @@
 
 #include <csetjmp>
 #include <memory>
+#include <new>
 #include <string>
 
 namespace pexiltrove::ScaledJpegDecoder {
@@ -111,7 +112,7 @@ QImage decode(const QByteArray& bytes, int factor)
     QImage image = imageOnHugePages(width, height, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) {
         release(*state);
-        throw ImageDecodeError("JPEG decoding failed: out of memory");
+        throw std::bad_alloc();  // not the image's fault
     }
     if (readRows(*state, image)) fail(*state);
     release(*state);

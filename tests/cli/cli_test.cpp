@@ -258,7 +258,7 @@ TEST_F(CliTest, Compose_Batch_NamesOutputsLikeTheEditor_AndOneFailureStopsNoOthe
     const CliRun run = cli({"compose", "a.png", "broken.png", "holiday.photo.jpeg", "--out-dir", "out", "--format", "jpg"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, "out/a-zephon.jpg\nout/holiday.photo-zephon.jpg\n");
-    EXPECT_EQ(run.err, "broken.png: " + kGeneric + "\n");
+    EXPECT_EQ(run.err, "broken.png: " + limits::damagedImageMessage() + "\n");
     EXPECT_EQ(QDir(path("out")).entryList(QDir::Files), (QStringList{"a-zephon.jpg", "holiday.photo-zephon.jpg"}));
 }
 
@@ -312,7 +312,7 @@ TEST_F(CliTest, Failures_UseTheEditorsMessages_AndLeaveNoPartialFile)
         QStringList arguments;
         QString error;
     } cases[] = {
-        {{"compose", "broken.png", "-o", "existing.png"}, "broken.png: " + kGeneric},
+        {{"compose", "broken.png", "-o", "existing.png"}, "broken.png: " + limits::damagedImageMessage()},
         {{"compose", "missing.png", "-o", "existing.png"}, "missing.png: The file was not found."},
         {{"compose", "huge.png", "-o", "existing.png"}, "huge.png: Choose an image smaller than 32 MB."},
         {{"compose", "header.png", "-o", "existing.png"},
@@ -321,10 +321,10 @@ TEST_F(CliTest, Failures_UseTheEditorsMessages_AndLeaveNoPartialFile)
          "damaged.pexiltrove: This project is damaged or has invalid settings."},
         {{"render", "future.pexiltrove", "-o", "existing.png"}, "future.pexiltrove: Unsupported Pexiltrove project version."},
         {{"inspect", "damaged.pexiltrove"}, "damaged.pexiltrove: This project is damaged or has invalid settings."},
-        {{"project", "broken.png", "-o", "p.pexiltrove"}, "broken.png: " + kGeneric},
+        {{"project", "broken.png", "-o", "p.pexiltrove"}, "broken.png: " + limits::damagedImageMessage()},
         // The decoder's own lines stay out of what the user reads.
-        {{"compose", "ihdr.png", "-o", "existing.png"}, "ihdr.png: " + kGeneric},
-        {{"compose", "idat.png", "-o", "existing.png"}, "idat.png: " + kGeneric},
+        {{"compose", "ihdr.png", "-o", "existing.png"}, "ihdr.png: " + limits::damagedImageMessage()},
+        {{"compose", "idat.png", "-o", "existing.png"}, "idat.png: " + limits::damagedImageMessage()},
         // A device that claims to be empty and never ends, a named pipe with no
         // writer (which would block for ever): refused before any read.
         {{"compose", "/dev/zero", "-o", "existing.png"}, "/dev/zero: " + notAFileMessage()},
@@ -333,7 +333,7 @@ TEST_F(CliTest, Failures_UseTheEditorsMessages_AndLeaveNoPartialFile)
         {{"compose", "empty.png", "-o", "existing.png"}, "empty.png: This file is empty."},
         {{"compose", "picture.tiff", "-o", "existing.png"}, "picture.tiff: " + limits::unsupportedFormatMessage()},
         // Cut short: damaged like a cut PNG, never composed with grey rows.
-        {{"compose", "cut.jpg", "-o", "existing.png"}, "cut.jpg: " + kGeneric},
+        {{"compose", "cut.jpg", "-o", "existing.png"}, "cut.jpg: " + limits::damagedImageMessage()},
     };
     for (const auto& c : cases) {
         const CliRun run = cli(c.arguments);

@@ -1,5 +1,6 @@
 #include "editor/render/batch_export.h"
 #include "support/images.h"
+#include "app_core/limits.h"
 #include "support/messages.h"
 
 #include <QDir>
@@ -53,7 +54,7 @@ TEST(BatchExport, FiftyImagesWithTwoBad_FortyEightWholeOutputsAndTwoFailuresWith
         } else {
             ++failed;
             EXPECT_TRUE(result.input.endsWith("shot-07.png") || result.input.endsWith("shot-31.png"));
-            EXPECT_EQ(result.failure, messages::kGeneric);
+            EXPECT_EQ(result.failure, limits::damagedImageMessage());
             EXPECT_FALSE(QFile::exists(result.output));
         }
     }

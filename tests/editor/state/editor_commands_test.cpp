@@ -1,5 +1,6 @@
 #include "support/messages.h"
 #include "app_core/format_error.h"
+#include "app_core/limits.h"
 #include "app_core/image/image_loader.h"
 #include "editor/data/local_project_loader.h"
 #include "editor/render/composition_export.h"
@@ -105,7 +106,7 @@ TEST_F(EditorCommandsTest, Failures_ShowTheirMessageAndKeepEverything)
          paste, QStringLiteral("Clipboard image exceeds 32 MB.")},
         {"huge file", [&](auto& m) { m.failure = fail(FormatError(QStringLiteral("Choose an image smaller than 32 MB."))); },
          drop, QStringLiteral("Choose an image smaller than 32 MB.")},
-        {"not an image", [](auto& m) { m.fileBytes = QByteArray("plain text"); }, drop, kGeneric},
+        {"not an image", [](auto& m) { m.fileBytes = QByteArray("plain text"); }, drop, limits::damagedImageMessage()},
         {"too many pixels", [](auto& m) { m.picked = ImageSource{QStringLiteral("big.png"), testimages::pngHeaderOnly({20000, 10})}; },
          import, QStringLiteral("Choose an image up to 40 megapixels and 16,000 pixels per side.")},
         {"failed panel", [&](auto& m) { m.failure = fail(std::runtime_error("panel crashed")); }, import, kGeneric},

@@ -1,5 +1,6 @@
 #include "support/messages.h"
 #include "app_core/format_error.h"
+#include "app_core/limits.h"
 #include "support/editor_fixture.h"
 
 namespace pexiltrove {
@@ -93,7 +94,7 @@ TEST_F(EditorPageCubitTest, FailedLoad_KeepsImageSettingsHistoryAndMessage_Shows
         {tooHeavy, QStringLiteral("Choose an image smaller than 32 MB.")},
         {testimages::pngHeaderOnly({16001, 10}),
          QStringLiteral("Choose an image up to 40 megapixels and 16,000 pixels per side.")},
-        {QByteArray("GIF89a but not really"), kGeneric},
+        {QByteArray("GIF89a but not really"), limits::damagedImageMessage()},
     };
     for (const auto& c : cases) {
         projects->stored = EditorProject{.name = QStringLiteral("bad.png"), .bytes = c.bytes, .settings = {}};
