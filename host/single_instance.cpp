@@ -10,6 +10,14 @@
 namespace pexiltrove {
 namespace {
 
+// Closed at once and gone with the next turn of the loop: an aborted socket
+// need not say it disconnected, and would otherwise stay, holding its place.
+void drop(QLocalSocket* connection)
+{
+    connection->abort();
+    connection->deleteLater();
+}
+
 constexpr char kAccepted = 'k';
 constexpr char kMagic[] = "PXT1";
 constexpr int kHeaderBytes = 8;
@@ -85,15 +93,35 @@ bool SingleInstance::listen(std::function<void(const QStringList& files)> receiv
     }
     QObject::connect(&server_, &QLocalServer::newConnection, &server_, [this] {
         while (QLocalSocket* connection = server_.nextPendingConnection()) serve(connection);
+        keepListening();
     });
     return true;
 }
 
+void SingleInstance::keepListening()
+{
+    if (server_.isListening() || !received_) return;
+    QLocalServer::removeServer(name_);
+    if (!server_.listen(name_)) QTimer::singleShot(1000, &server_, [this] { keepListening(); });
+}
+
 void SingleInstance::serve(QLocalSocket* connection)
 {
+    // At the most, the longest waiting makes room: a launch sends its message
+    // at once, so the newest is the likeliest to be one.
+    if (int(connections_.size()) >= kMaxConnections) {
+        QLocalSocket* oldest = connections_.front();
+        connections_.pop_front();
+        drop(oldest);
+    }
+    connections_.push_back(connection);
+    QObject::connect(connection, &QObject::destroyed, &server_, [this, connection] {
+        std::erase(connections_, connection);
+        keepListening();  // files are free again
+    });
     QObject::connect(connection, &QLocalSocket::disconnected, connection, &QObject::deleteLater);
     // A client that does not finish its message in time is dropped.
-    QTimer::singleShot(kStallMs, connection, [connection] { connection->abort(); });
+    QTimer::singleShot(kStallMs, connection, [connection] { drop(connection); });
     QObject::connect(connection, &QLocalSocket::readyRead, connection, [this, connection] {
         if (connection->bytesAvailable() < kHeaderBytes) return;
         const QByteArray header = connection->peek(kHeaderBytes);
@@ -101,13 +129,13 @@ void SingleInstance::serve(QLocalSocket* connection)
         // Paths are short: a message that claims more, or is no message, ends the connection.
         if (!header.startsWith(kMagic) || length > quint32(kMaxMessageBytes) ||
             connection->bytesAvailable() > kHeaderBytes + qint64(length)) {
-            connection->abort();
+            drop(connection);
             return;
         }
         if (connection->bytesAvailable() < kHeaderBytes + qint64(length)) return;  // the rest is on its way
         const std::optional<QStringList> files = decode(connection->readAll());
         if (!files) {
-            connection->abort();
+            drop(connection);
             return;
         }
         connection->putChar(kAccepted);

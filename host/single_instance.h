@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <deque>
 #include <optional>
 
 #include <functional>
@@ -24,7 +25,11 @@ class SingleInstance final {
 public:
     static constexpr int kReplyTimeoutMs = 3000;
     static constexpr int kMaxMessageBytes = 64 * 1024;
-    static constexpr int kStallMs = 3000;
+    // A launch sends its message at once: a client quiet for longer is dropped.
+    static constexpr int kStallMs = 1000;
+    // Connections served at once, so that a burst can never use up the
+    // process's files (and with them the socket); the oldest makes room.
+    static constexpr int kMaxConnections = 16;
 
     // The socket in the user's runtime folder, named for the data folder.
     static QString defaultName();
@@ -47,10 +52,14 @@ public:
 
 private:
     void serve(QLocalSocket* connection);
+    // Listens again when the server stopped (Qt closes it when accepting
+    // fails, as it does when the process is out of files), the socket made anew.
+    void keepListening();
 
     QString name_;
     QLocalServer server_;
     std::function<void(const QStringList&)> received_;
+    std::deque<QLocalSocket*> connections_;  // served now, oldest first
 };
 
 }  // namespace pexiltrove

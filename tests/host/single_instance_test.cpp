@@ -15,6 +15,8 @@
 #include <optional>
 #include <thread>
 
+#include <sys/resource.h>
+
 namespace pexiltrove {
 namespace {
 
@@ -184,6 +186,52 @@ TEST(SingleInstanceServer, DropsClientsThatClaimTooMuchOrStall)
     launch.join();
     EXPECT_TRUE(taken);
     EXPECT_EQ(received, QStringList{"/a/b.png"});
+}
+
+// A burst of idle connections from another process, with the app near its
+// limit of open files: the app serves a few at a time, keeps listening, and
+// the next launch is served.
+TEST(SingleInstanceServer, ABurstOfIdleConnections_NeitherUsesUpTheFilesNorEndsTheListening)
+{
+    QTemporaryDir folder;
+    SingleInstance instance(folder.filePath("test.socket"));
+    QStringList received;
+    ASSERT_TRUE(instance.listen([&received](const QStringList& files) { received = files; }));
+
+    QProcess burst;
+    burst.start(QStringLiteral("python3"),
+                {QStringLiteral("-c"), QStringLiteral("import socket, sys, time\n"
+                                                      "held = []\n"
+                                                      "for _ in range(300):\n"
+                                                      "    s = socket.socket(socket.AF_UNIX)\n"
+                                                      "    try:\n"
+                                                      "        s.connect(sys.argv[1]); held.append(s)\n"
+                                                      "    except OSError:\n"
+                                                      "        pass\n"
+                                                      "print(len(held), flush=True)\n"
+                                                      "time.sleep(5)\n"),
+                 instance.name()});
+    ASSERT_TRUE(burst.waitForStarted());
+    // Room for what the test holds now and 32 more files, no more.
+    rlimit files{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &files), 0);
+    const rlimit before = files;
+    files.rlim_cur = rlim_t(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::System).size() + 32);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &files), 0);
+    QByteArray said;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (said += burst.readAllStandardOutput()).contains('\n'); }, 30'000));
+    ::setrlimit(RLIMIT_NOFILE, &before);
+
+    bool taken = false;
+    std::thread launch([&] {
+        SingleInstance second(instance.name());
+        taken = second.handOver({"/after/the/burst.png"});
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !received.isEmpty(); }, 5000));
+    launch.join();
+    EXPECT_TRUE(taken) << "still listening after " << said.trimmed().toStdString() << " connections";
+    burst.kill();
+    burst.waitForFinished();
 }
 
 }  // namespace
