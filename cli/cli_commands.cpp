@@ -467,7 +467,12 @@ int watchCommand(const CliOptions& options)
 int stylesCommand(const CliOptions& options)
 {
     if (!options.inputs.isEmpty() || !options.output.isEmpty()) throw UsageError(QStringLiteral("styles takes nothing"));
-    for (const StyleLibrary::Entry& entry : StyleLibrary::list(StyleLibrary::folder())) {
+    const QFileInfo folder(StyleLibrary::folder());
+    if (folder.exists() && !folder.isDir()) {
+        printLine(stderr, folder.filePath() + QStringLiteral(": this is a file, not the styles folder; move it away to keep styles"));
+        return 1;
+    }
+    for (const StyleLibrary::Entry& entry : StyleLibrary::list(folder.filePath())) {
         const QString name = entry.style ? entry.style->name : QStringLiteral("(damaged: %1)").arg(entry.problem);
         printLine(stdout, name + QLatin1Char('\t') + entry.path);
     }

@@ -17,9 +17,12 @@ namespace {
 const QRegularExpression kField(QStringLiteral("\\{([^{}]*)\\}"));
 const QStringList kFields{QStringLiteral("name"), QStringLiteral("date"), QStringLiteral("time"), QStringLiteral("style")};
 
-// A field's text as part of one file name: no folder separators, no control characters.
+// A field's text as part of one file name: no folder separators, no control
+// characters, and none of the invisible ones (bidi controls, zero-width
+// spaces) that make a name read otherwise than it is.
 QString tame(QString text)
 {
+    text.removeIf([](QChar c) { return c.category() == QChar::Other_Format; });
     for (QChar& c : text) {
         if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control) c = QLatin1Char('_');
     }

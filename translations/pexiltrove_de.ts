@@ -1674,7 +1674,7 @@ teilenswert.</translation>
 <context>
     <name>StyleLibrary</name>
     <message>
-        <location filename="../app/editor/data/style_codec.cpp" line="+20"/>
+        <location filename="../app/editor/data/style_codec.cpp" line="+22"/>
         <source>Unsupported Pexiltrove style version.</source>
         <translation>Nicht unterstützte Version des Pexiltrove-Stils.</translation>
     </message>
@@ -1804,6 +1804,11 @@ teilenswert.</translation>
         <location filename="../app/editor/state/style_shelf.cpp" line="+134"/>
         <source>A style needs a name.</source>
         <translation>Ein Stil braucht einen Namen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A style name is one line of text, without tabs.</source>
+        <translation>Ein Stilname ist eine Zeile Text, ohne Tabulatoren.</translation>
     </message>
     <message>
         <location line="+2"/>

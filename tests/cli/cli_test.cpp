@@ -3,6 +3,7 @@
 #include "app_core/io/file_errors.h"
 #include "app_core/limits.h"
 #include "cli/job_memory.h"
+#include "cli/output_names.h"
 #include "editor/data/local_project_loader.h"
 #include "editor/data/style_codec.h"
 #include "support/images.h"
@@ -145,6 +146,16 @@ TEST_F(CliTest, CopyWithoutADisplay_SaysSoAndWritesNothing)
     EXPECT_EQ(process.exitCode(), 1);
     EXPECT_TRUE(QString::fromUtf8(process.readAllStandardError()).contains("--copy needs a graphical session"));
     EXPECT_FALSE(QFile::exists(path("out.png")));
+}
+
+// A field never adds a folder, and never hides what a name says: controls
+// become "_", bidi controls and zero-width characters go.
+TEST(OutputNamesExpand, FieldsCannotAddFoldersNorHideTheirText)
+{
+    const QDateTime when(QDate(2026, 12, 16), QTime(14, 5, 9));
+    const QString style = QStringLiteral("Docs\u202Egnp.exe\u200B/..\n");
+    EXPECT_EQ(OutputNames::expand(QStringLiteral("{style}-{name}"), QStringLiteral("shot.png"), style, when),
+              QStringLiteral("Docsgnp.exe_.._-shot"));
 }
 
 TEST_F(CliTest, OutputNames_FromATemplate_NeverOverAFileUnlessAsked)
@@ -582,12 +593,23 @@ TEST_F(CliTest, Styles_FromAProject_ByFileOrName_InOrder_TheSamePixelsAsTheProje
     EXPECT_EQ(ordered.padding, 0.05);
     EXPECT_EQ(ordered.shadow, 0.0);
 
+    // A file in the current folder that only bears the style's name is not taken for it.
+    put("dark", "a note, not a style");
+    ASSERT_EQ(cli({"compose", "shot.png", "-o", "named-again.png", "--style", "dark", "--set", "rotation=1", "--quiet"}).exitCode, 0);
+    EXPECT_EQ(QImage(path("named-again.png")), QImage(path("project.png")));
     EXPECT_EQ(cli({"compose", "shot.png", "-o", "x.png", "--style", "nope"}).exitCode, 2);
     const CliRun broken = cli({"compose", "shot.png", "-o", "x.png", "--style", "broken"});
     EXPECT_EQ(broken.exitCode, 1);
     EXPECT_EQ(broken.err, "broken: This style is damaged or has invalid settings.\n");
     EXPECT_FALSE(QFile::exists(path("x.png")));
     EXPECT_EQ(cli({"style", "--from", "look.pexiltrove", "-o", "dark.json"}).exitCode, 2);
+
+    // A file where the styles folder belongs is said, not listed as no styles.
+    ASSERT_TRUE(QDir(saved).removeRecursively());
+    put("data/Pexiltrove/Pexiltrove/styles", "in the way");
+    const CliRun inTheWay = cli({"styles"});
+    EXPECT_EQ(inTheWay.exitCode, 1);
+    EXPECT_TRUE(inTheWay.err.contains("this is a file, not the styles folder")) << inTheWay.err.toStdString();
 }
 
 TEST_F(CliTest, Sample_WritesThePoster)

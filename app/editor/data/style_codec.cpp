@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 
@@ -36,6 +38,11 @@ EditorSettings::Patch styleOf(const EditorSettings& settings)
 EditorSettings applied(const EditorSettings& settings, const EditorSettings::Patch& style)
 {
     return settings.copyWith(onlyPart(style, EditorSettingsField::Part::Look));
+}
+
+bool hasControls(const QString& name)
+{
+    return std::any_of(name.begin(), name.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
 QByteArray encode(const EditorStyle& style)
@@ -84,7 +91,7 @@ EditorStyle read(const QByteArray& bytes)
     const auto settings = root.find("settings");
     if (name == root.end() || !name->is_string() || settings == root.end() || !settings->is_object()) throw Damaged{};
     EditorStyle style{.name = QString::fromStdString(name->get<std::string>()), .settings = {}};
-    if (style.name.trimmed().isEmpty() || style.name.size() > kMaxNameUnits) throw Damaged{};
+    if (style.name.trimmed().isEmpty() || style.name.size() > kMaxNameUnits || hasControls(style.name)) throw Damaged{};
 
     // Keys it does not know (from a later version, or framing) are skipped.
     for (const EditorSettingsField& f : editorSettingsFields()) {

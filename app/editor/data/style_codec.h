@@ -28,6 +28,10 @@ EditorSettings applied(const EditorSettings& settings, const EditorSettings::Pat
 
 QByteArray encode(const EditorStyle& style);
 
+// Whether `name` holds a control character (a zero byte, a line break, a tab…),
+// which no style name may.
+bool hasControls(const QString& name);
+
 // Every check; a FormatError with "Unsupported Pexiltrove style version." or
 // "This style is damaged or has invalid settings.".
 EditorStyle decode(const QByteArray& bytes);

@@ -152,8 +152,12 @@ std::vector<Entry> list(const QString& folder)
 
 std::optional<StyleCodec::EditorStyle> resolve(const QString& nameOrPath, const QString& folder)
 {
+    // A path when it looks like one: a file that only happens to bear a
+    // style's name in the current folder is not taken for it.
+    const bool path = nameOrPath.contains(QLatin1Char('/')) ||
+                      nameOrPath.endsWith(QLatin1Char('.') + FileKinds::styleExtension(), Qt::CaseInsensitive);
     const QFileInfo given(nameOrPath);
-    if (given.isFile()) return readFile(given.absoluteFilePath());
+    if (path && given.isFile()) return readFile(given.absoluteFilePath());
     for (const Entry& entry : list(folder)) {
         const bool named = entry.style && entry.style->name.compare(nameOrPath, Qt::CaseInsensitive) == 0;
         if (named || QFileInfo(entry.path).completeBaseName() == nameOrPath) {

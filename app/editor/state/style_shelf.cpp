@@ -132,6 +132,8 @@ QString StyleShelf::checkedName(const QString& name)
 {
     const QString trimmed = name.trimmed();
     if (trimmed.isEmpty()) throw FormatError(tr("A style needs a name."));
+    // One line a style where styles are listed: no line breaks, tabs or other controls.
+    if (StyleCodec::hasControls(trimmed)) throw FormatError(tr("A style name is one line of text, without tabs."));
     if (trimmed.size() > StyleCodec::kMaxNameUnits) {
         throw FormatError(tr("A style name can be at most %1 characters long.").arg(StyleCodec::kMaxNameUnits));
     }

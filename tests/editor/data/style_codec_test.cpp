@@ -79,6 +79,10 @@ TEST(StyleCodec, Decode_CheckTable)
         {"blank name", with("Dusk card", "  "), kDamaged},
         {"name 100 units", with("Dusk card", QByteArray(100, 'n')), {}},
         {"name 101 units", with("Dusk card", QByteArray(101, 'n')), kDamaged},
+        // A name is one line where styles are listed: no zero byte, line break or tab.
+        {"name with a zero byte", with("Dusk card", "\\u0000"), kDamaged},
+        {"name with a line break", with("Dusk card", "Dusk\\ncard"), kDamaged},
+        {"name with a tab", with("Dusk card", "Dusk\\tcard"), kDamaged},
         {"settings a list", with("\"settings\":{", "\"settings\":[{").append("]"), kDamaged},
         {"padding out of range", with("0.08", "0.31"), kDamaged},
         {"padding as text", with("0.08", "\"0.08\""), kDamaged},

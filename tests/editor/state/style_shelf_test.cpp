@@ -75,7 +75,8 @@ TEST_F(StyleShelfTest, SavedDuplicatedRenamedMovedAndDeleted_AlwaysAsTheFilesSay
     EXPECT_EQ(names(shelf), (QStringList{"Docs dark", "Docs dark copy 2", "Light"}));
     EXPECT_FALSE(shelf.defaultStyle()) << "the default went with it";
 
-    for (const QString& blank : {QString(), QStringLiteral("   "), QString(101, QLatin1Char('x'))}) {
+    for (const QString& blank : {QString(), QStringLiteral("   "), QString(101, QLatin1Char('x')), QStringLiteral("two\nlines"),
+                                 QStringLiteral("a\ttab")}) {
         EXPECT_THROW(shelf.save(blank, look), FormatError);
         EXPECT_THROW(shelf.rename(dark, blank), FormatError);
     }
