@@ -9,12 +9,6 @@
 
 using namespace pexiltrove;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fuzz::startQt();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const char* const types[] = {"image/bmp", "image/tiff", "image/jpeg", "image/gif", "image/webp", "image/x-icon"};

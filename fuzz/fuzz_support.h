@@ -20,3 +20,12 @@ inline void startQt()
 }
 
 }  // namespace pexiltrove::fuzz
+
+// libFuzzer's start for every harness (each is one file including this):
+// Qt before the first input. Not inline: libFuzzer looks for the symbol.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    pexiltrove::fuzz::startQt();
+    return 0;
+}
+

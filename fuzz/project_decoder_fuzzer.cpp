@@ -16,12 +16,6 @@
 
 using namespace pexiltrove;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fuzz::startQt();
-    return 0;
-}
-
 namespace {
 
 struct Ignore final : StrictJson::Events {

@@ -149,14 +149,23 @@ TEST(SingleInstanceMessage, CarriesAnyPaths_RefusesAnythingElse)
     }
 }
 
+// An instance listening on a socket of its own, recording what it is handed.
+class SingleInstanceServer : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(instance.listen([this](const QStringList& files) { received = files; }));
+    }
+
+    QTemporaryDir folder;
+    SingleInstance instance{folder.filePath("test.socket")};
+    QStringList received;
+};
+
 // A client of the same user that claims a huge message, or stops half-way,
 // costs the app nothing: it is dropped, and the next launch is served.
-TEST(SingleInstanceServer, DropsClientsThatClaimTooMuchOrStall)
+TEST_F(SingleInstanceServer, DropsClientsThatClaimTooMuchOrStall)
 {
-    QTemporaryDir folder;
-    SingleInstance instance(folder.filePath("test.socket"));
-    QStringList received;
-    ASSERT_TRUE(instance.listen([&received](const QStringList& files) { received = files; }));
 
     QLocalSocket greedy;
     greedy.connectToServer(instance.name());
@@ -191,12 +200,8 @@ TEST(SingleInstanceServer, DropsClientsThatClaimTooMuchOrStall)
 // A burst of idle connections from another process, with the app near its
 // limit of open files: the app serves a few at a time, keeps listening, and
 // the next launch is served.
-TEST(SingleInstanceServer, ABurstOfIdleConnections_NeitherUsesUpTheFilesNorEndsTheListening)
+TEST_F(SingleInstanceServer, ABurstOfIdleConnections_NeitherUsesUpTheFilesNorEndsTheListening)
 {
-    QTemporaryDir folder;
-    SingleInstance instance(folder.filePath("test.socket"));
-    QStringList received;
-    ASSERT_TRUE(instance.listen([&received](const QStringList& files) { received = files; }));
 
     QProcess burst;
     burst.start(QStringLiteral("python3"),
