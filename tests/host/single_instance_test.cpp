@@ -157,6 +157,16 @@ protected:
         ASSERT_TRUE(instance.listen([this](const QStringList& files) { received = files; }));
     }
 
+    // A later launch, from another thread as from another process: whether it was taken.
+    bool launch(const QStringList& files)
+    {
+        bool taken = false;
+        std::thread second([&] { taken = SingleInstance(instance.name()).handOver(files); });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !received.isEmpty(); }, 5000));
+        second.join();
+        return taken;
+    }
+
     QTemporaryDir folder;
     SingleInstance instance{folder.filePath("test.socket")};
     QStringList received;
@@ -185,15 +195,8 @@ TEST_F(SingleInstanceServer, DropsClientsThatClaimTooMuchOrStall)
                                 SingleInstance::kStallMs + 2000));
     EXPECT_TRUE(received.isEmpty());
 
-    // A real launch, from another thread as from another process.
-    bool taken = false;
-    std::thread launch([&] {
-        SingleInstance second(instance.name());
-        taken = second.handOver({"/a/b.png"});
-    });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !received.isEmpty(); }, 5000));
-    launch.join();
-    EXPECT_TRUE(taken);
+    // A real launch.
+    EXPECT_TRUE(launch({"/a/b.png"}));
     EXPECT_EQ(received, QStringList{"/a/b.png"});
 }
 
@@ -227,14 +230,7 @@ TEST_F(SingleInstanceServer, ABurstOfIdleConnections_NeitherUsesUpTheFilesNorEnd
     EXPECT_TRUE(QTest::qWaitFor([&] { return (said += burst.readAllStandardOutput()).contains('\n'); }, 30'000));
     ::setrlimit(RLIMIT_NOFILE, &before);
 
-    bool taken = false;
-    std::thread launch([&] {
-        SingleInstance second(instance.name());
-        taken = second.handOver({"/after/the/burst.png"});
-    });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !received.isEmpty(); }, 5000));
-    launch.join();
-    EXPECT_TRUE(taken) << "still listening after " << said.trimmed().toStdString() << " connections";
+    EXPECT_TRUE(launch({"/after/the/burst.png"})) << "still listening after " << said.trimmed().toStdString() << " connections";
     burst.kill();
     burst.waitForFinished();
 }
