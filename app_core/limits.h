@@ -23,6 +23,10 @@ inline QString imagePixelsMessage()
     return QCoreApplication::translate("Limits", "Choose an image up to 40 megapixels and 16,000 pixels per side.");
 }
 inline QString projectBytesMessage() { return QCoreApplication::translate("Limits", "Project exceeds 48 MB."); }
+inline QString projectImageBytesMessage()
+{
+    return QCoreApplication::translate("Limits", "An image in this project is larger than 32 MB.");
+}
 inline QString emptyFileMessage() { return QCoreApplication::translate("Limits", "This file is empty."); }
 inline QString unsupportedFormatMessage()
 {

@@ -70,8 +70,12 @@ ImageHandle loadImageFile(const QString& path, const CliOptions& options)
 // The finished file on standard output, all at once and only when whole.
 void writeStandardOutput(const QByteArray& bytes)
 {
+    errno = 0;
     if (std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout) != std::size_t(bytes.size()) || std::fflush(stdout) != 0) {
-        throw std::runtime_error("standard output cannot be written");
+        // Said of standard output, not of the image being written to it.
+        const QString cause = fileErrorMessage(errno, FileAccess::Write);
+        throw FormatError(QStringLiteral("Standard output cannot be written") +
+                          (cause.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + cause));
     }
 }
 

@@ -1172,7 +1172,12 @@ teilenswert.</translation>
         <translation>Das Projekt ist größer als 48 MB.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
+        <source>An image in this project is larger than 32 MB.</source>
+        <translation>Ein Bild in diesem Projekt ist größer als 32 MB.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>This file is empty.</source>
         <translation>Diese Datei ist leer.</translation>
     </message>

@@ -130,6 +130,17 @@ TEST_F(CliTest, StandardInputToStandardOutput_OnlyWholeFilesGoOut)
     // Standard input into a folder, named after it.
     ASSERT_EQ(cli({"compose", "-", "--out-dir", "piped", "--quiet"}, shot).exitCode, 0);
     EXPECT_TRUE(QFile::exists(path("piped/stdin-zephon.png")));
+
+    // A full disk behind standard output is said of standard output.
+    QProcess full;
+    full.setWorkingDirectory(dir.path());
+    full.setStandardOutputFile(QStringLiteral("/dev/full"));
+    put("shot.png", shot);
+    full.start(QStringLiteral(PEXILTROVE_CLI_PATH), {"compose", "shot.png", "-o", "-"});
+    ASSERT_TRUE(full.waitForFinished(60'000));
+    EXPECT_EQ(full.exitCode(), 1);
+    EXPECT_EQ(QString::fromUtf8(full.readAllStandardError()),
+              "shot.png: Standard output cannot be written: The disk is full: free some space and try again.\n");
 }
 
 TEST_F(CliTest, CopyWithoutADisplay_SaysSoAndWritesNothing)

@@ -268,7 +268,9 @@ QByteArray image(const Json& value)
     const std::string& encoded = value.get_ref<const std::string&>();
     const auto decoded = QByteArray::fromBase64Encoding(QByteArray::fromRawData(encoded.data(), qsizetype(encoded.size())),
                                                         QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded || decoded.decoded.isEmpty() || decoded.decoded.size() > limits::kMaxImageBytes) throw Damaged{};
+    if (!decoded || decoded.decoded.isEmpty()) throw Damaged{};
+    // Whole and readable, only too large: said as such, not as damage.
+    if (decoded.decoded.size() > limits::kMaxImageBytes) throw FormatError(limits::projectImageBytesMessage());
     return decoded.decoded;
 }
 
@@ -377,7 +379,7 @@ EditorProject decode(const QByteArray& bytes)
     try {
         return read(bytes);
     } catch (const FormatError&) {
-        throw;  // the unsupported version, the only message that passes through
+        throw;  // the unsupported version and an image over the limit: the messages that pass through
     } catch (...) {
         throw FormatError(damagedMessage());
     }

@@ -298,7 +298,8 @@ TEST(LocalProjectLoader, ABackdropPicture_TravelsAfterTheSettings_WithTheSources
     const QByteArray most(limits::kMaxImageBytes, '\x7F');
     const QByteArray full = LocalProjectLoader::encode({.name = "p", .bytes = "abc", .settings = {}, .picture = most});
     EXPECT_EQ(LocalProjectLoader::decode(full).picture.size(), limits::kMaxImageBytes);
-    EXPECT_EQ(outcome(LocalProjectLoader::encode({.name = "p", .bytes = "abc", .settings = {}, .picture = most + "x"})), kDamaged);
+    EXPECT_EQ(outcome(LocalProjectLoader::encode({.name = "p", .bytes = "abc", .settings = {}, .picture = most + "x"})),
+              limits::projectImageBytesMessage());
     QByteArray padded = full;
     padded.insert(1, QByteArray(limits::kMaxProjectBytes - (full.size() - limits::kMaxPictureText), ' '));
     ASSERT_EQ(padded.size(), limits::kMaxProjectFileBytes);
@@ -324,7 +325,7 @@ TEST(LocalProjectLoader, Decode_SourceSizeLimit_IsInclusive)
             EditorProject{.name = QStringLiteral("big"), .bytes = QByteArray(size, '\x7F'), .settings = {}});
     };
     EXPECT_EQ(LocalProjectLoader::decode(withSource(33'554'432)).bytes.size(), 33'554'432);
-    EXPECT_EQ(outcome(withSource(33'554'433)), kDamaged);
+    EXPECT_EQ(outcome(withSource(33'554'433)), limits::projectImageBytesMessage()) << "too large, not damaged";
 }
 
 }  // namespace
