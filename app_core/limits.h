@@ -23,6 +23,8 @@ inline QString imagePixelsMessage()
     return QCoreApplication::translate("Limits", "Choose an image up to 40 megapixels and 16,000 pixels per side.");
 }
 inline QString projectBytesMessage() { return QCoreApplication::translate("Limits", "Project exceeds 48 MB."); }
+// With a backdrop picture beside its 48 MiB a project file may reach 90.7 MiB.
+inline QString projectFileBytesMessage() { return QCoreApplication::translate("Limits", "Project exceeds 90 MB."); }
 inline QString projectImageBytesMessage()
 {
     return QCoreApplication::translate("Limits", "An image in this project is larger than 32 MB.");

@@ -139,13 +139,13 @@ QCoro::Task<bool> DesktopMediaComposer::copyImage(QByteArray pngBytes)
 
 QCoro::Task<std::optional<ImageSource>> DesktopMediaComposer::openProject()
 {
-    auto choosing = chooseAndRead(DialogPlace::Project, projectFiles(), limits::kMaxProjectFileBytes, limits::projectBytesMessage());
+    auto choosing = chooseAndRead(DialogPlace::Project, projectFiles(), limits::kMaxProjectFileBytes, limits::projectFileBytesMessage());
     co_return co_await choosing;
 }
 
 QCoro::Task<ImageSource> DesktopMediaComposer::readProject(QString path)
 {
-    return readNamed(std::move(path), limits::kMaxProjectFileBytes, limits::projectBytesMessage());
+    return readNamed(std::move(path), limits::kMaxProjectFileBytes, limits::projectFileBytesMessage());
 }
 
 QCoro::Task<std::optional<ImageSource>> DesktopMediaComposer::chooseAndRead(DialogPlace place, FileTypeGroup files,

@@ -91,7 +91,7 @@ QString lastStyleName(const std::vector<SettingsOption>& options)
 
 EditorProject readProject(const QString& path)
 {
-    return LocalProjectLoader::decode(readFileLimited(path, limits::kMaxProjectFileBytes, limits::projectBytesMessage()));
+    return LocalProjectLoader::decode(readFileLimited(path, limits::kMaxProjectFileBytes, limits::projectFileBytesMessage()));
 }
 
 // The backdrop picture of --picture, read and decoded once for every input:
@@ -137,10 +137,12 @@ void requireSingleInput(const CliOptions& options, const char* what)
     if (options.output.isEmpty()) throw UsageError(QStringLiteral("%1 needs -o OUTPUT").arg(QLatin1String(what)));
 }
 
-// One finished input of a batch: a written path or a message.
+// One finished input of a batch: a written path or a message, and what the
+// message is about when it is not the input.
 struct Outcome {
     QString written;
     QString failure;
+    QString about;
 };
 
 // Runs `work`, which writes `output`; its failure becomes the editor's message for it.
@@ -149,9 +151,11 @@ Outcome attempt(const QString& output, Work work)
 {
     try {
         work();
-        return Outcome{.written = output, .failure = {}};
+        return Outcome{.written = output, .failure = {}, .about = {}};
+    } catch (const OutputFailure& failure) {
+        return Outcome{.written = {}, .failure = failure.message, .about = failure.path};
     } catch (...) {
-        return Outcome{.written = {}, .failure = userMessage(std::current_exception())};
+        return Outcome{.written = {}, .failure = userMessage(std::current_exception()), .about = {}};
     }
 }
 
@@ -192,7 +196,8 @@ int report(const QStringList& inputs, const std::vector<Outcome>& outcomes, bool
     int code = 0;
     for (std::size_t i = 0; i < outcomes.size(); ++i) {
         if (!outcomes[i].failure.isEmpty()) {
-            printLine(stderr, inputs[qsizetype(i)] + QStringLiteral(": ") + outcomes[i].failure);
+            const QString about = outcomes[i].about.isEmpty() ? inputs[qsizetype(i)] : outcomes[i].about;
+            printLine(stderr, about + QStringLiteral(": ") + outcomes[i].failure);
             code = 1;
         } else if (!quiet && outcomes[i].written != QStringLiteral("-")) {  // "-": the file itself went to stdout
             printLine(stdout, outcomes[i].written);
@@ -201,7 +206,17 @@ int report(const QStringList& inputs, const std::vector<Outcome>& outcomes, bool
     return code;
 }
 
-// The folder and its parents; what went wrong when it cannot be made.
+}  // namespace
+
+void writeOutput(const QString& path, const QByteArray& bytes)
+{
+    try {
+        writeFileReplacing(path, bytes);
+    } catch (...) {
+        throw OutputFailure{.path = path, .message = userMessage(std::current_exception())};
+    }
+}
+
 std::optional<QString> createFolder(const QString& path)
 {
     if (QDir().mkpath(path)) return std::nullopt;
@@ -212,6 +227,8 @@ std::optional<QString> createFolder(const QString& path)
     const QString message = fileErrorMessage(error, FileAccess::Write, QFileInfo(path).absolutePath());
     return message.isEmpty() ? QStringLiteral("This folder cannot be made.") : message;
 }
+
+namespace {
 
 // As many at once as asked (one per core by default), as memory allows.
 int jobs(const CliOptions& options)
@@ -229,10 +246,6 @@ int jobs(const CliOptions& options)
     }
     return fitting;
 }
-
-}  // namespace
-
-namespace {
 
 // compose --copy without -o: the PNG on the clipboard only.
 int copyCommand(const CliOptions& options)
@@ -349,7 +362,7 @@ int composeCommand(const CliOptions& options)
                 const QByteArray bytes = CompositionExport::renderAndEncode(*image, settings, formats[std::size_t(i)],
                                                                             picture->image.get(), options.exportOptions);
                 if (outputs[i] == QStringLiteral("-")) writeStandardOutput(bytes);
-                else writeFileReplacing(outputs[i], bytes);
+                else writeOutput(outputs[i], bytes);
                 if (options.copy) {
                     const QByteArray png = formats[std::size_t(i)] == ExportFormat::Png
                                                ? bytes
@@ -372,7 +385,7 @@ int renderCommand(const CliOptions& options)
         const EditorProject project = readProject(options.inputs.front());
         const ImageHandle image = CompositionExport::loadForExport(project.bytes, project.settings, options.exportOptions);
         const ImageHandle picture = project.picture.isEmpty() ? nullptr : ImageLoader::loadNow(project.picture);
-        writeFileReplacing(options.output,
+        writeOutput(options.output,
                            CompositionExport::renderAndEncode(*image, project.settings, format, picture.get(), options.exportOptions));
     });
     return report(options.inputs, {outcome}, options.quiet);
@@ -393,7 +406,7 @@ int projectCommand(const CliOptions& options)
         const EditorProject project{.name = QFileInfo(input).fileName(), .bytes = bytes,
                                     .settings = settingsForImage(options.settings, options.settingsOptions, image.get()),
                                     .picture = picture->bytes};
-        writeFileReplacing(options.output, LocalProjectLoader::encode(project));
+        writeOutput(options.output, LocalProjectLoader::encode(project));
     });
     return report(options.inputs, {outcome}, options.quiet);
 }
@@ -426,7 +439,7 @@ int sampleCommand(const CliOptions& options)
     if (QFileInfo(options.output).suffix().toLower() != QStringLiteral("png")) {
         throw UsageError(QStringLiteral("the sample \"%1\" must end in .png").arg(options.output));
     }
-    const Outcome outcome = attempt(options.output, [&] { writeFileReplacing(options.output, PngEncoder::encode(drawSamplePoster())); });
+    const Outcome outcome = attempt(options.output, [&] { writeOutput(options.output, PngEncoder::encode(drawSamplePoster())); });
     return report({options.output}, {outcome}, options.quiet);
 }
 
@@ -443,7 +456,7 @@ int styleCommand(const CliOptions& options)
     }
     const Outcome outcome = attempt(options.output, [&] {
         const EditorProject project = readProject(options.from);
-        writeFileReplacing(options.output, StyleCodec::encode({.name = name, .settings = StyleCodec::styleOf(project.settings)}));
+        writeOutput(options.output, StyleCodec::encode({.name = name, .settings = StyleCodec::styleOf(project.settings)}));
     });
     return report({options.from}, {outcome}, options.quiet);
 }

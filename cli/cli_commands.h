@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <span>
 #include <stdexcept>
 
@@ -53,6 +54,16 @@ int runWatch(const CliOptions& options, ExportFormat format, const ImageHandle& 
 
 // Why an output is refused that would write over an input.
 QString replacesInputMessage();
+
+// A write that failed: said of the file being written, not of the input it came from.
+struct OutputFailure {
+    QString path;
+    QString message;
+};
+// Writes `bytes` over `path`; OutputFailure when it cannot.
+void writeOutput(const QString& path, const QByteArray& bytes);
+// The folder and its parents; what went wrong when it cannot be made.
+std::optional<QString> createFolder(const QString& path);
 
 // One command of the tool. The usage line, --help and the dispatch all read
 // the table, so a new command is one row.

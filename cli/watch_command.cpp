@@ -216,7 +216,11 @@ private:
                 std::fflush(stderr);
                 return;
             }
-            writeFileReplacing(output, bytes);
+            // The output folder removed while watching is made again; what fails there is said of it.
+            if (const std::optional<QString> problem = createFolder(options_.outDir)) {
+                throw OutputFailure{.path = options_.outDir, .message = *problem};
+            }
+            writeOutput(output, bytes);
             if (const auto id = OutputNames::identity(output)) {
                 const QFileInfo written(output);
                 written_[*id] = {written.size(), written.lastModified()};
@@ -224,6 +228,10 @@ private:
             seen.done = true;
             if (!options_.quiet) std::printf("%s\n", output.toUtf8().constData());
             std::fflush(stdout);
+        } catch (const OutputFailure& failure) {
+            seen.done = true;
+            std::fprintf(stderr, "%s: %s\n", failure.path.toUtf8().constData(), failure.message.toUtf8().constData());
+            std::fflush(stderr);
         } catch (...) {
             // Perhaps still being written: tried again when it changes; reported once it has rested.
             if (!seen.failedOnce) {
@@ -255,8 +263,8 @@ private:
 int runWatch(const CliOptions& options, ExportFormat format, const ImageHandle& picture, const QString& style)
 {
     const QString pattern = options.outName.isEmpty() ? OutputNames::kDefaultTemplate : options.outName;
-    if (!QDir().mkpath(options.outDir)) {
-        std::fprintf(stderr, "%s: This folder cannot be made.\n", options.outDir.toUtf8().constData());
+    if (const std::optional<QString> problem = createFolder(options.outDir)) {
+        std::fprintf(stderr, "%s: %s\n", options.outDir.toUtf8().constData(), problem->toUtf8().constData());
         return 1;
     }
 

@@ -1172,6 +1172,11 @@ teilenswert.</translation>
         <translation>Das Projekt ist größer als 48 MB.</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Project exceeds 90 MB.</source>
+        <translation>Das Projekt ist größer als 90 MB.</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>An image in this project is larger than 32 MB.</source>
         <translation>Ein Bild in diesem Projekt ist größer als 32 MB.</translation>
@@ -1688,6 +1693,11 @@ teilenswert.</translation>
         <location filename="../app/editor/data/style_library.cpp" line="+30"/>
         <source>This style is damaged or has invalid settings.</source>
         <translation>Dieser Stil ist beschädigt oder hat ungültige Einstellungen.</translation>
+    </message>
+    <message>
+        <location filename="../app/editor/data/style_library.cpp" line="+20"/>
+        <source>%1 is a file, not the styles folder: move it away to keep styles.</source>
+        <translation>%1 ist eine Datei, nicht der Ordner für Stile: Verschieben Sie sie, um Stile zu behalten.</translation>
     </message>
 </context>
 <context>

@@ -148,7 +148,7 @@ TEST_F(DesktopMediaComposerTest, OpenProject_ReadsUpTo48MegabytesOfTheChosenFile
     EXPECT_EQ(opened->bytes.size(), 95'070'892);
 
     dialogs->answer = sparseFile(QStringLiteral("huge.pexiltrove"), 95'070'893);
-    EXPECT_EQ(formatErrorOf(composer.openProject()), "Project exceeds 48 MB.");
+    EXPECT_EQ(formatErrorOf(composer.openProject()), "Project exceeds 90 MB.");
 }
 
 TEST_F(DesktopMediaComposerTest, SaveBytes_AsksWithTheExtensionAndReplacesTheFile)

@@ -447,6 +447,36 @@ TEST_F(CliTest, AnOutputFolderThatCannotBeMade_FailsWithExitOne)
         EXPECT_EQ(run.exitCode, 1) << c.folder;
         EXPECT_EQ(run.err, QString::fromUtf8(c.says));
     }
+    // A file that cannot be written is said of itself, not of the input it came from.
+    const CliRun missing = cli({"compose", "a.png", "-o", "missing/out.png"});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.err, "missing/out.png: The folder does not exist.\n");
+}
+
+// The output folder removed while watching is made again; a file put in its
+// place is what the message is about.
+TEST_F(CliTest, Watch_AnOutputFolderRemoved_IsMadeAgain_AFileInItsPlaceIsNamed)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkpath("in"));
+    QProcess watch;
+    watch.setWorkingDirectory(dir.path());
+    watch.start(QStringLiteral(PEXILTROVE_CLI_PATH), {"watch", "in", "--out-dir", "out"});
+    ASSERT_TRUE(watch.waitForStarted());
+    QByteArray said;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (said += watch.readAllStandardError()).contains("Watching"); }, 10'000));
+    ASSERT_TRUE(QDir(path("out")).removeRecursively());
+    put("in/first.png", testimages::encoded({40, 30}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(path("out/first-zephon.png")); }, 10'000));
+
+    ASSERT_TRUE(QDir(path("out")).removeRecursively());
+    put("out", "a file, not a folder");
+    put("in/second.png", testimages::encoded({40, 30}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (said += watch.readAllStandardError()).contains("out: "); }, 10'000));
+    ::kill(pid_t(watch.processId()), SIGINT);
+    ASSERT_TRUE(watch.waitForFinished(10'000));
+    said += watch.readAllStandardError();
+    EXPECT_TRUE(said.endsWith("\nout: A file has this name: choose another folder.\n")) << said.toStdString();
+    EXPECT_FALSE(said.contains("second.png")) << "the input is not to blame";
 }
 
 TEST(JobMemory, AsManyJobsAsMemoryHolds_NeverNone)

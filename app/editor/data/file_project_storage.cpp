@@ -44,7 +44,7 @@ std::optional<QByteArray> readFile(const QString& path)
 {
     if (!QFileInfo::exists(path)) return std::nullopt;
     // No session the app wrote is larger than a project may be.
-    return readFileLimited(path, limits::kMaxProjectFileBytes, limits::projectBytesMessage());
+    return readFileLimited(path, limits::kMaxProjectFileBytes, limits::projectFileBytesMessage());
 }
 
 }  // namespace

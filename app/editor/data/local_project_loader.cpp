@@ -276,7 +276,7 @@ QByteArray image(const Json& value)
 
 EditorProject read(const QByteArray& bytes)
 {
-    if (bytes.size() > limits::kMaxProjectFileBytes) throw Damaged{};
+    if (bytes.size() > limits::kMaxProjectFileBytes) throw FormatError(limits::projectFileBytesMessage());
     const Json root = parse(bytes);
     if (!root.is_object()) throw Damaged{};
 
@@ -305,7 +305,7 @@ EditorProject read(const QByteArray& bytes)
         picture = image(*it);
         pictureText = qint64(it->get_ref<const std::string&>().size());
     }
-    if (bytes.size() - pictureText > limits::kMaxProjectBytes) throw Damaged{};
+    if (bytes.size() - pictureText > limits::kMaxProjectBytes) throw FormatError(limits::projectBytesMessage());
 
     const EditorSettings result = EditorSettings{}.copyWith(read);
     return EditorProject{.name = name, .bytes = source, .settings = result, .picture = picture};

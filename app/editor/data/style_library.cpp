@@ -41,9 +41,21 @@ nlohmann::json readJson(const QString& path)
     return nlohmann::json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
 }
 
+// The styles folder, made when it is missing. A file in its place is said of
+// itself: "folder access" alone would send the user looking elsewhere.
+void makeFolder(const QString& folder)
+{
+    if (QDir().mkpath(folder)) return;
+    if (QFileInfo(folder).isFile()) {
+        throw FormatError(QCoreApplication::translate("StyleLibrary", "%1 is a file, not the styles folder: move it away to keep styles.")
+                              .arg(QDir::toNativeSeparators(folder)));
+    }
+    throw std::runtime_error("The styles folder cannot be made.");
+}
+
 void writeJson(const QString& folder, const QString& name, const nlohmann::json& json)
 {
-    if (!QDir().mkpath(folder)) throw std::runtime_error("The styles folder cannot be made.");
+    makeFolder(folder);
     const std::string text = json.dump(2) + "\n";
     writeFileReplacing(QDir(folder).filePath(name), QByteArray(text.data(), qsizetype(text.size())));
 }
@@ -81,7 +93,7 @@ QString slug(const QString& name)
 
 QString add(const QString& folder, const StyleCodec::EditorStyle& style)
 {
-    if (!QDir().mkpath(folder)) throw std::runtime_error("The styles folder cannot be made.");
+    makeFolder(folder);
     const QString base = slug(style.name);
     const QString extension = QLatin1Char('.') + FileKinds::styleExtension();
     QString path = QDir(folder).filePath(base + extension);

@@ -304,7 +304,7 @@ TEST(LocalProjectLoader, ABackdropPicture_TravelsAfterTheSettings_WithTheSources
     padded.insert(1, QByteArray(limits::kMaxProjectBytes - (full.size() - limits::kMaxPictureText), ' '));
     ASSERT_EQ(padded.size(), limits::kMaxProjectFileBytes);
     EXPECT_EQ(outcome(padded), QString());
-    EXPECT_EQ(outcome(padded.insert(1, ' ')), kDamaged);
+    EXPECT_EQ(outcome(padded.insert(1, ' ')), limits::projectFileBytesMessage()) << "too large, not damaged";
 }
 
 TEST(LocalProjectLoader, Decode_FileSizeLimit_IsInclusive)
@@ -314,7 +314,7 @@ TEST(LocalProjectLoader, Decode_FileSizeLimit_IsInclusive)
     ASSERT_EQ(padded.size(), 50'331'648);
     EXPECT_EQ(outcome(padded), QString());
     padded.append(' ');
-    EXPECT_EQ(outcome(padded), kDamaged);
+    EXPECT_EQ(outcome(padded), limits::projectBytesMessage()) << "too large, not damaged";
     EXPECT_EQ(outcome(QByteArray(limits::kMaxProjectBytes, ' ')), kDamaged);  // whitespace only
 }
 

@@ -225,6 +225,12 @@ TEST_F(EditorStylesTest, SaveImportOpenAndExport_GoThroughTheCommandsWithTheirMe
     EXPECT_EQ(media->saved[0].bytes, saved.readAll());
     EXPECT_EQ(media->saved[0].extension, "pexiltrove-style");
     EXPECT_EQ(state().message, "Style exported · " + target);
+
+    // A file where the folder belongs is named as what is wrong.
+    ASSERT_TRUE(QDir(home.filePath("styles")).removeRecursively());
+    writeFile(home.filePath("styles"), "not a folder");
+    await(styles->save(QStringLiteral("Nowhere")));
+    EXPECT_EQ(state().error.value, home.filePath("styles") + " is a file, not the styles folder: move it away to keep styles.");
 }
 
 }  // namespace
