@@ -7,6 +7,7 @@
 #include "app_core/file_kinds.h"
 #include "app_core/format_error.h"
 #include "app_core/image/image_loader.h"
+#include "app_core/image/pixel_density.h"
 #include "app_core/image/png_encoder.h"
 #include "app_core/io/file_errors.h"
 #include "app_core/io/file_io.h"
@@ -59,12 +60,19 @@ QByteArray readStandardInput()
 }
 
 // One export per image: decoded no larger than that export needs.
-ImageHandle loadImageFile(const QString& path, const CliOptions& options)
+// An input decoded, and how dense its pixels are.
+struct Input {
+    ImageHandle image;
+    int density = 1;
+};
+
+Input loadImageFile(const QString& path, const CliOptions& options)
 {
     const QByteArray bytes = path == QStringLiteral("-") ? readStandardInput()
                                                          : readFileLimited(path, limits::kMaxImageBytes, limits::imageBytesMessage());
-    return CompositionExport::loadForExport(bytes, settingsForImage(options.settings, options.settingsOptions, nullptr),
-                                            options.exportOptions);
+    return Input{.image = CompositionExport::loadForExport(bytes, settingsForImage(options.settings, options.settingsOptions, nullptr),
+                                                           options.exportOptions),
+                 .density = pixelDensity(path, bytes)};
 }
 
 // The finished file on standard output, all at once and only when whole.
@@ -253,8 +261,8 @@ int copyCommand(const CliOptions& options)
     const std::optional<Picture> picture = readPicture(options);
     if (!picture) return 1;
     const Outcome outcome = attempt(QStringLiteral("-"), [&] {
-        const ImageHandle image = loadImageFile(options.inputs.front(), options);
-        const EditorSettings settings = settingsForImage(options.settings, options.settingsOptions, image.get());
+        const auto [image, density] = loadImageFile(options.inputs.front(), options);
+        const EditorSettings settings = settingsForImage(options.settings, options.settingsOptions, image.get(), density);
         const QByteArray png = CompositionExport::renderAndEncode(*image, settings, ExportFormat::Png, picture->image.get(),
                                                                   options.exportOptions);
         if (const std::optional<QString> problem = ClipboardServer::offer(png)) throw FormatError(*problem);
@@ -357,8 +365,8 @@ int composeCommand(const CliOptions& options)
         QtConcurrent::blockingMap(&pool, indices, [&](int i) {
             outcomes[std::size_t(i)] = attempt(outputs[i], [&] {
                 if (replacesInput[std::size_t(i)]) throw FormatError(replacesInputMessage());
-                const ImageHandle image = loadImageFile(options.inputs[i], options);
-                const EditorSettings settings = settingsForImage(options.settings, options.settingsOptions, image.get());
+                const auto [image, density] = loadImageFile(options.inputs[i], options);
+                const EditorSettings settings = settingsForImage(options.settings, options.settingsOptions, image.get(), density);
                 const QByteArray bytes = CompositionExport::renderAndEncode(*image, settings, formats[std::size_t(i)],
                                                                             picture->image.get(), options.exportOptions);
                 if (outputs[i] == QStringLiteral("-")) writeStandardOutput(bytes);
@@ -404,7 +412,8 @@ int projectCommand(const CliOptions& options)
         const QByteArray bytes = readFileLimited(input, limits::kMaxImageBytes, limits::imageBytesMessage());
         const ImageHandle image = ImageLoader::loadNow(bytes);  // a project the editor could not open is no use
         const EditorProject project{.name = QFileInfo(input).fileName(), .bytes = bytes,
-                                    .settings = settingsForImage(options.settings, options.settingsOptions, image.get()),
+                                    .settings = settingsForImage(options.settings, options.settingsOptions, image.get(),
+                                                                 pixelDensity(input, bytes)),
                                     .picture = picture->bytes};
         writeOutput(options.output, LocalProjectLoader::encode(project));
     });

@@ -4,6 +4,7 @@
 #include "editor/model/style_presets.h"
 #include "app_core/format_error.h"
 #include "editor/data/style_library.h"
+#include "editor/render/composition_layout.h"
 #include "editor/render/image_colours.h"
 
 #include <QRegularExpression>
@@ -26,6 +27,7 @@ QString canvasNames()
 {
     QStringList names;
     for (const CanvasPreset& preset : kCanvasPresets) names.append(QString::fromLatin1(preset.name).toLower());
+    names.append(QStringLiteral("original"));
     return names.join(QStringLiteral(", "));
 }
 
@@ -88,6 +90,8 @@ std::optional<QString> setField(EditorSettings& settings, const QString& key, co
     if (!input || !setChecked(patch, *field, *input)) {
         return QStringLiteral("%1 must be %2").arg(key, rangeText(*field));
     }
+    // A side set by hand is a canvas of its own, as a preset is.
+    if (patch.width || patch.height) patch.originalSize = false;
     settings = settings.copyWith(patch);
     return std::nullopt;
 }
@@ -154,9 +158,13 @@ std::optional<QString> applySettingsOption(EditorSettings& settings, const Setti
         }
         return QStringLiteral("unknown preset \"%1\"; the presets are %2").arg(option.value, presetNames());
     case SettingsOption::Kind::Canvas:
+        if (option.value.compare(QLatin1String("original"), Qt::CaseInsensitive) == 0) {
+            settings = settings.copyWith({.originalSize = true});
+            return std::nullopt;
+        }
         for (const CanvasPreset& preset : kCanvasPresets) {
             if (option.value.compare(QLatin1String(preset.name), Qt::CaseInsensitive) == 0) {
-                settings = settings.copyWith({.width = preset.width, .height = preset.height});
+                settings = settings.copyWith({.width = preset.width, .height = preset.height, .originalSize = false});
                 return std::nullopt;
             }
         }
@@ -196,11 +204,11 @@ std::optional<StyleProblem> resolveStyles(std::vector<SettingsOption>& options, 
 }
 
 EditorSettings settingsForImage(const EditorSettings& base, const std::vector<SettingsOption>& options,
-                                const DecodedImage* image)
+                                const DecodedImage* image, int density)
 {
     EditorSettings settings = base;
     for (const SettingsOption& option : options) applySettingsOption(settings, option, image);  // checked when parsed
-    return settings;
+    return image ? CompositionLayout::followingPicture(settings, QSizeF(image->size()), density) : settings;
 }
 
 }  // namespace pexiltrove

@@ -43,7 +43,9 @@ std::optional<QString> applySettingsOption(EditorSettings& settings, const Setti
 // again in order, "--preset auto" from that image's own colours. Every other
 // option sets what it sets whatever came before, so `base` may already hold them.
 // Without an image (its size and place, before it is decoded) "auto" changes nothing.
+// With "--canvas original" the canvas follows the image, `density` of its
+// pixels to one of the canvas.
 EditorSettings settingsForImage(const EditorSettings& base, const std::vector<SettingsOption>& options,
-                                const DecodedImage* image);
+                                const DecodedImage* image, int density = 1);
 
 }  // namespace pexiltrove

@@ -2,6 +2,7 @@
 #include "app_core/file_kinds.h"
 #include "app_core/format_error.h"
 #include "app_core/image/image_loader.h"
+#include "app_core/image/pixel_density.h"
 #include "app_core/io/file_io.h"
 #include "app_core/limits.h"
 #include "cli/cli_commands.h"
@@ -204,10 +205,11 @@ private:
     {
         const QString base = OutputNames::expand(pattern_, QFileInfo(path).fileName(), style_, QDateTime::currentDateTime());
         try {
+            const QByteArray input = readFileLimited(path, limits::kMaxImageBytes, limits::imageBytesMessage());
             const ImageHandle image = CompositionExport::loadForExport(
-                readFileLimited(path, limits::kMaxImageBytes, limits::imageBytesMessage()),
-                settingsForImage(options_.settings, options_.settingsOptions, nullptr), options_.exportOptions);
-            const EditorSettings settings = settingsForImage(options_.settings, options_.settingsOptions, image.get());
+                input, settingsForImage(options_.settings, options_.settingsOptions, nullptr), options_.exportOptions);
+            const EditorSettings settings =
+                settingsForImage(options_.settings, options_.settingsOptions, image.get(), pixelDensity(path, input));
             const QByteArray bytes = CompositionExport::renderAndEncode(*image, settings, format_, picture_.get(), options_.exportOptions);
             const QString output = OutputNames::freeName(options_.outDir, base, extensionOf(format_), options_.overwrite, {});
             if (OutputNames::replacesOneOf(output, {path})) {

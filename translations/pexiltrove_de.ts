@@ -489,7 +489,7 @@
         <translation>Ein Format für jeden Ort, an dem du teilst.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <source>Width</source>
         <translation>Breite</translation>
     </message>
@@ -803,12 +803,12 @@
 <context>
     <name>EditorPageCubit</name>
     <message>
-        <location filename="../app/editor/state/editor_page_cubit.cpp" line="+26"/>
+        <location filename="../app/editor/state/editor_page_cubit.cpp" line="+28"/>
         <source>Autosave failed. Use Save project to keep a copy and check disk space.</source>
         <translation>Automatisches Speichern fehlgeschlagen. Sichere mit „Projekt speichern“ eine Kopie und prüfe den freien Speicherplatz.</translation>
     </message>
     <message>
-        <location line="+177"/>
+        <location line="+186"/>
         <source>The backdrop picture could not be opened: %1</source>
         <translation>Das Hintergrundfoto konnte nicht geöffnet werden: %1</translation>
     </message>
@@ -1671,7 +1671,7 @@ teilenswert.</translation>
 <context>
     <name>StudioField</name>
     <message>
-        <location filename="../app/editor/ui/controls/studio_field.h" line="+64"/>
+        <location filename="../app/editor/ui/controls/studio_field.h" line="+65"/>
         <source>%1–%2 px</source>
         <translation>%1–%2 px</translation>
     </message>
@@ -1811,6 +1811,22 @@ teilenswert.</translation>
         <source>Large</source>
         <extracomment>A canvas size, 4:3 at 2400 × 1800.</extracomment>
         <translation>Groß</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Original</source>
+        <extracomment>A canvas size: the picture drawn at its own size, 100 %.</extracomment>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <location filename="../app/editor/ui/inspector/canvas_preset_tile.cpp" line="+14"/>
+        <source>Original size</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The canvas follows the picture: every pixel drawn as it is</source>
+        <translation>Die Leinwand folgt dem Bild: jedes Pixel, wie es ist</translation>
     </message>
 </context>
 <context>

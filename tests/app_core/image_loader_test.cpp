@@ -2,6 +2,7 @@
 #include "app_core/limits.h"
 #include "app_core/format_error.h"
 #include "app_core/image/image_loader.h"
+#include "app_core/image/pixel_density.h"
 #include "support/await.h"
 #include "support/images.h"
 #include "editor/data/local_project_loader.h"
@@ -11,6 +12,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
+#include <QtEndian>
 #include <QCoroTask>
 #include <gtest/gtest.h>
 
@@ -492,5 +494,51 @@ TEST(ImageLoader, TaggedJpegInAProject_OpensUprightAfterARoundTrip)
 }
 
 }  // namespace
+
+// A picture made at twice a screen's density says so by its name or its
+// PNG's resolution; nothing else counts.
+TEST(PixelDensity, FromTheNameOrThePngsResolution)
+{
+    const auto withPhys = [](quint32 perMetre, char unit) {
+        QByteArray png = testimages::encoded({4, 4});
+        if (const qsizetype own = png.indexOf("pHYs"); own > 0) png.remove(own - 4, 4 + 4 + 9 + 4);  // the writer's 96 dpi
+        QByteArray data(9, '\0');
+        qToBigEndian(perMetre, data.data());
+        qToBigEndian(perMetre, data.data() + 4);
+        data[8] = unit;
+        QByteArray chunk(4, '\0');
+        qToBigEndian(quint32(9), chunk.data());
+        chunk += "pHYs" + data;
+        QByteArray crc(4, '\0');
+        quint32 sum = 0xFFFFFFFFu;  // the PNG's CRC-32 over type and data
+        for (const char byte : chunk.mid(4)) {
+            sum ^= quint8(byte);
+            for (int bit = 0; bit < 8; ++bit) sum = (sum >> 1) ^ (0xEDB88320u & (0u - (sum & 1u)));
+        }
+        qToBigEndian(~sum, crc.data());
+        png.insert(33, chunk + crc);  // after the signature and IHDR
+        return png;
+    };
+    const QByteArray plain = testimages::encoded({4, 4});
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        int density;
+    } cases[] = {
+        {"shot.png", plain, 1},
+        {"shot@2x.png", plain, 2},
+        {"/tmp/a@3x.jpeg", plain, 3},
+        {"shot@2x copy.png", plain, 1},
+        {"retina.png", withPhys(5669, 1), 2},      // 144 dpi
+        {"retina.png", withPhys(8504, 1), 3},      // 216 dpi
+        {"windows.png", withPhys(3780, 1), 1},     // 96 dpi
+        {"print.png", withPhys(11811, 1), 1},      // 300 dpi: no screen's multiple
+        {"dense.png", withPhys(14173, 1), 4},      // 360 dpi: at most four
+        {"no unit.png", withPhys(5669, 0), 1},
+        {"truncated.png", withPhys(5669, 1).left(40), 1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(pixelDensity(QString::fromUtf8(c.name), c.bytes), c.density) << c.name;
+    EXPECT_FALSE(QImage::fromData(withPhys(5669, 1)).isNull()) << "the fixture is a whole PNG";
+}
 
 }  // namespace pexiltrove

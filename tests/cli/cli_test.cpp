@@ -230,6 +230,21 @@ TEST_F(CliTest, Watch_TakesEachNewImageOnceWhole_SurvivesABadOne_EndsOnCtrlC)
     EXPECT_EQ(QString::fromUtf8(watch.readAllStandardOutput()), "styled/slow-zephon.png\nstyled/after-zephon.png\n");
 }
 
+// --canvas original: the canvas follows each image; a @2x one is drawn one to one at --scale 2.
+TEST_F(CliTest, CanvasOriginal_FollowsEachImage)
+{
+    put("wide.png", testimages::encoded({800, 500}));
+    put("tall@2x.png", testimages::encoded({1000, 1600}));
+    const CliRun run = cli({"compose", "wide.png", "tall@2x.png", "--canvas", "original", "--out-dir", "out", "--scale", "2"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(QImage(path("out/wide-zephon.png")).size(), QSize(958 * 2, 658 * 2));
+    EXPECT_EQ(QImage(path("out/tall@2x-zephon.png")).size(), QSize(658 * 2, 958 * 2));
+    // A size set after it wins.
+    ASSERT_EQ(cli({"compose", "wide.png", "--canvas", "original", "--set", "width=1000", "-o", "set.png"}).exitCode, 0);
+    EXPECT_EQ(QImage(path("set.png")).size(), QSize(1000, 1200));
+    EXPECT_TRUE(cli({"compose", "wide.png", "--canvas", "huge", "-o", "x.png"}).err.contains("square, portrait, story, large, original"));
+}
+
 // An output never writes over an input: named as itself, or through a link.
 TEST_F(CliTest, Compose_AnOutputThatIsAnInput_IsRefused_OverwriteOrNot)
 {

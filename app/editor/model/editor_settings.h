@@ -59,7 +59,8 @@ inline constexpr double kOpaqueWhite = 4294967295.0;  // 0xFFFFFFFF
     X(std::int64_t, backdrop, 0, Integer, 0, 2, Optional, Look)             /* BackdropKind */              \
     X(double, backdropBlur, 0.05, Number, 0.005, 0.15, Optional, Look)     /* blurred image's sigma */     \
     X(double, pictureBlur, 0.0, Number, 0, 0.1, Optional, Look)             /* the picture's sigma */       \
-    X(double, backdropDim, 0.0, Number, 0, 0.8, Optional, Look)             /* black over picture or blur */
+    X(double, backdropDim, 0.0, Number, 0, 0.8, Optional, Look)             /* black over picture or blur */ \
+    X(bool, originalSize, false, Boolean, 0, 1, Optional, Look)             /* width and height follow the picture */
 
 // What lies behind the card. The colours follow `gradient` and
 // `transparent`; the others win over them.

@@ -69,4 +69,8 @@ inline constexpr std::array<CanvasPreset, 6> kCanvasPresets{{
     {"4:3", QT_TRANSLATE_NOOP("StylePresets", "Large"), 2400, 1800},
 }};
 
+// The canvas that follows the picture, drawn one to one ("Original size").
+//: A canvas size: the picture drawn at its own size, 100 %.
+inline constexpr CanvasPreset kOriginalCanvas{"100%", QT_TRANSLATE_NOOP("StylePresets", "Original"), 0, 0};
+
 }  // namespace pexiltrove

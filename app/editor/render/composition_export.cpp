@@ -133,7 +133,9 @@ QString CompositionExport::refusal(const EditorSettings& settings, ExportFormat 
 
 double CompositionExport::imageScale(const EditorSettings& settings, QSize imageSize, ExportOptions options)
 {
-    const EditorSettings s = scaledSettings(settings, options.scale);
+    // A canvas that follows the picture is known once its size is (at the
+    // density of one: the larger canvas, the fuller decode).
+    const EditorSettings s = scaledSettings(CompositionLayout::followingPicture(settings, QSizeF(imageSize)), options.scale);
     return CompositionLayout::compute(QSizeF(s.width, s.height), QSizeF(imageSize), s).contentScale;
 }
 

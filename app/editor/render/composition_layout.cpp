@@ -8,6 +8,8 @@ namespace pexiltrove {
 namespace {
 
 constexpr double kTitleBarHeight = 0.034;
+constexpr double kMinCanvasSide = 256;
+constexpr double kMaxCanvasSide = 4096;
 
 }  // namespace
 
@@ -48,11 +50,19 @@ CompositionLayout CompositionLayout::compute(QSizeF target, QSizeF imageSize, co
     } else {
         box = QSizeF(available.width(), contentHeight * available.width() / contentWidth);
     }
+    const bool oneToOne = !s.fill && contentWidth > 0 && box.width() > 0 &&
+                          std::abs(box.width() / contentWidth - 1.0) <= kOneToOneTolerance;
+    if (oneToOne) box = QSizeF(contentWidth, contentHeight);
     layout.box = box;
 
     const QSizeF cardSize(box.width(), box.height() + bar);
-    const double left = padded.left() + (padded.width() - cardSize.width()) / 2.0 * (1.0 + s.alignX);
-    const double top = padded.top() + (padded.height() - cardSize.height()) / 2.0 * (1.0 + s.alignY);
+    double left = padded.left() + (padded.width() - cardSize.width()) / 2.0 * (1.0 + s.alignX);
+    double top = padded.top() + (padded.height() - cardSize.height()) / 2.0 * (1.0 + s.alignY);
+    if (oneToOne) {
+        // The picture's pixels on the target's: its box starts on a whole pixel.
+        left = std::round(left);
+        top = std::round(top + bar) - bar;
+    }
     layout.card = QRectF(QPointF(left, top), cardSize);
     layout.imageBox = QRectF(left, top + bar, box.width(), box.height());
     // Radii that do not fit shrink by one factor, which for equal circular
@@ -69,6 +79,40 @@ CompositionLayout CompositionLayout::compute(QSizeF target, QSizeF imageSize, co
                                       (box.height() - contentHeight * scale) * s.alignY / 2.0);
     }
     return layout;
+}
+
+QSize CompositionLayout::originalCanvas(const EditorSettings& s, QSizeF imageSize, double density)
+{
+    const bool quarterTurned = (s.rotation & 1) != 0;
+    const double sourceWidth = imageSize.width() * (1.0 - s.cropLeft - s.cropRight) / density;
+    const double sourceHeight = imageSize.height() * (1.0 - s.cropTop - s.cropBottom) / density;
+    const double contentWidth = std::max(1.0, quarterTurned ? sourceHeight : sourceWidth);
+    const double contentHeight = std::max(1.0, quarterTurned ? sourceWidth : sourceHeight);
+    // The padding on each side and the bar are shares of the shorter side,
+    // which is itself what is being found: one side or the other is it. The
+    // picture is fitted into the room left, so sides round up, never down.
+    const double p = s.padding;
+    const double bar = s.browserFrame ? kTitleBarHeight : 0.0;
+    const auto up = [](double length) { return std::ceil(length - 1e-9); };
+    double width = up(contentWidth / (1.0 - 2.0 * p));
+    double height = up(contentHeight + (2.0 * p + bar) * width);
+    if (width > height) {
+        height = up(contentHeight / (1.0 - 2.0 * p - bar));
+        width = up(contentWidth + 2.0 * p * height);
+    }
+    const double largest = std::max(width, height);
+    const double shrink = largest > kMaxCanvasSide ? kMaxCanvasSide / largest : 1.0;
+    const auto side = [&](double length) {
+        return int(std::clamp(std::round(length * shrink), kMinCanvasSide, kMaxCanvasSide));
+    };
+    return {side(width), side(height)};
+}
+
+EditorSettings CompositionLayout::followingPicture(const EditorSettings& settings, QSizeF imageSize, double density)
+{
+    if (!settings.originalSize || imageSize.isEmpty()) return settings;
+    const QSize canvas = originalCanvas(settings, imageSize, density);
+    return settings.copyWith({.width = canvas.width(), .height = canvas.height()});
 }
 
 double CompositionLayout::buttonShiftFor(double bar, double radius)

@@ -4,6 +4,7 @@
 
 #include <QPointF>
 #include <QRectF>
+#include <QSize>
 #include <QSizeF>
 
 namespace pexiltrove {
@@ -32,6 +33,20 @@ struct CompositionLayout {
     static constexpr double kButtonSpacing = 0.48;
 
     static CompositionLayout compute(QSizeF target, QSizeF imageSize, const EditorSettings& settings);
+
+    // "Original size": the canvas on which the picture's content, cropped and
+    // turned, is drawn one to one — `density` picture pixels to a canvas pixel
+    // (2 for a picture made at twice the screen's density) — with the padding
+    // and the frame's bar around it. Kept within the canvas's range: a picture
+    // too large for it is drawn smaller, one too small has more room around it.
+    static QSize originalCanvas(const EditorSettings& settings, QSizeF imageSize, double density = 1.0);
+    // The settings with `width` and `height` made to follow the picture while
+    // `originalSize` is on; as they are otherwise.
+    static EditorSettings followingPicture(const EditorSettings& settings, QSizeF imageSize, double density = 1.0);
+
+    // A fitted picture drawn within this share of its own size is drawn at its
+    // own size, on whole pixels: sharp, where a hair off would soften it all.
+    static constexpr double kOneToOneTolerance = 0.005;
 
     // How far right the window buttons must move so that the first (and so
     // every) button lies whole inside the card's rounded top-left corner; 0

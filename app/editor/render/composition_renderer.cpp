@@ -307,6 +307,9 @@ void drawImageInBox(QPainter& painter, const CompositionLayout& layout, const De
         drawResampled(painter, image, source, int(s.rotation), destination);
         return;
     }
+    // One to one, on whole pixels: copied, not filtered (a turn filtered
+    // would move every value a little).
+    if (scale == 1.0 && layout.contentScale == 1.0) painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     // Sample from the mip level closest above the scale the pixels end up at.
     const QImage& level = image.levelFor(scale);
     painter.drawImage(destination, level, image.onLevel(source, level));

@@ -5,6 +5,7 @@
 #include "app_core/file_kinds.h"
 #include "app_core/format_error.h"
 #include "app_core/image/image_loader.h"
+#include "app_core/image/pixel_density.h"
 #include "app_core/io/file_io.h"
 #include "app_media/media_repository.h"
 #include "editor/data/local_project_loader.h"
@@ -12,6 +13,7 @@
 #include "editor/model/editor_settings_fields.h"
 #include "editor/model/project_repository.h"
 #include "editor/render/composition_export.h"
+#include "editor/render/composition_layout.h"
 #include "editor/render/sample_image.h"
 #include "editor/state/editor_styles.h"
 
@@ -73,9 +75,18 @@ bool EditorPageCubit::workAtRisk() const
     return session_.workAtRisk(project());
 }
 
-void EditorPageCubit::update(const EditorSettings& settings)
+EditorSettings EditorPageCubit::fitted(const EditorSettings& settings, const ImageHandle& image,
+                                       const std::shared_ptr<const ImageSource>& source)
 {
-    if (isClosed() || state().busy || settings == state().settings) return;
+    if (!settings.originalSize || !image || !source) return settings;
+    return CompositionLayout::followingPicture(settings, QSizeF(image->size()), pixelDensity(source->name, source->bytes));
+}
+
+void EditorPageCubit::update(const EditorSettings& requested)
+{
+    if (isClosed() || state().busy) return;
+    const EditorSettings settings = fitted(requested, state().image, state().source);
+    if (settings == state().settings) return;
     // Inside a gesture nothing is recorded or saved until it ends.
     const bool recorded = history_.record(state().settings);
     publishWith({.settings = settings, .error = Wrapped<QString>{}});
@@ -215,7 +226,7 @@ QCoro::Task<> EditorPageCubit::load(ImageSource source, EditorSettings settings,
     ImageHandle previous = state().image;
     const auto shown = std::make_shared<const ImageSource>(std::move(source));
     publishWith({
-        .settings = std::move(settings),
+        .settings = fitted(settings, image, shown),
         .source = shown,
         .image = std::move(image),
         .pictureSource = std::move(pictureSource),

@@ -110,6 +110,9 @@ private:
     QCoro::Task<> loadProject(ImageSource file);
     // A new image's settings: the current look (or the default style's), its framing fresh.
     [[nodiscard]] EditorSettings freshSourceSettings() const;
+    // `settings` with the canvas following `image` (made from `source`) while "Original size" is on.
+    [[nodiscard]] static EditorSettings fitted(const EditorSettings& settings, const ImageHandle& image,
+                                               const std::shared_ptr<const ImageSource>& source);
     // Shows the whole image of `source` in place of its quick frame, if `source` is still shown.
     void showWhole(const std::shared_ptr<const ImageSource>& source, ImageHandle whole);
 

@@ -30,7 +30,7 @@ const QByteArray kGolden =
     kFirstFormat.chopped(2) +
     R"(,"shadowSoftness":1.0,"shadowDistance":0.015,"shadowAngle":90.0,"shadowColor":4278190080,)"
     R"("shadowFollowsImage":false,"borderWidth":0.0,"borderColor":4294967295,"borderOpacity":1.0,"backdrop":0,)"
-    R"("backdropBlur":0.05,"pictureBlur":0.0,"backdropDim":0.0}})";
+    R"("backdropBlur":0.05,"pictureBlur":0.0,"backdropDim":0.0,"originalSize":false}})";
 
 // Empty when it decodes, otherwise the FormatError's message.
 QString outcome(const QByteArray& bytes)
@@ -239,7 +239,7 @@ TEST(LocalProjectLoader, FilesWrittenNow_OpenInTheFirstFormatsDecoder_WithTheSam
     const EditorSettings changed{.width = 1080, .colorA = 0xFF112233, .padding = 0.2, .frameTitle = QStringLiteral("T"),
                                  .rotation = 2, .alignY = -0.5, .shadowSoftness = 2.0, .shadowAngle = 45.0,
                                  .shadowColor = 0xFF203040, .shadowFollowsImage = true, .borderWidth = 0.01,
-                                 .backdrop = 2, .backdropDim = 0.3};
+                                 .backdrop = 2, .backdropDim = 0.3, .originalSize = true};
     for (const EditorSettings& settings : {EditorSettings{}, changed}) {
         const QByteArray written = LocalProjectLoader::encode({.name = QStringLiteral("n"), .bytes = "abc", .settings = settings});
         const auto old = firstFormatRead(written);
@@ -248,7 +248,7 @@ TEST(LocalProjectLoader, FilesWrittenNow_OpenInTheFirstFormatsDecoder_WithTheSam
             {.name = QStringLiteral("n"), .bytes = "abc",
              .settings = settings.copyWith({.shadowSoftness = 1.0, .shadowDistance = 0.015, .shadowAngle = 90.0,
                                             .shadowColor = 0xFF000000, .shadowFollowsImage = false, .borderWidth = 0.0,
-                                            .backdrop = 0, .backdropDim = 0.0})}));
+                                            .backdrop = 0, .backdropDim = 0.0, .originalSize = false})}));
         EXPECT_EQ(*old, *before);
         EXPECT_EQ(LocalProjectLoader::decode(written).settings, settings);
     }
@@ -262,6 +262,7 @@ TEST(LocalProjectLoader, SettingsAddedSince_AreCheckedWhenPresent)
         {R"("shadowSoftness":1.0)", R"("shadowSoftness":3)"},  {R"("shadowAngle":90.0)", R"("shadowAngle":360)"},
         {R"("borderWidth":0.0)", R"("borderWidth":0.03)"},     {R"("backdrop":0)", R"("backdrop":2.0)"},
         {R"("shadowFollowsImage":false)", R"("shadowFollowsImage":true)"},
+        {R"("originalSize":false)", R"("originalSize":true)"},
     };
     for (const auto& [from, to] : accepted) EXPECT_EQ(outcome(replaced(kGolden, from, to)), QString()) << to.toStdString();
     const std::vector<std::pair<QByteArray, QByteArray>> refused = {
@@ -276,6 +277,7 @@ TEST(LocalProjectLoader, SettingsAddedSince_AreCheckedWhenPresent)
         {R"("backdrop":0)", R"("backdrop":1.5)"},
         {R"("backdropBlur":0.05)", R"("backdropBlur":0)"},
         {R"("backdropDim":0.0)", R"("backdropDim":0.81)"},
+        {R"("originalSize":false)", R"("originalSize":1)"},
     };
     for (const auto& [from, to] : refused) EXPECT_EQ(outcome(replaced(kGolden, from, to)), kDamaged) << to.toStdString();
     // Absent, each one on its own takes its default.
@@ -286,7 +288,7 @@ TEST(LocalProjectLoader, ABackdropPicture_TravelsAfterTheSettings_WithTheSources
 {
     const EditorProject project{.name = QStringLiteral("p"), .bytes = "abc", .settings = {.backdrop = 1}, .picture = "xyz!"};
     const QByteArray written = LocalProjectLoader::encode(project);
-    EXPECT_TRUE(written.endsWith(R"("backdropDim":0.0},"picture":"eHl6IQ=="})")) << written.toStdString();
+    EXPECT_TRUE(written.endsWith(R"("originalSize":false},"picture":"eHl6IQ=="})")) << written.toStdString();
     EXPECT_EQ(LocalProjectLoader::decode(written), project);
     EXPECT_TRUE(firstFormatRead(written).has_value());  // builds from before skip it
     EXPECT_FALSE(LocalProjectLoader::encode({.name = "p", .bytes = "abc", .settings = {}}).contains(R"("picture":)"));

@@ -1,4 +1,5 @@
 #include "editor/render/composition_export.h"
+#include "editor/render/composition_layout.h"
 #include "editor/render/composition_renderer.h"
 #include "app_core/format_error.h"
 #include "app_core/image/image_loader.h"
@@ -53,6 +54,27 @@ TEST(CompositionExport, AtTwoAndThreeTimes_TheCanvasIsDrawnThatMuchLarger_NotUps
         EXPECT_EQ(decode(scaled).size(), QSize(400 * scale, 300 * scale));
         // The same bytes as the larger canvas drawn at 1x: every edge at the export's own pixels.
         EXPECT_EQ(scaled, CompositionExport::renderAndEncode(*source(), CompositionExport::scaledSettings(small, scale), ExportFormat::Png));
+    }
+}
+
+// "Original size" puts every picture pixel on one pixel of the export: text
+// in a screenshot stays as sharp as it was, turned or not, at 1x or at the
+// density a @2x picture was made at.
+TEST(CompositionExport, OriginalSize_ExportsThePicturesOwnPixels)
+{
+    QImage shot(901, 541, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) shot.setPixel(x, y, qRgb((x * 37) % 256, (y * 53) % 256, ((x ^ y) * 11) % 256));
+    }
+    const DecodedImage image(shot);
+    for (const auto& [rotation, density] : {std::pair{0, 1}, std::pair{1, 1}, std::pair{0, 2}}) {
+        const EditorSettings settings = CompositionLayout::followingPicture(
+            EditorSettings{.radius = 0, .rotation = rotation, .originalSize = true}, QSizeF(shot.size()), density);
+        const QImage out = decode(CompositionExport::renderAndEncode(image, settings, ExportFormat::Png, nullptr, {.scale = density}));
+        const auto layout = CompositionLayout::compute(QSizeF(out.size()), QSizeF(shot.size()), settings);
+        const QImage expected = shot.transformed(QTransform().rotate(90.0 * rotation)).convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(out.copy(layout.imageBox.toRect()).convertToFormat(QImage::Format_RGB32), expected)
+            << "turns " << rotation << ", density " << density;
     }
 }
 

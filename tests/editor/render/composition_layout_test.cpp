@@ -100,6 +100,57 @@ TEST(CompositionLayout, OversizedRadius_ShrinksToHalfTheShorterSide)
     EXPECT_NEAR(layout.cornerRadius, 16.4, kEps);
 }
 
+// "Original size": the canvas follows the picture so that its content is
+// drawn one to one, on whole pixels, with the padding (and bar) around it.
+TEST(CompositionLayout, OriginalSize_DrawsTheContentOneToOne_OnWholePixels)
+{
+    const struct {
+        const char* what;
+        QSizeF image;
+        EditorSettings settings;
+        int density;
+        QSize canvas;  // at the density's scale
+    } cases[] = {
+        {"a wide terminal", {800, 500}, {.padding = 0.12}, 1, {958, 658}},
+        {"a tall phone shot", {500, 800}, {.padding = 0.12}, 1, {658, 958}},
+        {"a square with a frame", {1000, 1000}, {.padding = 0.2, .browserFrame = true}, 1, {1667, 1724}},
+        {"no padding", {801, 333}, {.padding = 0.0}, 1, {801, 333}},
+        {"turned and cropped", {1000, 600}, {.padding = 0.1, .cropLeft = 0.1, .cropRight = 0.1, .rotation = 1}, 1, {750, 950}},
+        {"at twice the density", {2880, 1800}, {.padding = 0.12}, 2, {1725, 1185}},
+    };
+    for (const auto& c : cases) {
+        const EditorSettings on = c.settings.copyWith({.originalSize = true});
+        const QSize canvas = CompositionLayout::originalCanvas(on, c.image, c.density);
+        EXPECT_EQ(canvas, c.canvas) << c.what;
+        const EditorSettings followed = CompositionLayout::followingPicture(on, c.image, c.density);
+        EXPECT_EQ(QSize(int(followed.width), int(followed.height)), canvas) << c.what;
+        // Exported at the density's scale, every picture pixel is one pixel.
+        const auto layout = CompositionLayout::compute(QSizeF(canvas * c.density), c.image, on);
+        EXPECT_EQ(layout.contentScale, 1.0) << c.what;
+        EXPECT_EQ(layout.imageBox.topLeft(), layout.imageBox.topLeft().toPoint()) << c.what;
+        EXPECT_GE(layout.imageBox.left(), layout.padded.left() - 1) << c.what << ": the padding is kept";
+        EXPECT_LE(layout.imageBox.right(), layout.padded.right() + 1) << c.what;
+    }
+
+    // Kept within the canvas's range: a huge picture is drawn smaller, a tiny one gets more room.
+    const EditorSettings on{.originalSize = true};
+    EXPECT_EQ(CompositionLayout::originalCanvas(on, {8000, 4000}), QSize(4096, 2327));
+    EXPECT_EQ(CompositionLayout::originalCanvas(on, {100, 80}), QSize(256, 256));
+    // Off, the settings' own canvas stands.
+    EXPECT_EQ(CompositionLayout::followingPicture(EditorSettings{}, {800, 500}), EditorSettings{});
+}
+
+// A picture drawn a hair off its own size is drawn at its own size; anything
+// more is scaled as asked.
+TEST(CompositionLayout, AFitWithinAHairOfOneToOne_IsOneToOne)
+{
+    // 1000 x 700 less 84 on each side leaves 832 across; the width binds.
+    const auto near = CompositionLayout::compute({1000, 700}, {832 * 0.998, 400}, EditorSettings{});
+    EXPECT_EQ(near.contentScale, 1.0);
+    const auto off = CompositionLayout::compute({1000, 700}, {832 * 0.99, 400}, EditorSettings{});
+    EXPECT_NEAR(off.contentScale, 1 / 0.99, 1e-9);
+}
+
 }  // namespace
 
 }  // namespace pexiltrove

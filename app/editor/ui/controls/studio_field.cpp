@@ -102,7 +102,8 @@ StudioField::StudioField(Options options, QWidget* parent) : QWidget(parent), op
         if (options_.mode == Mode::LiveText && options_.onCommit) options_.onCommit(text);
     });
     connect(edit_, &QLineEdit::returnPressed, this, [this] {
-        if (options_.mode != Mode::LiveText) commit();
+        // A refused value keeps the focus, its reason shown beneath, to be mended.
+        if (options_.mode != Mode::LiveText && !commit()) return;
         // Giving up focus commits once more (the same value, which the editor ignores) and ends a gesture.
         edit_->clearFocus();
     });
@@ -124,7 +125,8 @@ bool StudioField::eventFilter(QObject* watched, QEvent* event)
         if (options_.onFocus) options_.onFocus();
     }
     if (watched == edit_ && event->type() == QEvent::FocusOut) {
-        if (options_.mode != Mode::LiveText) commit();
+        // Left with a refused value: the last good one comes back, the reason stays beneath.
+        if (options_.mode != Mode::LiveText && !commit()) edit_->setText(value_);
         if (options_.onBlur) options_.onBlur();
     }
     return QWidget::eventFilter(watched, event);
@@ -134,7 +136,8 @@ void StudioField::setValue(const QString& value)
 {
     const bool fresh = value != value_;
     value_ = value;
-    if (!fresh || value == edit_->text()) return;
+    // The field mirrors the state, but what is being typed stays until the value itself changes.
+    if (value == edit_->text() || (!fresh && edit_->hasFocus())) return;
     edit_->setText(value);  // the caret goes after the last character
     setError({});
 }
@@ -151,7 +154,7 @@ void StudioField::setSwatch(QColor colour)
     if (auto* chip = static_cast<Swatch*>(swatch_)) chip->setColour(colour);
 }
 
-void StudioField::commit()
+bool StudioField::commit()
 {
     const QString text = edit_->text().trimmed();
     const bool size = options_.mode == Mode::Size;
@@ -159,6 +162,7 @@ void StudioField::commit()
                                : parseHexColour(text).has_value();
     setError(accepted ? QString() : size ? sizeMessage(options_.range) : colourMessage());
     if (accepted && options_.onCommit) options_.onCommit(text);
+    return accepted;
 }
 
 void StudioField::setError(const QString& error)

@@ -52,7 +52,8 @@ public:
 
     // Validates the trimmed text; passes it on when accepted, shows the
     // message when not.
-    void commit();
+    // Checks the text and passes it on; false when it is refused.
+    bool commit();
 
     [[nodiscard]] QLineEdit* edit() const { return edit_; }
     [[nodiscard]] QString error() const { return error_; }

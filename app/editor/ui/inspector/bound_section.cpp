@@ -61,7 +61,12 @@ StudioField* BoundSection::side(const QString& label, std::int64_t EditorSetting
                                    .mode = StudioField::Mode::Size,
                                    .onCommit = [this, member, range](const QString& text) {
                                        if (const auto value = parseWholeNumber(text, int(range.min), int(range.max))) {
-                                           context_.setCurrent(member, std::int64_t(*value));
+                                           // A side typed in is a canvas of its own: it no longer follows the picture.
+                                           EditorSettings next = context_.current();
+                                           if (next.*member == *value) return;
+                                           next.*member = std::int64_t(*value);
+                                           next.originalSize = false;
+                                           context_.sink.update(next);
                                        }
                                    },
                                    .onFocus = {},

@@ -10,9 +10,14 @@ namespace pexiltrove {
 CanvasPresetTile::CanvasPresetTile(const CanvasPreset& preset, QWidget* parent) : SelectableButton(parent), preset_(preset)
 {
     setText(QCoreApplication::translate("StylePresets", preset.name));
-    setAccessibleName(QStringLiteral("%1 %2").arg(text(), QLatin1String(preset.ratio)));
-    setToolTip(QStringLiteral("%1 × %2").arg(preset.width).arg(preset.height));
-    setMinimumHeight(74);
+    if (original()) {
+        setAccessibleName(QCoreApplication::translate("StylePresets", "Original size"));
+        setToolTip(QCoreApplication::translate("StylePresets", "The canvas follows the picture: every pixel drawn as it is"));
+    } else {
+        setAccessibleName(QStringLiteral("%1 %2").arg(text(), QLatin1String(preset.ratio)));
+        setPixels(preset.width, preset.height);
+    }
+    setMinimumHeight(88);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
@@ -34,14 +39,21 @@ void CanvasPresetTile::paintEvent(QPaintEvent*)
     painter.drawRoundedRect(frame, 10, 10);
     if (hasFocus()) AppTheme::paintFocusRing(painter, QRectF(rect()), 10);
 
-    // The shape, as large as fits a 26 × 22 box.
-    const double ratio = double(preset_.width) / double(preset_.height);
+    // The shape, as large as fits a 26 × 22 box; for the original size, a
+    // picture with room around it.
+    const double ratio = original() ? 26.0 / 20.0 : double(preset_.width) / double(preset_.height);
     QSizeF shape(26, 26 / ratio);
     if (shape.height() > 22) shape = QSizeF(22 * ratio, 22);
     const QRectF outline(QPointF((width() - shape.width()) / 2, 10 + (22 - shape.height()) / 2), shape);
+    const QColor ink = isChecked() ? blue : AppTheme::color(AppTheme::Muted);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(isChecked() ? blue : AppTheme::color(AppTheme::Muted), 1.5));
+    painter.setPen(QPen(ink, 1.5, original() ? Qt::DotLine : Qt::SolidLine));
     painter.drawRoundedRect(outline, 2, 2);
+    if (original()) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ink);
+        painter.drawRect(outline.adjusted(6, 5, -6, -5));
+    }
 
     painter.setFont(AppTheme::font(AppTheme::Type::Value));
     painter.setPen(AppTheme::color(AppTheme::Ink));
@@ -52,6 +64,15 @@ void CanvasPresetTile::paintEvent(QPaintEvent*)
     // Layout checks look for text cut short against the designer's intent.
     setProperty("textCut", name != text());
     painter.drawText(QRectF(0, 52, width(), 14), Qt::AlignCenter, name);
+    painter.drawText(QRectF(0, 67, width(), 14), Qt::AlignCenter, painter.fontMetrics().elidedText(pixels_, Qt::ElideRight, width() - 4));
+}
+
+void CanvasPresetTile::setPixels(std::int64_t width, std::int64_t height)
+{
+    const QString pixels = width > 0 ? QStringLiteral("%1 × %2").arg(width).arg(height) : QString();
+    if (pixels == pixels_) return;
+    pixels_ = pixels;
+    update();
 }
 
 }  // namespace pexiltrove

@@ -1,30 +1,36 @@
 #pragma once
 
+#include "editor/model/editor_settings.h"
 #include "editor/model/style_presets.h"
 
 #include "editor/ui/controls/selectable_button.h"
 
 namespace pexiltrove {
 
-// One canvas size: an outline of its shape, the ratio and the name. A
-// selectable button: Tab reaches it, Space or Enter picks it.
+// One canvas size: an outline of its shape, the ratio, the name and the
+// pixels. The original size (width 0) shows a picture inside its canvas, and
+// the pixels it comes to. A selectable button: Tab reaches it, Space or Enter picks it.
 class CanvasPresetTile final : public SelectableButton {
 public:
     CanvasPresetTile(const CanvasPreset& preset, QWidget* parent = nullptr);
     [[nodiscard]] const CanvasPreset& preset() const { return preset_; }
-    [[nodiscard]] QSize sizeHint() const override { return {84, 74}; }
+    [[nodiscard]] QSize sizeHint() const override { return {84, 88}; }
+    [[nodiscard]] bool original() const { return preset_.width == 0; }
 
-    // Whether a canvas of width × height is this preset.
-    [[nodiscard]] bool matches(std::int64_t width, std::int64_t height) const
+    // Whether these settings' canvas is this preset.
+    [[nodiscard]] bool matches(const EditorSettings& s) const
     {
-        return width == preset_.width && height == preset_.height;
+        return original() ? s.originalSize : !s.originalSize && s.width == preset_.width && s.height == preset_.height;
     }
+    // The pixels shown under the name (the original size's change with the picture).
+    void setPixels(std::int64_t width, std::int64_t height);
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
     CanvasPreset preset_;
+    QString pixels_;
 };
 
 }  // namespace pexiltrove

@@ -27,13 +27,18 @@ public:
         auto* grid = new QGridLayout(tiles);
         grid->setContentsMargins(0, 0, 0, 0);
         grid->setSpacing(8);
-        for (std::size_t i = 0; i < kCanvasPresets.size(); ++i) {
-            auto* tile = new CanvasPresetTile(kCanvasPresets[i]);
+        for (std::size_t i = 0; i <= kCanvasPresets.size(); ++i) {
+            const CanvasPreset& preset = i < kCanvasPresets.size() ? kCanvasPresets[i] : kOriginalCanvas;
+            auto* tile = new CanvasPresetTile(preset);
             grid->addWidget(tile, int(i / 3), int(i % 3));
-            QObject::connect(tile, &QAbstractButton::clicked, tile, [this, preset = kCanvasPresets[i]] {
-                context_.change({.width = preset.width, .height = preset.height});
+            QObject::connect(tile, &QAbstractButton::clicked, tile, [this, preset] {
+                if (preset.width == 0) context_.change({.originalSize = true});
+                else context_.change({.width = preset.width, .height = preset.height, .originalSize = false});
             });
-            onRefresh([tile](const EditorSettings& s) { tile->setChecked(tile->matches(s.width, s.height)); });
+            onRefresh([tile](const EditorSettings& s) {
+                tile->setChecked(tile->matches(s));
+                if (tile->original()) tile->setPixels(s.originalSize ? s.width : 0, s.height);
+            });
         }
         card_->add(tiles);
 
@@ -56,7 +61,7 @@ public:
         auto* swap = new QPushButton(AppTheme::icon(QStringLiteral("swap_horiz"), AppTheme::color(AppTheme::Ink)),
                                      tr("Swap dimensions"));
         QObject::connect(swap, &QPushButton::clicked, swap,
-                         [this] { context_.change({.width = context_.built.height, .height = context_.built.width}); });
+                         [this] { context_.change({.width = context_.built.height, .height = context_.built.width, .originalSize = false}); });
         card_->add(swap);
         const EditorSettingsField& range = fieldOf(&EditorSettings::width);
         card_->add(mutedNote(tr("Pixels · %1 to %2 per side").arg(range.min).arg(range.max)));

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace pexiltrove {
@@ -143,25 +144,41 @@ TEST(StudioControls, Segments_ReportOnlyTaps_AlsoOfTheSelectedOne)
     EXPECT_EQ(option->text(QAccessible::Name), QStringLiteral("JPEG"));
 }
 
-TEST(StudioControls, Field_RefreshFromOutsideKeepsARejectedTextUntilANewValue)
+TEST(StudioControls, Field_MirrorsTheValue_ARefusedTextStaysOnlyWhileBeingMended)
 {
     QStringList committed;
+    QWidget window;  // first: it goes last, after the fields it holds
     StudioField field({.label = QStringLiteral("Width"),
                        .mode = StudioField::Mode::Size,
                        .onCommit = [&](const QString& text) { committed.append(text); },
                        .onFocus = {},
                        .onBlur = {},
                        .range = {256, 4096}});
+    QLineEdit other;  // somewhere for the focus to go
+    auto* column = new QVBoxLayout(&window);
+    column->addWidget(&field);
+    column->addWidget(&other);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     field.setValue(QStringLiteral("1600"));
     EXPECT_EQ(field.edit()->text(), QStringLiteral("1600"));
-    field.edit()->setText(QStringLiteral("12a"));
-    field.commit();
+    field.edit()->setFocus();
+    field.edit()->selectAll();
+    QTest::keyClicks(field.edit(), QStringLiteral("12a"));
+    QTest::keyClick(field.edit(), Qt::Key_Return);
     EXPECT_EQ(field.error(), QStringLiteral("256–4096 px"));
     EXPECT_TRUE(committed.isEmpty());
+    EXPECT_TRUE(field.edit()->hasFocus()) << "kept, to be mended";
 
-    field.setValue(QStringLiteral("1600"));  // the same value: the rejected text stays
+    field.setValue(QStringLiteral("1600"));  // the same value: what is being typed stays
     EXPECT_EQ(field.edit()->text(), QStringLiteral("12a"));
+    other.setFocus();  // left: the last good value comes back, the reason stays
+    EXPECT_EQ(field.edit()->text(), QStringLiteral("1600"));
     EXPECT_EQ(field.error(), QStringLiteral("256–4096 px"));
+    field.edit()->setText(QStringLiteral("12a"));  // however it got there, unfocused it mirrors the state
+    field.setValue(QStringLiteral("1600"));
+    EXPECT_EQ(field.edit()->text(), QStringLiteral("1600"));
 
     field.setValue(QStringLiteral("1200"));  // a new value replaces it
     EXPECT_EQ(field.edit()->text(), QStringLiteral("1200"));

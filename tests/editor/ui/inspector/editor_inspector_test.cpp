@@ -326,13 +326,19 @@ TEST_F(EditorInspectorTest, CanvasTab_PresetsSwapAndTypedSides)
     enter(QStringLiteral("Height"), QStringLiteral("0x400"));
     EXPECT_EQ(state().settings.height, 1024);
 
-    // The rejected "12a" stays through a change of height only; a new width replaces it.
-    given({.height = 1300});
-    EXPECT_EQ(named<QLineEdit>(QStringLiteral("Width"))->text(), QStringLiteral("12a"));
-    EXPECT_EQ(errorUnder(QStringLiteral("Width")), QStringLiteral("256–4096 px"));
+    // A refused text gives way to the state once the field is left: a preset
+    // shows its sides, even one that changes nothing.
+    EXPECT_EQ(named<QLineEdit>(QStringLiteral("Width"))->text(), QStringLiteral("2000"));
     click(QStringLiteral("Square 1:1"));
     EXPECT_EQ(named<QLineEdit>(QStringLiteral("Width"))->text(), QStringLiteral("1200"));
     EXPECT_TRUE(errorUnder(QStringLiteral("Width")).isEmpty());
+    inspector->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(inspector.get()));
+    enter(QStringLiteral("Width"), QStringLiteral("100"));
+    EXPECT_EQ(named<QLineEdit>(QStringLiteral("Width"))->text(), QStringLiteral("100")) << "kept while it is mended";
+    named<QAbstractButton>(QStringLiteral("Square 1:1"))->setFocus(Qt::MouseFocusReason);  // as a click gives it
+    click(QStringLiteral("Square 1:1"));
+    EXPECT_EQ(named<QLineEdit>(QStringLiteral("Width"))->text(), QStringLiteral("1200"));
 
     // Leaving the tab drops the rejected text.
     enter(QStringLiteral("Width"), QStringLiteral("99"));
@@ -347,6 +353,32 @@ TEST_F(EditorInspectorTest, CanvasTab_PresetsSwapAndTypedSides)
             EXPECT_FALSE(tile->isChecked());
         }
     }
+}
+
+// "Original size": the canvas follows the picture (a @2x one at half its
+// pixels) through crops and padding, until a size is chosen or typed.
+TEST_F(EditorInspectorTest, CanvasTab_OriginalSize_FollowsThePictureUntilASizeIsChosen)
+{
+    givenImage(QStringLiteral("term@2x.png"), {1600, 1000});
+    inspector->tapTab(2);
+    click(QStringLiteral("Original size"));
+    EXPECT_TRUE(state().settings.originalSize);
+    EXPECT_EQ(QSize(int(state().settings.width), int(state().settings.height)), QSize(958, 658));
+    EXPECT_TRUE(named<QAbstractButton>(QStringLiteral("Original size"))->isChecked());
+    EXPECT_EQ(named<QLineEdit>(QStringLiteral("Width"))->text(), QStringLiteral("958"));
+    cubit->update(state().settings.copyWith({.padding = 0.0}));
+    EXPECT_EQ(QSize(int(state().settings.width), int(state().settings.height)), QSize(800, 500));
+    cubit->undo();
+    EXPECT_EQ(state().settings.width, 958);
+
+    enter(QStringLiteral("Width"), QStringLiteral("1000"));
+    EXPECT_FALSE(state().settings.originalSize);
+    EXPECT_EQ(state().settings.width, 1000);
+    EXPECT_FALSE(named<QAbstractButton>(QStringLiteral("Original size"))->isChecked());
+    click(QStringLiteral("Original size"));
+    click(QStringLiteral("Wide 16:9"));
+    EXPECT_FALSE(state().settings.originalSize);
+    EXPECT_EQ(state().settings.width, 1600);
 }
 
 TEST_F(EditorInspectorTest, RefreshFromNewSettings_RecordsNothing)
