@@ -901,7 +901,7 @@ teilenswert.</translation>
 <context>
     <name>ExportDialog</name>
     <message>
-        <location filename="../app/editor/ui/export/export_dialog.cpp" line="+117"/>
+        <location filename="../app/editor/ui/export/export_dialog.cpp" line="+119"/>
         <source>Export image</source>
         <translation>Bild exportieren</translation>
     </message>
@@ -927,7 +927,7 @@ teilenswert.</translation>
         <translation>Ziehe das Bild in eine andere App oder einen Ordner</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+30"/>
         <source>Scale</source>
         <translation>Maßstab</translation>
     </message>
@@ -957,17 +957,32 @@ teilenswert.</translation>
         <translation>Bild speichern</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+43"/>
         <source>%1 × %2 pixels</source>
         <translation>%1 × %2 Pixel</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Lossless</source>
         <translation>Verlustfrei</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+21"/>
+        <source>Enlarged %1× — Original size keeps it sharp</source>
+        <translation>%1× vergrößert – Originalgröße hält es scharf</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enlarged %1× — %2× keeps it sharp</source>
+        <translation>%1× vergrößert – %2× hält es scharf</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enlarged %1×</source>
+        <translation>%1× vergrößert</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Smaller file. High quality, with a white transparency base.</source>
         <translation>Kleinere Datei. Hohe Qualität, Transparenz auf weißem Grund.</translation>
     </message>

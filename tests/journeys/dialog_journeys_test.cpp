@@ -69,6 +69,11 @@ TEST_F(DialogJourneys, ImportThroughEveryWayIn_CancelAndEscapeChangeNothing)
         EXPECT_EQ(state().source->name, "first.png");
         EXPECT_EQ(state().image->size(), QSize(40, 30));
         EXPECT_EQ(statusText(), "first.png · 40 × 30");
+        // The empty state is gone, and the focus is not left in it: the picture has it, Tab goes on from there.
+        QWidget* focused = page().window()->focusWidget();
+        if (!focused) throw JourneyFailure("nothing has the focus after the import");
+        EXPECT_TRUE(focused->isVisible()) << focused->metaObject()->className();
+        EXPECT_TRUE(page().canvas()->isAncestorOf(focused)) << focused->metaObject()->className();
 
         // Ctrl+O, cancelled with the dialog's button: the same image object stays.
         const ImageHandle kept = state().image;

@@ -133,9 +133,7 @@ QString CompositionExport::refusal(const EditorSettings& settings, ExportFormat 
 
 double CompositionExport::imageScale(const EditorSettings& settings, QSize imageSize, ExportOptions options)
 {
-    // A canvas that follows the picture is known once its size is (at the
-    // density of one: the larger canvas, the fuller decode).
-    const EditorSettings s = scaledSettings(CompositionLayout::followingPicture(settings, QSizeF(imageSize)), options.scale);
+    const EditorSettings s = scaledSettings(settings, options.scale);
     return CompositionLayout::compute(QSizeF(s.width, s.height), QSizeF(imageSize), s).contentScale;
 }
 
@@ -144,7 +142,10 @@ ImageHandle CompositionExport::loadForExport(const QByteArray& bytes, const Edit
     int reduction = 1;
     try {
         ImageLoader::checkByteLength(bytes.size());
-        const double scale = imageScale(settings, ImageLoader::readSize(bytes), options);
+        const QSize size = ImageLoader::readSize(bytes);
+        // A canvas that follows the picture is known once its size is (at the
+        // density of one: the larger canvas, the fuller decode).
+        const double scale = imageScale(CompositionLayout::followingPicture(settings, QSizeF(size)), size, options);
         if (scale > 0) reduction = ImageLoader::reductionFor(scale);
     } catch (...) {
         // loadNow makes the same checks and reports them.

@@ -243,6 +243,10 @@ void EditorCanvas::setState(const EditorPageState& state)
     if (reset) viewport_.reset();
     sizePill_->setText(QStringLiteral("%1 × %2").arg(state.settings.width).arg(state.settings.height));
     const bool hasImage = bool(state.image);
+    // The window's focus may sit in the empty state while a file dialog has
+    // it; gone, the focus would come back to a hidden button. The picture takes it.
+    QWidget* remembered = window()->focusWidget();
+    const bool emptyHeldFocus = hasImage && remembered && empty_->isAncestorOf(remembered);
     empty_->setVisible(!hasImage);
     lockNote_->setVisible(!hasImage);
     zoomPill_->setVisible(hasImage);
@@ -251,6 +255,7 @@ void EditorCanvas::setState(const EditorPageState& state)
     stage_->setInteractive(hasImage);
     stage_->setDescription(compositionDescription(state));
     busyBar_->setVisible(state.busy);
+    if (emptyHeldFocus) stage_->setFocus(Qt::OtherFocusReason);
     relayout();
 }
 

@@ -1,6 +1,7 @@
 #include "editor/ui/export/export_dialog.h"
 
 #include "editor/render/composition_export.h"
+#include "editor/render/composition_layout.h"
 #include "editor/ui/export/export_drag.h"
 
 #include "editor/render/composition_renderer.h"
@@ -12,6 +13,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -159,7 +161,14 @@ ExportDialog::ExportDialog(ImageHandle image, EditorSettings settings, ImageHand
     sizeLine->addWidget(pixels_);
     sizeLine->addStretch(1);
     column->addLayout(sizeLine);
-    column->addSpacing(18);
+    // Said where the size is chosen: a picture drawn larger than it is comes out soft.
+    enlarged_ = AppTheme::label(QString(), AppTheme::Type::Caption, AppTheme::Ink, this);
+    enlarged_->setObjectName(QStringLiteral("export-enlarged"));
+    enlarged_->setAlignment(Qt::AlignCenter);
+    enlarged_->setWordWrap(true);
+    column->addSpacing(4);
+    column->addWidget(enlarged_);
+    column->addSpacing(14);
 
     // Sharp on high-density screens: the composition drawn at 2x or 3x, never upscaled.
     auto* scales = new StudioSegments<int>({{1, QStringLiteral("1×")}, {2, QStringLiteral("2×")}, {3, QStringLiteral("3×")}},
@@ -216,8 +225,12 @@ ExportDialog::ExportDialog(ImageHandle image, EditorSettings settings, ImageHand
     connect(close, &QToolButton::clicked, this, &QDialog::reject);
     connect(copy, &QPushButton::clicked, this, [this] { choose(ExportTarget::Copy); });
     connect(save, &QPushButton::clicked, this, [this] { choose(fileTargetOf(format_)); });
+    imageSize_ = image ? image->size() : QSize();
     setScale(1);
     setFormat(ExportFormat::Png);
+    // Enter saves: the focus starts on the default button, not on the ×.
+    save->setFocus(Qt::OtherFocusReason);
+    setTabOrder(save, close);
 }
 
 void ExportDialog::setFormat(ExportFormat format)
@@ -244,6 +257,8 @@ void ExportDialog::setWebPQuality(int quality)
 void ExportDialog::refresh()
 {
     pixels_->setText(tr("%1 × %2 pixels").arg(settings_.width * options_.scale).arg(settings_.height * options_.scale));
+    enlarged_->setText(enlargementNote(settings_, imageSize_, options_));
+    enlarged_->setVisible(!enlarged_->text().isEmpty());
     qualityRow_->setVisible(format_ == ExportFormat::WebP);
     qualityValue_->setText(options_.webpQuality >= ExportOptions::kLossless ? tr("Lossless")
                                                                             : QString::number(options_.webpQuality));
@@ -251,6 +266,26 @@ void ExportDialog::refresh()
     const QString refused = CompositionExport::refusal(settings_, format_, options_);
     description_->setText(refused.isEmpty() ? description() : refused);
     save_->setEnabled(refused.isEmpty());
+}
+
+QString ExportDialog::enlargementNote(const EditorSettings& settings, QSize imageSize, ExportOptions options)
+{
+    if (imageSize.isEmpty()) return {};
+    const auto enlargement = [&](int scale) {
+        ExportOptions at = options;
+        at.scale = scale;
+        return CompositionExport::imageScale(settings, imageSize, at);
+    };
+    // A hair over is drawn one to one anyway.
+    constexpr double kSharp = 1.0 + CompositionLayout::kOneToOneTolerance;
+    const double now = enlargement(options.scale);
+    if (now <= kSharp) return {};
+    const QString times = QLocale().toString(now, 'f', 1);
+    if (!settings.originalSize) return tr("Enlarged %1× — Original size keeps it sharp").arg(times);
+    for (int scale = options.scale - 1; scale >= 1; --scale) {
+        if (enlargement(scale) <= kSharp) return tr("Enlarged %1× — %2× keeps it sharp").arg(times).arg(scale);
+    }
+    return tr("Enlarged %1×").arg(times);
 }
 
 QString ExportDialog::description() const

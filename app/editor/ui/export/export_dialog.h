@@ -42,6 +42,10 @@ public:
     void setSourceName(const QString& name) { sourceName_ = name; }
     void setWebPQuality(int quality);
 
+    // What to say when the export would draw the picture larger than it is,
+    // and what keeps it sharp; empty when it does not.
+    static QString enlargementNote(const EditorSettings& settings, QSize imageSize, ExportOptions options);
+
     // The largest rectangle of the canvas's aspect that fits `band`, centred in it.
     static QRectF fittedPreview(QSizeF band, QSizeF canvas);
 
@@ -58,6 +62,8 @@ private:
     EditorSettings settings_;
     QLabel* description_ = nullptr;
     QLabel* pixels_ = nullptr;
+    QLabel* enlarged_ = nullptr;
+    QSize imageSize_;
     QLabel* qualityValue_ = nullptr;
     QWidget* qualityRow_ = nullptr;
     QSlider* quality_ = nullptr;

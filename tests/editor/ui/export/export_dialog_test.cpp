@@ -141,6 +141,35 @@ TEST_F(ExportDialogTest, ScaleAndWebP_TheSizeLineFollows_TheExportAndTheCopyUseT
     EXPECT_EQ(testimages::decode(media->copied.front()).size(), QSize(2400, 1800));
 }
 
+// Enter saves (the focus starts on "Save image", not on the ×), and an export
+// that would draw the picture larger than it is says so, and what keeps it sharp.
+TEST_F(ExportDialogTest, EnterSaves_AnEnlargedPictureIsSaidSo)
+{
+    givenImage(QStringLiteral("term.png"), {800, 500});
+    auto saving = open();
+    ExportDialog* dialog = openDialog();
+    ASSERT_TRUE(dialog);
+    auto* enlarged = dialog->findChild<QLabel*>(QStringLiteral("export-enlarged"));
+    EXPECT_EQ(enlarged->text(), QStringLiteral("Enlarged 1.6× — Original size keeps it sharp"));
+    EXPECT_TRUE(enlarged->isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    ASSERT_EQ(QApplication::focusWidget(), buttonOf(dialog, QStringLiteral("Save image")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    await(saving);
+    ASSERT_EQ(media->saved.size(), 1u);
+    EXPECT_EQ(media->saved.front().extension, QStringLiteral("png"));
+
+    cubit->update(state().settings.copyWith({.originalSize = true}));
+    auto closing = open();
+    dialog = openDialog();
+    enlarged = dialog->findChild<QLabel*>(QStringLiteral("export-enlarged"));
+    EXPECT_FALSE(enlarged->isVisible()) << "one to one";
+    QTest::mouseClick(buttonOf(dialog, QStringLiteral("2×")), Qt::LeftButton);
+    EXPECT_EQ(enlarged->text(), QStringLiteral("Enlarged 2.0× — 1× keeps it sharp"));
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    await(closing);
+}
+
 TEST_F(ExportDialogTest, TheOpenGestureIsCommittedBeforeTheDialogShows)
 {
     givenImage();
