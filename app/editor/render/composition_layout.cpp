@@ -35,8 +35,13 @@ CompositionLayout CompositionLayout::compute(QSizeF target, QSizeF imageSize, co
     const double inset = s.padding * unit;
     layout.padded = QRectF(QPointF(inset, inset), QPointF(width - inset, height - inset));
     const QRectF& padded = layout.padded;
-    const double bar = s.browserFrame ? kTitleBarHeight * unit : 0.0;
+    // A border runs round the whole window, its bar too: the bar's buttons and
+    // title sit inside it, so the bar grows by its width.
+    const double ownBar = s.browserFrame ? kTitleBarHeight * unit : 0.0;
+    const double barInset = ownBar > 0 && s.borderOpacity > 0 ? s.borderWidth * unit : 0.0;
+    const double bar = ownBar + barInset;
     layout.titleBar = bar;
+    layout.barInset = barInset;
     const QSizeF available(padded.width(), std::max(padded.height() - bar, 1.0));
     layout.available = available;
 
@@ -68,7 +73,7 @@ CompositionLayout CompositionLayout::compute(QSizeF target, QSizeF imageSize, co
     // Radii that do not fit shrink by one factor, which for equal circular
     // corners means: at most half the shorter side.
     layout.cornerRadius = std::max(0.0, std::min({s.radius * unit, cardSize.width() / 2.0, cardSize.height() / 2.0}));
-    if (bar > 0) layout.buttonShift = buttonShiftFor(bar, layout.cornerRadius);
+    if (bar > 0) layout.buttonShift = buttonShiftFor(ownBar, std::max(0.0, layout.cornerRadius - barInset));
 
     if (contentWidth > 0 && contentHeight > 0) {
         const double scaleX = box.width() / contentWidth;
@@ -92,7 +97,7 @@ QSize CompositionLayout::originalCanvas(const EditorSettings& s, QSizeF imageSiz
     // which is itself what is being found: one side or the other is it. The
     // picture is fitted into the room left, so sides round up, never down.
     const double p = s.padding;
-    const double bar = s.browserFrame ? kTitleBarHeight : 0.0;
+    const double bar = s.browserFrame ? kTitleBarHeight + (s.borderOpacity > 0 ? s.borderWidth : 0.0) : 0.0;
     const auto up = [](double length) { return std::ceil(length - 1e-9); };
     double width = up(contentWidth / (1.0 - 2.0 * p));
     double height = up(contentHeight + (2.0 * p + bar) * width);

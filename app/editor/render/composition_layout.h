@@ -19,6 +19,7 @@ struct CompositionLayout {
     QSizeF content;             // source size after the quarter turns
     QRectF padded;              // target inset by padding on every side
     double titleBar = 0;        // height of the window bar, 0 without frame
+    double barInset = 0;        // a border's width round the bar's contents (the bar grows by it)
     QSizeF available;           // room for the image under the bar
     QSizeF box;                 // image box size, fit or fill
     QRectF card;                // box plus bar, placed by the alignment

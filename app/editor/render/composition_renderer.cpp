@@ -222,8 +222,12 @@ double imageTopInDevicePixels(const QPainter& painter, const CompositionLayout& 
 
 void paintWindowFrame(QPainter& painter, const CompositionLayout& layout, const QString& title)
 {
-    const double barHeight = layout.titleBar;
+    // The bar's contents keep inside a border: they are laid out in the bar
+    // less the border's band.
+    const double inset = layout.barInset;
+    const double barHeight = layout.titleBar - inset;
     const QRectF& card = layout.card;
+    const QPointF origin = card.topLeft() + QPointF(inset, inset);
     // One anti-aliased shape (not a fill under the card's clip, whose coverage
     // would multiply with its own), ending exactly on the pixel row where the
     // image's first row begins: no seam, and no bar row under the image.
@@ -234,14 +238,14 @@ void paintWindowFrame(QPainter& painter, const CompositionLayout& layout, const 
     for (int i = 0; i < 3; ++i) {
         painter.setBrush(QColor::fromRgba(kButtonColours[i]));
         const QPointF centre(
-            card.left() + layout.buttonShift + (CompositionLayout::kFirstButtonX + CompositionLayout::kButtonSpacing * i) * barHeight,
-            card.top() + barHeight / 2.0);
+            origin.x() + layout.buttonShift + (CompositionLayout::kFirstButtonX + CompositionLayout::kButtonSpacing * i) * barHeight,
+            origin.y() + barHeight / 2.0);
         painter.drawEllipse(centre, CompositionLayout::kButtonRadius * barHeight, CompositionLayout::kButtonRadius * barHeight);
     }
     painter.setBrush(Qt::NoBrush);
 
     // The title keeps clear of the buttons on both sides, shifted or not.
-    const double maxWidth = std::max(0.0, card.width() - kTitleReserve * barHeight - 2.0 * layout.buttonShift);
+    const double maxWidth = std::max(0.0, card.width() - 2.0 * inset - kTitleReserve * barHeight - 2.0 * layout.buttonShift);
     if (title.isEmpty() || maxWidth <= 0) return;
     const double scale = kTitleFontShare * barHeight / kTitleLayoutPixels;
     QFont font = typeface();
@@ -253,7 +257,7 @@ void paintWindowFrame(QPainter& painter, const CompositionLayout& layout, const 
     const double width = std::min(metrics.horizontalAdvance(shown) * scale, maxWidth);
     const double height = metrics.height() * scale;
     painter.save();
-    painter.translate(card.center().x() - width / 2.0, card.top() + (barHeight - height) / 2.0);
+    painter.translate(card.center().x() - width / 2.0, origin.y() + (barHeight - height) / 2.0);
     painter.scale(scale, scale);
     painter.setFont(font);
     painter.setPen(QColor::fromRgba(kTitleColour));

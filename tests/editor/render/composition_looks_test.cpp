@@ -194,6 +194,31 @@ TEST(CompositionLooks, Border_IsDrawnInsideTheCardInItsColourAndOpacity)
     EXPECT_EQ(round.pixel(onArc), kGreen);
 }
 
+// A border runs round the window frame too: the bar grows by its width and
+// keeps its buttons and title whole inside it; the picture starts below.
+TEST(CompositionLooks, ABorderGoesRoundTheWindowBar_ItsButtonsStayWhole)
+{
+    const EditorSettings framed{.radius = 0.0, .shadow = 0.0, .browserFrame = true, .frameTitle = QString()};
+    const EditorSettings bordered = framed.copyWith({.borderWidth = 0.03, .borderColor = 0xFF00FF00});
+    const CompositionLayout plain = CompositionLayout::compute({1600, 1200}, {1000, 500}, framed);
+    const CompositionLayout layout = CompositionLayout::compute({1600, 1200}, {1000, 500}, bordered);
+    EXPECT_NEAR(layout.barInset, 36, 1e-9);
+    EXPECT_NEAR(layout.titleBar, plain.titleBar + 36, 1e-9);
+    const QImage without = render(framed, redCard());
+    const QImage with = render(bordered, redCard());
+    const double bar = plain.titleBar;
+    for (int i = 0; i < 3; ++i) {
+        const double x = (CompositionLayout::kFirstButtonX + CompositionLayout::kButtonSpacing * i) * bar;
+        const double top = (0.5 - 0.8 * CompositionLayout::kButtonRadius) * bar;  // near the dot's top edge
+        const QPointF inside = layout.card.topLeft() + QPointF(layout.barInset + x, layout.barInset + top);
+        const QPointF before = plain.card.topLeft() + QPointF(x, top);
+        EXPECT_EQ(with.pixel(inside.toPoint()), without.pixel(before.toPoint())) << "button " << i;
+        EXPECT_NE(with.pixel(inside.toPoint()), kGreen) << "button " << i;
+    }
+    EXPECT_EQ(with.pixel(int(layout.card.center().x()), int(layout.card.top()) + 18), kGreen);  // the band above the bar
+    EXPECT_EQ(with.pixel(int(layout.card.center().x()), int(layout.imageBox.top()) + 40), kRed) << "the picture below";
+}
+
 TEST(CompositionLooks, BlurredImageBackdrop_CoversTheCanvasSmoothly_EdgesNotFaded)
 {
     const DecodedImage halves = stripes({800, 600}, {{0.5, kRed}, {1.0, kBlue}});
