@@ -691,7 +691,7 @@
         <translation>Projekt öffnen …</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Import style…</source>
         <translation>Stil importieren …</translation>
     </message>
@@ -701,7 +701,7 @@
         <translation>Auf Bilder anwenden …</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-14"/>
         <source>Import</source>
         <translation>Importieren</translation>
     </message>
@@ -721,7 +721,12 @@
         <translation>Bild exportieren</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
+        <source>Copy image</source>
+        <translation>Bild kopieren</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
@@ -746,12 +751,12 @@
         <translation>Beenden</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-27"/>
         <source>Take screenshot…</source>
         <translation>Bildschirmfoto aufnehmen …</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>Reset all styling</source>
         <translation>Gestaltung zurücksetzen</translation>
     </message>

@@ -72,6 +72,19 @@ TEST_F(KeyboardJourneys, PastePickAPresetSetThePaddingExportAPngAndQuit)
         co_await idle();
         EXPECT_EQ(statusText(), "Exported 1600 × 1200 · " + exported);
 
+        // Copied at a key: Ctrl+Shift+C, and Ctrl+C where no text field has the focus.
+        for (const QKeySequence& copy : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_C)}) {
+            QApplication::clipboard()->clear();
+            co_await key(copy);
+            co_await until([] {
+                const QMimeData* data = QApplication::clipboard()->mimeData();
+                return data && data->hasFormat("image/png");
+            }, "the copied image " + copy.toString());
+            co_await idle();
+            EXPECT_EQ(testimages::decode(QApplication::clipboard()->mimeData()->data("image/png")).size(), QSize(1600, 1200))
+                << copy.toString().toStdString();
+        }
+
         co_await key(QKeySequence(Qt::CTRL | Qt::Key_Q));
     });
     QImageReader png(exported);

@@ -18,6 +18,7 @@ enum class Command {
     OpenProject,
     SaveProject,
     ExportImage,
+    CopyImage,
     Batch,
     ImportStyle,
     Undo,

@@ -29,6 +29,11 @@ EditorCommands::EditorCommands(EditorPageCubit& editor, QWidget* page)
             (void)showing;
             break;
         }
+        case Command::CopyImage: {
+            auto copying = editor.exportImage(ExportTarget::Copy);
+            (void)copying;
+            break;
+        }
         case Command::Batch: applyToImages({}); break;
         case Command::ImportStyle: actions.importStyle(); break;
         case Command::Undo: editor.undo(); break;

@@ -104,7 +104,7 @@ Toolbar::Toolbar(const EditorCommands& commands, QWidget* parent) : QWidget(pare
         options_->update();
     });
     using C = Command;
-    for (C command : {C::Paste, C::Screenshot, C::OpenProject, C::ImportStyle, C::Batch, C::Sample}) {
+    for (C command : {C::CopyImage, C::Paste, C::Screenshot, C::OpenProject, C::ImportStyle, C::Batch, C::Sample}) {
         menu->addAction(commands.action(command));
     }
     menu->addSeparator();

@@ -209,7 +209,8 @@ TEST_F(EditorPageTest, ToolbarAndStatusBar_SizesAndColours)
     for (QAction* action : page->toolbar()->optionsButton()->menu()->actions()) {
         if (action->isVisible()) entries.append(action->isSeparator() ? QStringLiteral("—") : action->text());
     }
-    EXPECT_EQ(entries, (QStringList{"Paste image", "Take screenshot…", "Open project…", "Apply to images…", "Open sample image", "—", "Reset all styling"}));
+    EXPECT_EQ(entries, (QStringList{"Copy image", "Paste image", "Take screenshot…", "Open project…", "Apply to images…", "Open sample image", "—",
+                           "Reset all styling"}));
 }
 
 TEST_F(EditorPageTest, OptionsMenuRunsItsCommands)
