@@ -24,14 +24,27 @@ void registerPlugin(const char* name, const std::function<void()>& registration)
     }
 }
 
+MainWindow::Placement MainWindow::placement(const QRect& available)
+{
+    const QSize room = (available.size() - kFrameAllowance).expandedTo(QSize(1, 1));
+    const QSize minimum = kMinimumSize.boundedTo(room);
+    const QSize size = kContentSize.boundedTo(room).expandedTo(minimum);
+    // The window with its frame is centred; the frame's sides are half the
+    // allowance's width each, its title bar the rest of its height.
+    QRect frame(QPoint(), size + kFrameAllowance);
+    frame.moveCenter(available.center());
+    const int side = kFrameAllowance.width() / 2;
+    return {QRect(frame.topLeft() + QPoint(side, kFrameAllowance.height() - side), size), minimum};
+}
+
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
     resize(kContentSize);
     setMinimumSize(kMinimumSize);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(), kContentSize);
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
+        const Placement place = placement(screen->availableGeometry());
+        setMinimumSize(place.minimum);
+        setGeometry(place.geometry);
     }
 
     // Plug-ins, each on its own: one that fails is logged and the others still register.

@@ -25,6 +25,18 @@ public:
 
     explicit MainWindow(QWidget* parent = nullptr);
 
+    // Where the first window goes on a screen whose free area is `available`
+    // (in logical pixels): the designed size where it fits, else as much as
+    // the screen leaves beside the window manager's frame, centred; the
+    // minimum gives way to a screen smaller than it.
+    struct Placement {
+        QRect geometry;
+        QSize minimum;
+    };
+    static Placement placement(const QRect& available);
+    // Room kept for the frame the window manager draws round the window.
+    static constexpr QSize kFrameAllowance{16, 48};
+
     [[nodiscard]] Messenger& messenger() { return messenger_; }
     [[nodiscard]] PluginRegistry& plugins() { return plugins_; }
 

@@ -14,6 +14,30 @@ MethodReply call(const MethodHandler& handler, const char* method, const QVarian
     return handler(MethodCall{method, argument});
 }
 
+// The first window fits the screen it opens on: the designed size where there
+// is room, else what the screen leaves, with a minimum that gives way.
+TEST(MainWindowPlacement, FitsTheScreensFreeArea)
+{
+    const struct {
+        const char* what;
+        QRect available;
+        QRect geometry;
+        QSize minimum;
+    } cases[] = {
+        {"a 1080p screen", {0, 0, 1920, 1050}, {300, 116, 1320, 850}, {960, 700}},
+        {"1600 x 1000 at 150 %", {0, 0, 1067, 667}, {8, 40, 1051, 619}, {960, 619}},
+        {"a 1080p laptop at 150 % beside a panel", {0, 28, 1280, 692}, {8, 68, 1264, 644}, {960, 644}},
+        {"960 x 700, exactly the minimum", {0, 0, 976, 748}, {8, 40, 960, 700}, {960, 700}},
+    };
+    for (const auto& c : cases) {
+        const MainWindow::Placement place = MainWindow::placement(c.available);
+        EXPECT_EQ(place.geometry, c.geometry) << c.what;
+        EXPECT_EQ(place.minimum, c.minimum) << c.what;
+        const QRect framed = place.geometry.adjusted(-8, -40, 8, 8);
+        EXPECT_TRUE(c.available.contains(framed)) << c.what << ": the frame stays on the screen";
+    }
+}
+
 TEST(WindowHandler, SetAndGetTitle)
 {
     QWidget window;
