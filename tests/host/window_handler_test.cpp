@@ -1,6 +1,8 @@
 #include "host/main_window.h"
 #include "host/window_handler.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -72,8 +74,11 @@ TEST(WindowHandler, AfterTheWindowIsGone_RepliesWithoutFailing)
 TEST(MainWindow, OpensWithItsSizeTitleBackgroundAndChannels)
 {
     MainWindow window;
-    EXPECT_EQ(window.size(), QSize(1320, 850));
-    EXPECT_EQ(window.minimumSize(), QSize(960, 700));
+    // Placed for the screen it opens on (the offscreen one is 800 x 600).
+    const MainWindow::Placement place = MainWindow::placement(QGuiApplication::primaryScreen()->availableGeometry());
+    EXPECT_EQ(window.size(), place.geometry.size());
+    EXPECT_EQ(window.minimumSize(), place.minimum);
+    EXPECT_LT(window.size().width(), MainWindow::kContentSize.width());
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Pexiltrove — Image Studio"));
     EXPECT_EQ(window.palette().color(QPalette::Window), QColor(246, 248, 252));
     const MethodReply title = window.messenger().send(QStringLiteral("app.pexiltrove/window"), {"getTitle", {}});

@@ -101,6 +101,15 @@ TEST_F(DialogJourneys, ImportThroughEveryWayIn_CancelAndEscapeChangeNothing)
         co_await idle();
         EXPECT_EQ(state().source->name, "third.png");
         EXPECT_TRUE(errorText().isEmpty());
+
+        // A replaced image comes back with Undo, and goes again with Redo.
+        co_await key(QKeySequence(Qt::CTRL | Qt::Key_Z));
+        co_await idle();
+        EXPECT_EQ(state().source->name, "second.png");
+        EXPECT_EQ(state().image->size(), QSize(50, 20));
+        co_await key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+        co_await idle();
+        EXPECT_EQ(state().source->name, "third.png");
         quit();
     });
     ASSERT_TRUE(session());

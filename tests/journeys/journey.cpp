@@ -81,6 +81,10 @@ void JourneyTest::launch(const QStringList& files)
     instance_ = std::make_unique<SingleInstance>();
     ASSERT_FALSE(instance_->handOver(files)) << "no other instance runs";
     host_ = std::make_unique<HostApp>(*qApp, *instance_, files);
+    // The offscreen screen is 800 x 600, where the window would fit itself
+    // smaller: the journeys run at the designed size, as on a desktop's screen.
+    host_->window().setMinimumSize(MainWindow::kMinimumSize);
+    host_->window().resize(MainWindow::kContentSize);
     host_->show();
     host_->window().activateWindow();
 }

@@ -18,6 +18,7 @@
 #include "editor/state/editor_styles.h"
 
 #include <QCoreApplication>
+#include <set>
 #include <QCoroFuture>
 
 namespace pexiltrove {
@@ -88,7 +89,7 @@ void EditorPageCubit::update(const EditorSettings& requested)
     const EditorSettings settings = fitted(requested, state().image, state().source);
     if (settings == state().settings) return;
     // Inside a gesture nothing is recorded or saved until it ends.
-    const bool recorded = history_.record(state().settings);
+    const bool recorded = history_.record(moment());
     publishWith({.settings = settings, .error = Wrapped<QString>{}});
     publishHistory();
     if (recorded) scheduleSave();
@@ -216,9 +217,20 @@ QCoro::Task<> EditorPageCubit::load(ImageSource source, EditorSettings settings,
         }
     }
 
-    // A new image starts a new history; it cannot be undone.
+    // Replacing the image is one undo step, as a stray paste over an hour's
+    // work must be; only the last few images are kept for it.
     session_.cancel();
-    history_.clear();
+    if (state().source) {
+        history_.record(moment());
+        // (The image about to be shown is in neither stack.)
+        history_.forgetOldestWhile([](const std::vector<Moment>& undo, const std::vector<Moment>& redo) {
+            std::set<const ImageSource*> images;
+            for (const auto* stack : {&undo, &redo}) {
+                for (const Moment& m : *stack) images.insert(m.source.get());
+            }
+            return int(images.size()) > kImagesKeptForUndo;
+        });
+    }
 
     // The multi-argument arg() keeps a "%1" inside the name from being substituted.
     const QString message = QStringLiteral("%1 · %2 × %3")
@@ -231,8 +243,8 @@ QCoro::Task<> EditorPageCubit::load(ImageSource source, EditorSettings settings,
         .image = std::move(image),
         .pictureSource = std::move(pictureSource),
         .picture = std::move(pictureImage),
-        .canUndo = false,
-        .canRedo = false,
+        .canUndo = history_.canUndo(),
+        .canRedo = history_.canRedo(),
         .message = message,
     });
     previous.reset();
@@ -252,33 +264,62 @@ EditorSettings EditorPageCubit::freshSourceSettings() const
 void EditorPageCubit::undo()
 {
     if (isClosed() || state().busy) return;
-    std::optional<EditorSettings> previous = history_.undo(state().settings);
-    if (!previous) return;
-    publishWith({.settings = std::move(*previous)});
-    publishHistory();
-    scheduleSave();
+    std::optional<Moment> previous = history_.undo(moment());
+    if (previous) arriveAt(std::move(*previous));
 }
 
 void EditorPageCubit::redo()
 {
     if (isClosed() || state().busy) return;
-    std::optional<EditorSettings> next = history_.redo(state().settings);
-    if (!next) return;
-    publishWith({.settings = std::move(*next)});
+    std::optional<Moment> next = history_.redo(moment());
+    if (next) arriveAt(std::move(*next));
+}
+
+void EditorPageCubit::arriveAt(Moment moment)
+{
+    if (moment.source == state().source) {
+        publishWith({.settings = std::move(moment.settings)});
+        publishHistory();
+        scheduleSave();
+        return;
+    }
+    auto showing = perform([this, moment = std::move(moment)]() -> QCoro::Task<> {
+        auto again = showAgain(moment);
+        co_await again;
+    });
+    (void)showing;
+}
+
+QCoro::Task<> EditorPageCubit::showAgain(Moment moment)
+{
+    auto opening = whileOpen(SourceLoader::open(moment.source->bytes));
+    const SourceLoader::Opened opened = co_await opening;
+    const QString message = QStringLiteral("%1 · %2 × %3")
+                                .arg(moment.source->name, QString::number(opened.image->width()),
+                                     QString::number(opened.image->height()));
+    ImageHandle previous = state().image;
+    publishWith({
+        .settings = fitted(moment.settings, opened.image, moment.source),
+        .source = moment.source,
+        .image = opened.image,
+        .message = message,
+    });
+    previous.reset();
     publishHistory();
     scheduleSave();
+    loader_.shown(moment.source, opened);
 }
 
 void EditorPageCubit::beginGesture()
 {
     if (isClosed() || state().busy) return;
-    history_.beginGesture(state().settings);
+    history_.beginGesture(moment());
 }
 
 void EditorPageCubit::endGesture()
 {
     // Not refused while busy: a drag that ends during a command still counts.
-    history_.endGesture(state().settings);
+    history_.endGesture(moment());
     publishHistory();
     scheduleSave();
 }
@@ -351,9 +392,9 @@ QCoro::Task<> EditorPageCubit::choosePicture()
         ImageHandle picture = co_await decoding;
         const QString message = tr("Backdrop · %1 · %2 × %3")
                                     .arg(picked->name, QString::number(picture->width()), QString::number(picture->height()));
-        // The picture itself is not undone; the switch to it is one step.
+        // One undo step: the switch to it, and the picture before it.
         const EditorSettings next = state().settings.copyWith({.backdrop = std::int64_t(BackdropKind::Picture)});
-        if (next != state().settings) history_.record(state().settings);
+        if (next != state().settings) history_.record(moment());
         publishWith({.settings = next,
                      .pictureSource = std::make_shared<const ImageSource>(std::move(*picked)),
                      .picture = std::move(picture),

@@ -116,6 +116,22 @@ private:
     // Shows the whole image of `source` in place of its quick frame, if `source` is still shown.
     void showWhole(const std::shared_ptr<const ImageSource>& source, ImageHandle whole);
 
+    // What one undo step holds: the settings, and the image they were for
+    // (the same object while only settings change). The backdrop picture is
+    // not undone: a switch to it is, the picture stays for the step forward.
+    struct Moment {
+        EditorSettings settings;
+        std::shared_ptr<const ImageSource> source;
+        friend bool operator==(const Moment&, const Moment&) = default;
+    };
+    // Replaced images kept for undo, besides the one shown: each is held
+    // encoded (at most 32 MB) and decoded again when it comes back.
+    static constexpr int kImagesKeptForUndo = 3;
+    [[nodiscard]] Moment moment() const { return {state().settings, state().source}; }
+    // Undo or redo arrived at `moment`: settings at once, another image once decoded.
+    void arriveAt(Moment moment);
+    QCoro::Task<> showAgain(Moment moment);
+
     void publishHistory();
     void scheduleSave();
     void publishWith(const EditorPageState::Patch& patch) { publish(state().copyWith(patch)); }
@@ -123,7 +139,7 @@ private:
     std::shared_ptr<MediaRepository> media_;
     std::shared_ptr<ProjectRepository> projects_;
     std::unique_ptr<EditorStyles> styles_;
-    EditorHistory history_;
+    History<Moment> history_;
     SessionKeeper session_;
     SourceLoader loader_;
     std::optional<QFuture<void>> closing_;

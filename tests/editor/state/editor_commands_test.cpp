@@ -51,7 +51,7 @@ TEST_F(EditorCommandsTest, PasteAndImport_KeepTheLookButResetCropAndTurn)
     await(cubit->importImage());
     EXPECT_EQ(state().message, QStringLiteral("picked.webp · 10 × 12"));
     EXPECT_EQ(state().settings, expected);
-    EXPECT_FALSE(state().canUndo);
+    EXPECT_TRUE(state().canUndo) << "a replaced image can be brought back";
 
     media->fileBytes = testimages::encoded({5, 6});
     await(cubit->dropImage(QStringLiteral("/somewhere/dropped.png")));

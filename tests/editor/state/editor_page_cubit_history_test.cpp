@@ -136,7 +136,10 @@ TEST_F(EditorHistoryTest, WithoutImage_ChangesAreUndoableButNothingIsSaved)
     EXPECT_EQ(projects->autosaveCalls, 0);
 }
 
-TEST_F(EditorHistoryTest, NewImage_EmptiesHistoryAndReplacesThePendingSave)
+// Replacing the image is one undo step (a stray paste over an hour's work):
+// undo brings the image back with its settings, redo the new one again, and
+// the pending save is the image shown.
+TEST_F(EditorHistoryTest, NewImage_IsOneUndoStep_AndReplacesThePendingSave)
 {
     givenImage(QStringLiteral("old.png"));
     cubit->update(withWidth(800));
@@ -146,15 +149,44 @@ TEST_F(EditorHistoryTest, NewImage_EmptiesHistoryAndReplacesThePendingSave)
     const int cancels = timer->cancels;
 
     advance(200ms);
-    givenImage(QStringLiteral("new.png"));
-    EXPECT_FALSE(state().canUndo);
-    EXPECT_FALSE(state().canRedo);
+    givenImage(QStringLiteral("new.png"), {50, 20});
+    EXPECT_TRUE(state().canUndo);
+    EXPECT_FALSE(state().canRedo) << "the change undone before is gone, as any new change drops it";
     EXPECT_EQ(timer->cancels, cancels + 1);
     advance(399ms);
     EXPECT_EQ(projects->autosaveCalls, 0);
     advance(1ms);
     ASSERT_EQ(projects->autosaved.size(), 1u);
     EXPECT_EQ(projects->autosaved[0].name, QStringLiteral("new.png"));
+
+    const auto settle = [this] { ASSERT_TRUE(QTest::qWaitFor([this] { return !state().busy; }, 5'000)); };
+    cubit->undo();
+    settle();
+    EXPECT_EQ(state().source->name, QStringLiteral("old.png"));
+    EXPECT_EQ(state().image->size(), QSize(40, 30));
+    EXPECT_EQ(state().settings.width, 800);
+    EXPECT_EQ(state().message, QStringLiteral("old.png · 40 × 30"));
+    EXPECT_TRUE(state().canUndo && state().canRedo);
+    advance(400ms);
+    EXPECT_EQ(projects->autosaved.back().name, QStringLiteral("old.png")) << "the session holds what is shown";
+    cubit->redo();
+    settle();
+    EXPECT_EQ(state().source->name, QStringLiteral("new.png"));
+    EXPECT_EQ(state().image->size(), QSize(50, 20));
+}
+
+// Replaced images are kept for undo, but only the last few: each is held in memory.
+TEST_F(EditorHistoryTest, OnlyTheLastFewReplacedImages_CanBeUndone)
+{
+    givenImage(QStringLiteral("0.png"));
+    for (int i = 1; i <= 5; ++i) givenImage(QStringLiteral("%1.png").arg(i));
+    QStringList back;
+    while (state().canUndo) {
+        cubit->undo();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !state().busy; }, 5'000));
+        back.append(state().source->name);
+    }
+    EXPECT_EQ(back, (QStringList{"4.png", "3.png", "2.png"}));
 }
 
 }  // namespace
