@@ -6,8 +6,10 @@
 #include "editor/data/style_library.h"
 
 #include <QCommandLineParser>
+#include <QRegularExpression>
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -43,6 +45,81 @@ QString commandsHelp()
         lines += QStringLiteral("  %1 %2\n").arg(call, -18).arg(QLatin1String(command.help));
     }
     return lines;
+}
+
+// Help names the program as it is known, not by the path it was run from.
+QString withProgramName(QString help, const QString& path)
+{
+    const QString usage = QStringLiteral("Usage: ");
+    if (help.startsWith(usage + path)) help.replace(usage.size(), path.size(), QStringLiteral("pexiltrove-cli"));
+    return help;
+}
+
+// The edits that turn `a` into `b` (insertions, deletions, replacements).
+int editDistance(const QString& a, const QString& b)
+{
+    std::vector<int> row(std::size_t(b.size()) + 1);
+    for (std::size_t j = 0; j < row.size(); ++j) row[j] = int(j);
+    for (qsizetype i = 1; i <= a.size(); ++i) {
+        int diagonal = row[0];
+        row[0] = int(i);
+        for (qsizetype j = 1; j <= b.size(); ++j) {
+            const int above = row[std::size_t(j)];
+            row[std::size_t(j)] = std::min({above + 1, row[std::size_t(j - 1)] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row.back();
+}
+
+// " Did you mean --set?" for an option a letter or two off one of ours.
+QString suggestion(const QStringList& unknown, const QList<QCommandLineOption>& options)
+{
+    if (unknown.isEmpty()) return {};
+    QString best;
+    int closest = 3;
+    for (const QCommandLineOption& option : options) {
+        for (const QString& name : option.names()) {
+            if (name.size() < 2) continue;
+            const int distance = editDistance(unknown.front(), name);
+            if (distance < closest) {
+                closest = distance;
+                best = name;
+            }
+        }
+    }
+    return best.isEmpty() ? QString() : QStringLiteral(" Did you mean --%1?").arg(best);
+}
+
+// The options a command takes: those whose help names it, the settings'
+// options where it takes them, and those every command has.
+QString commandHelp(const CliCommand& command, const QList<QCommandLineOption>& options)
+{
+    static const QStringList settingsOptions{"preset", "canvas", "set", "style", "picture"};
+    static const QStringList imageless{"inspect", "styles", "watch"};
+    static const QStringList drawing{"compose", "render", "watch"};
+    const QString name = QString::fromLatin1(command.name);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QString::fromLatin1(command.help));
+    parser.addPositionalArgument(name + QLatin1Char(' ') + QString::fromLatin1(command.arguments), QString());
+    for (const QCommandLineOption& option : options) {
+        const QString description = option.description();
+        const qsizetype colon = description.indexOf(QLatin1Char(':'));
+        const QStringList namesIt = colon < 0 ? QStringList()
+                                              : description.left(colon).split(QRegularExpression(QStringLiteral("[ ,]+")));
+        const QString& longName = option.names().last();
+        const bool forAll = longName == QStringLiteral("quiet");
+        // -o and the qualities belong to the commands that write a file or an image.
+        const bool writes = longName == QStringLiteral("output") && !imageless.contains(name);
+        const bool quality = longName.endsWith(QStringLiteral("-quality")) && drawing.contains(name);
+        const bool forIt = namesIt.contains(name) || writes || quality ||
+                           (command.takesSettings && settingsOptions.contains(longName));
+        if (forAll || forIt) parser.addOption(option);
+    }
+    parser.addHelpOption();
+    // The command's call is on the usage line; an arguments list would only repeat it.
+    const QString help = parser.helpText();
+    return help.left(help.indexOf(QStringLiteral("\nArguments:")) + 1);
 }
 
 // A standard descriptor (0 to 2) that came closed would be the next file or
@@ -82,13 +159,13 @@ int runCommand(const QStringList& arguments)
     parser.setApplicationDescription(QStringLiteral(
         "Styles images into compositions and renders Pexiltrove projects, without a window.\n\n"
         "Commands:\n") + commandsHelp() + QStringLiteral("\n"
-        "Settings for --set KEY=VALUE (backdrop: 0 colours, 1 picture, 2 the image blurred):\n") + settingsKeysHelp());
+        "Settings for --set KEY=VALUE (backdrop: 0 or colours, 1 or picture, 2 or blurred: the image blurred):\n") + settingsKeysHelp());
     parser.addHelpOption();
     parser.addVersionOption();
     QStringList names = commandNames();
     const QString last = names.takeLast();
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("%1 or %2").arg(names.join(QStringLiteral(", ")), last));
-    parser.addOptions({
+    const QList<QCommandLineOption> options_ = {
         {{QStringLiteral("o"), QStringLiteral("output")}, QStringLiteral("The file to write."), QStringLiteral("OUTPUT")},
         {QStringLiteral("out-dir"), QStringLiteral("compose: the folder for the outputs, named like the editor's exports."), QStringLiteral("DIR")},
         {QStringLiteral("format"), QStringLiteral("compose --out-dir or -o -: png (default), jpg or webp."), QStringLiteral("FORMAT")},
@@ -97,6 +174,7 @@ int runCommand(const QStringList& arguments)
         {QStringLiteral("overwrite"), QStringLiteral("compose --out-dir, watch: replace files already there (default: add -2, -3, ...).")},
         {QStringLiteral("scale"), QStringLiteral("compose, render: 1 (default), 2 or 3 output pixels per canvas pixel, drawn sharp."), QStringLiteral("N")},
         {QStringLiteral("webp-quality"), QStringLiteral("WebP: 100 (default) is lossless; 1 to 99 lossy, smaller."), QStringLiteral("N")},
+        {QStringLiteral("jpeg-quality"), QStringLiteral("JPEG: 1 to 100 (default 95); lower is smaller."), QStringLiteral("N")},
         {QStringLiteral("preset"), QStringLiteral("A colour preset by name (cobalt, ice, terracotta, ...), or auto: colours from the image."), QStringLiteral("NAME")},
         {QStringLiteral("canvas"), QStringLiteral("A canvas size: classic, wide, square, portrait, story or large; or original: the canvas follows each image, drawn one to one."), QStringLiteral("NAME")},
         {QStringLiteral("set"), QStringLiteral("A setting by its project key, e.g. padding=0.08, colorA=#FFEEDD, browserFrame=true."), QStringLiteral("KEY=VALUE")},
@@ -106,10 +184,14 @@ int runCommand(const QStringList& arguments)
         {QStringLiteral("name"), QStringLiteral("style: the style's name (default: the project's file name)."), QStringLiteral("NAME")},
         {QStringLiteral("picture"), QStringLiteral("compose, project: a picture (PNG, JPEG or WebP) for the backdrop; the backdrop becomes it unless --set backdrop says otherwise."), QStringLiteral("FILE")},
         {QStringLiteral("quiet"), QStringLiteral("Print nothing but errors.")},
-    });
-    if (!parser.parse(arguments)) return usageError(parser.errorText());
+    };
+    parser.addOptions(options_);
+    if (!parser.parse(arguments)) return usageError(parser.errorText() + suggestion(parser.unknownOptionNames(), options_));
     if (parser.isSet(QStringLiteral("help"))) {
-        std::fputs(parser.helpText().toUtf8().constData(), stdout);
+        const QStringList asked = parser.positionalArguments();
+        const CliCommand* about = asked.isEmpty() ? nullptr : cliCommand(asked.front());
+        const QString help = about ? commandHelp(*about, options_) : parser.helpText();
+        std::fputs(withProgramName(help, arguments.front()).toUtf8().constData(), stdout);
         return 0;
     }
     if (parser.isSet(QStringLiteral("version"))) {
@@ -142,6 +224,13 @@ int runCommand(const QStringList& arguments)
         options.exportOptions.scale = parser.value(QStringLiteral("scale")).toInt(&ok);
         if (!ok || options.exportOptions.scale < 1 || options.exportOptions.scale > ExportOptions::kMaxScale) {
             return usageError(QStringLiteral("--scale takes 1, 2 or 3"));
+        }
+    }
+    if (parser.isSet(QStringLiteral("jpeg-quality"))) {
+        bool ok = false;
+        options.exportOptions.jpegQuality = parser.value(QStringLiteral("jpeg-quality")).toInt(&ok);
+        if (!ok || options.exportOptions.jpegQuality < 1 || options.exportOptions.jpegQuality > 100) {
+            return usageError(QStringLiteral("--jpeg-quality takes a number from 1 to 100"));
         }
     }
     if (parser.isSet(QStringLiteral("webp-quality"))) {

@@ -9,6 +9,7 @@
 
 #include <QRegularExpression>
 #include <cmath>
+#include <string_view>
 #include <variant>
 
 namespace pexiltrove {
@@ -64,6 +65,12 @@ std::optional<SettingInput> wordInput(const EditorSettingsField& field, const QS
     }
     case K::Integer:
     case K::Number: {
+        // The backdrop by its name too, as --help lists them.
+        if (field.key == std::string_view("backdrop")) {
+            static const QStringList names{"colours", "picture", "blurred"};
+            const qsizetype named = names.indexOf(text.trimmed().toLower() == QStringLiteral("colors") ? names[0] : text.trimmed().toLower());
+            if (named >= 0) return SettingInput(double(named));
+        }
         bool ok = false;
         const double value = text.trimmed().toDouble(&ok);
         if (!ok) return std::nullopt;

@@ -530,6 +530,11 @@
         <translation>Wähle eine WebP-Qualität von 1 bis 100.</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>Choose a JPEG quality from 1 to 100.</source>
+        <translation>Wählen Sie eine JPEG-Qualität von 1 bis 100.</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>WebP images can be at most %1 pixels a side: choose a smaller scale, or PNG or JPEG.</source>
         <translation>WebP-Bilder haben höchstens %1 Pixel je Seite: Wähle einen kleineren Maßstab oder PNG bzw. JPEG.</translation>
@@ -808,7 +813,7 @@
 <context>
     <name>EditorPageCubit</name>
     <message>
-        <location filename="../app/editor/state/editor_page_cubit.cpp" line="+28"/>
+        <location filename="../app/editor/state/editor_page_cubit.cpp" line="+29"/>
         <source>Autosave failed. Use Save project to keep a copy and check disk space.</source>
         <translation>Automatisches Speichern fehlgeschlagen. Sichere mit „Projekt speichern“ eine Kopie und prüfe den freien Speicherplatz.</translation>
     </message>
@@ -818,7 +823,7 @@
         <translation>Das Hintergrundfoto konnte nicht geöffnet werden: %1</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+132"/>
         <source>Copy an image to the clipboard first.</source>
         <translation>Kopiere zuerst ein Bild in die Zwischenablage.</translation>
     </message>
@@ -1218,6 +1223,14 @@ teilenswert.</translation>
     </message>
 </context>
 <context>
+    <name>LocalProjectLoader</name>
+    <message>
+        <location filename="../app/editor/data/local_project_loader.cpp" line="+256"/>
+        <source>This is an image, not a Pexiltrove project.</source>
+        <translation>Dies ist ein Bild, kein Pexiltrove-Projekt.</translation>
+    </message>
+</context>
+<context>
     <name>LookTile</name>
     <message>
         <location filename="../app/editor/ui/rail/look_tile.cpp" line="+143"/>
@@ -1257,7 +1270,7 @@ teilenswert.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../host/main_window.cpp" line="+51"/>
+        <location filename="../host/main_window.cpp" line="+64"/>
         <source>Pexiltrove — Image Studio</source>
         <translation>Pexiltrove — Bildstudio</translation>
     </message>
@@ -1547,7 +1560,7 @@ teilenswert.</translation>
 <context>
     <name>ProjectLoader</name>
     <message>
-        <location filename="../app/editor/data/local_project_loader.cpp" line="+29"/>
+        <location filename="../app/editor/data/local_project_loader.cpp" line="-227"/>
         <source>Unsupported Pexiltrove project version.</source>
         <translation>Nicht unterstützte Version des Pexiltrove-Projekts.</translation>
     </message>

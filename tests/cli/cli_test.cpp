@@ -110,6 +110,13 @@ TEST_F(CliTest, ScaleAndWebP_SharpLargerOutputs_LosslessByDefault)
     EXPECT_EQ(QImage(path("lossless.webp")).convertToFormat(QImage::Format_ARGB32), one.convertToFormat(QImage::Format_ARGB32));
     const QImage lossy(path("web/shot-zephon.webp"));
     EXPECT_EQ(lossy.size(), QSize(1600, 1200));
+
+    // JPEG at 95 unless asked; lower is smaller. The backdrop by its name.
+    ASSERT_EQ(cli({"compose", "shot.png", "-o", "fine.jpg", "--set", "backdrop=blurred"}).exitCode, 0);
+    ASSERT_EQ(cli({"compose", "shot.png", "-o", "95.jpg", "--set", "backdrop=2", "--jpeg-quality", "95"}).exitCode, 0);
+    ASSERT_EQ(cli({"compose", "shot.png", "-o", "rough.jpg", "--set", "backdrop=2", "--jpeg-quality", "30"}).exitCode, 0);
+    EXPECT_EQ(contents("95.jpg"), contents("fine.jpg"));
+    EXPECT_LT(contents("rough.jpg").size(), contents("fine.jpg").size());
 }
 
 TEST_F(CliTest, StandardInputToStandardOutput_OnlyWholeFilesGoOut)
@@ -358,6 +365,8 @@ TEST_F(CliTest, Failures_UseTheEditorsMessages_AndLeaveNoPartialFile)
          "damaged.pexiltrove: This project is damaged or has invalid settings."},
         {{"render", "future.pexiltrove", "-o", "existing.png"}, "future.pexiltrove: Unsupported Pexiltrove project version."},
         {{"inspect", "damaged.pexiltrove"}, "damaged.pexiltrove: This project is damaged or has invalid settings."},
+        {{"render", "cut.jpg", "-o", "existing.png"}, "cut.jpg: This is an image, not a Pexiltrove project."},
+        {{"inspect", "header.png"}, "header.png: This is an image, not a Pexiltrove project."},
         {{"project", "broken.png", "-o", "p.pexiltrove"}, "broken.png: " + limits::damagedImageMessage()},
         // The decoder's own lines stay out of what the user reads.
         {{"compose", "ihdr.png", "-o", "existing.png"}, "ihdr.png: " + limits::damagedImageMessage()},
@@ -434,6 +443,9 @@ TEST_F(CliTest, UsageErrors_ExitWithTwoAndSayWhatIsWrong)
         {{"sample", "-o", "poster.jpg"}, "must end in .png"},
         {{"project", "a.png", "-o", "a.png"}, "must end in .pexiltrove"},
         {{"compose", "--frobnicate"}, "Unknown option"},
+        {{"compose", "a.png", "-o", "o.png", "--sett", "width=300"}, "Unknown option 'sett'. Did you mean --set?"},
+        {{"compose", "a.png", "-o", "o.jpg", "--jpeg-quality", "101"}, "--jpeg-quality takes a number from 1 to 100"},
+        {{"compose", "a.png", "-o", "o.png", "--set", "backdrop=sunset"}, "backdrop must be a whole number from 0 to 2"},
     };
     for (const auto& c : cases) {
         const CliRun run = cli(c.arguments);
@@ -724,6 +736,16 @@ TEST_F(CliTest, Help_ListsEveryCommand_AsTheManPageDoes)
     EXPECT_GE(listed.size(), 8);
     const CliRun wrong = cli({"frobnicate"});
     EXPECT_TRUE(wrong.err.contains(QStringLiteral("Usage: pexiltrove-cli ") + listed.join(QLatin1Char('|')))) << wrong.err.toStdString();
+    EXPECT_TRUE(help.out.startsWith("Usage: pexiltrove-cli [options] command\n")) << "the program's name, not its path";
+
+    // A command's own help: its call, and only the options it takes.
+    const CliRun render = cli({"render", "--help"});
+    EXPECT_EQ(render.exitCode, 0);
+    EXPECT_TRUE(render.out.startsWith("Usage: pexiltrove-cli [options] render PROJECT\n")) << render.out.toStdString();
+    for (const char* option : {"--output", "--scale", "--jpeg-quality", "--quiet"}) EXPECT_TRUE(render.out.contains(option)) << option;
+    for (const char* option : {"--out-dir", "--preset", "--jobs", "--from"}) EXPECT_FALSE(render.out.contains(option)) << option;
+    const CliRun compose = cli({"compose", "--help"});
+    for (const char* option : {"--out-dir", "--preset", "--set", "--jobs", "--output"}) EXPECT_TRUE(compose.out.contains(option)) << option;
 }
 
 }  // namespace

@@ -250,6 +250,11 @@ private:
 
 Json parse(const QByteArray& bytes)
 {
+    // An image opened as a project is said to be one: "damaged" would send the user looking for a fault.
+    const bool webp = bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WEBP";
+    if (bytes.startsWith("\x89PNG\r\n\x1a\n") || bytes.startsWith("\xFF\xD8\xFF") || webp) {
+        throw FormatError(QCoreApplication::translate("LocalProjectLoader", "This is an image, not a Pexiltrove project."));
+    }
     // A byte-order mark is not JSON.
     if (bytes.startsWith("\xEF\xBB\xBF")) throw Damaged{};
     ProjectReader reader;

@@ -10,8 +10,8 @@ namespace pexiltrove {
 enum class ExportFormat { Png, Jpeg, WebP };
 
 // How an export is drawn beyond its settings: `scale` device pixels per
-// canvas pixel (the composition drawn that much larger, never upscaled), and
-// the WebP quality (100: lossless).
+// canvas pixel (the composition drawn that much larger, never upscaled), the
+// WebP quality (100: lossless) and the JPEG quality.
 struct ExportOptions {
     static constexpr int kMaxScale = 3;
     static constexpr int kLossless = 100;
@@ -20,8 +20,11 @@ struct ExportOptions {
     // most this many pixels a side, where PNG and JPEG are written in bands.
     static constexpr int kMaxWebPSide = 4096;
 
+    static constexpr int kDefaultJpegQuality = 95;
+
     int scale = 1;
     int webpQuality = kLossless;
+    int jpegQuality = kDefaultJpegQuality;
 
     friend bool operator==(const ExportOptions&, const ExportOptions&) = default;
 };

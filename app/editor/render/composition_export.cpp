@@ -122,6 +122,9 @@ QString CompositionExport::refusal(const EditorSettings& settings, ExportFormat 
     if (options.webpQuality < 1 || options.webpQuality > ExportOptions::kLossless) {
         return QCoreApplication::translate("CompositionExport", "Choose a WebP quality from 1 to 100.");
     }
+    if (options.jpegQuality < 1 || options.jpegQuality > 100) {
+        return QCoreApplication::translate("CompositionExport", "Choose a JPEG quality from 1 to 100.");
+    }
     const qint64 side = std::max(settings.width, settings.height) * options.scale;
     if (format == ExportFormat::WebP && side > ExportOptions::kMaxWebPSide) {
         return QCoreApplication::translate("CompositionExport",
@@ -179,7 +182,7 @@ QByteArray CompositionExport::renderAndEncode(const DecodedImage& image, const E
     }
     if (format == ExportFormat::Jpeg) {
         // The white base shows wherever the composition leaves the canvas transparent.
-        JpegStreamEncoder encoder(width, height, kJpegQuality);
+        JpegStreamEncoder encoder(width, height, options.jpegQuality);
         paintInBands(width, height, image, picture, s, Qt::white,
                      [&](const QImage& band) { encoder.writeRows(band, 0, band.height()); });
         return encoder.finish();
