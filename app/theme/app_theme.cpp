@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 
 
+#include <cmath>
 #include <cstdlib>
 #include <QLabel>
 #include <QPainter>
@@ -252,7 +253,7 @@ QPushButton[variant="filled"] { background: %2; color: %8; border: 2px solid %2;
                                 padding: 0px 11px; min-height: 30px; }
 QPushButton[variant="filled"]:hover { background: #2A4FE6; border-color: #2A4FE6; }
 QPushButton[variant="filled"]:disabled { background: %4; border-color: %4; color: %3; }
-QPushButton[variant="filled"]:focus { border-color: %7; }
+QPushButton[variant="filled"]:focus { border-color: %9; }
 QPushButton[variant="text"] { background: transparent; color: %3; border: 1px solid transparent; border-radius: 7px;
                               min-height: 30px; }
 QPushButton[variant="text"]:hover { background: %7; }
@@ -325,11 +326,22 @@ QIcon icon(const QString& name, QColor tint, int size, std::optional<QColor> dis
     return result;
 }
 
+double contrastRatio(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 void paintFocusRing(QPainter& painter, const QRectF& shape, double radius, bool onBlue)
 {
     constexpr double kWidth = 3;
     QColor ring = focusColor();
-    if (onBlue) ring = QColor(255, 255, 255, 190);
+    if (onBlue) ring = color(White);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(ring, kWidth));

@@ -92,12 +92,16 @@ QLabel* label(const QString& text, Type type, Role role, QWidget* parent = nullp
 // tint that mark a selection (a focused control may be selected too). On a
 // Brand blue surface, `onBlue` draws it in white.
 void paintFocusRing(QPainter& painter, const QRectF& shape, double radius, bool onBlue = false);
+// The keyboard focus: a deep navy, at least 3:1 against the page, white, the
+// selection's tint and the brand blue of a filled button, and unlike the
+// brand blue that marks a selection.
 inline QColor focusColor()
 {
-    QColor halo = color(BrandBlue);
-    halo.setAlpha(115);
-    return halo;
+    return QColor(0x0A, 0x17, 0x56);
 }
+
+// How far apart two colours are for the eye, as WCAG counts it (1 to 21).
+double contrastRatio(const QColor& a, const QColor& b);
 
 // An icon from the Material icons font bundled with the app, by its ligature
 // name ("undo", "file_upload", ...), drawn in `color`; disabled, in `disabled`

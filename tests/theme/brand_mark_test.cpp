@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QPainter>
 #include <QStyle>
+#include <QTest>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace pexiltrove {
@@ -168,6 +170,31 @@ TEST(AppTheme, PopupsAreRoundedOnlyWhereACompositorDrawsTheirCorners)
         }
     }
     AppTheme::apply(*qApp);
+}
+
+// The keyboard focus stands out (3:1, as WCAG 2.2 asks of a focus
+// indicator) against everything it is drawn on, filled buttons too, and is
+// not the blue that marks a selection.
+TEST(AppTheme, TheFocusRing_StandsOutEverywhere_AndIsNotTheSelection)
+{
+    using A = AppTheme::Role;
+    for (const A beside : {A::White, A::Page, A::BlueTint, A::FieldFill, A::BrandBlue, A::Hairline}) {
+        EXPECT_GE(AppTheme::contrastRatio(AppTheme::focusColor(), AppTheme::color(beside)), 3.0) << int(beside);
+    }
+    EXPECT_NEAR(AppTheme::contrastRatio(Qt::white, Qt::black), 21.0, 1e-9);
+
+    AppTheme::apply(*qApp);
+    QWidget window;
+    auto* filled = new QPushButton(QStringLiteral("Save image"), &window);
+    filled->setProperty("variant", "filled");
+    filled->setGeometry(10, 10, 140, 36);
+    window.resize(160, 56);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    filled->setFocus(Qt::TabFocusReason);
+    const QImage shot = filled->grab().toImage();
+    EXPECT_EQ(QColor(shot.pixel(shot.width() / 2, 0)), AppTheme::focusColor()) << "the ring on a filled button";
 }
 
 }  // namespace
