@@ -952,12 +952,12 @@ teilenswert.</translation>
         <translation>Qualität</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+93"/>
         <source>WebP quality</source>
         <translation>WebP-Qualität</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="-63"/>
         <source>Copy PNG</source>
         <translation>PNG kopieren</translation>
     </message>
@@ -967,17 +967,22 @@ teilenswert.</translation>
         <translation>Bild speichern</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+48"/>
         <source>%1 × %2 pixels</source>
         <translation>%1 × %2 Pixel</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+12"/>
+        <source>JPEG quality</source>
+        <translation>JPEG-Qualität</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Lossless</source>
         <translation>Verlustfrei</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+20"/>
         <source>Enlarged %1× — Original size keeps it sharp</source>
         <translation>%1× vergrößert – Originalgröße hält es scharf</translation>
     </message>

@@ -191,8 +191,7 @@ ExportDialog::ExportDialog(ImageHandle image, EditorSettings settings, ImageHand
     qualityLine->setContentsMargins(0, 0, 0, 8);
     qualityLine->addWidget(AppTheme::label(tr("Quality"), AppTheme::Type::Caption, AppTheme::Ink, qualityRow_));
     quality_ = new QSlider(Qt::Horizontal, qualityRow_);
-    quality_->setObjectName(QStringLiteral("webp-quality"));
-    quality_->setAccessibleName(tr("WebP quality"));
+    quality_->setObjectName(QStringLiteral("export-quality"));
     quality_->setRange(50, ExportOptions::kLossless);
     quality_->setValue(ExportOptions::kLossless);
     qualityLine->addWidget(quality_, 1);
@@ -200,11 +199,21 @@ ExportDialog::ExportDialog(ImageHandle image, EditorSettings settings, ImageHand
     qualityValue_->setMinimumWidth(56);
     qualityValue_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     qualityLine->addWidget(qualityValue_);
-    connect(quality_, &QSlider::valueChanged, this, [this](int value) { setWebPQuality(value); });
+    connect(quality_, &QSlider::valueChanged, this, [this](int value) {
+        if (format_ == ExportFormat::Jpeg) setJpegQuality(value);
+        else setWebPQuality(value);
+    });
+    // Hidden for PNG, its room kept: the dialog does not jump as the format changes.
+    QSizePolicy keepsRoom = qualityRow_->sizePolicy();
+    keepsRoom.setRetainSizeWhenHidden(true);
+    qualityRow_->setSizePolicy(keepsRoom);
     column->addWidget(qualityRow_);
     description_ = AppTheme::label(QString(), AppTheme::Type::Caption, AppTheme::Muted, this);
     description_->setObjectName(QStringLiteral("export-description"));
     description_->setWordWrap(true);
+    // Room for two lines, the longest description's: no jump between formats.
+    description_->setMinimumHeight(2 * description_->fontMetrics().lineSpacing());
+    description_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     column->addWidget(description_);
     column->addSpacing(22);
 
@@ -250,7 +259,12 @@ void ExportDialog::setScale(int scale)
 void ExportDialog::setWebPQuality(int quality)
 {
     options_.webpQuality = quality;
-    if (quality_->value() != quality) quality_->setValue(quality);
+    refresh();
+}
+
+void ExportDialog::setJpegQuality(int quality)
+{
+    options_.jpegQuality = quality;
     refresh();
 }
 
@@ -259,9 +273,17 @@ void ExportDialog::refresh()
     pixels_->setText(tr("%1 × %2 pixels").arg(settings_.width * options_.scale).arg(settings_.height * options_.scale));
     enlarged_->setText(enlargementNote(settings_, imageSize_, options_));
     enlarged_->setVisible(!enlarged_->text().isEmpty());
-    qualityRow_->setVisible(format_ == ExportFormat::WebP);
-    qualityValue_->setText(options_.webpQuality >= ExportOptions::kLossless ? tr("Lossless")
-                                                                            : QString::number(options_.webpQuality));
+    // One slider, for the format chosen: JPEG from 1, WebP from 50 to lossless.
+    const bool jpeg = format_ == ExportFormat::Jpeg;
+    qualityRow_->setVisible(format_ != ExportFormat::Png);
+    const int quality = jpeg ? options_.jpegQuality : options_.webpQuality;
+    {
+        const QSignalBlocker quiet(quality_);
+        quality_->setRange(jpeg ? 1 : 50, ExportOptions::kLossless);
+        quality_->setValue(quality);
+    }
+    quality_->setAccessibleName(jpeg ? tr("JPEG quality") : tr("WebP quality"));
+    qualityValue_->setText(!jpeg && quality >= ExportOptions::kLossless ? tr("Lossless") : QString::number(quality));
     // Too large for the format: said before the user tries, and not offered.
     const QString refused = CompositionExport::refusal(settings_, format_, options_);
     description_->setText(refused.isEmpty() ? description() : refused);

@@ -18,7 +18,7 @@ namespace pexiltrove {
 class SegmentStrip;
 
 // "Ready to share.": a preview of the finished composition, its scale and
-// size, PNG, JPEG or WebP (with its quality), and the two ways out. It only
+// size, PNG, JPEG or WebP (with their quality), and the two ways out. It only
 // chooses; the editor exports.
 class ExportDialog final : public QDialog {
     Q_DECLARE_TR_FUNCTIONS(ExportDialog)
@@ -41,6 +41,7 @@ public:
     // The image's name, for the file a drag out of the preview makes.
     void setSourceName(const QString& name) { sourceName_ = name; }
     void setWebPQuality(int quality);
+    void setJpegQuality(int quality);
 
     // What to say when the export would draw the picture larger than it is,
     // and what keeps it sharp; empty when it does not.

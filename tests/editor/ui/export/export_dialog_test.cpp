@@ -100,12 +100,21 @@ TEST_F(ExportDialogTest, CopyPng_CopiesPngWhateverTheFormat_SaveUsesTheFormat)
 
     auto saving = open();
     dialog = openDialog();
+    const int height = dialog->sizeHint().height();
     QTest::mouseClick(buttonOf(dialog, QStringLiteral("JPEG")), Qt::LeftButton);
+    // JPEG has its quality too, at 95 unless moved; the dialog keeps its height.
+    auto* quality = dialog->findChild<QSlider*>(QStringLiteral("export-quality"));
+    EXPECT_TRUE(quality->isVisible());
+    EXPECT_EQ(quality->value(), 95);
+    EXPECT_EQ(quality->accessibleName(), QStringLiteral("JPEG quality"));
+    EXPECT_EQ(dialog->sizeHint().height(), height);
+    quality->setValue(40);
     QTest::mouseClick(buttonOf(dialog, QStringLiteral("Save image")), Qt::LeftButton);
     await(saving);
     ASSERT_EQ(media->saved.size(), 1u);
     EXPECT_EQ(media->saved.front().extension, QStringLiteral("jpg"));
-    EXPECT_TRUE(media->saved.front().bytes.startsWith("\xFF\xD8"));
+    EXPECT_EQ(media->saved.front().bytes, CompositionExport::renderAndEncode(*state().image, state().settings, ExportFormat::Jpeg,
+                                                                             nullptr, {.jpegQuality = 40}));
 }
 
 TEST_F(ExportDialogTest, ScaleAndWebP_TheSizeLineFollows_TheExportAndTheCopyUseThem)
@@ -116,8 +125,8 @@ TEST_F(ExportDialogTest, ScaleAndWebP_TheSizeLineFollows_TheExportAndTheCopyUseT
     ExportDialog* dialog = openDialog();
     ASSERT_TRUE(dialog);
     auto* size = dialog->findChild<QLabel*>(QStringLiteral("export-size"));
-    auto* quality = dialog->findChild<QSlider*>(QStringLiteral("webp-quality"));
-    EXPECT_FALSE(quality->isVisible()) << "only for WebP";
+    auto* quality = dialog->findChild<QSlider*>(QStringLiteral("export-quality"));
+    EXPECT_FALSE(quality->isVisible()) << "not for PNG";
     QTest::mouseClick(buttonOf(dialog, QStringLiteral("2×")), Qt::LeftButton);
     EXPECT_EQ(size->text(), QStringLiteral("1600 × 1200 pixels"));
     QTest::mouseClick(buttonOf(dialog, QStringLiteral("WebP")), Qt::LeftButton);
