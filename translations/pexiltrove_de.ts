@@ -518,6 +518,14 @@
     </message>
 </context>
 <context>
+    <name>ColorField</name>
+    <message>
+        <location filename="../app/editor/ui/controls/studio_field.cpp" line="+223"/>
+        <source>Choose a colour</source>
+        <translation>Farbe wählen</translation>
+    </message>
+</context>
+<context>
     <name>CompositionExport</name>
     <message>
         <location filename="../app/editor/render/composition_export.cpp" line="+120"/>
@@ -1709,7 +1717,7 @@ teilenswert.</translation>
 <context>
     <name>StudioField</name>
     <message>
-        <location filename="../app/editor/ui/controls/studio_field.h" line="+65"/>
+        <location filename="../app/editor/ui/controls/studio_field.h" line="+68"/>
         <source>%1–%2 px</source>
         <translation>%1–%2 px</translation>
     </message>
@@ -1894,6 +1902,15 @@ teilenswert.</translation>
         <location line="+52"/>
         <source>The style could not be moved to the trash.</source>
         <translation>Der Stil konnte nicht in den Papierkorb verschoben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>Swatch</name>
+    <message>
+        <location filename="../app/editor/ui/controls/studio_field.cpp" line="-194"/>
+        <location line="+1"/>
+        <source>Choose a colour</source>
+        <translation>Farbe wählen</translation>
     </message>
 </context>
 <context>

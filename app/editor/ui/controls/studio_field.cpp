@@ -2,6 +2,8 @@
 
 #include "theme/app_theme.h"
 
+#include <QAbstractButton>
+#include <QColorDialog>
 #include <QEvent>
 #include <QLabel>
 #include <QKeyEvent>
@@ -13,13 +15,19 @@
 namespace pexiltrove {
 namespace {
 
-// The colour chip drawn inside a colour field, before its digits.
-class Swatch final : public QWidget {
+// The colour chip inside a colour field, before its digits: a button that
+// opens the colour chooser, reached by Tab like any other.
+class Swatch final : public QAbstractButton {
+    Q_DECLARE_TR_FUNCTIONS(Swatch)
+
 public:
-    explicit Swatch(QWidget* parent) : QWidget(parent)
+    explicit Swatch(QWidget* parent) : QAbstractButton(parent)
     {
         setFixedSize(16, 16);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::TabFocus);
+        setAccessibleName(tr("Choose a colour"));
+        setToolTip(tr("Choose a colour"));
     }
     void setColour(QColor colour)
     {
@@ -36,6 +44,11 @@ protected:
         painter.setPen(QPen(AppTheme::color(AppTheme::Hairline), 1));
         painter.setBrush(colour_);
         painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+        if (hasFocus()) {
+            painter.setPen(QPen(AppTheme::focusColor(), 2));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 4, 4);
+        }
     }
 
 private:
@@ -84,6 +97,9 @@ StudioField::StudioField(Options options, QWidget* parent) : QWidget(parent), op
         break;
     case Mode::Colour:
         swatch_ = new Swatch(edit_);
+        connect(static_cast<Swatch*>(swatch_), &QAbstractButton::clicked, this, [this] {
+            if (options_.onSwatch) options_.onSwatch();
+        });
         edit_->setTextMargins(22, 0, 0, 0);
         break;
     case Mode::LiveText:
@@ -182,24 +198,52 @@ QString ColorField::digits(quint32 argb)
     return QStringLiteral("%1").arg(argb & 0xFFFFFFu, 6, 16, QLatin1Char('0')).toUpper();
 }
 
-ColorField::ColorField(const QString& label, std::function<void(quint32)> onChanged, QWidget* parent) : QWidget(parent)
+ColorField::ColorField(const QString& label, std::function<void(quint32)> onChanged, QWidget* parent)
+    : QWidget(parent), onChanged_(std::move(onChanged))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     field_ = new StudioField({.label = label,
                               .mode = StudioField::Mode::Colour,
                               .onCommit =
-                                  [onChanged = std::move(onChanged)](const QString& text) {
-                                      if (const auto colour = parseHexColour(text)) onChanged(*colour | 0xFF000000u);
+                                  [this](const QString& text) {
+                                      if (const auto colour = parseHexColour(text)) onChanged_(*colour | 0xFF000000u);
                                   },
                               .onFocus = {},
-                              .onBlur = {}},
+                              .onBlur = {},
+                              .onSwatch = [this] { choose(); }},
                              this);
     layout->addWidget(field_);
 }
 
+void ColorField::choose()
+{
+    auto* chooser = new QColorDialog(QColor::fromRgba(argb_), window());
+    chooser->setObjectName(QStringLiteral("colour-chooser"));
+    chooser->setWindowTitle(tr("Choose a colour"));
+    chooser->setAttribute(Qt::WA_DeleteOnClose);
+    connect(chooser, &QColorDialog::colorSelected, this, [this](const QColor& colour) {
+        if (!colour.isValid()) return;
+        rememberChosen(colour);
+        onChanged_(colour.rgba() | 0xFF000000u);
+    });
+    chooser->open();
+}
+
+void ColorField::rememberChosen(QColor colour)
+{
+    colour.setAlpha(255);
+    QList<QColor> recent{colour};
+    for (int i = 0; i < QColorDialog::customCount() && recent.size() < QColorDialog::customCount(); ++i) {
+        const QColor kept = QColorDialog::customColor(i);
+        if (kept.isValid() && kept != colour && kept != QColor(Qt::white)) recent.append(kept);
+    }
+    for (int i = 0; i < recent.size(); ++i) QColorDialog::setCustomColor(i, recent[i]);
+}
+
 void ColorField::setValue(quint32 argb)
 {
+    argb_ = argb;
     field_->setValue(digits(argb));
     field_->setSwatch(QColor::fromRgba(argb));
 }

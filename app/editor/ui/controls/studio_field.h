@@ -35,6 +35,8 @@ public:
         std::function<void(const QString&)> onCommit;
         std::function<void()> onFocus;
         std::function<void()> onBlur;
+        // A colour field's chip was pressed: the colour chooser.
+        std::function<void()> onSwatch{};
         // A size field's inclusive range.
         struct Range {
             int min = 0;
@@ -44,16 +46,17 @@ public:
 
     explicit StudioField(Options options, QWidget* parent = nullptr);
 
-    // The value from outside; replaces the text only when it differs from
-    // both the previous value and what the field shows.
+    // The value from outside. It replaces the text, except while the user is
+    // typing and the value itself has not changed.
     void setValue(const QString& value);
     // The colour chip of a colour field.
     void setSwatch(QColor colour);
 
     // Validates the trimmed text; passes it on when accepted, shows the
-    // message when not.
-    // Checks the text and passes it on; false when it is refused.
+    // message when not (and returns false).
     bool commit();
+    // A colour field's chip, which opens the chooser; null in other fields.
+    [[nodiscard]] QWidget* swatch() const { return swatch_; }
 
     [[nodiscard]] QLineEdit* edit() const { return edit_; }
     [[nodiscard]] QString error() const { return error_; }
@@ -84,8 +87,11 @@ private:
 };
 
 // A colour as six upper-case hexadecimal digits with its chip; what the user
-// commits comes back opaque.
+// commits comes back opaque. The chip opens the colour chooser (a hue field,
+// the digits, a picker from the screen, the colours chosen last).
 class ColorField final : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(ColorField)
+
 public:
     ColorField(const QString& label, std::function<void(quint32)> onChanged, QWidget* parent = nullptr);
 
@@ -95,8 +101,15 @@ public:
     // 0xFFDCE7FF → "DCE7FF".
     static QString digits(quint32 argb);
 
+    // The chooser's "custom colours": the last ones chosen, newest first.
+    static void rememberChosen(QColor colour);
+
 private:
+    void choose();
+
     StudioField* field_ = nullptr;
+    std::function<void(quint32)> onChanged_;
+    quint32 argb_ = 0xFF000000u;
 };
 
 }  // namespace pexiltrove

@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QColorDialog>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -218,4 +219,31 @@ TEST(StudioControls, LiveField_PassesEveryEditAndKeepsAHundredUnits)
 }
 
 }  // namespace
+// The colour chip opens the chooser at the field's colour; what is chosen
+// comes back opaque and heads the chooser's recent colours.
+TEST(StudioControls, ColourField_TheChipOpensTheChooser)
+{
+    std::vector<quint32> changed;
+    QWidget window;
+    auto* field = new ColorField(QStringLiteral("From"), [&](quint32 argb) { changed.push_back(argb); }, &window);
+    window.resize(240, 90);
+    field->resize(220, 80);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    field->setValue(0xFFDCE7FFu);
+    QWidget* chip = field->field()->swatch();
+    ASSERT_TRUE(chip);
+    EXPECT_EQ(chip->accessibleName(), QStringLiteral("Choose a colour"));
+    EXPECT_TRUE(chip->focusPolicy() & Qt::TabFocus);
+    QTest::mouseClick(chip, Qt::LeftButton, {}, chip->rect().center());
+    auto* chooser = window.findChild<QColorDialog*>(QStringLiteral("colour-chooser"));
+    ASSERT_TRUE(chooser);
+    EXPECT_EQ(chooser->currentColor(), QColor(0xDC, 0xE7, 0xFF));
+    chooser->setCurrentColor(QColor(0x12, 0x34, 0x56));
+    chooser->accept();
+    ASSERT_EQ(changed.size(), 1u);
+    EXPECT_EQ(changed.front(), 0xFF123456u);
+    EXPECT_EQ(QColorDialog::customColor(0), QColor(0x12, 0x34, 0x56));
+}
+
 }  // namespace pexiltrove
