@@ -47,6 +47,17 @@ StudioAdjust* BoundSection::adjust(const QString& label, double EditorSettings::
     return control;
 }
 
+StudioAdjust* BoundSection::adjust(const QString& label, MemberOf memberOf, Shown shown)
+{
+    const EditorSettingsField& field = fieldOf(memberOf(EditorSettings{}));
+    auto* control = new StudioAdjust(
+        {.label = label, .suffix = shown.suffix, .min = field.min * shown.scale, .max = field.max * shown.scale,
+         .decimals = shown.decimals},
+        context_.sink, [this, memberOf, scale = shown.scale](double value) { context_.set(memberOf(context_.built), value / scale); });
+    onRefresh([control, memberOf, scale = shown.scale](const EditorSettings& s) { control->setValue(s.*memberOf(s) * scale); });
+    return control;
+}
+
 ColorField* BoundSection::colour(const QString& label, std::int64_t EditorSettings::*member)
 {
     auto* field = new ColorField(label, [this, member](quint32 argb) { context_.set(member, std::int64_t(argb)); });

@@ -44,6 +44,9 @@ protected:
     static Shown percent(int decimals = 0) { return {.scale = 100, .decimals = decimals, .suffix = percentSuffix()}; }
 
     StudioAdjust* adjust(const QString& label, double EditorSettings::*member, Shown shown = {});
+    // A slider whose setting depends on the others (a crop edge named as shown, whatever the turns).
+    using MemberOf = std::function<double EditorSettings::*(const EditorSettings&)>;
+    StudioAdjust* adjust(const QString& label, MemberOf memberOf, Shown shown = {});
     ColorField* colour(const QString& label, std::int64_t EditorSettings::*member);
     // A canvas side typed in, checked against its range, taken on Enter or when focus leaves.
     StudioField* side(const QString& label, std::int64_t EditorSettings::*member);

@@ -1,3 +1,4 @@
+#include "editor/model/crop_sides.h"
 #include "editor/model/editor_settings_fields.h"
 #include "editor/ui/controls/studio_adjust.h"
 #include "editor/ui/controls/studio_section.h"
@@ -15,7 +16,7 @@ QPushButton* outlined(const QString& icon, const QString& text)
     return new QPushButton(AppTheme::icon(icon, AppTheme::color(AppTheme::Ink)), text);
 }
 
-// Quarter turns and the four crop edges (of the source, before turning).
+// Quarter turns and the four crop edges, named as the picture is shown.
 class CropSection final : public BoundSection {
     Q_DECLARE_TR_FUNCTIONS(CropSection)
 
@@ -31,10 +32,14 @@ public:
         QObject::connect(right, &QPushButton::clicked, right,
                          [this] { context_.change({.rotation = (context_.built.rotation + 1) % 4}); });
 
-        card_->add(adjust(tr("Left edge"), &EditorSettings::cropLeft, percent()));
-        card_->add(adjust(tr("Right edge"), &EditorSettings::cropRight, percent()));
-        card_->add(adjust(tr("Top edge"), &EditorSettings::cropTop, percent()));
-        card_->add(adjust(tr("Bottom edge"), &EditorSettings::cropBottom, percent()));
+        // Each slider cuts the side its name says, as the picture is shown: turned, the source's sides move.
+        const auto edge = [this](const QString& label, ShownSide side) {
+            return adjust(label, [side](const EditorSettings& s) { return cropShownAt(side, s.rotation); }, percent());
+        };
+        card_->add(edge(tr("Left edge"), ShownSide::Left));
+        card_->add(edge(tr("Right edge"), ShownSide::Right));
+        card_->add(edge(tr("Top edge"), ShownSide::Top));
+        card_->add(edge(tr("Bottom edge"), ShownSide::Bottom));
 
         auto* restore = new QPushButton(tr("Restore original framing"));
         QObject::connect(restore, &QPushButton::clicked, restore, [this] { context_.change(freshFraming()); });

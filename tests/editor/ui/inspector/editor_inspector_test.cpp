@@ -1,5 +1,6 @@
 #include "editor/ui/controls/studio_adjust.h"
 #include "editor/ui/controls/studio_field.h"
+#include "editor/model/crop_sides.h"
 #include "editor/ui/inspector/editor_inspector.h"
 #include "support/editor_fixture.h"
 #include "support/images.h"
@@ -291,6 +292,40 @@ TEST_F(EditorInspectorTest, ImageTab_RotationWrapsRestoreAndTheAlignmentPad)
     EXPECT_EQ(state().settings.alignY, -1.0);
     click(QStringLiteral("Align center middle"));
     EXPECT_TRUE(named<QAbstractButton>(QStringLiteral("Align center middle"))->isChecked());
+}
+
+// The crop sliders cut the sides their names say, as the picture is shown:
+// after a quarter turn to the right, "Top edge" cuts what was the left.
+TEST_F(EditorInspectorTest, ImageTab_CropEdgesFollowTheSidesAsShown)
+{
+    inspector->tapTab(1);
+    const auto drag = [this](const char* name, int percent) {
+        auto* slider = static_cast<StudioSlider*>(named<QSlider>(QString::fromUtf8(name)));
+        ASSERT_TRUE(slider) << name;
+        slider->setValue(slider->positionFor(percent));
+    };
+    drag("Top edge", 10);
+    EXPECT_DOUBLE_EQ(state().settings.cropTop, 0.10);
+    click(QStringLiteral("90° right"));
+    drag("Top edge", 20);
+    EXPECT_DOUBLE_EQ(state().settings.cropLeft, 0.20) << "the source's left is shown at the top";
+    EXPECT_DOUBLE_EQ(state().settings.cropTop, 0.10);
+    EXPECT_EQ(named<QSlider>(QStringLiteral("Right edge"))->value(),
+              static_cast<StudioSlider*>(named<QSlider>(QStringLiteral("Right edge")))->positionFor(10))
+        << "the source's top is shown on the right";
+    click(QStringLiteral("90° right"));
+    drag("Left edge", 5);
+    EXPECT_DOUBLE_EQ(state().settings.cropRight, 0.05) << "upside down, the source's right is on the left";
+
+    // The rule itself, for every turn.
+    for (std::int64_t turns = 0; turns < 4; ++turns) {
+        for (const ShownSide side : {ShownSide::Top, ShownSide::Right, ShownSide::Bottom, ShownSide::Left}) {
+            const ShownSide opposite = ShownSide((int(side) + 2) % 4);
+            EXPECT_NE(cropShownAt(side, turns), cropShownAt(opposite, turns));
+            EXPECT_EQ(cropShownAt(side, turns + 1), cropShownAt(ShownSide((int(side) + 3) % 4), turns));
+        }
+    }
+    EXPECT_EQ(cropShownAt(ShownSide::Top, 0), &EditorSettings::cropTop);
 }
 
 TEST_F(EditorInspectorTest, CanvasTab_PresetsSwapAndTypedSides)
