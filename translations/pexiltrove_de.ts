@@ -551,7 +551,7 @@
 <context>
     <name>CropSection</name>
     <message>
-        <location filename="../app/editor/ui/inspector/crop_section.cpp" line="+24"/>
+        <location filename="../app/editor/ui/inspector/crop_section.cpp" line="+25"/>
         <source>Crop &amp; rotate</source>
         <translation>Zuschneiden &amp; drehen</translation>
     </message>
@@ -571,7 +571,7 @@
         <translation>90° rechts</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>Left edge</source>
         <translation>Linker Rand</translation>
     </message>
@@ -704,12 +704,12 @@
         <translation>Projekt öffnen …</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Import style…</source>
         <translation>Stil importieren …</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-4"/>
         <source>Apply to images…</source>
         <translation>Auf Bilder anwenden …</translation>
     </message>
@@ -739,7 +739,12 @@
         <translation>Bild kopieren</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
+        <source>Save style…</source>
+        <translation>Stil speichern …</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
@@ -764,14 +769,19 @@
         <translation>Beenden</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-29"/>
         <source>Take screenshot…</source>
         <translation>Bildschirmfoto aufnehmen …</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Reset all styling</source>
         <translation>Gestaltung zurücksetzen</translation>
+    </message>
+    <message>
+        <location filename="../app/editor/ui/editor_commands.cpp" line="+94"/>
+        <source>St&amp;yles</source>
+        <translation>St&amp;ile</translation>
     </message>
 </context>
 <context>
@@ -1366,7 +1376,7 @@ teilenswert.</translation>
 <context>
     <name>PresetRail</name>
     <message>
-        <location filename="../app/editor/ui/rail/preset_rail.cpp" line="+79"/>
+        <location filename="../app/editor/ui/rail/preset_rail.cpp" line="+81"/>
         <location line="+10"/>
         <source>Style library</source>
         <translation>Stilbibliothek</translation>
@@ -1465,7 +1475,7 @@ teilenswert.</translation>
         <translation>Löschen …</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../app/editor/ui/rail/style_name_dialog.cpp" line="+13"/>
         <source>Save style</source>
         <translation>Stil speichern</translation>
     </message>
@@ -1485,7 +1495,7 @@ teilenswert.</translation>
         <translation>Stil %1</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location filename="../app/editor/ui/rail/preset_rail.cpp" line="+18"/>
         <source>Rename style</source>
         <translation>Stil umbenennen</translation>
     </message>

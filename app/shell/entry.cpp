@@ -51,6 +51,13 @@ public:
         edit_->addSeparator();
         edit_->addActions({commands.action(C::CopyImage), commands.action(C::Paste), commands.action(C::Reset)});
         edit_->setEnabled(true);
+        QMenuBar* bar = edit_->parentWidget() ? qobject_cast<QMenuBar*>(edit_->parentWidget()) : nullptr;
+        if (bar && commands.action(C::SaveStyle)->isVisible()) {
+            QMenu* styles = commands.stylesMenu(bar);
+            const QList<QAction*> menus = bar->actions();
+            const qsizetype afterEdit = menus.indexOf(edit_->menuAction()) + 1;
+            bar->insertMenu(menus.value(afterEdit), styles);
+        }
     }
 
 private:

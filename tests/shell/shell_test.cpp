@@ -278,10 +278,13 @@ TEST_F(ShellTest, MenuBar_FileEditHelp_WithTheEditorsCommandsAndQuit)
         return entries;
     };
     const QList<QAction*> bar = window.menuBar()->actions();
-    ASSERT_EQ(bar.size(), 3);
+    ASSERT_EQ(bar.size(), 4);
     EXPECT_EQ(bar[0]->text(), "&File");
     EXPECT_EQ(bar[1]->text(), "&Edit");
-    EXPECT_EQ(bar[2]->text(), "&Help");
+    EXPECT_EQ(bar[2]->text(), "St&yles");
+    EXPECT_EQ(bar[3]->text(), "&Help");
+    emit bar[2]->menu()->aboutToShow();
+    EXPECT_EQ(texts(bar[2]->menu()), (QStringList{"Save style…", "Import style…"})) << "no style saved yet";
     EXPECT_EQ(texts(bar[0]->menu()), (QStringList{"Import…", "Take screenshot…", "Open project…", "Save project…", "Export…", "Apply to images…", "Import style…", "—", "Quit"}));
     EXPECT_EQ(texts(bar[1]->menu()), (QStringList{"Undo", "Redo", "—", "Copy image", "Paste image", "Reset all styling"}));
     QAction* quit = bar[0]->menu()->actions().last();

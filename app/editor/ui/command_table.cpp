@@ -32,6 +32,8 @@ const CommandRow kRows[] = {
      "Copy the image as a full-resolution PNG (Ctrl+C too, where no text field has the focus)"},
     {Command::Batch, "batch", QT_TRANSLATE_NOOP("EditorCommands", "Apply to images…"), nullptr, nullptr,
      kNoKey, Key::UnknownKey, E::Options, false, nullptr},
+    {Command::SaveStyle, "save-style", QT_TRANSLATE_NOOP("EditorCommands", "Save style…"), nullptr, nullptr,
+     kNoKey, Key::UnknownKey, E::Options, false, nullptr},
     {Command::ImportStyle, "import-style", QT_TRANSLATE_NOOP("EditorCommands", "Import style…"), nullptr, nullptr,
      kNoKey, Key::UnknownKey, E::Options, false, nullptr},
     {Command::Undo, "undo", QT_TRANSLATE_NOOP("EditorCommands", "Undo"), nullptr, "undo",

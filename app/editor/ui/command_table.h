@@ -20,6 +20,7 @@ enum class Command {
     ExportImage,
     CopyImage,
     Batch,
+    SaveStyle,
     ImportStyle,
     Undo,
     Redo,

@@ -1,13 +1,17 @@
 #include "editor/ui/editor_commands.h"
 
 #include "editor/state/editor_page_cubit.h"
+#include "editor/state/editor_styles.h"
+#include "editor/state/style_shelf.h"
 #include "editor/ui/export/batch_dialog.h"
 #include "editor/ui/export/show_export_dialog.h"
 #include "editor/ui/page_view_state.h"
+#include "editor/ui/rail/style_name_dialog.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QKeySequence>
+#include <QMenu>
 #include <QPointer>
 #include <QWidget>
 
@@ -35,6 +39,12 @@ EditorCommands::EditorCommands(EditorPageCubit& editor, QWidget* page)
             break;
         }
         case Command::Batch: applyToImages({}); break;
+        case Command::SaveStyle: {
+            if (!page || !editor.styles()) return;
+            askStyleName(page->window(), qsizetype(editor.styles()->shelf().state().entries.size()),
+                         [&actions](const QString& name) { actions.saveStyle(name); });
+            break;
+        }
         case Command::ImportStyle: actions.importStyle(); break;
         case Command::Undo: editor.undo(); break;
         case Command::Redo: editor.redo(); break;
@@ -56,6 +66,7 @@ EditorCommands::EditorCommands(EditorPageCubit& editor, QWidget* page)
         byCommand_.emplace_back(row.command, action);
     }
     action(Command::ImportStyle)->setVisible(editor.styles() != nullptr);
+    action(Command::SaveStyle)->setVisible(editor.styles() != nullptr);
     setState(editor.state());
 }
 
@@ -76,6 +87,28 @@ void EditorCommands::applyToImages(const QStringList& paths)
     batch_->show();
     batch_->raise();
     batch_->activateWindow();
+}
+
+QMenu* EditorCommands::stylesMenu(QWidget* parent) const
+{
+    auto* menu = new QMenu(tr("St&yles"), parent);
+    menu->setObjectName(QStringLiteral("styles-menu"));
+    // Made again each time it opens: the saved styles change from outside too.
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [this, menu] {
+        menu->clear();
+        menu->addAction(action(Command::SaveStyle));
+        menu->addAction(action(Command::ImportStyle));
+        const EditorStyles* styles = editor_.styles();
+        if (!styles) return;
+        const auto& entries = styles->shelf().state().entries;
+        if (!entries.empty()) menu->addSeparator();
+        for (const StyleLibrary::Entry& entry : entries) {
+            if (!entry.style) continue;  // damaged: the rail shows it, with what can be done
+            QAction* apply = menu->addAction(entry.style->name, menu, [this, path = entry.path] { actions_->applyStyle(path); });
+            apply->setEnabled(action(Command::SaveStyle)->isEnabled());
+        }
+    });
+    return menu;
 }
 
 QAction* EditorCommands::action(Command command) const

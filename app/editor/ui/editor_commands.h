@@ -14,6 +14,7 @@
 #include <vector>
 
 class QAction;
+class QMenu;
 class QKeySequence;
 class QWidget;
 
@@ -43,6 +44,9 @@ public:
     [[nodiscard]] BatchDialog* batchDialog() const;
     // The action of `command` (none for Quit, which the window's menu bar owns).
     [[nodiscard]] QAction* action(Command command) const;
+    // "Styles": save, import, and each saved style to apply; reachable from
+    // the menu bar and the options menu however narrow the window.
+    [[nodiscard]] QMenu* stylesMenu(QWidget* parent) const;
 
 private:
     std::unique_ptr<CubitActions> actions_;

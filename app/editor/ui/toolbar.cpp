@@ -107,6 +107,7 @@ Toolbar::Toolbar(const EditorCommands& commands, QWidget* parent) : QWidget(pare
     for (C command : {C::CopyImage, C::Paste, C::Screenshot, C::OpenProject, C::ImportStyle, C::Batch, C::Sample}) {
         menu->addAction(commands.action(command));
     }
+    if (commands.action(C::SaveStyle)->isVisible()) menu->addMenu(commands.stylesMenu(menu));
     menu->addSeparator();
     menu->addAction(commands.action(C::Reset));
     options_->setMenu(menu);

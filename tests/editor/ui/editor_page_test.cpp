@@ -2,6 +2,7 @@
 #include "editor/ui/canvas/canvas_stage.h"
 #include "editor/ui/canvas/editor_canvas.h"
 #include "editor/ui/controls/elided_label.h"
+#include "editor/state/style_shelf.h"
 #include "editor/ui/editor_commands.h"
 #include "editor/ui/editor_page.h"
 #include "editor/ui/inspector/editor_inspector.h"
@@ -16,6 +17,8 @@
 #include <QAction>
 #include <QSlider>
 #include <QDialog>
+#include <QInputDialog>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -210,7 +213,7 @@ TEST_F(EditorPageTest, ToolbarAndStatusBar_SizesAndColours)
         if (action->isVisible()) entries.append(action->isSeparator() ? QStringLiteral("—") : action->text());
     }
     EXPECT_EQ(entries, (QStringList{"Copy image", "Paste image", "Take screenshot…", "Open project…", "Apply to images…", "Open sample image", "—",
-                           "Reset all styling"}));
+                           "Reset all styling"})) << "no styles without a shelf";
 }
 
 TEST_F(EditorPageTest, OptionsMenuRunsItsCommands)
@@ -227,6 +230,46 @@ TEST_F(EditorPageTest, OptionsMenuRunsItsCommands)
     media->clipboard = ImageSource{.name = QStringLiteral("pasted.png"), .bytes = testimages::encoded({10, 10})};
     commands.action(Command::Paste)->trigger();
     ASSERT_TRUE(QTest::qWaitFor([this] { return state().source->name == "pasted.png"; }));
+}
+
+// The saved styles are reachable from a menu too (the options menu and the
+// menu bar), however narrow the window: each applies from there.
+TEST_F(EditorPageTest, TheStylesMenu_SavesAndListsTheStyles_AndAppliesOne)
+{
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
+    auto shelf = std::make_shared<StyleShelf>(home.filePath("styles"));
+    cubit->setStyles(shelf);
+    showPage({960, 700});
+    paste(QStringLiteral("shot.png"));
+    cubit->update(state().settings.copyWith({.padding = 0.25}));
+    const EditorCommands& commands = page->commands();
+    QMenu* styles = nullptr;
+    for (QAction* action : page->toolbar()->optionsButton()->menu()->actions()) {
+        if (action->menu() && action->menu()->objectName() == QStringLiteral("styles-menu")) styles = action->menu();
+    }
+    ASSERT_TRUE(styles) << "in the options menu";
+    const auto texts = [styles] {
+        emit styles->aboutToShow();
+        QStringList entries;
+        for (QAction* action : styles->actions()) entries.append(action->isSeparator() ? QStringLiteral("—") : action->text());
+        return entries;
+    };
+    EXPECT_EQ(texts(), (QStringList{"Save style…", "Import style…"}));
+
+    // "Save style…" asks for a name, as the rail does.
+    commands.action(Command::SaveStyle)->trigger();
+    QInputDialog* asking = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (asking = page->window()->findChild<QInputDialog*>("save-style-dialog")); }));
+    asking->setTextValue(QStringLiteral("Roomy"));
+    asking->accept();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shelf->state().entries.size() == 1u; }, 5'000));
+    EXPECT_EQ(texts(), (QStringList{"Save style…", "Import style…", "—", "Roomy"}));
+
+    cubit->update(state().settings.copyWith({.padding = 0.05}));
+    styles->actions().last()->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !state().busy; }, 5'000));
+    EXPECT_DOUBLE_EQ(state().settings.padding, 0.25);
 }
 
 TEST_F(EditorPageTest, ErrorShowsUntilTheNextChange_ThenTheMessageReturns)

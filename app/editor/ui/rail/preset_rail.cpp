@@ -1,5 +1,7 @@
 #include "editor/ui/rail/preset_rail.h"
 
+#include "editor/ui/rail/style_name_dialog.h"
+
 #include "app_core/file_kinds.h"
 #include "editor/model/style_presets.h"
 #include "editor/state/editor_actions.h"
@@ -316,14 +318,7 @@ QMenu* PresetRail::styleMenu(StyleTile* tile)
 
 void PresetRail::askToSaveStyle()
 {
-    auto* dialog = new QInputDialog(window());
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowTitle(tr("Save style"));
-    dialog->setLabelText(tr("Name the style:"));
-    dialog->setOkButtonText(tr("Save"));
-    dialog->setTextValue(tr("Style %1").arg(styles_.entries.size() + 1));
-    connect(dialog, &QInputDialog::textValueSelected, this, [this](const QString& name) { actions_.saveStyle(name); });
-    dialog->open();
+    askStyleName(window(), qsizetype(styles_.entries.size()), [this](const QString& name) { actions_.saveStyle(name); });
 }
 
 void PresetRail::askToRename(const QString& path)
