@@ -159,7 +159,7 @@ int runCommand(const QStringList& arguments)
     parser.setApplicationDescription(QStringLiteral(
         "Styles images into compositions and renders Pexiltrove projects, without a window.\n\n"
         "Commands:\n") + commandsHelp() + QStringLiteral("\n"
-        "Settings for --set KEY=VALUE (backdrop: 0 or colours, 1 or picture, 2 or blurred: the image blurred):\n") + settingsKeysHelp());
+        "Settings for --set KEY=VALUE (backdrop: colours, picture or blurred, or 0, 1, 2):\n") + settingsKeysHelp());
     parser.addHelpOption();
     parser.addVersionOption();
     QStringList names = commandNames();
