@@ -107,7 +107,7 @@ QString commandHelp(const CliCommand& command, const QList<QCommandLineOption>& 
         const qsizetype colon = description.indexOf(QLatin1Char(':'));
         const QStringList namesIt = colon < 0 ? QStringList()
                                               : description.left(colon).split(QRegularExpression(QStringLiteral("[ ,]+")));
-        const QString& longName = option.names().last();
+        const QString longName = option.names().last();  // names() is a temporary
         const bool forAll = longName == QStringLiteral("quiet");
         // -o and the qualities belong to the commands that write a file or an image.
         const bool writes = longName == QStringLiteral("output") && !imageless.contains(name);

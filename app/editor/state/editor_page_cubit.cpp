@@ -18,8 +18,9 @@
 #include "editor/state/editor_styles.h"
 
 #include <QCoreApplication>
-#include <set>
 #include <QCoroFuture>
+
+#include <set>
 
 namespace pexiltrove {
 namespace {
