@@ -1,5 +1,7 @@
 #include "editor/render/composition_layout.h"
 
+#include "editor/model/editor_settings_fields.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,8 +10,6 @@ namespace pexiltrove {
 namespace {
 
 constexpr double kTitleBarHeight = 0.034;
-constexpr double kMinCanvasSide = 256;
-constexpr double kMaxCanvasSide = 4096;
 
 }  // namespace
 
@@ -105,10 +105,14 @@ QSize CompositionLayout::originalCanvas(const EditorSettings& s, QSizeF imageSiz
         height = up(contentHeight / (1.0 - 2.0 * p - bar));
         width = up(contentWidth + 2.0 * p * height);
     }
+    // The canvas's range is the settings' own.
+    const EditorSettingsField& range = fieldOf(&EditorSettings::width);
+    const double least = range.min;
+    const double most = range.max;
     const double largest = std::max(width, height);
-    const double shrink = largest > kMaxCanvasSide ? kMaxCanvasSide / largest : 1.0;
+    const double shrink = largest > most ? most / largest : 1.0;
     const auto side = [&](double length) {
-        return int(std::clamp(std::round(length * shrink), kMinCanvasSide, kMaxCanvasSide));
+        return int(std::clamp(std::round(length * shrink), least, most));
     };
     return {side(width), side(height)};
 }
