@@ -159,7 +159,8 @@ int runCommand(const QStringList& arguments)
     parser.setApplicationDescription(QStringLiteral(
         "Styles images into compositions and renders Pexiltrove projects, without a window.\n\n"
         "Commands:\n") + commandsHelp() + QStringLiteral("\n"
-        "Settings for --set KEY=VALUE (backdrop: colours, picture or blurred, or 0, 1, 2):\n") + settingsKeysHelp());
+        "Settings for --set KEY=VALUE (backdrop: colours, picture or blurred, or 0, 1, 2;\n"
+        "rotation: none, right, half or left, or 0 to 3, or 90, 180, 270):\n") + settingsKeysHelp());
     parser.addHelpOption();
     parser.addVersionOption();
     QStringList names = commandNames();

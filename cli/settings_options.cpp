@@ -32,6 +32,18 @@ QString canvasNames()
     return names.join(QStringLiteral(", "));
 }
 
+// Names a scripter may use for a field's numbers: what the numbers mean.
+struct FieldName {
+    const char* key;
+    const char* word;
+    int value;
+};
+constexpr FieldName kFieldNames[] = {
+    {"backdrop", "colours", 0}, {"backdrop", "colors", 0}, {"backdrop", "picture", 1}, {"backdrop", "blurred", 2},
+    {"rotation", "none", 0},    {"rotation", "right", 1},  {"rotation", "half", 2},    {"rotation", "left", 3},
+    {"rotation", "90", 1},      {"rotation", "180", 2},    {"rotation", "270", 3},
+};
+
 QString number(double value)
 {
     return QString::number(value, 'g', 12);
@@ -65,11 +77,12 @@ std::optional<SettingInput> wordInput(const EditorSettingsField& field, const QS
     }
     case K::Integer:
     case K::Number: {
-        // The backdrop by its name too, as --help lists them.
-        if (field.key == std::string_view("backdrop")) {
-            static const QStringList names{"colours", "picture", "blurred"};
-            const qsizetype named = names.indexOf(text.trimmed().toLower() == QStringLiteral("colors") ? names[0] : text.trimmed().toLower());
-            if (named >= 0) return SettingInput(double(named));
+        // Some fields by their names too, as --help lists them.
+        const QString word = text.trimmed().toLower();
+        for (const FieldName& name : kFieldNames) {
+            if (field.key == std::string_view(name.key) && word == QLatin1String(name.word)) {
+                return SettingInput(double(name.value));
+            }
         }
         bool ok = false;
         const double value = text.trimmed().toDouble(&ok);

@@ -550,7 +550,7 @@ TEST_F(CliTest, ProjectInspectAndRender_RoundTrip)
     const QByteArray image = testimages::encoded({64, 40});
     put("notes.png", image);
     ASSERT_EQ(cli({"project", "notes.png", "-o", "notes.pexiltrove", "--canvas", "wide", "--set", "frameTitle=Ünï \"q\"",
-                   "--set", "rotation=1"})
+                   "--set", "rotation=right"})
                   .exitCode,
               0);
     const EditorProject project = LocalProjectLoader::decode(contents("notes.pexiltrove"));
