@@ -518,6 +518,64 @@
     </message>
 </context>
 <context>
+    <name>ChangeName</name>
+    <message>
+        <location filename="../app/editor/model/change_name.cpp" line="+20"/>
+        <source>Canvas size</source>
+        <translation>Leinwandgröße</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Padding</source>
+        <translation>Innenabstand</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Corner radius</source>
+        <translation>Eckenradius</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shadow</source>
+        <translation>Schatten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Border</source>
+        <translation>Rand</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Window frame</source>
+        <translation>Fensterrahmen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Crop</source>
+        <translation>Zuschneiden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rotate</source>
+        <translation>Drehen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Image layout</source>
+        <translation>Bildanordnung</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Style</source>
+        <translation>Stil</translation>
+    </message>
+</context>
+<context>
     <name>ColorField</name>
     <message>
         <location filename="../app/editor/ui/controls/studio_field.cpp" line="+223"/>
@@ -783,6 +841,16 @@
         <source>St&amp;yles</source>
         <translation>St&amp;ile</translation>
     </message>
+    <message>
+        <location line="+40"/>
+        <source>Undo %1</source>
+        <translation>Rückgängig: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Redo %1</source>
+        <translation>Wiederholen: %1</translation>
+    </message>
 </context>
 <context>
     <name>EditorDi</name>
@@ -831,7 +899,7 @@
 <context>
     <name>EditorPageCubit</name>
     <message>
-        <location filename="../app/editor/state/editor_page_cubit.cpp" line="+29"/>
+        <location filename="../app/editor/state/editor_page_cubit.cpp" line="+31"/>
         <source>Autosave failed. Use Save project to keep a copy and check disk space.</source>
         <translation>Automatisches Speichern fehlgeschlagen. Sichere mit „Projekt speichern“ eine Kopie und prüfe den freien Speicherplatz.</translation>
     </message>
@@ -841,7 +909,12 @@
         <translation>Das Hintergrundfoto konnte nicht geöffnet werden: %1</translation>
     </message>
     <message>
-        <location line="+132"/>
+        <location line="+128"/>
+        <source>Replace image</source>
+        <translation>Bild ersetzen</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Copy an image to the clipboard first.</source>
         <translation>Kopiere zuerst ein Bild in die Zwischenablage.</translation>
     </message>
@@ -877,7 +950,7 @@
         <translation>Projekt gespeichert · %1</translation>
     </message>
     <message>
-        <location filename="../app/editor/state/editor_page_state.h" line="+30"/>
+        <location filename="../app/editor/state/editor_page_state.h" line="+33"/>
         <source>Your next great image starts here.</source>
         <translation>Dein nächstes großartiges Bild beginnt hier.</translation>
     </message>
@@ -1926,7 +1999,7 @@ teilenswert.</translation>
 <context>
     <name>Toolbar</name>
     <message>
-        <location filename="../app/editor/ui/toolbar.cpp" line="+79"/>
+        <location filename="../app/editor/ui/toolbar.cpp" line="+84"/>
         <source>Document title</source>
         <translation>Dokumenttitel</translation>
     </message>

@@ -83,6 +83,9 @@ public:
     [[nodiscard]] bool canUndo() const { return !undo_.empty(); }
     [[nodiscard]] bool canRedo() const { return !redo_.empty(); }
     [[nodiscard]] std::size_t undoDepth() const { return undo_.size(); }
+    // The moments undo and redo would go to, or null.
+    [[nodiscard]] const Moment* undoTarget() const { return undo_.empty() ? nullptr : &undo_.back(); }
+    [[nodiscard]] const Moment* redoTarget() const { return redo_.empty() ? nullptr : &redo_.back(); }
 
 private:
     void remember(const Moment& moment)

@@ -10,6 +10,7 @@
 #include "app_media/media_repository.h"
 #include "editor/data/local_project_loader.h"
 #include "editor/data/style_codec.h"
+#include "editor/model/change_name.h"
 #include "editor/model/editor_settings_fields.h"
 #include "editor/model/project_repository.h"
 #include "editor/render/composition_export.h"
@@ -238,14 +239,18 @@ QCoro::Task<> EditorPageCubit::load(ImageSource source, EditorSettings settings,
                                 .arg(source.name, QString::number(image->width()), QString::number(image->height()));
     ImageHandle previous = state().image;
     const auto shown = std::make_shared<const ImageSource>(std::move(source));
+    const EditorSettings shownSettings = fitted(settings, image, shown);
+    const auto [undoName, redoName] = historyNames({shownSettings, shown});
     publishWith({
-        .settings = fitted(settings, image, shown),
+        .settings = shownSettings,
         .source = shown,
         .image = std::move(image),
         .pictureSource = std::move(pictureSource),
         .picture = std::move(pictureImage),
         .canUndo = history_.canUndo(),
         .canRedo = history_.canRedo(),
+        .undoName = undoName,
+        .redoName = redoName,
         .message = message,
     });
     previous.reset();
@@ -327,7 +332,20 @@ void EditorPageCubit::endGesture()
 
 void EditorPageCubit::publishHistory()
 {
-    publishWith({.canUndo = history_.canUndo(), .canRedo = history_.canRedo()});
+    // Mid-drag the stacks stand still, and the names stay those of the last step.
+    if (history_.inGesture()) return;
+    const auto [undoName, redoName] = historyNames(moment());
+    publishWith({.canUndo = history_.canUndo(), .canRedo = history_.canRedo(), .undoName = undoName, .redoName = redoName});
+}
+
+std::pair<QString, QString> EditorPageCubit::historyNames(const Moment& now) const
+{
+    const auto name = [&now](const Moment* target) {
+        if (!target) return QString();
+        if (target->source != now.source) return tr("Replace image");
+        return changeName(now.settings, target->settings);
+    };
+    return {name(history_.undoTarget()), name(history_.redoTarget())};
 }
 
 void EditorPageCubit::scheduleSave()

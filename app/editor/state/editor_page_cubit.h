@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace pexiltrove {
 
@@ -133,6 +134,8 @@ private:
     QCoro::Task<> showAgain(Moment moment);
 
     void publishHistory();
+    // What undo and redo would change from `now`.
+    std::pair<QString, QString> historyNames(const Moment& now) const;
     void scheduleSave();
     void publishWith(const EditorPageState::Patch& patch) { publish(state().copyWith(patch)); }
 

@@ -26,6 +26,9 @@ struct EditorPageState {
     bool busy = false;
     bool canUndo = false;
     bool canRedo = false;
+    // What Undo and Redo would change ("Padding", "Replace image"), or empty.
+    QString undoName{};
+    QString redoName{};
     Wrapped<QString> error;
     QString message = QCoreApplication::translate("EditorPageCubit", "Your next great image starts here.");
     // Why the work is not being kept in the session (its folder read-only, or
@@ -41,6 +44,8 @@ struct EditorPageState {
         std::optional<bool> busy{};
         std::optional<bool> canUndo{};
         std::optional<bool> canRedo{};
+        std::optional<QString> undoName{};
+        std::optional<QString> redoName{};
         std::optional<Wrapped<QString>> error{};
         std::optional<QString> message{};
         std::optional<QString> notKept{};
@@ -57,6 +62,8 @@ struct EditorPageState {
             .busy = patch.busy.value_or(busy),
             .canUndo = patch.canUndo.value_or(canUndo),
             .canRedo = patch.canRedo.value_or(canRedo),
+            .undoName = patch.undoName.value_or(undoName),
+            .redoName = patch.redoName.value_or(redoName),
             .error = patch.error.value_or(error),
             .message = patch.message.value_or(message),
             .notKept = patch.notKept.value_or(notKept),

@@ -122,6 +122,17 @@ QAction* EditorCommands::action(Command command) const
 void EditorCommands::setState(const EditorPageState& state)
 {
     for (const auto& [command, action] : byCommand_) action->setEnabled(commandEnabled(commandRow(command), state));
+    // Undo and Redo say what they would change: "Undo Padding".
+    const auto name = [this](Command command, const QString& text, const QString& changed) {
+        const CommandRow& row = commandRow(command);
+        const QString shown = changed.isEmpty() ? commandText(row) : text.arg(changed);
+        QAction* named = action(command);
+        if (named->text() == shown) return;
+        named->setText(shown);
+        named->setToolTip(shortcutTooltip(shown, QKeySequence(row.key)));
+    };
+    name(Command::Undo, tr("Undo %1"), state.undoName);
+    name(Command::Redo, tr("Redo %1"), state.redoName);
 }
 
 }  // namespace pexiltrove

@@ -53,6 +53,11 @@ QToolButton* iconButton(const EditorCommands& commands, Command command, QWidget
     button->setAccessibleName(action->text());
     button->setCursor(Qt::PointingHandCursor);
     bind(button, action);
+    // Undo and Redo name what they would change.
+    QObject::connect(action, &QAction::changed, button, [button, action] {
+        button->setToolTip(action->toolTip());
+        button->setAccessibleName(action->text());
+    });
     return button;
 }
 

@@ -151,6 +151,7 @@ TEST_F(EditorHistoryTest, NewImage_IsOneUndoStep_AndReplacesThePendingSave)
     advance(200ms);
     givenImage(QStringLiteral("new.png"), {50, 20});
     EXPECT_TRUE(state().canUndo);
+    EXPECT_EQ(state().undoName, QStringLiteral("Replace image"));
     EXPECT_FALSE(state().canRedo) << "the change undone before is gone, as any new change drops it";
     EXPECT_EQ(timer->cancels, cancels + 1);
     advance(399ms);
@@ -167,12 +168,33 @@ TEST_F(EditorHistoryTest, NewImage_IsOneUndoStep_AndReplacesThePendingSave)
     EXPECT_EQ(state().settings.width, 800);
     EXPECT_EQ(state().message, QStringLiteral("old.png · 40 × 30"));
     EXPECT_TRUE(state().canUndo && state().canRedo);
+    EXPECT_EQ(state().undoName, QStringLiteral("Canvas size"));
+    EXPECT_EQ(state().redoName, QStringLiteral("Replace image"));
     advance(400ms);
     EXPECT_EQ(projects->autosaved.back().name, QStringLiteral("old.png")) << "the session holds what is shown";
     cubit->redo();
     settle();
     EXPECT_EQ(state().source->name, QStringLiteral("new.png"));
     EXPECT_EQ(state().image->size(), QSize(50, 20));
+}
+
+TEST_F(EditorHistoryTest, UndoAndRedo_NameWhatTheyWouldChange)
+{
+    givenImage();
+    EXPECT_EQ(state().undoName, QString());
+    cubit->update(state().settings.copyWith({.padding = 0.2}));
+    EXPECT_EQ(state().undoName, QStringLiteral("Padding"));
+    cubit->beginGesture();
+    cubit->update(state().settings.copyWith({.cropLeft = 0.1}));
+    cubit->update(state().settings.copyWith({.cropLeft = 0.2}));
+    EXPECT_EQ(state().undoName, QStringLiteral("Padding")) << "a drag is named once it ends";
+    cubit->endGesture();
+    EXPECT_EQ(state().undoName, QStringLiteral("Crop"));
+    cubit->reset();
+    EXPECT_EQ(state().undoName, QStringLiteral("Style"));
+    cubit->undo();
+    EXPECT_EQ(state().undoName, QStringLiteral("Crop"));
+    EXPECT_EQ(state().redoName, QStringLiteral("Style"));
 }
 
 // Replaced images are kept for undo, but only the last few: each is held in memory.

@@ -207,6 +207,12 @@ TEST_F(EditorPageTest, ToolbarAndStatusBar_SizesAndColours)
     EXPECT_EQ(page->toolbar()->redoButton()->toolTip(), "Redo (Ctrl+Shift+Z)");
     EXPECT_EQ(page->toolbar()->saveButton()->toolTip(), "Save project (Ctrl+S)");
     EXPECT_EQ(page->toolbar()->optionsButton()->toolTip(), "Image and project options");
+    cubit->update(state().settings.copyWith({.padding = 0.2}));
+    EXPECT_EQ(page->toolbar()->undoButton()->toolTip(), "Undo Padding (Ctrl+Z)");
+    EXPECT_EQ(page->commands().action(Command::Undo)->text(), "Undo Padding") << "the Edit menu's entry";
+    cubit->undo();
+    EXPECT_EQ(page->toolbar()->undoButton()->toolTip(), "Undo (Ctrl+Z)");
+    EXPECT_EQ(page->toolbar()->redoButton()->toolTip(), "Redo Padding (Ctrl+Shift+Z)");
 
     QStringList entries;
     for (QAction* action : page->toolbar()->optionsButton()->menu()->actions()) {
