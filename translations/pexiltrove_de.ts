@@ -307,12 +307,12 @@
     </message>
     <message>
         <location line="+9"/>
-        <location line="+153"/>
+        <location line="+154"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="-151"/>
+        <location line="-152"/>
         <source>Start</source>
         <translation>Starten</translation>
     </message>
@@ -342,7 +342,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+31"/>
+        <location line="+32"/>
         <source>0 of %n images…</source>
         <comment>progress</comment>
         <translation>
@@ -375,7 +375,7 @@
         </translation>
     </message>
     <message>
-        <location line="-126"/>
+        <location line="-127"/>
         <source>1 image</source>
         <translation>1 Bild</translation>
     </message>
@@ -405,7 +405,7 @@
         <translation>1 Bild würde eine Datei in diesem Ordner ersetzen.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Keep both gives the new images names of their own.</source>
         <translation>„Beide behalten“ gibt den neuen Bildern eigene Namen.</translation>
     </message>
@@ -1501,7 +1501,18 @@ teilenswert.</translation>
         <translation>Umbenennen …</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
+        <source>Update to current look</source>
+        <extracomment>In a saved style&apos;s menu: the style takes the look the editor shows now.</extracomment>
+        <translation>Mit aktuellem Look aktualisieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Style updated · %1</source>
+        <translation>Stil aktualisiert · %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Duplicate</source>
         <translation>Duplizieren</translation>
     </message>
@@ -1548,7 +1559,7 @@ teilenswert.</translation>
         <translation>Löschen …</translation>
     </message>
     <message>
-        <location filename="../app/editor/ui/rail/style_name_dialog.cpp" line="+13"/>
+        <location filename="../app/editor/ui/rail/style_name_dialog.cpp" line="+16"/>
         <source>Save style</source>
         <translation>Stil speichern</translation>
     </message>
@@ -1568,7 +1579,7 @@ teilenswert.</translation>
         <translation>Stil %1</translation>
     </message>
     <message>
-        <location filename="../app/editor/ui/rail/preset_rail.cpp" line="+18"/>
+        <location filename="../app/editor/ui/rail/preset_rail.cpp" line="+19"/>
         <source>Rename style</source>
         <translation>Stil umbenennen</translation>
     </message>
@@ -1588,7 +1599,7 @@ teilenswert.</translation>
         <translation>Stil umbenannt · %1</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Style deleted · %1</source>
         <translation>Stil gelöscht · %1</translation>
     </message>
@@ -1606,7 +1617,7 @@ teilenswert.</translation>
         </translation>
     </message>
     <message>
-        <location line="-61"/>
+        <location line="-63"/>
         <source>Delete style</source>
         <translation>Stil löschen</translation>
     </message>
@@ -1616,7 +1627,7 @@ teilenswert.</translation>
         <translation>Den Stil „%1“ löschen?</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Its file goes to the trash, where you can get it back.</source>
         <translation>Seine Datei kommt in den Papierkorb, aus dem du sie zurückholen kannst.</translation>
     </message>
@@ -1707,12 +1718,12 @@ teilenswert.</translation>
 <context>
     <name>QuitGuard</name>
     <message>
-        <location filename="../app/shell/quit_guard.cpp" line="+24"/>
+        <location filename="../app/shell/quit_guard.cpp" line="+25"/>
         <source>Quit Pexiltrove</source>
         <translation>Pexiltrove beenden</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Save project…</source>
         <translation>Projekt speichern …</translation>
     </message>
@@ -1982,7 +1993,7 @@ teilenswert.</translation>
         <translation>%1 Kopie</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+60"/>
         <source>The style could not be moved to the trash.</source>
         <translation>Der Stil konnte nicht in den Papierkorb verschoben werden.</translation>
     </message>

@@ -4,6 +4,7 @@
 #include "app_media/close_dialog.h"
 #include "editor/state/editor_page_cubit.h"
 #include "shell/entry.h"
+#include "theme/app_theme.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -24,6 +25,7 @@ QMessageBox* makeQuestion(QWidget* parent)
     auto* box = new QMessageBox(QMessageBox::Warning, QuitGuard::tr("Quit Pexiltrove"), QuitGuard::questionText(),
                                 QMessageBox::NoButton, parent);
     box->setObjectName(QStringLiteral("quit-question"));
+    AppTheme::makeSmallDialog(box);
     box->setInformativeText(QuitGuard::detailText());
     QPushButton* save = box->addButton(QuitGuard::tr("Save project…"), QMessageBox::AcceptRole);
     box->addButton(QuitGuard::tr("Quit without saving"), QMessageBox::DestructiveRole);

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QDialog>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOptionSlider>
@@ -40,7 +41,24 @@ public:
         if (hint == SH_ToolTip_WakeUpDelay) return AppTheme::kTooltipDelayMs;
         // A press anywhere on a slider's track jumps there and starts a drag, as a native slider does.
         if (hint == SH_Slider_AbsoluteSetButtons) return Qt::LeftButton;
+        // Our buttons say what they do in words; the desktop's stock pictures are not ours.
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 0;
         return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+
+    // A question's icon drawn like the rest of the app's, not the desktop's stock one.
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override
+    {
+        const auto ours = [](const char* name, AppTheme::Role colour) {
+            return AppTheme::icon(QString::fromLatin1(name), AppTheme::color(colour), 40);
+        };
+        switch (which) {
+        case SP_MessageBoxQuestion: return ours("help_outline", AppTheme::BrandBlue);
+        case SP_MessageBoxInformation: return ours("info_outline", AppTheme::BrandBlue);
+        case SP_MessageBoxWarning: return ours("warning_amber", AppTheme::Error);
+        case SP_MessageBoxCritical: return ours("error_outline", AppTheme::Error);
+        default: return QProxyStyle::standardIcon(which, option, widget);
+        }
     }
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
@@ -299,6 +317,11 @@ void apply(QApplication& application, std::optional<bool> roundedPopups)
     QApplication::setPalette(palette());
     QApplication::setFont(uiFont());
     application.setStyleSheet(styleSheet(rounded));
+}
+
+void makeSmallDialog(QDialog* dialog)
+{
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 }
 
 QIcon icon(const QString& name, QColor tint, int size, std::optional<QColor> disabled)

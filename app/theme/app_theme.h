@@ -10,6 +10,7 @@
 #include <optional>
 
 class QApplication;
+class QDialog;
 class QLabel;
 class QPainter;
 class QWidget;
@@ -102,6 +103,10 @@ inline QColor focusColor()
 
 // How far apart two colours are for the eye, as WCAG counts it (1 to 21).
 double contrastRatio(const QColor& a, const QColor& b);
+
+// A small dialog of ours (a question, a name to type): its title bar offers
+// only to close it, nothing to minimise or maximise. Before it is shown.
+void makeSmallDialog(QDialog* dialog);
 
 // An icon from the Material icons font bundled with the app, by its ligature
 // name ("undo", "file_upload", ...), drawn in `color`; disabled, in `disabled`

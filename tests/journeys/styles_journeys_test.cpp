@@ -176,7 +176,9 @@ TEST_F(StylesJourneys, SeveralImagesDroppedOrChosen_AreComposedIntoAFolder_While
         co_await until([&] { return batch->startButton()->isVisible(); }, "the batch's end");
         EXPECT_EQ(batch->summary(), "3 of 4 images written to " + path("out") + ". 1 could not be composed:");
         EXPECT_EQ(batch->failures()->count(), 1);
-        if (batch->failures()->count() == 1) EXPECT_TRUE(batch->failures()->item(0)->text().startsWith("bad.png — "));
+        if (batch->failures()->count() == 1) {
+            EXPECT_TRUE(batch->failures()->item(0)->text().startsWith("bad.png — "));
+        }
         EXPECT_NE(state().settings, look);
         click(batch->closeButton());
         co_await until([&] { return !page().commands().batchDialog(); }, "the batch dialog to close");

@@ -196,6 +196,14 @@ void StyleShelf::rename(const QString& path, const QString& name)
     refresh();
 }
 
+void StyleShelf::update(const QString& path, const EditorSettings& settings)
+{
+    StyleCodec::EditorStyle style = StyleLibrary::readFile(path);
+    style.settings = StyleCodec::styleOf(settings);
+    StyleLibrary::replace(path, style);
+    refresh();
+}
+
 void StyleShelf::remove(const QString& path)
 {
     const QString fileName = QFileInfo(path).fileName();

@@ -54,6 +54,8 @@ public:
     QString importBytes(const QByteArray& bytes);
 
     void rename(const QString& path, const QString& name);
+    // The style takes the look of `settings`, keeping its name and place.
+    void update(const QString& path, const EditorSettings& settings);
     // Into the desktop's trash, so a deleted style can be got back.
     void remove(const QString& path);
     // Moves the style to `index` in the user's order.

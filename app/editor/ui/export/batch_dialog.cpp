@@ -234,6 +234,7 @@ void BatchDialog::start()
                                 QMessageBox::NoButton, this);
     box->setObjectName(QStringLiteral("batch-replace-question"));
     box->setAttribute(Qt::WA_DeleteOnClose);
+    AppTheme::makeSmallDialog(box);
     box->setInformativeText(tr("Keep both gives the new images names of their own."));
     QPushButton* keep = box->addButton(tr("Keep both"), QMessageBox::AcceptRole);
     QPushButton* replace = box->addButton(tr("Replace"), QMessageBox::DestructiveRole);

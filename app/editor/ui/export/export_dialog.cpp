@@ -97,8 +97,8 @@ private:
     }
 
     ImageHandle image_;
-    ImageHandle picture_;
     EditorSettings settings_;
+    ImageHandle picture_;
     QImage frame_;
     std::optional<QPointF> pressedAt_;
 };

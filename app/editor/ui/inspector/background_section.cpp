@@ -95,7 +95,7 @@ public:
         });
         card_->add(fromImage);
 
-        onRefresh([=](const EditorSettings& s) {
+        onRefresh([=, this](const EditorSettings& s) {
             const auto backdrop = BackdropKind(s.backdrop);
             // A picture backdrop without its picture shows the colours, and their controls.
             const bool picture = backdrop == BackdropKind::Picture && !pictureName().isEmpty();

@@ -286,6 +286,12 @@ QMenu* PresetRail::styleMenu(StyleTile* tile)
         //: In a saved style's menu: give the current image this style.
         menu_->addAction(tr("Apply"), this, [this, path] { actions_.applyStyle(path); });
         menu_->addAction(tr("Rename…"), this, [this, path] { askToRename(path); });
+        //: In a saved style's menu: the style takes the look the editor shows now.
+        QAction* update = menu_->addAction(tr("Update to current look"), this, [this, path, name] {
+            actions_.changeStyles([path, settings = state_.settings](StyleShelf& styles) { styles.update(path, settings); },
+                                  tr("Style updated · %1").arg(name));
+        });
+        update->setEnabled(saveStyle_ && saveStyle_->isEnabled());
         menu_->addAction(tr("Duplicate"), this, [this, path, name] {
             actions_.changeStyles([path](StyleShelf& styles) { styles.duplicate(path); }, tr("Style duplicated · %1").arg(name));
         });
@@ -330,6 +336,7 @@ void PresetRail::askToRename(const QString& path)
     if (!entry || !entry->style) return;
     auto* dialog = new QInputDialog(window());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    AppTheme::makeSmallDialog(dialog);
     dialog->setWindowTitle(tr("Rename style"));
     dialog->setLabelText(tr("New name:"));
     dialog->setOkButtonText(tr("Rename"));
@@ -351,6 +358,8 @@ void PresetRail::askToDelete(const QString& path)
     auto* box = new QMessageBox(QMessageBox::Question, tr("Delete style"),
                                 tr("Delete the style “%1”?").arg(name), QMessageBox::NoButton, window());
     box->setAttribute(Qt::WA_DeleteOnClose);
+    AppTheme::makeSmallDialog(box);
+    box->setIconPixmap(AppTheme::icon(QStringLiteral("delete_outline"), AppTheme::color(AppTheme::Error), 40).pixmap(40));
     box->setInformativeText(tr("Its file goes to the trash, where you can get it back."));
     QPushButton* remove = box->addButton(tr("Delete"), QMessageBox::DestructiveRole);
     box->addButton(QMessageBox::Cancel);

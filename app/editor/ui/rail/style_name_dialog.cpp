@@ -1,5 +1,7 @@
 #include "editor/ui/rail/style_name_dialog.h"
 
+#include "theme/app_theme.h"
+
 #include <QCoreApplication>
 #include <QInputDialog>
 
@@ -10,6 +12,7 @@ void askStyleName(QWidget* parent, qsizetype count, std::function<void(const QSt
     auto* dialog = new QInputDialog(parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setObjectName(QStringLiteral("save-style-dialog"));
+    AppTheme::makeSmallDialog(dialog);
     dialog->setWindowTitle(QCoreApplication::translate("PresetRail", "Save style"));
     dialog->setLabelText(QCoreApplication::translate("PresetRail", "Name the style:"));
     dialog->setOkButtonText(QCoreApplication::translate("PresetRail", "Save"));

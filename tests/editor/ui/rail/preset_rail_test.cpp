@@ -6,6 +6,7 @@
 #include "editor/ui/rail/source_card.h"
 #include "editor/ui/rail/thumbnail_cache.h"
 #include "support/editor_fixture.h"
+#include "theme/app_theme.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -207,7 +208,10 @@ protected:
         return nullptr;
     }
     // Lets the command the view started finish.
-    void settle() const { QTest::qWaitFor([this] { return !state().busy; }, 5'000); }
+    void settle() const
+    {
+        if (!QTest::qWaitFor([this] { return !state().busy; }, 5'000)) ADD_FAILURE() << "the command did not finish";
+    }
     void trigger(StyleTile* tile, const QString& entry)
     {
         QMenu* menu = rail->styleMenu(tile);
@@ -224,12 +228,12 @@ protected:
     Dialog* openDialog() const
     {
         Dialog* found = nullptr;
-        QTest::qWaitFor([&] {
+        (void)QTest::qWaitFor([&] {
             for (QWidget* widget : QApplication::topLevelWidgets()) {
                 if (auto* dialog = qobject_cast<Dialog*>(widget); dialog && dialog->isVisible()) found = dialog;
             }
             return found != nullptr;
-        }, 5'000);
+        }, 5'000);  // the callers check what was found
         return found;
     }
     void drop(QMimeData* data, QPoint at)
@@ -319,6 +323,17 @@ TEST_F(RailStylesTest, SaveRenameDefaultAndDelete_ThroughTheirDialogs)
     renaming->accept();
     settle();
     EXPECT_EQ(shown(), (QStringList{"Tight", "Wide", "Spacious", "c-broken"}));
+    EXPECT_EQ(renaming->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint), 0)
+        << "a small dialog of ours: nothing to minimise or maximise";
+
+    cubit->update(state().settings.copyWith({.padding = 0.22, .cropTop = 0.1}));
+    trigger(styleTile("Spacious"), QStringLiteral("Update to current look"));
+    const StyleCodec::EditorStyle updated = StyleLibrary::readFile(styleTile("Spacious")->path());
+    EXPECT_EQ(updated.name, "Spacious");
+    EXPECT_EQ(updated.settings.padding, 0.22);
+    EXPECT_FALSE(updated.settings.cropTop) << "the image's framing is not the style's";
+    EXPECT_EQ(state().message, "Style updated · Spacious");
+    EXPECT_EQ(shown(), (QStringList{"Tight", "Wide", "Spacious", "c-broken"})) << "in its place";
 
     trigger(styleTile("Wide"), QStringLiteral("Use as default for new images"));
     EXPECT_TRUE(styleTile("Wide")->isDefault());
@@ -335,6 +350,13 @@ TEST_F(RailStylesTest, SaveRenameDefaultAndDelete_ThroughTheirDialogs)
     asked = openDialog<QMessageBox>();
     ASSERT_TRUE(asked);
     EXPECT_EQ(asked->text(), "Delete the style “Wide”?");
+    for (QAbstractButton* button : asked->buttons()) EXPECT_TRUE(button->icon().isNull()) << "words, not stock pictures";
+    const QImage icon = asked->iconPixmap().toImage();
+    bool ours = false;
+    for (int y = 0; y < icon.height(); ++y) {
+        for (int x = 0; x < icon.width(); ++x) ours = ours || icon.pixel(x, y) == AppTheme::Error;
+    }
+    EXPECT_TRUE(ours) << "the icon is drawn in our colours";
     for (QAbstractButton* button : asked->buttons()) {
         if (button->text() == QStringLiteral("Delete")) button->click();
     }
