@@ -1,5 +1,7 @@
 #include "startup_core/startup_cubit.h"
 
+#include "app_core/format_error.h"
+
 namespace pexiltrove {
 
 StartupCubit::StartupCubit(std::vector<std::shared_ptr<StartupModule>> modules)
@@ -21,16 +23,21 @@ QCoro::Task<> StartupCubit::start()
     const std::vector<std::shared_ptr<StartupModule>> modules = modules_;
     for (const auto& module : modules) {
         bool failed = false;
+        QString said;
         try {
             auto initializing = module->init();
             co_await initializing;
+        } catch (const FormatError& error) {
+            // A cause the user can act on (a file in the way, a read-only
+            // folder) is told; any other goes no further than the fixed message.
+            failed = true;
+            said = error.message();
         } catch (...) {
-            // The failure is the fixed message; the cause goes no further.
             failed = true;
         }
         if (!*alive || isClosed()) co_return;
         if (failed) {
-            publish({.status = StartupStatus::Failed, .message = failureMessage()});
+            publish({.status = StartupStatus::Failed, .message = said.isEmpty() ? failureMessage() : failureMessage(said)});
             co_return;
         }
     }

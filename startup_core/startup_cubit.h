@@ -39,6 +39,11 @@ public:
         return QCoreApplication::translate("StartupCubit",
                                            "Could not open local storage. Check available disk space and try again.");
     }
+    // With the cause the user can act on, in place of the advice about disk space.
+    static QString failureMessage(const QString& cause)
+    {
+        return QCoreApplication::translate("StartupCubit", "Could not open local storage.") + QLatin1Char('\n') + cause;
+    }
 
 private:
     std::vector<std::shared_ptr<StartupModule>> modules_;

@@ -598,7 +598,7 @@
     <message>
         <location line="+3"/>
         <source>Choose a JPEG quality from 1 to 100.</source>
-        <translation>Wählen Sie eine JPEG-Qualität von 1 bis 100.</translation>
+        <translation>Wähle eine JPEG-Qualität von 1 bis 100.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1223,6 +1223,19 @@ teilenswert.</translation>
     </message>
 </context>
 <context>
+    <name>FileProjectStorage</name>
+    <message>
+        <location filename="../app/editor/data/file_project_storage.cpp" line="+35"/>
+        <source>“%1” is a file where the app keeps its folder: move it away, then try again.</source>
+        <translation>„%1“ ist eine Datei, wo die App ihren Ordner anlegt: Verschiebe sie und versuche es erneut.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>“%1” cannot be made: its folder is read-only. Make it writable, then try again.</source>
+        <translation>„%1“ kann nicht angelegt werden: Der Ordner darüber ist schreibgeschützt. Mach ihn beschreibbar und versuche es erneut.</translation>
+    </message>
+</context>
+<context>
     <name>ImageLayoutSection</name>
     <message>
         <location filename="../app/editor/ui/inspector/image_layout_section.cpp" line="+21"/>
@@ -1781,6 +1794,11 @@ teilenswert.</translation>
         <source>Could not open local storage. Check available disk space and try again.</source>
         <translation>Der lokale Speicher konnte nicht geöffnet werden. Prüfe den freien Speicherplatz und versuche es erneut.</translation>
     </message>
+    <message>
+        <location line="+6"/>
+        <source>Could not open local storage.</source>
+        <translation>Der lokale Speicher konnte nicht geöffnet werden.</translation>
+    </message>
 </context>
 <context>
     <name>StartupScreen</name>
@@ -1837,7 +1855,7 @@ teilenswert.</translation>
     <message>
         <location filename="../app/editor/data/style_library.cpp" line="+20"/>
         <source>%1 is a file, not the styles folder: move it away to keep styles.</source>
-        <translation>%1 ist eine Datei, nicht der Ordner für Stile: Verschieben Sie sie, um Stile zu behalten.</translation>
+        <translation>%1 ist eine Datei, nicht der Ordner für Stile: Verschiebe sie, um Stile zu behalten.</translation>
     </message>
 </context>
 <context>

@@ -131,6 +131,25 @@ void writeFileReplacing(const QString& path, const QByteArray& bytes, std::optio
     if (folderFd.fd < 0 || ::fsync(folderFd.fd) != 0) throwFileError(errno, FileAccess::Write, path, "Cannot sync the folder of");
 }
 
+std::optional<FolderProblem> makeFolder(const QString& path, bool privately)
+{
+    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    if (QFileInfo(absolute).isDir()) return std::nullopt;
+    // From the root down: the first part that is not a folder is the one to name.
+    const QStringList parts = absolute.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString at;
+    for (const QString& part : parts) {
+        at += QLatin1Char('/') + part;
+        const QFileInfo info(at);
+        if (info.isDir()) continue;
+        if (info.exists() || info.isSymLink()) return FolderProblem{.path = at, .error = ENOTDIR};
+        if (::mkdir(QFile::encodeName(at).constData(), privately ? 0700 : 0777) != 0 && !QFileInfo(at).isDir()) {
+            return FolderProblem{.path = at, .error = errno};
+        }
+    }
+    return std::nullopt;
+}
+
 QString withoutLastExtension(const QString& name)
 {
     static const QRegularExpression lastExtension(QStringLiteral("\\.[^.]+$"));

@@ -32,6 +32,17 @@ void writeFileReplacing(const QString& path, const QByteArray& bytes, std::optio
 // removed as links. Returns how many went.
 int removeStaleTemporaries(const QString& folder, std::chrono::seconds idle);
 
+// Why a folder could not be made: the path at fault (the folder, or one it is
+// in) and errno — ENOTDIR when a file stands where a folder must be.
+struct FolderProblem {
+    QString path;
+    int error = 0;
+};
+
+// Makes `path` and the folders it is in (new ones 0700 when `privately`).
+// Nothing when it is there or was made.
+std::optional<FolderProblem> makeFolder(const QString& path, bool privately);
+
 namespace detail {
 // The write(2) the writer calls: a seam for tests that make it fail like a full disk.
 using WriteCall = long (*)(int fd, const void* data, unsigned long size);

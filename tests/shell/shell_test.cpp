@@ -119,17 +119,24 @@ TEST_F(ShellTest, NoSupportFolder_Unavailable_TryAgainBuildsANewEditor)
     EXPECT_NE(bootstrap->editor(), nullptr);
 }
 
-TEST_F(ShellTest, StorageFolderBlocked_FixedMessageInTheErrorColour_TryAgainKeepsTheEditor)
+TEST_F(ShellTest, StorageFolderBlocked_SaysWhereAndWhyInTheErrorColour_TryAgainKeepsTheEditorAndTheImage)
 {
     QFile blocker(home.path() + "/studio");
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
+    const QString image = home.filePath("given.png");
+    QFile imageFile(image);
+    ASSERT_TRUE(imageFile.open(QIODevice::WriteOnly));
+    imageFile.write(testimages::encoded({64, 48}));
+    imageFile.close();
     boot();
+    bootstrap->openFiles({image});  // as from the command line
     EditorPageCubit* editor = bootstrap->editor();
     ASSERT_TRUE(editor);
     ASSERT_TRUE(QTest::qWaitFor([this] { return rootScreen()->showsFailure(); }));
     QLabel* text = rootScreen()->failureText();
-    EXPECT_EQ(text->text(), StartupCubit::failureMessage());
+    EXPECT_EQ(text->text(), "Could not open local storage.\n“" + blocker.fileName() +
+                                "” is a file where the app keeps its folder: move it away, then try again.");
     EXPECT_EQ(text->palette().color(QPalette::WindowText), AppTheme::color(AppTheme::Error));
     EXPECT_EQ(bootstrap->root()->page(), nullptr);
 
@@ -137,6 +144,8 @@ TEST_F(ShellTest, StorageFolderBlocked_FixedMessageInTheErrorColour_TryAgainKeep
     QTest::mouseClick(rootScreen()->retryButton(), Qt::LeftButton);
     ASSERT_TRUE(waitForPage());
     EXPECT_EQ(bootstrap->editor(), editor) << "the state holder is kept";
+    ASSERT_TRUE(QTest::qWaitFor([editor] { return editor->state().source && !editor->state().busy; }));
+    EXPECT_EQ(editor->state().source->name, "given.png") << "the image given at the start is not dropped";
 }
 
 TEST_F(ShellTest, DamagedSession_OpensTheEditorEmptyWithTheDecodersMessage)

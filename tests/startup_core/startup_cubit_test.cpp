@@ -17,11 +17,13 @@ public:
     {
         ++runs;
         if (gate) co_await gate->wait();
+        if (fails && !says.isEmpty()) throw FormatError(says);
         if (fails) throw std::runtime_error("disk full");
     }
 
     int runs = 0;
     bool fails = false;
+    QString says;  // a cause meant for the user
     std::shared_ptr<Gate> gate;
 };
 
@@ -71,6 +73,9 @@ TEST(StartupCubit, AFailingModule_StopsTheSequenceWithTheFixedMessage)
     EXPECT_EQ(cubit.state().status, S::Failed);
     EXPECT_EQ(cubit.state().message, QStringLiteral("Could not open local storage. Check available disk space and try again."));
     EXPECT_EQ(second->runs, 0);
+    first->says = QStringLiteral("“/data/app” is a file.");
+    await(cubit.start());
+    EXPECT_EQ(cubit.state().message, QStringLiteral("Could not open local storage.\n“/data/app” is a file.")) << "told, not the disk-space advice";
     first->fails = false;
     await(cubit.start());  // "Try again"
     EXPECT_EQ(cubit.state(), (StartupState{.status = S::Ready, .message = std::nullopt}));

@@ -1,6 +1,8 @@
 #include "editor/data/file_project_storage.h"
 
 #include "app_core/async/on_worker.h"
+#include "app_core/format_error.h"
+#include "app_core/io/file_errors.h"
 #include "app_core/io/file_io.h"
 #include "app_core/limits.h"
 
@@ -8,7 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <unistd.h>
 #include <stdexcept>
 
@@ -23,9 +27,19 @@ namespace {
 
 void createFolder(const QString& directory)
 {
-    const bool existed = QFileInfo(directory).isDir();
-    if (!QDir().mkpath(directory)) fail(QStringLiteral("Cannot create the folder"), directory, QStringLiteral("mkpath failed"));
-    if (!existed) QFile::setPermissions(directory, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const std::optional<FolderProblem> problem = makeFolder(directory, true);
+    if (!problem) return;
+    // Said so the user can act: which path, and what stands in the way.
+    const QString at = QDir::toNativeSeparators(problem->path);
+    if (problem->error == ENOTDIR) {
+        throw FormatError(FileProjectStorage::tr("“%1” is a file where the app keeps its folder: move it away, then try again.").arg(at));
+    }
+    if (problem->error == EACCES || problem->error == EPERM || problem->error == EROFS) {
+        throw FormatError(FileProjectStorage::tr("“%1” cannot be made: its folder is read-only. Make it writable, then try again.").arg(at));
+    }
+    const QString cause = fileErrorMessage(problem->error, FileAccess::Write, QFileInfo(problem->path).absolutePath());
+    if (!cause.isEmpty()) throw FormatError(QStringLiteral("“%1”: %2").arg(at, cause));
+    fail(QStringLiteral("Cannot create the folder"), problem->path, QString::fromLocal8Bit(std::strerror(problem->error)));
 }
 
 // Temporary files of writes cut off by a crash (and the fixed name older

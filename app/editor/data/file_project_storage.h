@@ -2,6 +2,7 @@
 
 #include "editor/data/local_project_storage.h"
 
+#include <QCoreApplication>
 #include <QLockFile>
 #include <QString>
 #include <QStringList>
@@ -24,6 +25,8 @@ namespace pexiltrove {
 // `otherFolders` (the styles, the last export folders) those not touched for
 // an hour.
 class FileProjectStorage final : public LocalProjectStorage {
+    Q_DECLARE_TR_FUNCTIONS(FileProjectStorage)
+
 public:
     explicit FileProjectStorage(QString directory, QStringList otherFolders = {});
 

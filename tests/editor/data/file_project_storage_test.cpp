@@ -54,6 +54,21 @@ TEST_F(FileProjectStorageTest, Initialize_CreatesMissingParentsAndAcceptsAnExist
     EXPECT_EQ(storage.access(), SessionAccess::Writable);
 }
 
+TEST_F(FileProjectStorageTest, AFileWhereAFolderMustBe_IsNamed)
+{
+    ASSERT_TRUE(QDir(root.path()).mkpath("support"));
+    QFile blocker(root.path() + "/support/app");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    try {
+        await(storage.initialize());
+        ADD_FAILURE() << "made a folder through a file";
+    } catch (const FormatError& error) {
+        EXPECT_EQ(error.message(), "“" + blocker.fileName() + "” is a file where the app keeps its folder: move it away, then try again.");
+    }
+    EXPECT_EQ(QFileInfo(blocker.fileName()).size(), 0) << "the file is left as it was";
+}
+
 TEST_F(FileProjectStorageTest, Read_YieldsNothingBeforeTheFirstWrite_ThenTheLastBytes)
 {
     await(storage.initialize());
