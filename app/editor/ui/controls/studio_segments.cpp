@@ -33,11 +33,19 @@ protected:
         bool fits = false;
         for (int pixels : {12, 11, 10}) {
             font.setPixelSize(pixels);
-            if ((fits = QFontMetrics(font).horizontalAdvance(text()) <= room)) break;
+            // Measured as it is drawn: on this widget's screen, to the ink's last pixel.
+            const QFontMetricsF metrics(font, this);
+            if ((fits = metrics.boundingRect(text()).width() <= room && metrics.horizontalAdvance(text()) <= room)) break;
         }
         painter.setFont(font);
         painter.setPen(AppTheme::color(isChecked() ? AppTheme::BrandBlue : AppTheme::Muted));
-        if (!fits) {
+        if (fits) {
+            setProperty("textCut", false);
+            painter.drawText(rect(), Qt::AlignCenter, text());
+            paintFocus(painter);
+            return;
+        }
+        {
             const QRect area = rect().adjusted(4, 0, -4, 0);
             for (int wrap : {int(Qt::TextWordWrap), int(Qt::TextWrapAnywhere)}) {
                 const QRect needed = painter.fontMetrics().boundingRect(area, Qt::AlignCenter | wrap, text());

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace pexiltrove {
@@ -143,6 +144,23 @@ TEST(StudioControls, Segments_ReportOnlyTaps_AlsoOfTheSelectedOne)
     QAccessibleInterface* option = QAccessible::queryAccessibleInterface(segments.option(1));
     EXPECT_TRUE(option->state().checked);
     EXPECT_EQ(option->text(QAccessible::Name), QStringLiteral("JPEG"));
+}
+
+// A label steps down a size before it is cut: "Transparent" in a narrow inspector.
+TEST(StudioControls, Segments_ALabelThatFitsASmallerSizeIsNeverCut)
+{
+    StudioSegments<int> segments({{0, QStringLiteral("Gradient")}, {1, QStringLiteral("Solid")}, {2, QStringLiteral("Transparent")}},
+                                 [](int) {});
+    segments.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&segments));
+    QFont smallest = segments.option(2)->font();
+    smallest.setPixelSize(10);
+    const int needed = int(std::ceil(QFontMetricsF(smallest, segments.option(2)).boundingRect(QStringLiteral("Transparent")).width()));
+    for (int width = 3 * (needed + 8) + 6; width <= 320; ++width) {
+        segments.resize(width, 34);
+        (void)segments.grab();  // paints, and so decides how each label is shown
+        EXPECT_FALSE(segments.option(2)->property("textCut").toBool()) << "at " << width;
+    }
 }
 
 TEST(StudioControls, Field_MirrorsTheValue_ARefusedTextStaysOnlyWhileBeingMended)
