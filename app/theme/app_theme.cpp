@@ -257,7 +257,7 @@ QString styleSheet(bool roundedPopups)
 QToolTip { background: %1; color: %8; border: none; border-radius: 6px; padding: 4px 8px; font-size: 11px; }
 QLineEdit { background: %5; color: %1; border: 1px solid %4; border-radius: 8px; padding: 11px 10px;
             selection-background-color: %2; selection-color: %8; }
-QLineEdit:focus { border: 1px solid %2; }
+QLineEdit:focus { border: 2px solid %9; padding: 10px 9px; }
 QLineEdit:disabled { border: 1px solid transparent; color: %3; }
 /* A focus ring keeps a button's size: its 2px take the place of the 1px border and margin. */
 QPushButton { background: %8; color: %1; border: 1px solid %4; border-radius: 8px; min-height: 32px; margin: 1px;

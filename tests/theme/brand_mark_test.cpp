@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFontDatabase>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QStyle>
@@ -188,13 +189,18 @@ TEST(AppTheme, TheFocusRing_StandsOutEverywhere_AndIsNotTheSelection)
     auto* filled = new QPushButton(QStringLiteral("Save image"), &window);
     filled->setProperty("variant", "filled");
     filled->setGeometry(10, 10, 140, 36);
-    window.resize(160, 56);
+    auto* field = new QLineEdit(QStringLiteral("1600"), &window);
+    field->setGeometry(10, 56, 140, 40);
+    window.resize(160, 106);
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     filled->setFocus(Qt::TabFocusReason);
     const QImage shot = filled->grab().toImage();
     EXPECT_EQ(QColor(shot.pixel(shot.width() / 2, 0)), AppTheme::focusColor()) << "the ring on a filled button";
+    field->setFocus(Qt::TabFocusReason);
+    const QImage typed = field->grab().toImage();
+    EXPECT_EQ(QColor(typed.pixel(typed.width() / 2, 1)), AppTheme::focusColor()) << "two pixels of ring round a text field";
 }
 
 }  // namespace
