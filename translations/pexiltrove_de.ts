@@ -586,7 +586,7 @@
 <context>
     <name>CompositionExport</name>
     <message>
-        <location filename="../app/editor/render/composition_export.cpp" line="+120"/>
+        <location filename="../app/editor/render/composition_export.cpp" line="+122"/>
         <source>Choose a scale of 1×, 2× or 3×.</source>
         <translation>Wähle den Maßstab 1×, 2× oder 3×.</translation>
     </message>
@@ -939,7 +939,7 @@
         <translation>Exportiert %1 × %2 · %3</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Untitled</source>
         <comment>the file name offered for a new project</comment>
         <translation>Unbenannt</translation>
@@ -1002,7 +1002,7 @@ teilenswert.</translation>
 <context>
     <name>ExportDialog</name>
     <message>
-        <location filename="../app/editor/ui/export/export_dialog.cpp" line="+119"/>
+        <location filename="../app/editor/ui/export/export_dialog.cpp" line="+121"/>
         <source>Export image</source>
         <translation>Bild exportieren</translation>
     </message>
@@ -1043,12 +1043,12 @@ teilenswert.</translation>
         <translation>Qualität</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+101"/>
         <source>WebP quality</source>
         <translation>WebP-Qualität</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-71"/>
         <source>Copy PNG</source>
         <translation>PNG kopieren</translation>
     </message>
@@ -1058,12 +1058,12 @@ teilenswert.</translation>
         <translation>Bild speichern</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+53"/>
         <source>%1 × %2 pixels</source>
         <translation>%1 × %2 Pixel</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <source>JPEG quality</source>
         <translation>JPEG-Qualität</translation>
     </message>
@@ -1073,7 +1073,12 @@ teilenswert.</translation>
         <translation>Verlustfrei</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+16"/>
+        <source>%1 × %2 pixels · about %3</source>
+        <translation>%1 × %2 Pixel · etwa %3</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Enlarged %1× — Original size keeps it sharp</source>
         <translation>%1× vergrößert – Originalgröße hält es scharf</translation>
     </message>
@@ -1811,7 +1816,7 @@ teilenswert.</translation>
 <context>
     <name>StatusBar</name>
     <message>
-        <location filename="../app/editor/ui/status_bar.cpp" line="+45"/>
+        <location filename="../app/editor/ui/status_bar.cpp" line="+46"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -1821,7 +1826,12 @@ teilenswert.</translation>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
+        <source>Show in folder</source>
+        <translation>Im Ordner zeigen</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Images stay on this device</source>
         <translation>Bilder bleiben auf diesem Gerät</translation>
     </message>

@@ -11,6 +11,7 @@
 #include "editor/ui/export/export_dialog.h"
 #include "editor/ui/inspector/editor_inspector.h"
 #include "editor/ui/rail/preset_rail.h"
+#include "editor/ui/status_bar.h"
 #include "editor/ui/toolbar.h"
 #include "journeys/journey.h"
 
@@ -139,6 +140,13 @@ TEST_F(DialogJourneys, ExportPngAndJpegToFiles_CopyPng_AndEveryCancel)
         EXPECT_EQ(png, CompositionExport::renderAndEncode(*state().image, state().settings, ExportFormat::Png));
         EXPECT_EQ(QImage::fromData(png).size(), QSize(1600, 1200));
         EXPECT_EQ(statusText(), "Exported 1600 × 1200 · " + path("out/card.png"));
+        // The file just written, one click from its folder (the file manager itself is not started here).
+        QStringList shown;
+        page().statusBar()->onShowInFolder = [&shown](const QString& file) { shown.append(file); };
+        QPushButton* showInFolder = page().statusBar()->showInFolderButton();
+        EXPECT_TRUE(showInFolder->isVisible());
+        click(showInFolder);
+        EXPECT_EQ(shown, QStringList{path("out/card.png")});
 
         // JPEG through the toolbar's button; the save dialog opens where the last export went.
         click(button(&page(), "Export image"));
@@ -158,6 +166,7 @@ TEST_F(DialogJourneys, ExportPngAndJpegToFiles_CopyPng_AndEveryCancel)
         co_await key(QKeySequence(Qt::CTRL | Qt::Key_E));
         click(button(co_await exportDialog(), "Copy PNG"));
         co_await until([this] { return statusText() == "Full-resolution PNG copied to clipboard."; }, "the copy");
+        EXPECT_FALSE(page().statusBar()->showInFolderButton()->isVisible()) << "no file was written";
         co_await idle();
         const QMimeData* copied = QApplication::clipboard()->mimeData();
         if (!copied) throw JourneyFailure("nothing on the clipboard");

@@ -15,6 +15,8 @@
 #include <QImageWriter>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -193,6 +195,22 @@ QByteArray CompositionExport::renderAndEncode(const DecodedImage& image, const E
                                                                                : PngEncoder::Mode::Whole);
     paintInBands(width, height, image, picture, s, Qt::transparent, [&](const QImage& band) { encoder.appendRows(band); });
     return encoder.finish();
+}
+
+qint64 CompositionExport::estimatedBytes(const DecodedImage& image, const EditorSettings& settings, ExportFormat format,
+                                         const DecodedImage* picture, ExportOptions options)
+{
+    const EditorSettings full = scaledSettings(settings, options.scale);
+    const double pixels = double(full.width) * double(full.height);
+    if (pixels <= kEstimatePixels) return renderAndEncode(image, settings, format, picture, options).size();
+    // The same look on a smaller canvas (every size is a fraction of it), counted up by area.
+    const double shrink = std::sqrt(kEstimatePixels / pixels);
+    const EditorSettings smaller = full.copyWith({.width = std::max<std::int64_t>(1, std::llround(double(full.width) * shrink)),
+                                                  .height = std::max<std::int64_t>(1, std::llround(double(full.height) * shrink))});
+    ExportOptions once = options;
+    once.scale = 1;
+    const qint64 bytes = renderAndEncode(image, smaller, format, picture, once).size();
+    return qint64(double(bytes) * pixels / (double(smaller.width) * double(smaller.height)));
 }
 
 QCoro::Task<QByteArray> CompositionExport::exportImage(ImageHandle image, EditorSettings settings, ExportFormat format,

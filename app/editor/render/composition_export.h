@@ -23,6 +23,13 @@ QCoro::Task<QByteArray> exportImage(ImageHandle image, EditorSettings settings, 
 QByteArray renderAndEncode(const DecodedImage& image, const EditorSettings& settings, ExportFormat format,
                            const DecodedImage* picture = nullptr, ExportOptions options = {});
 
+// About how many bytes the export would be: the export itself up to
+// kEstimatePixels, else the same look drawn at that many pixels and counted up
+// by area. Blocking; throws as renderAndEncode does.
+inline constexpr double kEstimatePixels = 2.1e6;
+qint64 estimatedBytes(const DecodedImage& image, const EditorSettings& settings, ExportFormat format,
+                      const DecodedImage* picture = nullptr, ExportOptions options = {});
+
 // The settings an export at `scale` draws: the same look on a canvas that
 // many times larger, so that every edge is drawn at the export's own pixels.
 EditorSettings scaledSettings(const EditorSettings& settings, int scale);

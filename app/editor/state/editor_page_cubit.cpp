@@ -462,7 +462,8 @@ QCoro::Task<> EditorPageCubit::exportImage(ExportTarget target, ExportOptions op
         if (!path) co_return;
         publishWith({.message = tr("Exported %1 × %2 · %3")
                                     .arg(QString::number(settings.width * options.scale),
-                                         QString::number(settings.height * options.scale), *path)});
+                                         QString::number(settings.height * options.scale), *path),
+                     .savedFile = *path});
     });
 }
 
@@ -478,7 +479,7 @@ QCoro::Task<> EditorPageCubit::saveProject()
         const std::optional<QString> path = co_await saving;
         if (!path) co_return;
         session_.keep(std::move(saved));
-        publishWith({.message = tr("Project saved · %1").arg(*path)});
+        publishWith({.message = tr("Project saved · %1").arg(*path), .savedFile = *path});
     });
 }
 

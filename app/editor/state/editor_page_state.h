@@ -31,6 +31,9 @@ struct EditorPageState {
     QString redoName{};
     Wrapped<QString> error;
     QString message = QCoreApplication::translate("EditorPageCubit", "Your next great image starts here.");
+    // The file the message tells of having written (an export, a project), to
+    // be shown in its folder; empty otherwise. A new message without one clears it.
+    QString savedFile{};
     // Why the work is not being kept in the session (its folder read-only, or
     // another window keeping it); empty while it is. It stays while it holds.
     QString notKept;
@@ -48,6 +51,7 @@ struct EditorPageState {
         std::optional<QString> redoName{};
         std::optional<Wrapped<QString>> error{};
         std::optional<QString> message{};
+        std::optional<QString> savedFile{};
         std::optional<QString> notKept{};
     };
 
@@ -66,6 +70,7 @@ struct EditorPageState {
             .redoName = patch.redoName.value_or(redoName),
             .error = patch.error.value_or(error),
             .message = patch.message.value_or(message),
+            .savedFile = patch.savedFile.value_or(patch.message ? QString() : savedFile),
             .notKept = patch.notKept.value_or(notKept),
         };
     }

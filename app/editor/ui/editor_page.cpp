@@ -1,9 +1,9 @@
 #include "editor/ui/editor_page.h"
 
+#include "app_media/show_in_folder.h"
+#include "editor/state/editor_page_cubit.h"
 #include "editor/state/editor_styles.h"
 #include "editor/state/style_shelf.h"
-
-#include "editor/state/editor_page_cubit.h"
 #include "editor/ui/controls/accessible_role.h"
 #include "editor/ui/canvas/editor_canvas.h"
 #include "editor/ui/editor_commands.h"
@@ -94,6 +94,7 @@ EditorPage::EditorPage(EditorPageCubit& editor, DesktopWindowController windowCo
     column->addLayout(body, 1);
 
     status_ = new StatusBar(this);
+    status_->onShowInFolder = [](const QString& file) { showInFolder(file); };
     column->addWidget(status_);
 
     for (const auto& [key, step] : {std::pair{QKeySequence(Qt::Key_F6), 1}, std::pair{QKeySequence(Qt::SHIFT | Qt::Key_F6), -1}}) {

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 
 namespace pexiltrove {
 namespace {
@@ -52,6 +53,19 @@ StatusBar::StatusBar(QWidget* parent) : QWidget(parent)
     error_->hide();
     row->addWidget(error_, 1);
 
+    showInFolder_ = new QPushButton(tr("Show in folder"), this);
+    showInFolder_->setObjectName(QStringLiteral("show-in-folder"));
+    showInFolder_->setProperty("variant", QStringLiteral("text"));
+    showInFolder_->setCursor(Qt::PointingHandCursor);
+    // As low as the line it sits on: the bar keeps its height when it shows.
+    showInFolder_->setStyleSheet(QStringLiteral("QPushButton { min-height: 0px; padding: 1px 8px; font-size: 11px; color: %1; }")
+                                     .arg(AppTheme::color(AppTheme::BrandBlue).name()));
+    showInFolder_->hide();
+    connect(showInFolder_, &QPushButton::clicked, this, [this] {
+        if (onShowInFolder && !savedFile_.isEmpty()) onShowInFolder(savedFile_);
+    });
+    row->addWidget(showInFolder_, 0, Qt::AlignVCenter);
+
     row->addSpacing(12);
     row->addWidget(iconLabel(QStringLiteral("lock"), AppTheme::Muted, 11, this), 0, Qt::AlignVCenter);
     row->addWidget(AppTheme::label(tr("Images stay on this device"), AppTheme::Type::Fine, AppTheme::Muted, this),
@@ -60,7 +74,9 @@ StatusBar::StatusBar(QWidget* parent) : QWidget(parent)
 
 void StatusBar::setState(const EditorPageState& state)
 {
+    savedFile_ = state.savedFile;
     const StatusLine line = statusLine(state);
+    showInFolder_->setVisible(!line.isError && !savedFile_.isEmpty());
     if (line == line_) return;
     const bool iconChanged = !line_ || line.isError != line_->isError;
     line_ = line;

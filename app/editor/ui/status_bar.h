@@ -6,9 +6,11 @@
 #include <QCoreApplication>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class QLabel;
+class QPushButton;
 
 namespace pexiltrove {
 
@@ -30,6 +32,11 @@ public:
     [[nodiscard]] ElidedLabel* messageLabel() const { return message_; }
     [[nodiscard]] QLabel* errorLabel() const { return error_; }
     [[nodiscard]] QLabel* statusIcon() const { return icon_; }
+    // "Show in folder", beside the message about a file just written.
+    [[nodiscard]] QPushButton* showInFolderButton() const { return showInFolder_; }
+
+    // Asked to show the file just written in its folder.
+    std::function<void(const QString& file)> onShowInFolder;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -41,6 +48,8 @@ private:
     QLabel* icon_ = nullptr;
     ElidedLabel* message_ = nullptr;
     QLabel* error_ = nullptr;
+    QPushButton* showInFolder_ = nullptr;
+    QString savedFile_;
 };
 
 }  // namespace pexiltrove

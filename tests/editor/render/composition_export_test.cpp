@@ -57,6 +57,33 @@ TEST(CompositionExport, AtTwoAndThreeTimes_TheCanvasIsDrawnThatMuchLarger_NotUps
     }
 }
 
+// A large export's size is told from the same look drawn smaller: near enough
+// to choose a format by, and never the whole export's memory and time.
+TEST(CompositionExport, EstimatedBytes_ExactWhenSmall_NearWhenLarge)
+{
+    QImage noisy(900, 600, QImage::Format_ARGB32_Premultiplied);
+    std::uint32_t seed = 7;
+    for (int y = 0; y < noisy.height(); ++y) {
+        for (int x = 0; x < noisy.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            // A screenshot-like mix: flat rows of colour with some grain.
+            noisy.setPixel(x, y, qRgb((y / 40) * 15, 120 + int(seed >> 29), 200 - (x / 60) * 10));
+        }
+    }
+    const DecodedImage image(noisy);
+    const EditorSettings small{.width = 800, .height = 600};
+    EXPECT_EQ(CompositionExport::estimatedBytes(image, small, ExportFormat::Png),
+              CompositionExport::renderAndEncode(image, small, ExportFormat::Png).size());
+    for (const ExportFormat format : {ExportFormat::Png, ExportFormat::Jpeg}) {
+        const ExportOptions twice{.scale = 2};
+        const double actual = double(CompositionExport::renderAndEncode(image, small.copyWith({.width = 1200, .height = 900}), format,
+                                                                        nullptr, twice).size());
+        const double estimated = double(CompositionExport::estimatedBytes(image, small.copyWith({.width = 1200, .height = 900}),
+                                                                          format, nullptr, twice));
+        EXPECT_NEAR(estimated / actual, 1.0, 0.35) << int(format);
+    }
+}
+
 // "Original size" puts every picture pixel on one pixel of the export: text
 // in a screenshot stays as sharp as it was, turned or not, at 1x or at the
 // density a @2x picture was made at.

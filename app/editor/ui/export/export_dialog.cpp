@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -21,6 +22,7 @@
 #include <QSlider>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QtConcurrent>
 
 #include <cmath>
 
@@ -235,6 +237,11 @@ ExportDialog::ExportDialog(ImageHandle image, EditorSettings settings, ImageHand
     connect(copy, &QPushButton::clicked, this, [this] { choose(ExportTarget::Copy); });
     connect(save, &QPushButton::clicked, this, [this] { choose(fileTargetOf(format_)); });
     imageSize_ = image ? image->size() : QSize();
+    image_ = image;
+    picture_ = picture;
+    estimating_.setSingleShot(true);
+    estimating_.setInterval(250);
+    connect(&estimating_, &QTimer::timeout, this, &ExportDialog::estimate);
     setScale(1);
     setFormat(ExportFormat::Png);
     // Enter saves: the focus starts on the default button, not on the ×.
@@ -271,6 +278,9 @@ void ExportDialog::setJpegQuality(int quality)
 void ExportDialog::refresh()
 {
     pixels_->setText(tr("%1 × %2 pixels").arg(settings_.width * options_.scale).arg(settings_.height * options_.scale));
+    ++estimates_;  // one still running is for other options
+    estimated_.reset();
+    estimating_.start();
     enlarged_->setText(enlargementNote(settings_, imageSize_, options_));
     enlarged_->setVisible(!enlarged_->text().isEmpty());
     // One slider, for the format chosen: JPEG from 1, WebP from 50 to lossless.
@@ -288,6 +298,30 @@ void ExportDialog::refresh()
     const QString refused = CompositionExport::refusal(settings_, format_, options_);
     description_->setText(refused.isEmpty() ? description() : refused);
     save_->setEnabled(refused.isEmpty());
+}
+
+void ExportDialog::estimate()
+{
+    if (!image_ || !CompositionExport::refusal(settings_, format_, options_).isEmpty()) return;
+    const int number = estimates_;
+    auto* watcher = new QFutureWatcher<qint64>(this);
+    connect(watcher, &QFutureWatcher<qint64>::finished, this, [this, watcher, number] {
+        watcher->deleteLater();
+        if (number != estimates_ || watcher->future().resultCount() == 0 || watcher->result() < 0) return;
+        estimated_ = watcher->result();
+        pixels_->setText(tr("%1 × %2 pixels · about %3")
+                             .arg(settings_.width * options_.scale)
+                             .arg(settings_.height * options_.scale)
+                             .arg(QLocale().formattedDataSize(*estimated_, 1, QLocale::DataSizeSIFormat)));
+    });
+    watcher->setFuture(QtConcurrent::run([image = image_, picture = picture_, settings = settings_, format = format_,
+                                          options = options_]() -> qint64 {
+        try {
+            return CompositionExport::estimatedBytes(*image, settings, format, picture.get(), options);
+        } catch (...) {
+            return -1;  // the export itself will say what is wrong
+        }
+    }));
 }
 
 QString ExportDialog::enlargementNote(const EditorSettings& settings, QSize imageSize, ExportOptions options)

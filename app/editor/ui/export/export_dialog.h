@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QTimer>
 
 #include <optional>
 
@@ -42,6 +43,8 @@ public:
     void setSourceName(const QString& name) { sourceName_ = name; }
     void setWebPQuality(int quality);
     void setJpegQuality(int quality);
+    // The file's size for the options shown, once estimated.
+    [[nodiscard]] std::optional<qint64> estimatedBytes() const { return estimated_; }
 
     // What to say when the export would draw the picture larger than it is,
     // and what keeps it sharp; empty when it does not.
@@ -55,6 +58,8 @@ private:
     void setFormat(ExportFormat format);
 
     void refresh();
+    // Starts estimating the file's size for the options shown, on a worker.
+    void estimate();
 
     std::optional<ExportTarget> choice_;
     ExportFormat format_ = ExportFormat::Png;
@@ -71,6 +76,12 @@ private:
     SegmentStrip* formats_ = nullptr;
     SegmentStrip* scales_ = nullptr;
     QPushButton* save_ = nullptr;
+    ImageHandle image_;
+    ImageHandle picture_;
+    // A moment after the last change: a dragged quality slider estimates once.
+    QTimer estimating_;
+    int estimates_ = 0;  // counts the estimates started: only the newest is shown
+    std::optional<qint64> estimated_;
 };
 
 }  // namespace pexiltrove

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QSlider>
 #include <QPushButton>
 #include <QTest>
@@ -134,9 +135,14 @@ TEST_F(ExportDialogTest, ScaleAndWebP_TheSizeLineFollows_TheExportAndTheCopyUseT
     EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("export-description"))->text(),
               QStringLiteral("Lossless and smaller than PNG. Preserves transparent backgrounds."));
     quality->setValue(80);
+    // The file's size, estimated once the options rest: here the export itself, counted.
+    ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->estimatedBytes().has_value(); }, 10'000));
+    const qint64 estimated = *dialog->estimatedBytes();
+    EXPECT_EQ(size->text(), "1600 × 1200 pixels · about " + QLocale().formattedDataSize(estimated, 1, QLocale::DataSizeSIFormat));
     QTest::mouseClick(buttonOf(dialog, QStringLiteral("Save image")), Qt::LeftButton);
     await(saving);
     ASSERT_EQ(media->saved.size(), 1u);
+    EXPECT_EQ(media->saved.front().bytes.size(), estimated);
     EXPECT_EQ(media->saved.front().extension, QStringLiteral("webp"));
     EXPECT_EQ(testimages::decode(media->saved.front().bytes).size(), QSize(1600, 1200));
 
