@@ -254,7 +254,7 @@
 <context>
     <name>BatchDialog</name>
     <message>
-        <location filename="../app/editor/ui/export/batch_dialog.cpp" line="+36"/>
+        <location filename="../app/editor/ui/export/batch_dialog.cpp" line="+43"/>
         <location line="+5"/>
         <source>Apply to images</source>
         <translation>Auf Bilder anwenden</translation>
@@ -271,7 +271,7 @@
         <translation>Bilder</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Add images…</source>
         <translation>Bilder hinzufügen …</translation>
     </message>
@@ -286,7 +286,12 @@
         <translation>Format</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
+        <source>Scale</source>
+        <translation>Maßstab</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Save to</source>
         <translation>Speichern in</translation>
     </message>
@@ -301,23 +306,28 @@
         <translation>Ordner wählen</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+22"/>
         <source>Images that failed</source>
         <translation>Fehlgeschlagene Bilder</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+154"/>
+        <location line="+220"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="-152"/>
+        <location line="-218"/>
         <source>Start</source>
         <translation>Starten</translation>
     </message>
+    <message>
+        <location line="+7"/>
+        <source>Show folder</source>
+        <translation>Ordner zeigen</translation>
+    </message>
     <message numerus="yes">
-        <location line="+19"/>
+        <location line="+27"/>
         <source>%1 of %n images…</source>
         <comment>progress</comment>
         <translation>
@@ -326,15 +336,25 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+47"/>
+        <location line="+90"/>
         <source>%n images</source>
         <translation>
             <numerusform>%n Bild</numerusform>
             <numerusform>%n Bilder</numerusform>
         </translation>
     </message>
+    <message>
+        <location line="+4"/>
+        <source>image.png</source>
+        <translation>bild.png</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Named like %1; a name already taken gets “-2”.</source>
+        <translation>Benannt wie %1; ein schon vergebener Name erhält „-2“.</translation>
+    </message>
     <message numerus="yes">
-        <location line="+49"/>
+        <location line="+48"/>
         <source>%n images would replace files in this folder.</source>
         <translation>
             <numerusform>%n Bild würde eine Datei in diesem Ordner ersetzen.</numerusform>
@@ -342,7 +362,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+32"/>
+        <location line="+34"/>
         <source>0 of %n images…</source>
         <comment>progress</comment>
         <translation>
@@ -351,7 +371,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+42"/>
+        <location line="+48"/>
         <source>Cancelled: %1 of %n images written to %2.</source>
         <translation>
             <numerusform>Abgebrochen: %1 von %n Bild nach %2 geschrieben.</numerusform>
@@ -375,12 +395,12 @@
         </translation>
     </message>
     <message>
-        <location line="-127"/>
+        <location line="-139"/>
         <source>1 image</source>
         <translation>1 Bild</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>Add images</source>
         <translation>Bilder hinzufügen</translation>
     </message>
@@ -425,12 +445,12 @@
         <translation>Dieser Ordner kann nicht angelegt werden: Wähle einen anderen.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+34"/>
         <source>Stopping…</source>
         <translation>Wird angehalten …</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+32"/>
         <source> 1 could not be composed:</source>
         <translation> 1 konnte nicht gestaltet werden:</translation>
     </message>
@@ -440,7 +460,8 @@
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-266"/>
+        <location line="+276"/>
         <source>Start again</source>
         <translation>Erneut starten</translation>
     </message>

@@ -169,11 +169,26 @@ TEST_F(StylesJourneys, SeveralImagesDroppedOrChosen_AreComposedIntoAFolder_While
         click(button(batch, "Choose…"));
         choose(co_await fileDialog(), path("out"));
         co_await until([&] { return batch->findChild<QLabel*>("batch-folder")->toolTip() == path("out"); }, "the folder");
+        // Each file with its small picture; the bad one listed all the same.
+        co_await until([&] {
+            auto* list = batch->findChild<QListWidget*>("batch-files");
+            int pictured = 0;
+            for (int i = 0; i < list->count(); ++i) pictured += list->item(i)->icon().isNull() ? 0 : 1;
+            return pictured == 3;
+        }, "the thumbnails");
+        EXPECT_EQ(batch->naming(), "Named like first-zephon.png; a name already taken gets “-2”.");
+        click(button(batch, "2×"));
 
         click(batch->startButton());
         // The editor stays usable while the batch runs.
         click(page().rail()->tile(0));
-        co_await until([&] { return batch->startButton()->isVisible(); }, "the batch's end");
+        co_await until([&] { return batch->showFolderButton()->isVisible(); }, "the batch's end");
+        EXPECT_TRUE(batch->showFolderButton()->isDefault()) << "what was written, one Enter away";
+        EXPECT_TRUE(batch->againButton()->isVisible());
+        QStringList shown;
+        batch->onShowFolder = [&shown](const QString& file) { shown.append(file); };
+        click(batch->showFolderButton());
+        EXPECT_EQ(shown, QStringList{path("out/first-zephon.png")});
         EXPECT_EQ(batch->summary(), "3 of 4 images written to " + path("out") + ". 1 could not be composed:");
         EXPECT_EQ(batch->failures()->count(), 1);
         if (batch->failures()->count() == 1) {
@@ -189,7 +204,9 @@ TEST_F(StylesJourneys, SeveralImagesDroppedOrChosen_AreComposedIntoAFolder_While
     ASSERT_EQ(written.size(), 3) << written.join(' ').toStdString();
     for (const QString& name : written) {
         // Each with the look the batch started with: Midnight's colour in the corner.
-        EXPECT_EQ(QImage(QDir(path("out")).filePath(name)).pixelColor(1598, 1).name(), "#55556f") << name.toStdString();
+        const QImage output(QDir(path("out")).filePath(name));
+        EXPECT_EQ(output.size(), QSize(3200, 2400)) << "at the scale chosen";
+        EXPECT_EQ(output.pixelColor(3197, 1).name(), "#55556f") << name.toStdString();
     }
 }
 

@@ -22,6 +22,7 @@ struct BatchExport::Shared {
     QStringList outputs;
     EditorSettings settings;
     ExportFormat format;
+    ExportOptions options;
     ImageHandle picture;
     std::vector<Result> results;
     std::vector<int> indices;
@@ -59,7 +60,7 @@ EditorSettings BatchExport::settingsForNewImage(const EditorSettings& settings)
 }
 
 BatchExport::BatchExport(QStringList inputs, QStringList outputs, EditorSettings settings, ExportFormat format,
-                         ImageHandle picture, int jobs)
+                         ImageHandle picture, ExportOptions options, int jobs)
     : shared_(std::make_shared<Shared>())
 {
     Shared& s = *shared_;
@@ -67,6 +68,7 @@ BatchExport::BatchExport(QStringList inputs, QStringList outputs, EditorSettings
     s.outputs = std::move(outputs);
     s.settings = settingsForNewImage(settings);
     s.format = format;
+    s.options = options;
     s.picture = std::move(picture);
     s.results.resize(std::size_t(s.inputs.size()));
     s.indices.resize(s.results.size());
@@ -82,9 +84,10 @@ BatchExport::BatchExport(QStringList inputs, QStringList outputs, EditorSettings
         try {
             // As the command line loads a one-off image: no larger than the export needs.
             const ImageHandle image = CompositionExport::loadForExport(
-                readFileLimited(result.input, limits::kMaxImageBytes, limits::imageBytesMessage()), shared->settings);
-            writeFileReplacing(result.output,
-                               CompositionExport::renderAndEncode(*image, shared->settings, shared->format, shared->picture.get()));
+                readFileLimited(result.input, limits::kMaxImageBytes, limits::imageBytesMessage()), shared->settings,
+                shared->options);
+            writeFileReplacing(result.output, CompositionExport::renderAndEncode(*image, shared->settings, shared->format,
+                                                                                 shared->picture.get(), shared->options));
             result.written = true;
         } catch (...) {
             result.failure = userMessage(std::current_exception());

@@ -31,7 +31,7 @@ public:
     // Starts at once, `jobs` images at a time. The future's progress counts
     // finished images; cancelling it lets the running ones finish and starts no other.
     BatchExport(QStringList inputs, QStringList outputs, EditorSettings settings, ExportFormat format,
-                ImageHandle picture, int jobs = 2);
+                ImageHandle picture, ExportOptions options = {}, int jobs = 2);
     ~BatchExport();
 
     [[nodiscard]] QFuture<void> future() const { return future_; }

@@ -59,6 +59,12 @@ TEST(BatchExport, FiftyImagesWithTwoBad_FortyEightWholeOutputsAndTwoFailuresWith
         }
     }
     EXPECT_EQ(failed, 2);
+
+    // At a scale, as the editor's export: the canvas drawn that much larger.
+    const QStringList twice = BatchExport::outputsFor(files.mid(0, 2), home.filePath("out"), ExportFormat::WebP, false);
+    BatchExport scaled(files.mid(0, 2), twice, kSmall, ExportFormat::WebP, nullptr, {.scale = 2});
+    scaled.future().waitForFinished();
+    for (const QString& output : twice) EXPECT_EQ(QImage(output).size(), QSize(800, 600)) << output.toStdString();
 }
 
 TEST(BatchExport, CancelledMidway_OnlyWholeFilesAreLeft)
@@ -67,7 +73,7 @@ TEST(BatchExport, CancelledMidway_OnlyWholeFilesAreLeft)
     ASSERT_TRUE(QDir(home.path()).mkpath("in") && QDir(home.path()).mkpath("out"));
     const QStringList files = inputs(home.filePath("in"), 40);
     BatchExport batch(files, BatchExport::outputsFor(files, home.filePath("out"), ExportFormat::Jpeg, false),
-                      EditorSettings{}, ExportFormat::Jpeg, nullptr, 1);
+                      EditorSettings{}, ExportFormat::Jpeg, nullptr, {}, 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return batch.future().progressValue() >= 3; }, 20'000));
     batch.cancel();
     batch.future().waitForFinished();

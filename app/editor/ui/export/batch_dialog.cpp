@@ -2,6 +2,7 @@
 
 #include "app_core/file_kinds.h"
 #include "app_media/dialog_folders.h"
+#include "app_media/show_in_folder.h"
 #include "editor/render/batch_export.h"
 #include "editor/state/editor_page_cubit.h"
 #include "editor/ui/controls/studio_segments.h"
@@ -11,17 +12,23 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QtConcurrent>
+
+#include <cmath>
 
 namespace pexiltrove {
 namespace {
 
 constexpr int kPadding = 28;
+constexpr int kThumbnail = 32;
 
 QLabel* caption(const QString& text, QWidget* parent)
 {
@@ -58,7 +65,8 @@ BatchDialog::BatchDialog(EditorPageCubit& editor, QWidget* parent) : QDialog(par
     list_->setObjectName(QStringLiteral("batch-files"));
     list_->setAccessibleName(tr("Images"));
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    list_->setFixedHeight(130);
+    list_->setIconSize(QSize(kThumbnail, kThumbnail));
+    list_->setFixedHeight(150);
     column->addWidget(list_);
     column->addSpacing(8);
     auto* fileButtons = new QHBoxLayout;
@@ -78,6 +86,13 @@ BatchDialog::BatchDialog(EditorPageCubit& editor, QWidget* parent) : QDialog(par
                                                      [this](const ExportFormat& format) { setFormat(format); }, this);
     formats_ = formats;
     column->addWidget(formats);
+    column->addSpacing(8);
+    // As the export dialog offers it: sharp on high-density screens.
+    auto* scales = new StudioSegments<int>({{1, QStringLiteral("1×")}, {2, QStringLiteral("2×")}, {3, QStringLiteral("3×")}},
+                                           [this](const int& scale) { setScale(scale); }, this);
+    scales->setAccessibleName(tr("Scale"));
+    scales_ = scales;
+    column->addWidget(scales);
     column->addSpacing(18);
 
     column->addWidget(caption(tr("Save to"), this));
@@ -90,6 +105,11 @@ BatchDialog::BatchDialog(EditorPageCubit& editor, QWidget* parent) : QDialog(par
     chooseFolder_->setAccessibleName(tr("Choose folder"));
     folderRow->addWidget(chooseFolder_);
     column->addLayout(folderRow);
+    column->addSpacing(4);
+    naming_ = AppTheme::label(QString(), AppTheme::Type::Caption, AppTheme::Muted, this);
+    naming_->setObjectName(QStringLiteral("batch-naming"));
+    naming_->setWordWrap(true);
+    column->addWidget(naming_);
     column->addSpacing(18);
 
     progress_ = new QProgressBar(this);
@@ -118,9 +138,19 @@ BatchDialog::BatchDialog(EditorPageCubit& editor, QWidget* parent) : QDialog(par
     start_ = new QPushButton(tr("Start"), this);
     start_->setProperty("variant", QStringLiteral("filled"));
     start_->setDefault(true);
+    again_ = new QPushButton(tr("Start again"), this);
+    again_->setProperty("variant", QStringLiteral("text"));
+    again_->hide();
+    showFolder_ = new QPushButton(AppTheme::icon(QStringLiteral("folder_open"), AppTheme::color(AppTheme::White), 17),
+                                  tr("Show folder"), this);
+    showFolder_->setObjectName(QStringLiteral("batch-show-folder"));
+    showFolder_->setProperty("variant", QStringLiteral("filled"));
+    showFolder_->hide();
     actions->addWidget(close_);
     actions->addStretch(1);
+    actions->addWidget(again_);
     actions->addWidget(start_);
+    actions->addWidget(showFolder_);
     column->addLayout(actions);
 
     connect(add_, &QPushButton::clicked, this, [this] { chooseFiles(); });
@@ -131,6 +161,11 @@ BatchDialog::BatchDialog(EditorPageCubit& editor, QWidget* parent) : QDialog(par
     connect(list_, &QListWidget::itemSelectionChanged, this, [this] { refresh(); });
     connect(chooseFolder_, &QPushButton::clicked, this, [this] { chooseFolder(); });
     connect(start_, &QPushButton::clicked, this, [this] { start(); });
+    connect(again_, &QPushButton::clicked, this, [this] { start(); });
+    connect(showFolder_, &QPushButton::clicked, this, [this] {
+        if (onShowFolder) onShowFolder(lastWritten_);
+    });
+    onShowFolder = [](const QString& file) { showInFolder(file); };
     connect(close_, &QPushButton::clicked, this, [this] { reject(); });
     connect(&watcher_, &QFutureWatcher<void>::progressValueChanged, this, [this](int done) {
         progress_->setValue(done);
@@ -140,6 +175,7 @@ BatchDialog::BatchDialog(EditorPageCubit& editor, QWidget* parent) : QDialog(par
 
     setFolder(DialogFolders::folder(DialogPlace::Export));
     setFormat(ExportFormat::Png);
+    setScale(1);
 }
 
 BatchDialog::~BatchDialog()
@@ -153,9 +189,35 @@ void BatchDialog::addFiles(const QStringList& paths)
 {
     for (const QString& path : paths) {
         const QString absolute = QFileInfo(path).absoluteFilePath();
-        if (!files_.contains(absolute)) files_.append(absolute);
+        if (files_.contains(absolute)) continue;
+        files_.append(absolute);
+        loadThumbnail(absolute);
     }
     refresh();
+}
+
+void BatchDialog::loadThumbnail(const QString& path)
+{
+    const qreal ratio = devicePixelRatioF();
+    auto* watcher = new QFutureWatcher<QImage>(this);
+    connect(watcher, &QFutureWatcher<QImage>::finished, this, [this, watcher, path, ratio] {
+        watcher->deleteLater();
+        QImage thumbnail = watcher->result();
+        if (thumbnail.isNull()) return;  // listed all the same; the batch says what is wrong with it
+        thumbnail.setDevicePixelRatio(ratio);
+        for (int i = 0; i < list_->count(); ++i) {
+            if (list_->item(i)->data(Qt::UserRole).toString() == path) list_->item(i)->setIcon(QIcon(QPixmap::fromImage(thumbnail)));
+        }
+        thumbnails_.insert(path, thumbnail);
+    });
+    watcher->setFuture(QtConcurrent::run([path, side = int(std::ceil(kThumbnail * ratio))] {
+        // Read no larger than it is shown: a JPEG decodes at a fraction of its size.
+        QImageReader reader(path);
+        const QSize size = reader.size();
+        if (!size.isValid() || size.isEmpty()) return QImage();
+        reader.setScaledSize(size.scaled(side, side, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+        return reader.read();
+    }));
 }
 
 void BatchDialog::setFolder(const QString& folder)
@@ -168,6 +230,19 @@ void BatchDialog::setFormat(ExportFormat format)
 {
     format_ = format;
     static_cast<StudioSegments<ExportFormat>*>(formats_)->setSelected(format);
+    refresh();
+}
+
+void BatchDialog::setScale(int scale)
+{
+    scale_ = scale;
+    static_cast<StudioSegments<int>*>(scales_)->setSelected(scale);
+    refresh();
+}
+
+QString BatchDialog::naming() const
+{
+    return naming_->text();
 }
 
 void BatchDialog::refresh()
@@ -178,16 +253,23 @@ void BatchDialog::refresh()
         for (const QString& path : files_) {
             auto* item = new QListWidgetItem(QFileInfo(path).fileName(), list_);
             item->setData(Qt::UserRole, path);
+            if (const auto known = thumbnails_.constFind(path); known != thumbnails_.cend()) {
+                item->setIcon(QIcon(QPixmap::fromImage(*known)));
+            }
             item->setToolTip(path);
         }
     }
     count_->setText(files_.size() == 1 ? tr("1 image") : tr("%n images", "", int(files_.size())));
     folderLabel_->setText(fontMetrics().elidedText(QDir::toNativeSeparators(folder_), Qt::ElideMiddle, 300));
     folderLabel_->setToolTip(folder_);
+    // How the files will be called, shown on the first one.
+    const QString example = suggestedExportName(files_.isEmpty() ? tr("image.png") : QFileInfo(files_.first()).fileName(), format_);
+    naming_->setText(tr("Named like %1; a name already taken gets “-2”.").arg(example));
     add_->setEnabled(idle);
     remove_->setEnabled(idle && !list_->selectedItems().isEmpty());
     chooseFolder_->setEnabled(idle);
     formats_->setEnabled(idle);
+    scales_->setEnabled(idle);
     start_->setEnabled(idle && !files_.isEmpty() && !folder_.isEmpty());
 }
 
@@ -257,8 +339,10 @@ void BatchDialog::run(bool replace)
     editor_.endGesture();
     const EditorPageState& state = editor_.state();
     cancelled_ = false;
+    ExportOptions options;
+    options.scale = scale_;
     batch_ = std::make_unique<BatchExport>(files_, BatchExport::outputsFor(files_, folder_, format_, replace), state.settings,
-                                           format_, state.picture);
+                                           format_, state.picture, options);
     progress_->setRange(0, int(files_.size()));
     progress_->setValue(0);
     progress_->show();
@@ -267,6 +351,8 @@ void BatchDialog::run(bool replace)
     failures_->clear();
     failures_->hide();
     start_->hide();
+    again_->hide();
+    showFolder_->hide();
     close_->setText(tr("Cancel"));
     watcher_.setFuture(batch_->future());
     refresh();
@@ -295,8 +381,12 @@ void BatchDialog::finish()
     if (!batch_) return;
     int written = 0;
     failures_->clear();
+    lastWritten_.clear();
     for (const BatchExport::Result& result : batch_->results()) {
-        if (result.written) ++written;
+        if (result.written) {
+            ++written;
+            if (lastWritten_.isEmpty()) lastWritten_ = result.output;
+        }
         if (!result.failure.isEmpty()) {
             auto* item = new QListWidgetItem(QFileInfo(result.input).fileName() + QStringLiteral(" — ") + result.failure, failures_);
             item->setToolTip(result.input);
@@ -316,8 +406,17 @@ void BatchDialog::finish()
     progress_->hide();
     close_->setText(tr("Close"));
     close_->setEnabled(true);
-    start_->setText(tr("Start again"));
-    start_->show();
+    // Done: what was written is one Enter away; running it again is the lesser choice.
+    if (written > 0) {
+        start_->setDefault(false);
+        again_->show();
+        showFolder_->show();
+        showFolder_->setDefault(true);
+        showFolder_->setFocus(Qt::OtherFocusReason);
+    } else {
+        start_->setText(tr("Start again"));
+        start_->show();
+    }
     batch_.reset();
     refresh();
 }

@@ -5,8 +5,11 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFutureWatcher>
+#include <QHash>
+#include <QImage>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -36,11 +39,19 @@ public:
     void addFiles(const QStringList& paths);
     void setFolder(const QString& folder);
     void setFormat(ExportFormat format);
+    void setScale(int scale);
 
     [[nodiscard]] const QStringList& files() const { return files_; }
     [[nodiscard]] bool running() const { return batch_ != nullptr && watcher_.isRunning(); }
     [[nodiscard]] QPushButton* startButton() const { return start_; }
     [[nodiscard]] QPushButton* closeButton() const { return close_; }
+    // After a batch: the folder with what was written, the default action.
+    [[nodiscard]] QPushButton* showFolderButton() const { return showFolder_; }
+    [[nodiscard]] QPushButton* againButton() const { return again_; }
+    // How the outputs are named, as the dialog says it.
+    [[nodiscard]] QString naming() const;
+    // Asked to show a file just written in its folder.
+    std::function<void(const QString& file)> onShowFolder;
     [[nodiscard]] QListWidget* failures() const { return failures_; }
     [[nodiscard]] QString summary() const;
 
@@ -56,12 +67,17 @@ private:
     void refresh();
     void chooseFiles();
     void chooseFolder();
+    // Each file's small picture in the list, read on a worker.
+    void loadThumbnail(const QString& path);
 
     EditorPageCubit& editor_;
     QStringList files_;
     QString folder_;
     ExportFormat format_ = ExportFormat::Png;
+    int scale_ = 1;
     std::unique_ptr<BatchExport> batch_;
+    QString lastWritten_;
+    QHash<QString, QImage> thumbnails_;
     QFutureWatcher<void> watcher_;
     bool cancelled_ = false;
 
@@ -69,6 +85,8 @@ private:
     QLabel* count_ = nullptr;
     QLabel* folderLabel_ = nullptr;
     QWidget* formats_ = nullptr;
+    QWidget* scales_ = nullptr;
+    QLabel* naming_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QLabel* status_ = nullptr;
     QListWidget* failures_ = nullptr;
@@ -77,6 +95,8 @@ private:
     QPushButton* chooseFolder_ = nullptr;
     QPushButton* start_ = nullptr;
     QPushButton* close_ = nullptr;
+    QPushButton* again_ = nullptr;
+    QPushButton* showFolder_ = nullptr;
 };
 
 }  // namespace pexiltrove
