@@ -40,6 +40,7 @@ QLabel* caption(const QString& text, QWidget* parent)
 BatchDialog::BatchDialog(EditorPageCubit& editor, QWidget* parent) : QDialog(parent), editor_(editor)
 {
     setObjectName(QStringLiteral("batch-dialog"));
+    AppTheme::makeSmallDialog(this);  // fixed width: nothing to maximise
     setWindowTitle(tr("Apply to images"));
     setFixedWidth(kWidth);
     auto* column = new QVBoxLayout(this);
@@ -215,8 +216,12 @@ void BatchDialog::loadThumbnail(const QString& path)
         QImageReader reader(path);
         const QSize size = reader.size();
         if (!size.isValid() || size.isEmpty()) return QImage();
-        reader.setScaledSize(size.scaled(side, side, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
-        return reader.read();
+        const QSize shown = size.scaled(side, side, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+        // Only a JPEG decodes smaller by itself; any other is read whole and shrunk
+        // in full colour (a shrunk palette image keeps no colours of its own).
+        if (reader.format() == "jpeg") reader.setScaledSize(shown);
+        const QImage read = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        return read.isNull() ? read : read.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }));
 }
 

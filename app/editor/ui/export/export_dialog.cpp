@@ -120,6 +120,7 @@ ExportDialog::ExportDialog(ImageHandle image, EditorSettings settings, ImageHand
     setObjectName(QStringLiteral("export-dialog"));
     setWindowTitle(tr("Export image"));
     setFixedWidth(kWidth);
+    AppTheme::makeSmallDialog(this);  // fixed width: nothing to maximise
     setModal(true);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
