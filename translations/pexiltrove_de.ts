@@ -254,7 +254,7 @@
 <context>
     <name>BatchDialog</name>
     <message>
-        <location filename="../app/editor/ui/export/batch_dialog.cpp" line="+43"/>
+        <location filename="../app/editor/ui/export/batch_dialog.cpp" line="+44"/>
         <location line="+5"/>
         <source>Apply to images</source>
         <translation>Auf Bilder anwenden</translation>
@@ -312,12 +312,12 @@
     </message>
     <message>
         <location line="+9"/>
-        <location line="+220"/>
+        <location line="+224"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="-218"/>
+        <location line="-222"/>
         <source>Start</source>
         <translation>Starten</translation>
     </message>
@@ -336,7 +336,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+90"/>
+        <location line="+94"/>
         <source>%n images</source>
         <translation>
             <numerusform>%n Bild</numerusform>
@@ -460,8 +460,8 @@
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="-266"/>
-        <location line="+276"/>
+        <location line="-270"/>
+        <location line="+280"/>
         <source>Start again</source>
         <translation>Erneut starten</translation>
     </message>
@@ -628,6 +628,19 @@
     </message>
 </context>
 <context>
+    <name>CropOverlay</name>
+    <message>
+        <location filename="../app/editor/ui/canvas/crop_overlay.cpp" line="+43"/>
+        <source>Crop</source>
+        <translation>Zuschneiden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Arrow keys move the kept part; with Ctrl they size it. Enter finishes.</source>
+        <translation>Pfeiltasten verschieben den behaltenen Teil, mit Strg ändern sie seine Größe. Eingabe beendet.</translation>
+    </message>
+</context>
+<context>
     <name>CropSection</name>
     <message>
         <location filename="../app/editor/ui/inspector/crop_section.cpp" line="+25"/>
@@ -640,7 +653,12 @@
         <translation>Dein Originalbild bleibt immer erhalten.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>Crop on canvas</source>
+        <translation>Auf der Leinwand zuschneiden</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>90° left</source>
         <translation>90° links</translation>
     </message>
@@ -729,7 +747,7 @@
 <context>
     <name>EditorCanvas</name>
     <message>
-        <location filename="../app/editor/ui/canvas/editor_canvas.cpp" line="+62"/>
+        <location filename="../app/editor/ui/canvas/editor_canvas.cpp" line="+67"/>
         <source>Drag the finished picture to another app or a folder</source>
         <translation>Ziehe das fertige Bild in eine andere App oder einen Ordner</translation>
     </message>
@@ -739,7 +757,7 @@
         <translation>Herausziehen</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+105"/>
         <source>CANVAS</source>
         <translation>LEINWAND</translation>
     </message>
@@ -768,6 +786,27 @@
         <location line="+4"/>
         <source>Actual pixels</source>
         <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Free</source>
+        <extracomment>The shapes a crop on the canvas can keep: any, the picture&apos;s own, or a ratio.</extracomment>
+        <translation>Frei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Crop shape</source>
+        <translation>Zuschnittform</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Done</source>
+        <translation>Fertig</translation>
     </message>
 </context>
 <context>
@@ -839,6 +878,11 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>Crop on canvas</source>
+        <translation>Auf der Leinwand zuschneiden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Open sample image</source>
         <translation>Beispielbild öffnen</translation>
     </message>
@@ -848,17 +892,17 @@
         <translation>Beenden</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-31"/>
         <source>Take screenshot…</source>
         <translation>Bildschirmfoto aufnehmen …</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>Reset all styling</source>
         <translation>Gestaltung zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../app/editor/ui/editor_commands.cpp" line="+94"/>
+        <location filename="../app/editor/ui/editor_commands.cpp" line="+97"/>
         <source>St&amp;yles</source>
         <translation>St&amp;ile</translation>
     </message>
@@ -1028,7 +1072,7 @@ teilenswert.</translation>
         <translation>Bild exportieren</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Ready to share.</source>
         <translation>Bereit zum Teilen.</translation>
     </message>

@@ -49,7 +49,9 @@ public:
         file_->insertSeparator(quit_);
         edit_->addActions({commands.action(C::Undo), commands.action(C::Redo)});
         edit_->addSeparator();
-        edit_->addActions({commands.action(C::CopyImage), commands.action(C::Paste), commands.action(C::Reset)});
+        edit_->addActions({commands.action(C::CopyImage), commands.action(C::Paste)});
+        edit_->addSeparator();
+        edit_->addActions({commands.action(C::Crop), commands.action(C::Reset)});
         edit_->setEnabled(true);
         QMenuBar* bar = edit_->parentWidget() ? qobject_cast<QMenuBar*>(edit_->parentWidget()) : nullptr;
         if (bar && commands.action(C::SaveStyle)->isVisible()) {

@@ -43,6 +43,8 @@ const CommandRow kRows[] = {
      "Redo (and the desktop's own alternates, such as Ctrl+Y where it lists one)"},
     {Command::Paste, "paste", QT_TRANSLATE_NOOP("EditorCommands", "Paste image"), nullptr, nullptr,
      Qt::CTRL | Qt::Key_V, Key::Paste, E::Options, false, "Paste an image"},
+    {Command::Crop, "crop", QT_TRANSLATE_NOOP("EditorCommands", "Crop on canvas"), nullptr, "crop",
+     Qt::Key_C, Key::UnknownKey, E::Export, true, "Crop on the canvas (arrow keys move the crop, Enter finishes)"},
     {Command::Sample, "sample", QT_TRANSLATE_NOOP("EditorCommands", "Open sample image"), nullptr, nullptr,
      kNoKey, Key::UnknownKey, E::Options, false, nullptr},
     {Command::Reset, "reset", QT_TRANSLATE_NOOP("EditorCommands", "Reset all styling"), nullptr, nullptr,

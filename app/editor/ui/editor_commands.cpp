@@ -51,6 +51,9 @@ EditorCommands::EditorCommands(EditorPageCubit& editor, QWidget* page)
         case Command::Paste: actions.paste(); break;
         case Command::Sample: actions.sample(); break;
         case Command::Reset: editor.reset(); break;
+        case Command::Crop:
+            if (onCrop) onCrop();
+            break;
         case Command::Quit: break;
         }
     };

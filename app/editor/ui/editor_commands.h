@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -47,6 +48,9 @@ public:
     // "Styles": save, import, and each saved style to apply; reachable from
     // the menu bar and the options menu however narrow the window.
     [[nodiscard]] QMenu* stylesMenu(QWidget* parent) const;
+
+    // Starts cropping on the canvas (the page's to do: the canvas is its view).
+    std::function<void()> onCrop;
 
 private:
     std::unique_ptr<CubitActions> actions_;

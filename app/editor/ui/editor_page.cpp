@@ -78,6 +78,8 @@ EditorPage::EditorPage(EditorPageCubit& editor, DesktopWindowController windowCo
     strip_ = new PaletteStrip(editor, this);
     centre->addWidget(strip_);
     canvas_ = new EditorCanvas(actions, this);
+    canvas_->setSettingsSink(&editor);
+    commands_->onCrop = [this] { canvas_->setCropping(true); };
     canvas_->onManyDropped = [this](const QStringList& paths) { commands_->applyToImages(paths); };
     centre->addWidget(canvas_, 1);
     body->addLayout(centre, 1);
@@ -88,7 +90,7 @@ EditorPage::EditorPage(EditorPageCubit& editor, DesktopWindowController windowCo
     inspector_->setEditorHooks(
         [&editor] { return editor.state().image; },
         [&editor] { return editor.state().pictureSource ? editor.state().pictureSource->name : QString(); },
-        [&actions] { actions.choosePicture(); });
+        [&actions] { actions.choosePicture(); }, [this] { canvas_->setCropping(true); });
     inspectorLayout->addWidget(inspector_);
     body->addWidget(inspectorColumn_);
     column->addLayout(body, 1);

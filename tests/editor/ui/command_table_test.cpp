@@ -32,7 +32,9 @@ TEST(CommandTable, IdsAndKeys_AreEachOnce_EveryKeyIsInTheHelp)
             EXPECT_FALSE(keys.contains(key)) << row.id << " " << key.toString().toStdString();
             keys.insert(key);
         }
-        if (!commandKeys(row).isEmpty()) EXPECT_NE(row.help, nullptr) << row.id;
+        if (!commandKeys(row).isEmpty()) {
+            EXPECT_NE(row.help, nullptr) << row.id;
+        }
     }
     EXPECT_EQ(commandTooltip(commandRow(Command::Undo)), QStringLiteral("Undo (Ctrl+Z)"));
     EXPECT_EQ(commandTooltip(commandRow(Command::SaveProject)), QStringLiteral("Save project (Ctrl+S)"));

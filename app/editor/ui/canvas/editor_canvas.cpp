@@ -1,12 +1,17 @@
 #include "editor/ui/canvas/editor_canvas.h"
 
 #include "app_media/qt_file_drop.h"
+#include "editor/model/crop_frame.h"
+#include "editor/render/composition_layout.h"
 #include "editor/state/editor_actions.h"
+#include "editor/state/settings_sink.h"
 #include "editor/ui/canvas/backdrops.h"
 #include "editor/ui/canvas/canvas_overlays.h"
 #include "editor/ui/canvas/canvas_stage.h"
 #include "editor/ui/canvas/composition_preview.h"
+#include "editor/ui/canvas/crop_overlay.h"
 #include "editor/ui/canvas/empty_canvas.h"
+#include "editor/ui/controls/studio_segments.h"
 #include "editor/ui/controls/tabular_label.h"
 #include "editor/ui/export/export_drag.h"
 #include "editor/ui/number_text.h"
@@ -135,6 +140,18 @@ EditorCanvas::EditorCanvas(EditorActions& actions, QWidget* parent) : QWidget(pa
     overlay_->hide();
     busyBar_ = new BusyBar(stage_);
     busyBar_->hide();
+    crop_ = new CropOverlay(stage_);
+    crop_->hide();
+    crop_->onBegin = [this] {
+        if (sink_) sink_->beginGesture();
+    };
+    crop_->onChange = [this](const QRectF& kept) {
+        if (sink_ && state_) sink_->update(CropFrame::withKept(state_->settings, kept));
+    };
+    crop_->onEnd = [this] {
+        if (sink_) sink_->endGesture();
+    };
+    crop_->onDone = [this] { setCropping(false); };
     column->addWidget(stage_, 1);
     column->addWidget(buildFooter());
     setState(EditorPageState{});
@@ -227,6 +244,9 @@ QWidget* EditorCanvas::buildFooter()
     controls->addWidget(fit);
     controls->addWidget(actual);
     row->addWidget(zoomPill_);
+    cropBar_ = buildCropBar(footer);
+    cropBar_->hide();
+    row->addWidget(cropBar_);
     row->addStretch(1);
 
     connect(out, &QToolButton::clicked, this, [this] { zoomOut(); });
@@ -234,6 +254,89 @@ QWidget* EditorCanvas::buildFooter()
     connect(fit, &QPushButton::clicked, this, [this] { fitToStage(); });
     connect(actual, &QPushButton::clicked, this, [this] { actualPixels(); });
     return footer;
+}
+
+QWidget* EditorCanvas::buildCropBar(QWidget* parent)
+{
+    auto* bar = new Pill(40, parent);
+    bar->setObjectName(QStringLiteral("crop-bar"));
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(4, 0, 4, 0);
+    row->setSpacing(6);
+    //: The shapes a crop on the canvas can keep: any, the picture's own, or a ratio.
+    auto* shapes = new StudioSegments<CropShape>({{CropShape::Free, tr("Free")},
+                                                  {CropShape::Original, tr("Original")},
+                                                  {CropShape::Square, QStringLiteral("1:1")},
+                                                  {CropShape::FourThree, QStringLiteral("4:3")},
+                                                  {CropShape::SixteenNine, QStringLiteral("16:9")}},
+                                                 [this](const CropShape& shape) { setCropShape(shape); }, bar);
+    shapes->setAccessibleName(tr("Crop shape"));
+    shapes->setFixedWidth(300);
+    cropShapes_ = shapes;
+    row->addWidget(shapes);
+    auto* done = new QPushButton(tr("Done"), bar);
+    done->setObjectName(QStringLiteral("crop-done"));
+    done->setProperty("variant", QStringLiteral("filled"));
+    done->setCursor(Qt::PointingHandCursor);
+    connect(done, &QPushButton::clicked, this, [this] { setCropping(false); });
+    row->addWidget(done);
+    return bar;
+}
+
+void EditorCanvas::setCropping(bool cropping)
+{
+    cropping = cropping && sink_ && state_ && state_->image;
+    if (cropping == cropping_) return;
+    cropping_ = cropping;
+    crop_->setVisible(cropping);
+    cropBar_->setVisible(cropping);
+    zoomPill_->setVisible(!cropping && state_ && state_->image);
+    static_cast<StudioSegments<CropShape>*>(cropShapes_)->setSelected(cropShape_);
+    viewChanged();
+    if (cropping) {
+        crop_->setFocus(Qt::OtherFocusReason);
+    } else if (crop_->isAncestorOf(window()->focusWidget()) || cropBar_->isAncestorOf(window()->focusWidget())) {
+        stage_->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void EditorCanvas::setCropShape(CropShape shape)
+{
+    cropShape_ = shape;
+    static_cast<StudioSegments<CropShape>*>(cropShapes_)->setSelected(shape);
+    crop_->setAspect(cropAspect());
+    // A shape is kept at once: the largest part of it, in the middle.
+    if (const std::optional<double> aspect = cropAspect(); aspect && sink_ && state_ && state_->image) {
+        sink_->update(CropFrame::withKept(state_->settings, CropFrame::withAspect(*aspect, shownPictureSize())));
+    }
+}
+
+std::optional<double> EditorCanvas::cropAspect() const
+{
+    switch (cropShape_) {
+    case CropShape::Free: return std::nullopt;
+    case CropShape::Original: {
+        const QSizeF shown = shownPictureSize();
+        return shown.isEmpty() ? std::nullopt : std::optional(shown.width() / shown.height());
+    }
+    case CropShape::Square: return 1.0;
+    case CropShape::FourThree: return 4.0 / 3.0;
+    case CropShape::SixteenNine: return 16.0 / 9.0;
+    }
+    return std::nullopt;
+}
+
+QSizeF EditorCanvas::shownPictureSize() const
+{
+    if (!state_ || !state_->image) return {};
+    const QSizeF size(state_->image->size());
+    return state_->settings.rotation % 2 ? size.transposed() : size;
+}
+
+EditorSettings EditorCanvas::shownSettings() const
+{
+    if (!cropping_) return state_->settings;
+    return state_->settings.copyWith({.cropLeft = 0.0, .cropTop = 0.0, .cropRight = 0.0, .cropBottom = 0.0, .fill = false});
 }
 
 void EditorCanvas::setState(const EditorPageState& state)
@@ -249,11 +352,12 @@ void EditorCanvas::setState(const EditorPageState& state)
     const bool emptyHeldFocus = hasImage && remembered && empty_->isAncestorOf(remembered);
     empty_->setVisible(!hasImage);
     lockNote_->setVisible(!hasImage);
-    zoomPill_->setVisible(hasImage);
     dragOut_->setVisible(hasImage);
     dragOut_->setEnabled(hasImage && !state.image->isReduced());
     stage_->setInteractive(hasImage);
     stage_->setDescription(compositionDescription(state));
+    if (!hasImage) setCropping(false);
+    zoomPill_->setVisible(hasImage && !cropping_);
     busyBar_->setVisible(state.busy);
     if (emptyHeldFocus) stage_->setFocus(Qt::OtherFocusReason);
     relayout();
@@ -312,12 +416,25 @@ void EditorCanvas::viewChanged()
 {
     zoomLevel_->setText(viewport_.readout());
     if (state_ && state_->image) {
-        preview_->setView(CompositionPainter(state_->image, state_->settings, state_->picture), viewport_.boxOnStage(),
+        const EditorSettings shown = shownSettings();
+        preview_->setView(CompositionPainter(state_->image, shown, state_->picture), viewport_.boxOnStage(),
                           viewport_.boxInChild().size());
+        if (cropping_) {
+            // Where the whole picture lies on the stage: the layout's image box, scaled as the box is.
+            const QRectF box = viewport_.boxOnStage();
+            const QSizeF canvas(double(shown.width), double(shown.height));
+            const CompositionLayout layout = CompositionLayout::compute(canvas, QSizeF(state_->image->size()), shown);
+            const double scale = box.width() / canvas.width();
+            const QRectF picture(box.topLeft() + layout.imageBox.topLeft() * scale, layout.imageBox.size() * scale);
+            crop_->setGeometry(QRect(QPoint(0, 0), stage_->size()));
+            crop_->setFrame(picture, shownPictureSize(), CropFrame::kept(state_->settings));
+            crop_->setAspect(cropAspect());
+        }
     } else {
         preview_->hide();
     }
     // The overlays stay on top of the preview.
+    crop_->raise();
     overlay_->raise();
     busyBar_->raise();
     // The stage (dots and the box's shadow) needs painting only when the box moved.

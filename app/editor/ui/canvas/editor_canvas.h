@@ -20,6 +20,9 @@ namespace pexiltrove {
 class BusyBar;
 class CanvasStage;
 class CompositionPreview;
+class CropOverlay;
+class SegmentStrip;
+class SettingsSink;
 class DropOverlay;
 class EditorActions;
 class EmptyCanvas;
@@ -48,6 +51,18 @@ public:
     [[nodiscard]] CompositionPreview* preview() const { return preview_; }
     [[nodiscard]] CanvasStage* stage() const { return stage_; }
 
+    // Where crops made on the canvas go; without one the canvas never crops.
+    void setSettingsSink(SettingsSink* sink) { sink_ = sink; }
+    // Cropping on the canvas: the whole picture with the cut-away part dimmed,
+    // handles to move, and the shapes and "Done" in the footer.
+    void setCropping(bool cropping);
+    [[nodiscard]] bool isCropping() const { return cropping_; }
+    [[nodiscard]] CropOverlay* cropOverlay() const { return crop_; }
+    // The shapes a crop can keep, in the footer's order.
+    enum class CropShape { Free, Original, Square, FourThree, SixteenNine };
+    void setCropShape(CropShape shape);
+    [[nodiscard]] CropShape cropShape() const { return cropShape_; }
+
     // Several files dropped at once (one goes to the editor as its new image).
     std::function<void(const QStringList&)> onManyDropped;
     // Renders the picture and runs a drag out of the app (the "Drag out" handle's).
@@ -72,6 +87,12 @@ protected:
 private:
     QWidget* buildHeader();
     QWidget* buildFooter();
+    QWidget* buildCropBar(QWidget* parent);
+    // The settings the preview draws: while cropping, the whole picture, fitted.
+    [[nodiscard]] EditorSettings shownSettings() const;
+    // The kept part's width over height for the shape chosen, or free.
+    [[nodiscard]] std::optional<double> cropAspect() const;
+    [[nodiscard]] QSizeF shownPictureSize() const;
     void relayout();
     void viewChanged();
     void setDragging(bool dragging);
@@ -81,6 +102,9 @@ private:
     CanvasViewport viewport_;
     bool dragging_ = false;
     std::optional<QRectF> stagedBox_;  // the box the stage last painted a shadow for
+    SettingsSink* sink_ = nullptr;
+    bool cropping_ = false;
+    CropShape cropShape_ = CropShape::Free;
 
     TabularLabel* sizePill_ = nullptr;
     QWidget* dragOut_ = nullptr;
@@ -91,6 +115,9 @@ private:
     BusyBar* busyBar_ = nullptr;
     QWidget* lockNote_ = nullptr;
     QWidget* zoomPill_ = nullptr;
+    QWidget* cropBar_ = nullptr;
+    SegmentStrip* cropShapes_ = nullptr;
+    CropOverlay* crop_ = nullptr;
     TabularLabel* zoomLevel_ = nullptr;
 };
 

@@ -24,6 +24,13 @@ public:
     explicit CropSection(const InspectorContext& context)
         : BoundSection(context, new StudioSection(tr("Crop & rotate"), tr("Your original image is always preserved.")))
     {
+        // On the canvas: the whole picture, handles to drag, shapes to keep.
+        auto* onCanvas = outlined(QStringLiteral("crop"), tr("Crop on canvas"));
+        onCanvas->setObjectName(QStringLiteral("crop-on-canvas"));
+        QObject::connect(onCanvas, &QPushButton::clicked, onCanvas, [this] {
+            if (context_.cropOnCanvas) context_.cropOnCanvas();
+        });
+        card_->add(onCanvas);
         auto* left = outlined(QStringLiteral("rotate_left"), tr("90° left"));
         auto* right = outlined(QStringLiteral("rotate_right"), tr("90° right"));
         card_->add(row({left, right}));

@@ -30,11 +30,12 @@ public:
     // Where "Colors from image" finds the picture, and the backdrop picture's
     // name and command.
     void setEditorHooks(std::function<ImageHandle()> image, std::function<QString()> pictureName,
-                        std::function<void()> choosePicture)
+                        std::function<void()> choosePicture, std::function<void()> cropOnCanvas = {})
     {
         context_.image = std::move(image);
         context_.pictureName = std::move(pictureName);
         context_.choosePicture = std::move(choosePicture);
+        context_.cropOnCanvas = std::move(cropOnCanvas);
     }
     ~EditorInspector() override;
 

@@ -23,6 +23,7 @@ struct InspectorContext {
     std::function<ImageHandle()> image;           // the picture being edited: colours come from it
     std::function<QString()> pictureName;         // the backdrop picture's, empty when there is none
     std::function<void()> choosePicture;          // starts the command that asks for one
+    std::function<void()> cropOnCanvas;           // starts cropping on the canvas
 
     void change(const EditorSettings::Patch& patch) const { sink.update(built.copyWith(patch)); }
     void changeCurrent(const EditorSettings::Patch& patch) const { sink.update(current().copyWith(patch)); }

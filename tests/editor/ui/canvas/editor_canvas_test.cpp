@@ -2,6 +2,8 @@
 #include "editor/ui/canvas/canvas_overlays.h"
 #include "editor/ui/canvas/canvas_stage.h"
 #include "editor/ui/canvas/composition_preview.h"
+#include "editor/ui/canvas/crop_overlay.h"
+#include "editor/model/crop_frame.h"
 #include "editor/ui/canvas/editor_canvas.h"
 #include "editor/ui/export/export_drag.h"
 #include "editor/ui/canvas/empty_canvas.h"
@@ -260,6 +262,62 @@ TEST_F(EditorCanvasTest, DragOut_ADropTargetGetsTheRenderedPngAsAFileAndAsData_T
 
     canvas.setState(EditorPageState{});
     EXPECT_FALSE(canvas.findChild<QWidget*>(QStringLiteral("drag-out"))->isVisible());
+}
+
+// Cropping on the canvas: the whole picture with handles; a drag, a key and a
+// shape are each one step to undo, and the sides are the ones shown.
+TEST_F(EditorCanvasTest, CropOnCanvas_AHandleDragAKeyAndAShape_EachOneUndoStep_AsShown)
+{
+    givenImage(QStringLiteral("shot.png"), {400, 300}, EditorSettings{.rotation = 1});
+    EditorCanvas canvas(*actions);
+    canvas.setSettingsSink(cubit.get());
+    const Subscription following = cubit->listen([&canvas](const EditorPageState& s) { canvas.setState(s); });
+    canvas.setState(state());
+    showAt(canvas, {1200, 800});
+    canvas.setCropping(true);
+    CropOverlay* crop = canvas.cropOverlay();
+    ASSERT_TRUE(crop->isVisible());
+    EXPECT_TRUE(crop->hasFocus());
+    EXPECT_TRUE(canvas.findChild<QWidget*>(QStringLiteral("crop-bar"))->isVisible());
+    EXPECT_FALSE(canvas.findChild<QWidget*>(QStringLiteral("zoom-level"))->isVisible());
+    // The whole picture, turned: 300 wide for 400 high.
+    const QRectF whole = crop->keptOnStage();
+    EXPECT_NEAR(whole.width() / whole.height(), 300.0 / 400.0, 0.01);
+
+    // The shown top edge dragged a quarter down cuts the source's left side.
+    const QPoint top = whole.center().toPoint() - QPoint(0, int(whole.height() / 2));
+    QTest::mousePress(crop, Qt::LeftButton, Qt::NoModifier, top);
+    for (int step = 1; step <= 4; ++step) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(top) + QPointF(0, whole.height() / 16 * step), crop->mapToGlobal(QPointF(top)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(crop, &move);
+    }
+    QTest::mouseRelease(crop, Qt::LeftButton, Qt::NoModifier, top + QPoint(0, int(whole.height() / 4)));
+    EXPECT_NEAR(state().settings.cropLeft, 0.25, 0.01);
+    EXPECT_EQ(state().settings.cropTop, 0.0);
+    EXPECT_EQ(state().undoName, QStringLiteral("Crop"));
+    const double dragged = state().settings.cropLeft;
+
+    // The kept part moved up a step by key: a step of its own.
+    QTest::keyClick(crop, Qt::Key_Up);
+    EXPECT_NEAR(state().settings.cropLeft, dragged - CropOverlay::kKeyStep, 1e-6);
+    EXPECT_NEAR(state().settings.cropRight, CropOverlay::kKeyStep, 1e-6);
+    cubit->undo();
+    EXPECT_EQ(state().settings.cropLeft, dragged);
+    cubit->undo();
+    EXPECT_EQ(state().settings.cropLeft, 0.0) << "the whole drag was one step";
+
+    // A shape is kept at once, square in pixels.
+    canvas.setCropShape(EditorCanvas::CropShape::Square);
+    const QRectF kept = CropFrame::kept(state().settings);
+    EXPECT_NEAR(kept.width() * 300, kept.height() * 400, 0.5);
+    EXPECT_NEAR(kept.width(), 1.0, 1e-6);
+
+    // Enter finishes: the preview shows the crop again.
+    QTest::keyClick(crop, Qt::Key_Return);
+    EXPECT_FALSE(canvas.isCropping());
+    EXPECT_FALSE(crop->isVisible());
+    EXPECT_TRUE(canvas.findChild<QWidget*>(QStringLiteral("zoom-level"))->isVisible());
 }
 
 TEST_F(EditorCanvasTest, DropWhileBusy_ChangesNothing)
