@@ -2,6 +2,8 @@
 // to the exported file and the quit.
 #include "editor/model/style_presets.h"
 #include "editor/state/editor_page_cubit.h"
+#include "editor/ui/canvas/canvas_stage.h"
+#include "editor/ui/canvas/editor_canvas.h"
 #include "editor/ui/editor_page.h"
 #include "editor/ui/export/export_dialog.h"
 #include "editor/ui/rail/preset_rail.h"
@@ -58,6 +60,15 @@ TEST_F(KeyboardJourneys, PastePickAPresetSetThePaddingExportAPngAndQuit)
         co_await key(QKeySequence(Qt::Key_PageUp));
         co_await key(QKeySequence(Qt::Key_Right));
         co_await until([&] { return std::abs(state().settings.padding - (padding + 0.11)) < 1e-9; }, "padding 11 points up");
+
+        // C crops on the canvas; Ctrl+arrows move the kept part's far edge, Enter finishes.
+        co_await key(QKeySequence(Qt::Key_C));
+        co_await until([this] { return page().canvas()->isCropping(); }, "cropping on the canvas");
+        for (int step = 0; step < 5; ++step) co_await key(QKeySequence(Qt::CTRL | Qt::Key_Left));
+        co_await key(QKeySequence(Qt::Key_Return));
+        co_await until([this] { return !page().canvas()->isCropping(); }, "the crop finished");
+        EXPECT_NEAR(state().settings.cropRight, 0.05, 1e-6);
+        EXPECT_TRUE(page().canvas()->stage()->hasFocus()) << "the focus back on the picture";
 
         // Ctrl+E, Enter on the default "Save image", a name typed, Enter.
         co_await key(QKeySequence(Qt::CTRL | Qt::Key_E));

@@ -288,16 +288,16 @@ void EditorCanvas::setCropping(bool cropping)
     cropping = cropping && sink_ && state_ && state_->image;
     if (cropping == cropping_) return;
     cropping_ = cropping;
+    // Finished from the crop or its bar: the focus goes back to the picture, not to the next control.
+    const QWidget* focus = window()->focusWidget();
+    const bool focusInCrop = focus && (focus == crop_ || crop_->isAncestorOf(focus) || cropBar_->isAncestorOf(focus));
     crop_->setVisible(cropping);
     cropBar_->setVisible(cropping);
     zoomPill_->setVisible(!cropping && state_ && state_->image);
     static_cast<StudioSegments<CropShape>*>(cropShapes_)->setSelected(cropShape_);
     viewChanged();
-    if (cropping) {
-        crop_->setFocus(Qt::OtherFocusReason);
-    } else if (crop_->isAncestorOf(window()->focusWidget()) || cropBar_->isAncestorOf(window()->focusWidget())) {
-        stage_->setFocus(Qt::OtherFocusReason);
-    }
+    if (cropping) crop_->setFocus(Qt::OtherFocusReason);
+    else if (focusInCrop) stage_->setFocus(Qt::OtherFocusReason);
 }
 
 void EditorCanvas::setCropShape(CropShape shape)

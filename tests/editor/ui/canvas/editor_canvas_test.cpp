@@ -317,6 +317,7 @@ TEST_F(EditorCanvasTest, CropOnCanvas_AHandleDragAKeyAndAShape_EachOneUndoStep_A
     QTest::keyClick(crop, Qt::Key_Return);
     EXPECT_FALSE(canvas.isCropping());
     EXPECT_FALSE(crop->isVisible());
+    EXPECT_TRUE(canvas.stage()->hasFocus()) << "back on the picture";
     EXPECT_TRUE(canvas.findChild<QWidget*>(QStringLiteral("zoom-level"))->isVisible());
 }
 
