@@ -29,7 +29,7 @@ EditorCommands::EditorCommands(EditorPageCubit& editor, QWidget* page)
         case Command::SaveProject: actions.saveProject(); break;
         case Command::ExportImage: {
             if (!page) return;
-            auto showing = showExportDialog(page->window(), editor);
+            auto showing = showExportDialog(page->window(), editor, lastExport_);
             (void)showing;
             break;
         }

@@ -57,6 +57,8 @@ private:
     EditorPageCubit& editor_;
     QWidget* page_;
     QPointer<BatchDialog> batch_;
+    // The export dialog's scale and qualities, as last chosen in this window.
+    std::shared_ptr<ExportOptions> lastExport_ = std::make_shared<ExportOptions>();
     std::vector<std::pair<Command, QAction*>> byCommand_;  // in the table's order
 };
 

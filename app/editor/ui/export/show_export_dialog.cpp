@@ -9,7 +9,7 @@
 
 namespace pexiltrove {
 
-QCoro::Task<> showExportDialog(QWidget* parent, EditorPageCubit& editor)
+QCoro::Task<> showExportDialog(QWidget* parent, EditorPageCubit& editor, std::shared_ptr<ExportOptions> remembered)
 {
     if (!editor.state().image || editor.state().busy) co_return;
     // The dialog shows and drags the whole image: a quick first frame waits for it.
@@ -23,6 +23,11 @@ QCoro::Task<> showExportDialog(QWidget* parent, EditorPageCubit& editor)
     editor.endGesture();
     const QPointer<ExportDialog> dialog = new ExportDialog(state.image, state.settings, state.picture, parent);
     if (state.source) dialog->setSourceName(state.source->name);
+    if (remembered) {
+        dialog->setScale(remembered->scale);
+        dialog->setJpegQuality(remembered->jpegQuality);
+        dialog->setWebPQuality(remembered->webpQuality);
+    }
     dialog->setWindowModality(Qt::WindowModal);
     dialog->show();
     SignalWait closing(dialog.data(), &QDialog::finished);
@@ -31,6 +36,7 @@ QCoro::Task<> showExportDialog(QWidget* parent, EditorPageCubit& editor)
     if (!dialog) co_return;
     const std::optional<ExportTarget> choice = dialog->choice();
     const ExportOptions options = dialog->options();
+    if (remembered) *remembered = options;
     closeDialog(dialog);
     if (!choice) co_return;
     auto exporting = editor.exportImage(*choice, options);

@@ -36,9 +36,9 @@ QAbstractButton* buttonOf(QWidget* dialog, const QString& text)
 class ExportDialogTest : public EditorFixture {
 protected:
     // Opens the dialog; the test then closes it one way or another.
-    QCoro::Task<> open()
+    QCoro::Task<> open(std::shared_ptr<ExportOptions> remembered = nullptr)
     {
-        auto showing = showExportDialog(nullptr, *cubit);
+        auto showing = showExportDialog(nullptr, *cubit, std::move(remembered));
         return showing;
     }
 };
@@ -86,6 +86,26 @@ TEST_F(ExportDialogTest, OpensAtPng_TheSegmentChangesOnlyTheDescription_AndStart
     await(second);
     EXPECT_TRUE(media->saved.empty());
     EXPECT_TRUE(media->copied.isEmpty());
+
+    // The window's own dialog keeps the scale and the quality chosen last; the format starts over.
+    const auto remembered = std::make_shared<ExportOptions>();
+    auto third = open(remembered);
+    dialog = openDialog();
+    ASSERT_TRUE(dialog);
+    QTest::mouseClick(buttonOf(dialog, QStringLiteral("2×")), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(dialog, QStringLiteral("JPEG")), Qt::LeftButton);
+    dialog->findChild<QSlider*>(QStringLiteral("export-quality"))->setValue(80);
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    await(third);
+    auto fourth = open(remembered);
+    dialog = openDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->options().scale, 2);
+    EXPECT_EQ(dialog->options().jpegQuality, 80);
+    EXPECT_EQ(dialog->format(), ExportFormat::Png);
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("export-size"))->text(), QStringLiteral("3200 × 2400 pixels"));
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    await(fourth);
 }
 
 TEST_F(ExportDialogTest, CopyPng_CopiesPngWhateverTheFormat_SaveUsesTheFormat)
