@@ -1,0 +1,294 @@
+#include "editor/data/annotation_codec.h"
+
+#include "app_core/format_error.h"
+#include "editor/data/local_project_loader.h"
+
+#include <QColor>
+#include <QCoreApplication>
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+namespace pexiltrove::AnnotationCodec {
+namespace {
+
+using Json = nlohmann::json;
+using Kind = Annotation::Kind;
+
+struct KindName {
+    Kind kind;
+    const char* name;
+};
+constexpr std::array<KindName, 8> kKinds{{{Kind::Arrow, "arrow"},
+                                          {Kind::Line, "line"},
+                                          {Kind::Rect, "rect"},
+                                          {Kind::Ellipse, "ellipse"},
+                                          {Kind::Highlight, "highlight"},
+                                          {Kind::Text, "text"},
+                                          {Kind::Step, "step"},
+                                          {Kind::Pen, "pen"}}};
+
+const char* nameOf(Kind kind)
+{
+    for (const KindName& k : kKinds) {
+        if (k.kind == kind) return k.name;
+    }
+    return "";
+}
+
+// Why object `index` (counted from 1, as a person counts) is refused.
+[[noreturn]] void refuse(std::size_t index, const QString& why)
+{
+    throw FormatError(QCoreApplication::translate("AnnotationCodec", "Annotation %1: %2").arg(index + 1).arg(why));
+}
+
+double coordinate(const Json& value, std::size_t index, const char* key)
+{
+    if (!value.is_number()) refuse(index, QCoreApplication::translate("AnnotationCodec", "“%1” must hold numbers.").arg(key));
+    const double number = value.get<double>();
+    if (!std::isfinite(number) || std::abs(number) > kMaxCoordinate) {
+        refuse(index, QCoreApplication::translate("AnnotationCodec", "“%1” holds a number out of range.").arg(key));
+    }
+    return number;
+}
+
+QPointF point(const Json& value, std::size_t index, const char* key)
+{
+    if (!value.is_array() || value.size() != 2) {
+        refuse(index, QCoreApplication::translate("AnnotationCodec", "“%1” must be [x, y].").arg(key));
+    }
+    return {coordinate(value[0], index, key), coordinate(value[1], index, key)};
+}
+
+const Json& required(const Json& object, const char* key, std::size_t index)
+{
+    const auto found = object.find(key);
+    if (found == object.end()) refuse(index, QCoreApplication::translate("AnnotationCodec", "“%1” is missing.").arg(key));
+    return *found;
+}
+
+double positive(const Json& object, const char* key, double fallback, double max, std::size_t index)
+{
+    const auto found = object.find(key);
+    if (found == object.end()) return fallback;
+    if (!found->is_number() || !std::isfinite(found->get<double>()) || found->get<double>() <= 0 || found->get<double>() > max) {
+        refuse(index, QCoreApplication::translate("AnnotationCodec", "“%1” must be a number above 0, at most %2.").arg(key).arg(max));
+    }
+    return found->get<double>();
+}
+
+Annotation decodeOne(const Json& object, Kind kind, std::size_t index)
+{
+    Annotation a{.kind = kind};
+    switch (kind) {
+    case Kind::Arrow:
+    case Kind::Line:
+        a.from = point(required(object, "from", index), index, "from");
+        a.to = point(required(object, "to", index), index, "to");
+        break;
+    case Kind::Rect:
+    case Kind::Ellipse:
+    case Kind::Highlight: {
+        const Json& r = required(object, "rect", index);
+        if (!r.is_array() || r.size() != 4) refuse(index, QCoreApplication::translate("AnnotationCodec", "“rect” must be [x, y, w, h]."));
+        a.rect = QRectF(coordinate(r[0], index, "rect"), coordinate(r[1], index, "rect"), coordinate(r[2], index, "rect"),
+                        coordinate(r[3], index, "rect"));
+        if (a.rect.width() < 0 || a.rect.height() < 0) {
+            refuse(index, QCoreApplication::translate("AnnotationCodec", "“rect” must not have a negative width or height."));
+        }
+        break;
+    }
+    case Kind::Text: {
+        a.at = point(required(object, "at", index), index, "at");
+        const Json& text = required(object, "text", index);
+        if (!text.is_string()) refuse(index, QCoreApplication::translate("AnnotationCodec", "“text” must be a text."));
+        a.text = QString::fromStdString(text.get<std::string>());
+        if (a.text.size() > kMaxTextUnits) {
+            refuse(index, QCoreApplication::translate("AnnotationCodec", "“text” is longer than %1 characters.").arg(kMaxTextUnits));
+        }
+        a.size = positive(object, "size", Annotation::kDefaultTextSize, 1000, index);
+        break;
+    }
+    case Kind::Step: {
+        a.at = point(required(object, "at", index), index, "at");
+        if (const auto number = object.find("number"); number != object.end()) {
+            if (!number->is_number_integer() || number->get<std::int64_t>() < 1 || number->get<std::int64_t>() > 9999) {
+                refuse(index, QCoreApplication::translate("AnnotationCodec", "“number” must be a whole number from 1 to 9999."));
+            }
+            a.number = int(number->get<std::int64_t>());
+        }
+        break;
+    }
+    case Kind::Pen: {
+        const Json& points = required(object, "points", index);
+        if (!points.is_array() || points.empty()) {
+            refuse(index, QCoreApplication::translate("AnnotationCodec", "“points” must be a list of [x, y]."));
+        }
+        if (points.size() > std::size_t(kMaxPenPoints)) {
+            refuse(index, QCoreApplication::translate("AnnotationCodec", "“points” holds more than %1 points.").arg(kMaxPenPoints));
+        }
+        a.points.reserve(points.size());
+        for (const Json& p : points) a.points.push_back(point(p, index, "points"));
+        break;
+    }
+    }
+    if (const auto color = object.find("color"); color != object.end()) {
+        const std::string text = color->is_string() ? color->get<std::string>() : std::string();
+        bool ok = text.size() == 7 && text[0] == '#';
+        const uint value = ok ? QString::fromStdString(text.substr(1)).toUInt(&ok, 16) : 0;
+        if (!ok || text.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos) {
+            refuse(index, QCoreApplication::translate("AnnotationCodec", "“color” must be #RRGGBB."));
+        }
+        a.color = 0xFF000000u | value;
+    }
+    a.width = positive(object, "width", Annotation::kDefaultWidth, 200, index);
+    if (const auto fill = object.find("fill"); fill != object.end()) {
+        if (!fill->is_boolean()) refuse(index, QCoreApplication::translate("AnnotationCodec", "“fill” must be true or false."));
+        a.fill = fill->get<bool>();
+    }
+    return a;
+}
+
+// ---- writing ----------------------------------------------------------------
+
+void writeNumber(std::string& out, double value)
+{
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, end);
+}
+
+void writePoint(std::string& out, QPointF p)
+{
+    out += '[';
+    writeNumber(out, p.x());
+    out += ',';
+    writeNumber(out, p.y());
+    out += ']';
+}
+
+}  // namespace
+
+Decoded decode(const QByteArray& json)
+{
+    const Json root = Json::parse(json.constData(), json.constData() + json.size(), nullptr, false);
+    if (root.is_discarded()) throw FormatError(QCoreApplication::translate("AnnotationCodec", "The annotations are not valid JSON."));
+    if (!root.is_array()) throw FormatError(QCoreApplication::translate("AnnotationCodec", "The annotations must be a JSON array."));
+    if (root.size() > std::size_t(kMaxObjects)) {
+        throw FormatError(QCoreApplication::translate("AnnotationCodec", "More than %1 annotations.").arg(kMaxObjects));
+    }
+    Decoded decoded;
+    for (std::size_t i = 0; i < root.size(); ++i) {
+        const Json& object = root[i];
+        if (!object.is_object()) refuse(i, QCoreApplication::translate("AnnotationCodec", "it must be an object."));
+        const auto kind = object.find("kind");
+        if (kind == object.end() || !kind->is_string()) {
+            refuse(i, QCoreApplication::translate("AnnotationCodec", "“kind” is missing."));
+        }
+        const std::string name = kind->get<std::string>();
+        const KindName* known = nullptr;
+        for (const KindName& k : kKinds) {
+            if (name == k.name) known = &k;
+        }
+        if (!known) {
+            // From a newer build: skipped, and said once.
+            const QString unknown = QString::fromStdString(name);
+            if (!decoded.skippedKinds.contains(unknown)) decoded.skippedKinds.append(unknown);
+            continue;
+        }
+        decoded.annotations.push_back(decodeOne(object, known->kind, i));
+    }
+    return decoded;
+}
+
+QByteArray encode(const Annotations& annotations)
+{
+    std::string out = "[";
+    for (std::size_t i = 0; i < annotations.size(); ++i) {
+        const Annotation& a = annotations[i];
+        if (i > 0) out += ',';
+        out += "{\"kind\":\"";
+        out += nameOf(a.kind);
+        out += '"';
+        switch (a.kind) {
+        case Kind::Arrow:
+        case Kind::Line:
+            out += ",\"from\":";
+            writePoint(out, a.from);
+            out += ",\"to\":";
+            writePoint(out, a.to);
+            break;
+        case Kind::Rect:
+        case Kind::Ellipse:
+        case Kind::Highlight:
+            out += ",\"rect\":[";
+            writeNumber(out, a.rect.x());
+            out += ',';
+            writeNumber(out, a.rect.y());
+            out += ',';
+            writeNumber(out, a.rect.width());
+            out += ',';
+            writeNumber(out, a.rect.height());
+            out += ']';
+            break;
+        case Kind::Text:
+            out += ",\"at\":";
+            writePoint(out, a.at);
+            out += ",\"text\":";
+            out += LocalProjectLoader::jsonString(a.text).toStdString();
+            if (a.size != Annotation::kDefaultTextSize) {
+                out += ",\"size\":";
+                writeNumber(out, a.size);
+            }
+            break;
+        case Kind::Step:
+            out += ",\"at\":";
+            writePoint(out, a.at);
+            if (a.number) out += ",\"number\":" + std::to_string(*a.number);
+            break;
+        case Kind::Pen:
+            out += ",\"points\":[";
+            for (std::size_t p = 0; p < a.points.size(); ++p) {
+                if (p > 0) out += ',';
+                writePoint(out, a.points[p]);
+            }
+            out += ']';
+            break;
+        }
+        if (a.color != Annotation::kDefaultColor) {
+            out += ",\"color\":\"" + QColor(a.color).name().toUpper().toStdString() + '"';
+        }
+        if (a.width != Annotation::kDefaultWidth) {
+            out += ",\"width\":";
+            writeNumber(out, a.width);
+        }
+        if (a.fill) out += ",\"fill\":true";
+        out += '}';
+    }
+    out += ']';
+    return QByteArray::fromStdString(out);
+}
+
+QString describe(const Annotation& annotation, std::optional<int> number)
+{
+    switch (annotation.kind) {
+    case Kind::Arrow: return QCoreApplication::translate("AnnotationCodec", "Arrow");
+    case Kind::Line: return QCoreApplication::translate("AnnotationCodec", "Line");
+    case Kind::Rect: return QCoreApplication::translate("AnnotationCodec", "Rectangle");
+    case Kind::Ellipse: return QCoreApplication::translate("AnnotationCodec", "Ellipse");
+    case Kind::Highlight: return QCoreApplication::translate("AnnotationCodec", "Highlight");
+    case Kind::Text: return QCoreApplication::translate("AnnotationCodec", "Text: %1").arg(annotation.text.simplified());
+    case Kind::Step:
+        return number ? QCoreApplication::translate("AnnotationCodec", "Step %1").arg(*number)
+                      : QCoreApplication::translate("AnnotationCodec", "Step");
+    case Kind::Pen: return QCoreApplication::translate("AnnotationCodec", "Pen");
+    }
+    return {};
+}
+
+}  // namespace pexiltrove::AnnotationCodec

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QRgb>
+
+#include <optional>
+#include <vector>
+
+namespace pexiltrove {
+
+// One object drawn over the picture, in the source image's pixels (x right,
+// y down, before crop and turns), so that it stays on the content whatever
+// the look does and turns and clips with the picture. It belongs to the
+// image, not to the look: styles never carry it.
+struct Annotation {
+    enum class Kind { Arrow, Line, Rect, Ellipse, Highlight, Text, Step, Pen };
+
+    // A red that reads on white and on black screenshots alike.
+    static constexpr QRgb kDefaultColor = 0xFFE5383B;
+    static constexpr double kDefaultWidth = 4;
+    static constexpr double kDefaultTextSize = 24;
+
+    Kind kind = Kind::Arrow;
+    QPointF from{};                 // arrow, line
+    QPointF to{};                   // arrow, line
+    QRectF rect{};                  // rect, ellipse, highlight
+    QPointF at{};                   // text (top left), step (centre)
+    QString text{};                 // text
+    double size = kDefaultTextSize;  // text, in pixels
+    std::optional<int> number{};    // step; none: the next after those before it
+    std::vector<QPointF> points{};  // pen
+    QRgb color = kDefaultColor;
+    double width = kDefaultWidth;   // stroke, in pixels
+    bool fill = false;              // rect, ellipse
+
+    friend bool operator==(const Annotation&, const Annotation&) = default;
+};
+
+using Annotations = std::vector<Annotation>;
+
+// The number each step shows, in drawing order: its own, or one more than the
+// step before it (the first: 1). Other kinds get none.
+std::vector<std::optional<int>> stepNumbers(const Annotations& annotations);
+
+}  // namespace pexiltrove
