@@ -41,7 +41,7 @@ constexpr int kRingBands = 3;
 // overlaps drawing. Each band is the composition's rows at its place, every
 // pixel written over `base`.
 void paintInBands(int width, int height, const DecodedImage& image, const DecodedImage* picture, const EditorSettings& s,
-                  QColor base,
+                  const Annotations* annotations, QColor base,
                   const std::function<void(const QImage&)>& consume)
 {
     QImage ring = imageOnHugePages(width, kBandRows * kRingBands, QImage::Format_ARGB32_Premultiplied);
@@ -73,7 +73,8 @@ void paintInBands(int width, int height, const DecodedImage& image, const Decode
                 target.fill(base);
                 QPainter p(&target);
                 p.translate(0, -band * kBandRows);
-                CompositionRenderer::paint(p, QSizeF(width, height), image, s, CompositionRenderer::Quality::Fine, picture);
+                CompositionRenderer::paint(p, QSizeF(width, height), image, s, CompositionRenderer::Quality::Fine, picture,
+                                           annotations);
             } catch (...) {
                 const std::lock_guard lock(mutex);
                 paintFailure = std::current_exception();
@@ -159,7 +160,7 @@ ImageHandle CompositionExport::loadForExport(const QByteArray& bytes, const Edit
 }
 
 QByteArray CompositionExport::renderAndEncode(const DecodedImage& image, const EditorSettings& settings, ExportFormat format,
-                                              const DecodedImage* picture, ExportOptions options)
+                                              const DecodedImage* picture, ExportOptions options, const Annotations* annotations)
 {
     if (const QString refused = refusal(settings, format, options); !refused.isEmpty()) throw FormatError(refused);
     const EditorSettings s = scaledSettings(settings, options.scale);
@@ -172,7 +173,8 @@ QByteArray CompositionExport::renderAndEncode(const DecodedImage& image, const E
         if (canvas.isNull()) throw std::runtime_error("Unable to encode image.");
         canvas.fill(Qt::transparent);
         QPainter painter(&canvas);
-        CompositionRenderer::paint(painter, QSizeF(width, height), image, s, CompositionRenderer::Quality::Fine, picture);
+        CompositionRenderer::paint(painter, QSizeF(width, height), image, s, CompositionRenderer::Quality::Fine, picture,
+                                   annotations);
         painter.end();
         QByteArray bytes;
         QBuffer buffer(&bytes);
@@ -185,7 +187,7 @@ QByteArray CompositionExport::renderAndEncode(const DecodedImage& image, const E
     if (format == ExportFormat::Jpeg) {
         // The white base shows wherever the composition leaves the canvas transparent.
         JpegStreamEncoder encoder(width, height, options.jpegQuality);
-        paintInBands(width, height, image, picture, s, Qt::white,
+        paintInBands(width, height, image, picture, s, annotations, Qt::white,
                      [&](const QImage& band) { encoder.writeRows(band, 0, band.height()); });
         return encoder.finish();
     }
@@ -193,31 +195,32 @@ QByteArray CompositionExport::renderAndEncode(const DecodedImage& image, const E
     PngEncoder encoder(width, height, PngEncoder::kDefaultLevel,
                        qint64(width) * height > PngEncoder::kStreamAbovePixels ? PngEncoder::Mode::Streaming
                                                                                : PngEncoder::Mode::Whole);
-    paintInBands(width, height, image, picture, s, Qt::transparent, [&](const QImage& band) { encoder.appendRows(band); });
+    paintInBands(width, height, image, picture, s, annotations, Qt::transparent, [&](const QImage& band) { encoder.appendRows(band); });
     return encoder.finish();
 }
 
 qint64 CompositionExport::estimatedBytes(const DecodedImage& image, const EditorSettings& settings, ExportFormat format,
-                                         const DecodedImage* picture, ExportOptions options)
+                                         const DecodedImage* picture, ExportOptions options, const Annotations* annotations)
 {
     const EditorSettings full = scaledSettings(settings, options.scale);
     const double pixels = double(full.width) * double(full.height);
-    if (pixels <= kEstimatePixels) return renderAndEncode(image, settings, format, picture, options).size();
+    if (pixels <= kEstimatePixels) return renderAndEncode(image, settings, format, picture, options, annotations).size();
     // The same look on a smaller canvas (every size is a fraction of it), counted up by area.
     const double shrink = std::sqrt(kEstimatePixels / pixels);
     const EditorSettings smaller = full.copyWith({.width = std::max<std::int64_t>(1, std::llround(double(full.width) * shrink)),
                                                   .height = std::max<std::int64_t>(1, std::llround(double(full.height) * shrink))});
     ExportOptions once = options;
     once.scale = 1;
-    const qint64 bytes = renderAndEncode(image, smaller, format, picture, once).size();
+    const qint64 bytes = renderAndEncode(image, smaller, format, picture, once, annotations).size();
     return qint64(double(bytes) * pixels / (double(smaller.width) * double(smaller.height)));
 }
 
 QCoro::Task<QByteArray> CompositionExport::exportImage(ImageHandle image, EditorSettings settings, ExportFormat format,
-                                                       ImageHandle picture, ExportOptions options)
+                                                       ImageHandle picture, ExportOptions options, Annotations annotations)
 {
-    auto rendering = onWorker(
-        [image, settings, format, picture, options] { return renderAndEncode(*image, settings, format, picture.get(), options); });
+    auto rendering = onWorker([image, settings, format, picture, options, annotations = std::move(annotations)] {
+        return renderAndEncode(*image, settings, format, picture.get(), options, &annotations);
+    });
     co_return co_await rendering;
 }
 

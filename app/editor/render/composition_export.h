@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app_core/image/decoded_image.h"
+#include "editor/model/annotation.h"
 #include "editor/model/editor_settings.h"
 #include "editor/model/export_format.h"
 
@@ -17,18 +18,20 @@ namespace pexiltrove::CompositionExport {
 // worker. `picture`: the backdrop picture, if there is one. A FormatError
 // when the options ask for more than the format can take.
 QCoro::Task<QByteArray> exportImage(ImageHandle image, EditorSettings settings, ExportFormat format,
-                                    ImageHandle picture = {}, ExportOptions options = {});
+                                    ImageHandle picture = {}, ExportOptions options = {}, Annotations annotations = {});
 
 // What exportImage does on its worker; blocking.
 QByteArray renderAndEncode(const DecodedImage& image, const EditorSettings& settings, ExportFormat format,
-                           const DecodedImage* picture = nullptr, ExportOptions options = {});
+                           const DecodedImage* picture = nullptr, ExportOptions options = {},
+                           const Annotations* annotations = nullptr);
 
 // About how many bytes the export would be: the export itself up to
 // kEstimatePixels, else the same look drawn at that many pixels and counted up
 // by area. Blocking; throws as renderAndEncode does.
 inline constexpr double kEstimatePixels = 2.1e6;
 qint64 estimatedBytes(const DecodedImage& image, const EditorSettings& settings, ExportFormat format,
-                      const DecodedImage* picture = nullptr, ExportOptions options = {});
+                      const DecodedImage* picture = nullptr, ExportOptions options = {},
+                      const Annotations* annotations = nullptr);
 
 // The settings an export at `scale` draws: the same look on a canvas that
 // many times larger, so that every edge is drawn at the export's own pixels.

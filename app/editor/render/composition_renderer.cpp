@@ -1,5 +1,7 @@
 #include "editor/render/composition_renderer.h"
 
+#include "editor/render/annotation_painter.h"
+
 #include "app_core/typeface.h"
 #include "editor/render/area_resample.h"
 #include "editor/render/blur.h"
@@ -392,10 +394,27 @@ void paintContent(QPainter& painter, const CompositionLayout& layout, const Deco
     }
 }
 
+// The objects over the picture, where its pixels are: cropped, turned and
+// scaled with it, and clipped to the part of the card it fills.
+void paintObjects(QPainter& painter, const CompositionLayout& layout, const EditorSettings& s, const Annotations& annotations)
+{
+    painter.save();
+    QPainterPath area;
+    area.addRect(layout.imageBox);
+    painter.setClipPath(cardPath(layout).intersected(area), Qt::IntersectClip);
+    painter.translate(layout.imageBox.center());
+    painter.translate(layout.contentShift);
+    painter.rotate(90.0 * double(s.rotation));
+    painter.scale(layout.contentScale, layout.contentScale);
+    painter.translate(-layout.source.center());
+    paintAnnotations(painter, annotations);
+    painter.restore();
+}
+
 }  // namespace
 
 void CompositionRenderer::paint(QPainter& painter, QSizeF size, const DecodedImage& image, const EditorSettings& s,
-                                Quality quality, const DecodedImage* picture)
+                                Quality quality, const DecodedImage* picture, const Annotations* annotations)
 {
     const CompositionLayout layout = CompositionLayout::compute(size, QSizeF(image.size()), s);
     painter.save();
@@ -428,6 +447,7 @@ void CompositionRenderer::paint(QPainter& painter, QSizeF size, const DecodedIma
     paintShadow(painter, layout, image, s, size, hidden);
 
     paintContent(painter, layout, image, s, quality == Quality::Fine);
+    if (annotations && !annotations->empty() && layout.contentScale > 0) paintObjects(painter, layout, s, *annotations);
     if (s.browserFrame) paintWindowFrame(painter, layout, s.frameTitle);
     paintBorder(painter, layout, s);
     painter.restore();

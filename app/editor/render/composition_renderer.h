@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app_core/image/decoded_image.h"
+#include "editor/model/annotation.h"
 #include "editor/model/editor_settings.h"
 
 #include <QSizeF>
@@ -19,7 +20,9 @@ enum class Quality { Fast, Fine };
 
 // Draws into (0, 0, size) of `painter`; its transform and clip are the same
 // afterwards. `picture`: the backdrop picture, when the settings ask for one.
+// `annotations`: the objects over the picture, clipped to it, under the frame.
 void paint(QPainter& painter, QSizeF size, const DecodedImage& image, const EditorSettings& settings,
-           Quality quality = Quality::Fast, const DecodedImage* picture = nullptr);
+           Quality quality = Quality::Fast, const DecodedImage* picture = nullptr,
+           const Annotations* annotations = nullptr);
 
 }  // namespace pexiltrove::CompositionRenderer

@@ -399,3 +399,67 @@ TEST(CompositionRenderer, OnADeviceWithAPixelRatio_TheSamePictureAsAtTwiceTheSca
 }  // namespace
 
 }  // namespace pexiltrove
+
+namespace pexiltrove {
+namespace {
+
+// The objects over the picture sit on its pixels: a filled square drawn at
+// source pixels lands where the same square painted into the image lands,
+// cropped, turned and scaled with it; where the crop cut, it is gone.
+TEST(CompositionRenderer, Annotations_LandOnTheSourcePixels_TurnedCroppedAndClipped)
+{
+    QImage plain(200, 120, QImage::Format_ARGB32_Premultiplied);
+    plain.fill(Qt::white);
+    QImage marked = plain;
+    QPainter(&marked).fillRect(QRect(40, 30, 50, 40), QColor(0xE5, 0x38, 0x3B));
+    const Annotations square{{.kind = Annotation::Kind::Rect, .rect = QRectF(40, 30, 50, 40), .color = 0xFFE5383B,
+                              .width = 0.001, .fill = true}};
+    const Annotations cutAway{{.kind = Annotation::Kind::Rect, .rect = QRectF(2, 2, 10, 10), .color = 0xFF00FF00, .fill = true}};
+    const DecodedImage plainImage(plain);
+    const DecodedImage markedImage(marked);
+    for (const EditorSettings& settings : {EditorSettings{.width = 800, .height = 600, .shadow = 0},
+                                           EditorSettings{.width = 800, .height = 600, .shadow = 0, .cropLeft = 0.1,
+                                                          .cropTop = 0.15, .rotation = 1},
+                                           EditorSettings{.width = 800, .height = 600, .shadow = 0, .browserFrame = true,
+                                                          .cropRight = 0.2, .rotation = 3, .fill = true}}) {
+        QImage drawn(800, 600, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        {
+            QPainter painter(&drawn);
+            CompositionRenderer::paint(painter, QSizeF(800, 600), plainImage, settings, CompositionRenderer::Quality::Fast,
+                                       nullptr, &square);
+        }
+        const QImage expected = render(settings, markedImage, {800, 600});
+        // The red part of each: the same place, up to the filtering of the picture's edges.
+        const auto redBounds = [](const QImage& image) {
+            QRect bounds;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const QRgb p = image.pixel(x, y);
+                    if (qRed(p) > 200 && qGreen(p) < 130 && qBlue(p) < 130) bounds |= QRect(x, y, 1, 1);
+                }
+            }
+            return bounds;
+        };
+        const QRect got = redBounds(drawn);
+        const QRect want = redBounds(expected);
+        ASSERT_FALSE(want.isEmpty());
+        EXPECT_LE(std::abs(got.left() - want.left()), 2) << "rotation " << settings.rotation;
+        EXPECT_LE(std::abs(got.top() - want.top()), 2) << "rotation " << settings.rotation;
+        EXPECT_LE(std::abs(got.right() - want.right()), 2) << "rotation " << settings.rotation;
+        EXPECT_LE(std::abs(got.bottom() - want.bottom()), 2) << "rotation " << settings.rotation;
+
+        if (settings.cropLeft > 0) {
+            QImage clipped(800, 600, QImage::Format_ARGB32_Premultiplied);
+            clipped.fill(Qt::transparent);
+            QPainter painter(&clipped);
+            CompositionRenderer::paint(painter, QSizeF(800, 600), plainImage, settings, CompositionRenderer::Quality::Fast,
+                                       nullptr, &cutAway);
+            painter.end();
+            EXPECT_EQ(clipped, render(settings, plainImage, {800, 600})) << "an object where the crop cut is not drawn";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace pexiltrove

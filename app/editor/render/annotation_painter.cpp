@@ -1,0 +1,167 @@
+#include "editor/render/annotation_painter.h"
+
+#include "app_core/typeface.h"
+
+#include <QFontMetricsF>
+#include <QLineF>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace pexiltrove {
+
+namespace {
+
+using Kind = Annotation::Kind;
+
+QPen strokeOf(const Annotation& a)
+{
+    QPen pen(QColor::fromRgba(a.color), a.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    return pen;
+}
+
+// White or near-black, whichever reads better on `fill`.
+QColor inkOn(QColor fill)
+{
+    const double luminance = 0.2126 * fill.redF() + 0.7152 * fill.greenF() + 0.0722 * fill.blueF();
+    return luminance > 0.6 ? QColor(0x17, 0x24, 0x42) : QColor(Qt::white);
+}
+
+void paintArrow(QPainter& painter, const Annotation& a)
+{
+    const QLineF line(a.from, a.to);
+    if (line.length() <= 0) return;
+    const double head = std::min(arrowHeadLength(a.width), line.length());
+    const QLineF back = QLineF(a.to, a.from);
+    const QPointF unit = (back.p2() - back.p1()) / back.length();
+    const QPointF normal(-unit.y(), unit.x());
+    const QPointF base = a.to + unit * head;
+    painter.setPen(strokeOf(a));
+    painter.drawLine(a.from, a.to + unit * (head * 0.8));
+    QPainterPath tip;
+    tip.moveTo(a.to);
+    tip.lineTo(base + normal * head * 0.5);
+    tip.lineTo(base - normal * head * 0.5);
+    tip.closeSubpath();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor::fromRgba(a.color));
+    painter.drawPath(tip);
+}
+
+void paintText(QPainter& painter, const Annotation& a)
+{
+    QFont font = typeface();
+    font.setPixelSize(std::max(1, int(std::lround(a.size))));
+    font.setWeight(QFont::DemiBold);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    const QFontMetricsF metrics(font);
+    painter.setFont(font);
+    const QStringList lines = a.text.split(QLatin1Char('\n'));
+    double width = 0;
+    for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
+    const double height = metrics.lineSpacing() * lines.size();
+    QColor ink = QColor::fromRgba(a.color);
+    if (a.fill) {
+        // On a pill of its colour: legible on any picture.
+        const double padX = a.size * 0.45;
+        const double padY = a.size * 0.25;
+        const QRectF pill(a.at, QSizeF(width + 2 * padX, height + 2 * padY));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ink);
+        painter.drawRoundedRect(pill, pill.height() / 2, pill.height() / 2);
+        ink = inkOn(ink);
+        painter.setPen(ink);
+        for (int i = 0; i < lines.size(); ++i) {
+            painter.drawText(a.at + QPointF(padX, padY + metrics.ascent() + metrics.lineSpacing() * i), lines[i]);
+        }
+        return;
+    }
+    painter.setPen(ink);
+    for (int i = 0; i < lines.size(); ++i) painter.drawText(a.at + QPointF(0, metrics.ascent() + metrics.lineSpacing() * i), lines[i]);
+}
+
+void paintStep(QPainter& painter, const Annotation& a, int number)
+{
+    const double radius = a.size * 0.75;
+    const QColor fill = QColor::fromRgba(a.color);
+    painter.setPen(QPen(Qt::white, std::max(1.0, a.size / 12)));
+    painter.setBrush(fill);
+    painter.drawEllipse(a.at, radius, radius);
+    QFont font = typeface();
+    font.setPixelSize(std::max(1, int(std::lround(a.size * 0.8))));
+    font.setWeight(QFont::Bold);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    painter.setFont(font);
+    painter.setPen(inkOn(fill));
+    painter.drawText(QRectF(a.at.x() - radius, a.at.y() - radius, 2 * radius, 2 * radius), Qt::AlignCenter, QString::number(number));
+}
+
+// A freehand stroke, smoothed: through the middles of its segments.
+QPainterPath smoothed(const std::vector<QPointF>& points)
+{
+    QPainterPath path;
+    if (points.empty()) return path;
+    path.moveTo(points.front());
+    if (points.size() < 3) {
+        for (std::size_t i = 1; i < points.size(); ++i) path.lineTo(points[i]);
+        if (points.size() == 1) path.lineTo(points.front());
+        return path;
+    }
+    for (std::size_t i = 1; i + 1 < points.size(); ++i) path.quadTo(points[i], (points[i] + points[i + 1]) / 2);
+    path.lineTo(points.back());
+    return path;
+}
+
+}  // namespace
+
+double arrowHeadLength(double width)
+{
+    return std::max(4.0 * width, 12.0);
+}
+
+void paintAnnotations(QPainter& painter, const Annotations& annotations)
+{
+    if (annotations.empty()) return;
+    const std::vector<std::optional<int>> numbers = stepNumbers(annotations);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    for (std::size_t i = 0; i < annotations.size(); ++i) {
+        const Annotation& a = annotations[i];
+        painter.setBrush(Qt::NoBrush);
+        switch (a.kind) {
+        case Kind::Arrow: paintArrow(painter, a); break;
+        case Kind::Line:
+            painter.setPen(strokeOf(a));
+            painter.drawLine(a.from, a.to);
+            break;
+        case Kind::Rect:
+        case Kind::Ellipse:
+            painter.setPen(strokeOf(a));
+            if (a.fill) painter.setBrush(QColor::fromRgba(a.color));
+            if (a.kind == Kind::Rect) painter.drawRect(a.rect);
+            else painter.drawEllipse(a.rect);
+            break;
+        case Kind::Highlight: {
+            // A marker's see-through stroke over the text it marks.
+            QColor marker = QColor::fromRgba(a.color);
+            marker.setAlphaF(0.4);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(marker);
+            painter.drawRect(a.rect);
+            break;
+        }
+        case Kind::Text: paintText(painter, a); break;
+        case Kind::Step: paintStep(painter, a, numbers[i].value_or(1)); break;
+        case Kind::Pen:
+            painter.setPen(strokeOf(a));
+            painter.drawPath(smoothed(a.points));
+            break;
+        }
+    }
+    painter.restore();
+}
+
+}  // namespace pexiltrove
