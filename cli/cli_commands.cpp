@@ -3,6 +3,7 @@
 #include "cli/decoder_noise_filter.h"
 #include "cli/job_memory.h"
 #include "cli/output_names.h"
+#include "editor/data/annotation_codec.h"
 
 #include "app_core/file_kinds.h"
 #include "app_core/format_error.h"
@@ -119,6 +120,27 @@ std::optional<Picture> readPicture(const CliOptions& options)
         return Picture{std::move(bytes), std::move(image)};
     } catch (...) {
         printLine(stderr, options.picture + QStringLiteral(": ") + userMessage(std::current_exception()));
+        return std::nullopt;
+    }
+}
+
+// The objects of --annotate, read once for every input (none without the
+// option). Prints the failure and returns nothing when they cannot be used;
+// kinds of a newer build are skipped, and said once.
+std::optional<Annotations> readAnnotations(const CliOptions& options)
+{
+    if (options.annotate.isEmpty()) return Annotations{};
+    try {
+        constexpr qint64 kMaxAnnotationFileBytes = 16 << 20;
+        AnnotationCodec::Decoded decoded = AnnotationCodec::decode(
+            readFileLimited(options.annotate, kMaxAnnotationFileBytes, QStringLiteral("The annotations file exceeds 16 MB.")));
+        if (!decoded.skippedKinds.isEmpty() && !options.quiet) {
+            printLine(stderr, options.annotate + QStringLiteral(": skipped objects this version does not know: ") +
+                                  decoded.skippedKinds.join(QStringLiteral(", ")));
+        }
+        return std::move(decoded.annotations);
+    } catch (...) {
+        printLine(stderr, options.annotate + QStringLiteral(": ") + userMessage(std::current_exception()));
         return std::nullopt;
     }
 }
@@ -260,11 +282,13 @@ int copyCommand(const CliOptions& options)
 {
     const std::optional<Picture> picture = readPicture(options);
     if (!picture) return 1;
+    const std::optional<Annotations> annotations = readAnnotations(options);
+    if (!annotations) return 1;
     const Outcome outcome = attempt(QStringLiteral("-"), [&] {
         const auto [image, density] = loadImageFile(options.inputs.front(), options);
         const EditorSettings settings = settingsForImage(options.settings, options.settingsOptions, image.get(), density);
         const QByteArray png = CompositionExport::renderAndEncode(*image, settings, ExportFormat::Png, picture->image.get(),
-                                                                  options.exportOptions);
+                                                                  options.exportOptions, &*annotations);
         if (const std::optional<QString> problem = ClipboardServer::offer(png)) throw FormatError(*problem);
     });
     return report(options.inputs, {outcome}, options.quiet);
@@ -352,6 +376,8 @@ int composeCommand(const CliOptions& options)
     }
     const std::optional<Picture> picture = readPicture(options);
     if (!picture) return 1;
+    const std::optional<Annotations> annotations = readAnnotations(options);
+    if (!annotations) return 1;
 
     // One input per core at a time: memory stays bounded by the cores, not the batch.
     std::vector<Outcome> outcomes(std::size_t(options.inputs.size()));
@@ -368,14 +394,16 @@ int composeCommand(const CliOptions& options)
                 const auto [image, density] = loadImageFile(options.inputs[i], options);
                 const EditorSettings settings = settingsForImage(options.settings, options.settingsOptions, image.get(), density);
                 const QByteArray bytes = CompositionExport::renderAndEncode(*image, settings, formats[std::size_t(i)],
-                                                                            picture->image.get(), options.exportOptions);
+                                                                            picture->image.get(), options.exportOptions,
+                                                                            &*annotations);
                 if (outputs[i] == QStringLiteral("-")) writeStandardOutput(bytes);
                 else writeOutput(outputs[i], bytes);
                 if (options.copy) {
                     const QByteArray png = formats[std::size_t(i)] == ExportFormat::Png
                                                ? bytes
                                                : CompositionExport::renderAndEncode(*image, settings, ExportFormat::Png,
-                                                                                    picture->image.get(), options.exportOptions);
+                                                                                    picture->image.get(), options.exportOptions,
+                                                                                    &*annotations);
                     if (const std::optional<QString> problem = ClipboardServer::offer(png)) throw FormatError(*problem);
                 }
             });
@@ -389,12 +417,16 @@ int renderCommand(const CliOptions& options)
 {
     requireSingleInput(options, "render");
     const ExportFormat format = outputFormat(options.output);
+    const std::optional<Annotations> given = readAnnotations(options);
+    if (!given) return 1;
     const Outcome outcome = attempt(options.output, [&] {
         const EditorProject project = readProject(options.inputs.front());
         const ImageHandle image = CompositionExport::loadForExport(project.bytes, project.settings, options.exportOptions);
         const ImageHandle picture = project.picture.isEmpty() ? nullptr : ImageLoader::loadNow(project.picture);
-        writeOutput(options.output,
-                           CompositionExport::renderAndEncode(*image, project.settings, format, picture.get(), options.exportOptions));
+        // --annotate's objects take the place of the project's own.
+        const Annotations& annotations = options.annotate.isEmpty() ? project.annotations : *given;
+        writeOutput(options.output, CompositionExport::renderAndEncode(*image, project.settings, format, picture.get(),
+                                                                       options.exportOptions, &annotations));
     });
     return report(options.inputs, {outcome}, options.quiet);
 }
@@ -407,6 +439,8 @@ int projectCommand(const CliOptions& options)
     }
     const std::optional<Picture> picture = readPicture(options);
     if (!picture) return 1;
+    const std::optional<Annotations> annotations = readAnnotations(options);
+    if (!annotations) return 1;
     const Outcome outcome = attempt(options.output, [&] {
         const QString& input = options.inputs.front();
         const QByteArray bytes = readFileLimited(input, limits::kMaxImageBytes, limits::imageBytesMessage());
@@ -414,7 +448,8 @@ int projectCommand(const CliOptions& options)
         const EditorProject project{.name = QFileInfo(input).fileName(), .bytes = bytes,
                                     .settings = settingsForImage(options.settings, options.settingsOptions, image.get(),
                                                                  pixelDensity(input, bytes)),
-                                    .picture = picture->bytes};
+                                    .picture = picture->bytes,
+                                    .annotations = *annotations};
         writeOutput(options.output, LocalProjectLoader::encode(project));
     });
     return report(options.inputs, {outcome}, options.quiet);
@@ -431,7 +466,10 @@ int inspectCommand(const CliOptions& options)
                                 ",\"width\":" + QByteArray::number(image->width()) +
                                 ",\"height\":" + QByteArray::number(image->height()) +
                                 ",\"bytes\":" + QByteArray::number(project.bytes.size()) +
-                                ",\"settings\":" + LocalProjectLoader::settingsJson(project.settings) + "}";
+                                ",\"settings\":" + LocalProjectLoader::settingsJson(project.settings) +
+                                (project.annotations.empty() ? QByteArray()
+                                                             : ",\"annotations\":" + AnnotationCodec::encode(project.annotations)) +
+                                "}";
     });
     if (!outcome.failure.isEmpty()) {
         printLine(stderr, options.inputs.front() + QStringLiteral(": ") + outcome.failure);

@@ -27,6 +27,7 @@ struct CliOptions {
     EditorSettings settings;                   // the options applied to the defaults
     std::vector<SettingsOption> settingsOptions;  // the same, to apply per image ("--preset auto")
     QString picture;    // --picture: a backdrop picture's file
+    QString annotate;   // --annotate: a JSON file of objects to draw over the image
     QString from;       // style --from PROJECT
     QString name;       // style --name
     bool quiet = false;

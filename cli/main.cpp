@@ -184,6 +184,7 @@ int runCommand(const QStringList& arguments)
         {QStringLiteral("from"), QStringLiteral("style: the project whose look becomes the style."), QStringLiteral("PROJECT")},
         {QStringLiteral("name"), QStringLiteral("style: the style's name (default: the project's file name)."), QStringLiteral("NAME")},
         {QStringLiteral("picture"), QStringLiteral("compose, project: a picture (PNG, JPEG or WebP) for the backdrop; the backdrop becomes it unless --set backdrop says otherwise."), QStringLiteral("FILE")},
+        {QStringLiteral("annotate"), QStringLiteral("compose, render, project: objects to draw over the image (arrows, boxes, text, steps…), a JSON file as in docs/project-format.md; for render they take the project's place."), QStringLiteral("FILE")},
         {QStringLiteral("quiet"), QStringLiteral("Print nothing but errors.")},
     };
     parser.addOptions(options_);
@@ -215,6 +216,7 @@ int runCommand(const QStringList& arguments)
     options.copy = parser.isSet(QStringLiteral("copy"));
     options.from = parser.value(QStringLiteral("from"));
     options.name = parser.value(QStringLiteral("name"));
+    options.annotate = parser.value(QStringLiteral("annotate"));
     if (parser.isSet(QStringLiteral("jobs"))) {
         bool ok = false;
         options.jobs = parser.value(QStringLiteral("jobs")).toInt(&ok);
@@ -256,6 +258,10 @@ int runCommand(const QStringList& arguments)
     if (!known) return usageError(QStringLiteral("unknown command \"%1\"").arg(command));
     if (!known->takesSettings && (!options.settingsOptions.empty() || !options.picture.isEmpty())) {
         return usageError(QStringLiteral("%1 takes no --preset, --canvas, --set, --style or --picture").arg(command));
+    }
+    if (!options.annotate.isEmpty() && command != QStringLiteral("compose") && command != QStringLiteral("render") &&
+        command != QStringLiteral("project")) {
+        return usageError(QStringLiteral("%1 takes no --annotate").arg(command));
     }
 
     try {

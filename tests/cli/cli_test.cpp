@@ -1,11 +1,14 @@
 // pexiltrove-cli driven as a process: exit codes, messages and the files it writes.
 #include "support/messages.h"
+#include "app_core/image/image_loader.h"
 #include "app_core/io/file_errors.h"
 #include "app_core/limits.h"
 #include "cli/job_memory.h"
 #include "cli/output_names.h"
+#include "editor/data/annotation_codec.h"
 #include "editor/data/local_project_loader.h"
 #include "editor/data/style_codec.h"
+#include "editor/render/composition_export.h"
 #include "support/images.h"
 
 #include <QDir>
@@ -543,6 +546,39 @@ TEST(JobMemory, AJobCountsItsLargestPictureAndTheCanvas)
     EXPECT_EQ(JobMemory::perJob({small, big, dir.filePath("missing.png")}, {1600, 1200}),
               8000LL * 5000 * 8 + QFileInfo(small).size() + 2 * canvas);
     EXPECT_GT(JobMemory::available(), 0);
+}
+
+// Objects drawn over the picture: from a file, into a project, out as the
+// app's export draws them; a faulty file is named with what is wrong.
+TEST_F(CliTest, Annotate_ComposeProjectRenderAndInspect_DrawTheSamePixels)
+{
+    put("shot.png", testimages::encoded({200, 120}, QColor(240, 240, 240)));
+    const QByteArray objects = R"([{"kind":"rect","rect":[20,20,60,40],"color":"#1E88E5","fill":true},)"
+                               R"({"kind":"arrow","from":[150,100],"to":[90,50]},{"kind":"step","at":[30,90]}])";
+    put("marks.json", objects);
+    const Annotations expected = AnnotationCodec::decode(objects).annotations;
+
+    ASSERT_EQ(cli({"project", "shot.png", "-o", "shot.pexiltrove", "--annotate", "marks.json", "--canvas", "square"}).exitCode, 0);
+    const EditorProject project = LocalProjectLoader::decode(contents("shot.pexiltrove"));
+    EXPECT_EQ(project.annotations, expected);
+    ASSERT_EQ(cli({"render", "shot.pexiltrove", "-o", "rendered.png"}).exitCode, 0);
+    const ImageHandle image = ImageLoader::loadNow(project.bytes);
+    const QByteArray app = CompositionExport::renderAndEncode(*image, project.settings, ExportFormat::Png, nullptr, {}, &expected);
+    EXPECT_EQ(contents("rendered.png"), app) << "the app's export, byte for byte";
+    EXPECT_NE(app, CompositionExport::renderAndEncode(*image, project.settings, ExportFormat::Png)) << "and the objects are in it";
+    ASSERT_EQ(cli({"compose", "shot.png", "-o", "composed.png", "--annotate", "marks.json", "--canvas", "square"}).exitCode, 0);
+    EXPECT_EQ(contents("composed.png"), app);
+
+    const CliRun inspected = cli({"inspect", "shot.pexiltrove"});
+    EXPECT_TRUE(inspected.out.endsWith(",\"annotations\":" + QString::fromUtf8(AnnotationCodec::encode(expected)) + "}\n"))
+        << inspected.out.toStdString();
+
+    put("bad.json", R"([{"kind":"line","from":[0,0]}])");
+    const CliRun bad = cli({"compose", "shot.png", "-o", "bad.png", "--annotate", "bad.json"});
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_EQ(bad.err, "bad.json: Annotation 1: “to” is missing.\n");
+    EXPECT_FALSE(QFile::exists(path("bad.png")));
+    EXPECT_EQ(cli({"inspect", "shot.pexiltrove", "--annotate", "marks.json"}).exitCode, 2) << "a usage error";
 }
 
 TEST_F(CliTest, ProjectInspectAndRender_RoundTrip)

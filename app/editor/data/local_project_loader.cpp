@@ -2,6 +2,7 @@
 
 #include "app_core/format_error.h"
 #include "app_core/limits.h"
+#include "editor/data/annotation_codec.h"
 #include "editor/data/setting_json.h"
 #include "editor/data/strict_json.h"
 #include "editor/model/editor_settings_fields.h"
@@ -18,6 +19,7 @@
 #include <string>
 #include <type_traits>
 #include <variant>
+#include <vector>
 
 namespace pexiltrove::LocalProjectLoader {
 namespace {
@@ -179,6 +181,11 @@ public:
     void openArray() override { open(false); }
     void close() override
     {
+        if (!captured_.empty()) {
+            captured_.pop_back();
+            capturedKeys_.pop_back();
+            return;
+        }
         if (skipped_ > 0) {
             --skipped_;
             return;
@@ -188,9 +195,10 @@ public:
     }
     void key(std::string name) override
     {
-        if (skipped_ == 0) key_ = std::move(name);
+        if (!captured_.empty()) capturedKeys_.back() = std::move(name);
+        else if (skipped_ == 0) key_ = std::move(name);
     }
-    [[nodiscard]] bool keepsValue() const override { return kept(); }
+    [[nodiscard]] bool keepsValue() const override { return !captured_.empty() || kept(); }
     void string(std::string text) override { scalar(Json(std::move(text))); }
     void number(double value) override { scalar(Json(value)); }
     void boolean(bool value) override { scalar(Json(value)); }
@@ -204,7 +212,7 @@ private:
         if (depth_ == 0) return true;
         if (depth_ == 1) {
             return key_ == "format" || key_ == "version" || key_ == "name" || key_ == "source" || key_ == "settings" ||
-                   key_ == "picture";
+                   key_ == "picture" || key_ == "annotations";
         }
         return depth_ == 2 && inSettings_ && isSettingsKey(key_);
     }
@@ -220,14 +228,43 @@ private:
 
     static bool isSettingsKey(const std::string& name) { return fieldNamed(name) != nullptr; }
 
+    // Inside the annotations, where a value read now goes: the open container's next place.
+    Json& capturedSlot()
+    {
+        Json& container = *captured_.back();
+        if (container.is_array()) {
+            container.push_back(nullptr);
+            return container.back();
+        }
+        return container[capturedKeys_.back()];
+    }
+
     void scalar(Json value)
     {
+        if (!captured_.empty()) {
+            capturedSlot() = std::move(value);
+            return;
+        }
         if (Json* target = slot()) *target = std::move(value);
     }
 
     void open(bool object)
     {
+        if (!captured_.empty()) {
+            Json& child = capturedSlot();
+            child = object ? Json::object() : Json::array();
+            captured_.push_back(&child);
+            capturedKeys_.emplace_back();
+            return;
+        }
         Json* target = slot();
+        // The objects over the picture: the whole value is kept, for their own checks.
+        if (target && depth_ == 1 && key_ == "annotations") {
+            *target = object ? Json::object() : Json::array();
+            captured_.push_back(target);
+            capturedKeys_.emplace_back();
+            return;
+        }
         // Ours and a container where one belongs: the root object, the settings object.
         if (target && object && (depth_ == 0 || (depth_ == 1 && key_ == "settings"))) {
             *target = Json::object();
@@ -243,6 +280,8 @@ private:
 
     Json root_;
     std::string key_;
+    std::vector<Json*> captured_;         // the annotations' containers open, innermost last
+    std::vector<std::string> capturedKeys_;  // the key last read in each
     int depth_ = 0;    // containers of ours open: the root, then the settings
     int skipped_ = 0;  // containers open inside one that is dropped
     bool inSettings_ = false;
@@ -313,7 +352,19 @@ EditorProject read(const QByteArray& bytes)
     if (bytes.size() - pictureText > limits::kMaxProjectBytes) throw FormatError(limits::projectBytesMessage());
 
     const EditorSettings result = EditorSettings{}.copyWith(read);
-    return EditorProject{.name = name, .bytes = source, .settings = result, .picture = picture};
+    EditorProject project{.name = name, .bytes = source, .settings = result, .picture = picture};
+    if (const auto it = root.find("annotations"); it != root.end()) {
+        // Their own strict checks; any fault is the project's damage.
+        AnnotationCodec::Decoded decoded;
+        try {
+            decoded = AnnotationCodec::decode(QByteArray::fromStdString(it->dump()));
+        } catch (const FormatError&) {
+            throw Damaged{};
+        }
+        project.annotations = std::move(decoded.annotations);
+        project.skippedKinds = std::move(decoded.skippedKinds);
+    }
+    return project;
 }
 
 }  // namespace
@@ -331,6 +382,12 @@ QByteArray encode(const EditorProject& project)
     std::string middle = "\",";
     writeKey(middle, "settings");
     writeSettings(middle, project.settings);
+    // Only when there are some: a file without them is written as before they were.
+    if (!project.annotations.empty()) {
+        middle += ',';
+        writeKey(middle, "annotations");
+        middle += AnnotationCodec::encode(project.annotations).toStdString();
+    }
     std::string pictureHead;
     if (!project.picture.isEmpty()) {
         pictureHead += ',';

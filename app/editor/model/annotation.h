@@ -5,6 +5,7 @@
 #include <QString>
 #include <QRgb>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -39,6 +40,9 @@ struct Annotation {
 };
 
 using Annotations = std::vector<Annotation>;
+// Shared and never changed: each edit makes a new list, so a state or an undo
+// step holds one by pointer and two are the same when the pointers are.
+using AnnotationsHandle = std::shared_ptr<const Annotations>;
 
 // The number each step shows, in drawing order: its own, or one more than the
 // step before it (the first: 1). Other kinds get none.

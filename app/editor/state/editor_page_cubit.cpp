@@ -70,7 +70,8 @@ std::optional<EditorProject> EditorPageCubit::project() const
     if (!source) return std::nullopt;
     const auto& picture = state().pictureSource;
     return EditorProject{.name = source->name, .bytes = source->bytes, .settings = state().settings,
-                         .picture = picture ? picture->bytes : QByteArray()};
+                         .picture = picture ? picture->bytes : QByteArray(),
+                         .annotations = state().annotations ? *state().annotations : Annotations{}};
 }
 
 bool EditorPageCubit::workAtRisk() const
@@ -97,6 +98,18 @@ void EditorPageCubit::update(const EditorSettings& requested)
     if (recorded) scheduleSave();
 }
 
+void EditorPageCubit::setAnnotations(Annotations annotations)
+{
+    if (isClosed() || state().busy || !state().source) return;
+    const Annotations* now = state().annotations.get();
+    if (annotations == (now ? *now : Annotations{})) return;
+    const bool recorded = history_.record(moment());
+    publishWith({.annotations = annotations.empty() ? nullptr : std::make_shared<const Annotations>(std::move(annotations)),
+                 .error = Wrapped<QString>{}});
+    publishHistory();
+    if (recorded) scheduleSave();
+}
+
 void EditorPageCubit::reset()
 {
     update(EditorSettings{});
@@ -109,7 +122,7 @@ QCoro::Task<> EditorPageCubit::restore()
         std::optional<EditorProject> stored = co_await restoring;
         if (stored) {
             auto loading = load(ImageSource{.name = stored->name, .bytes = stored->bytes}, stored->settings,
-                                pictureOf(stored->picture));
+                                pictureOf(stored->picture), stored->annotations, stored->skippedKinds);
             co_await loading;
             session_.keep(project());
         }
@@ -189,7 +202,8 @@ QCoro::Task<> EditorPageCubit::completeImage()
     });
 }
 
-QCoro::Task<> EditorPageCubit::load(ImageSource source, EditorSettings settings, std::optional<ImageSource> picture)
+QCoro::Task<> EditorPageCubit::load(ImageSource source, EditorSettings settings, std::optional<ImageSource> picture,
+                                    Annotations annotations, QStringList skippedKinds)
 {
     // A big JPEG shows at once from a small decode; the whole one runs beside
     // it on the other core and takes its place when done.
@@ -240,13 +254,16 @@ QCoro::Task<> EditorPageCubit::load(ImageSource source, EditorSettings settings,
     ImageHandle previous = state().image;
     const auto shown = std::make_shared<const ImageSource>(std::move(source));
     const EditorSettings shownSettings = fitted(settings, image, shown);
-    const auto [undoName, redoName] = historyNames({shownSettings, shown});
+    // The objects belong to the image: a project's come with it, a new image has none.
+    const AnnotationsHandle objects = annotations.empty() ? nullptr : std::make_shared<const Annotations>(std::move(annotations));
+    const auto [undoName, redoName] = historyNames({shownSettings, shown, objects});
     publishWith({
         .settings = shownSettings,
         .source = shown,
         .image = std::move(image),
         .pictureSource = std::move(pictureSource),
         .picture = std::move(pictureImage),
+        .annotations = objects,
         .canUndo = history_.canUndo(),
         .canRedo = history_.canRedo(),
         .undoName = undoName,
@@ -255,6 +272,10 @@ QCoro::Task<> EditorPageCubit::load(ImageSource source, EditorSettings settings,
     });
     previous.reset();
     if (pictureFailure) publishWith({.error = Wrapped<QString>(*pictureFailure)});
+    if (!skippedKinds.isEmpty()) {
+        // Said once, as the project opens: they will not be in what is saved.
+        publishWith({.message = tr("Left out objects this version does not know: %1.").arg(skippedKinds.join(QStringLiteral(", ")))});
+    }
     scheduleSave();
     // Once shown: a whole decode that is done by now replaces the quick frame at once.
     loader_.shown(shown, opened);
@@ -284,7 +305,7 @@ void EditorPageCubit::redo()
 void EditorPageCubit::arriveAt(Moment moment)
 {
     if (moment.source == state().source) {
-        publishWith({.settings = std::move(moment.settings)});
+        publishWith({.settings = std::move(moment.settings), .annotations = std::move(moment.annotations)});
         publishHistory();
         scheduleSave();
         return;
@@ -308,6 +329,7 @@ QCoro::Task<> EditorPageCubit::showAgain(Moment moment)
         .settings = fitted(moment.settings, opened.image, moment.source),
         .source = moment.source,
         .image = opened.image,
+        .annotations = moment.annotations,
         .message = message,
     });
     previous.reset();
@@ -343,6 +365,7 @@ std::pair<QString, QString> EditorPageCubit::historyNames(const Moment& now) con
     const auto name = [&now](const Moment* target) {
         if (!target) return QString();
         if (target->source != now.source) return tr("Replace image");
+        if (target->annotations != now.annotations) return tr("Drawing");
         return changeName(now.settings, target->settings);
     };
     return {name(history_.undoTarget()), name(history_.redoTarget())};
@@ -446,7 +469,8 @@ QCoro::Task<> EditorPageCubit::exportImage(ExportTarget target, ExportOptions op
         const ExportFormat format = formatOf(target);
 
         // Rendered before the save panel opens, so a cancel still costs the render.
-        auto rendering = whileOpen(CompositionExport::exportImage(image, settings, format, state().picture, options));
+        auto rendering = whileOpen(CompositionExport::exportImage(image, settings, format, state().picture, options,
+                                                                  state().annotations ? *state().annotations : Annotations{}));
         QByteArray bytes = co_await rendering;
 
         if (target == ExportTarget::Copy) {
@@ -515,7 +539,8 @@ QCoro::Task<> EditorPageCubit::loadProject(ImageSource file)
     EditorProject opened = co_await decoding;
     // The name stored in the project, not the file's, and the project's own settings.
     // No picture in the project: none after it either.
-    auto loading = load(ImageSource{.name = opened.name, .bytes = opened.bytes}, opened.settings, pictureOf(opened.picture));
+    auto loading = load(ImageSource{.name = opened.name, .bytes = opened.bytes}, opened.settings, pictureOf(opened.picture),
+                        opened.annotations, opened.skippedKinds);
     co_await loading;
     session_.keep(std::move(opened));
 }

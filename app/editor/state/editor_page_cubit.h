@@ -62,6 +62,8 @@ public:
     QCoro::Task<> completeImage();
 
     void update(const EditorSettings& settings) override;
+    // The objects over the image, replaced: one undo step (within a gesture, one for the gesture).
+    void setAnnotations(Annotations annotations);
     void reset();
     QCoro::Task<> restore();
     QCoro::Task<> flush();
@@ -106,7 +108,8 @@ private:
     }
     // `picture`: the backdrop picture that comes with a project (empty bytes:
     // none); without one the current picture stays.
-    QCoro::Task<> load(ImageSource source, EditorSettings settings, std::optional<ImageSource> picture = std::nullopt);
+    QCoro::Task<> load(ImageSource source, EditorSettings settings, std::optional<ImageSource> picture = std::nullopt,
+                       Annotations annotations = {}, QStringList skippedKinds = {});
     static std::optional<ImageSource> pictureOf(const QByteArray& bytes);
     QCoro::Task<> loadProject(ImageSource file);
     // A new image's settings: the current look (or the default style's), its framing fresh.
@@ -123,12 +126,13 @@ private:
     struct Moment {
         EditorSettings settings;
         std::shared_ptr<const ImageSource> source;
+        AnnotationsHandle annotations{};
         friend bool operator==(const Moment&, const Moment&) = default;
     };
     // Replaced images kept for undo, besides the one shown: each is held
     // encoded (at most 32 MB) and decoded again when it comes back.
     static constexpr int kImagesKeptForUndo = 3;
-    [[nodiscard]] Moment moment() const { return {state().settings, state().source}; }
+    [[nodiscard]] Moment moment() const { return {state().settings, state().source, state().annotations}; }
     // Undo or redo arrived at `moment`: settings at once, another image once decoded.
     void arriveAt(Moment moment);
     QCoro::Task<> showAgain(Moment moment);

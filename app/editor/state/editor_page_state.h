@@ -3,6 +3,7 @@
 #include "app_core/image/decoded_image.h"
 #include "app_core/models/wrapped.h"
 #include "app_media/image_source.h"
+#include "editor/model/annotation.h"
 #include "editor/model/editor_settings.h"
 
 #include <QCoreApplication>
@@ -23,6 +24,8 @@ struct EditorPageState {
     // stays when a new image comes, like the rest of the look.
     std::shared_ptr<const ImageSource> pictureSource{};
     ImageHandle picture{};
+    // The objects over the image; they belong to it (a new image has none).
+    AnnotationsHandle annotations{};
     bool busy = false;
     bool canUndo = false;
     bool canRedo = false;
@@ -44,6 +47,7 @@ struct EditorPageState {
         std::optional<ImageHandle> image{};
         std::optional<std::shared_ptr<const ImageSource>> pictureSource{};
         std::optional<ImageHandle> picture{};
+        std::optional<AnnotationsHandle> annotations{};
         std::optional<bool> busy{};
         std::optional<bool> canUndo{};
         std::optional<bool> canRedo{};
@@ -63,6 +67,7 @@ struct EditorPageState {
             .image = patch.image.value_or(image),
             .pictureSource = patch.pictureSource.value_or(pictureSource),
             .picture = patch.picture.value_or(picture),
+            .annotations = patch.annotations.value_or(annotations),
             .busy = patch.busy.value_or(busy),
             .canUndo = patch.canUndo.value_or(canUndo),
             .canRedo = patch.canRedo.value_or(canRedo),

@@ -1,6 +1,7 @@
 #include "support/messages.h"
 #include "app_core/limits.h"
 #include "app_core/format_error.h"
+#include "editor/data/annotation_codec.h"
 #include "editor/data/local_project_loader.h"
 
 #include <gtest/gtest.h>
@@ -70,7 +71,7 @@ TEST(LocalProjectLoader, Encode_SourceAndPictureInStandardBase64AtEveryLength)
     for (int length = 1; length <= 7; ++length) {
         const QByteArray bytes = QByteArray("\xFF\x00\xFBpexil", length);
         const QByteArray picture = QByteArray("\x01\xFE\x80trove", 8 - length);
-        const QByteArray text = LocalProjectLoader::encode(EditorProject{.name = QStringLiteral("n"), .bytes = bytes, .picture = picture});
+        const QByteArray text = LocalProjectLoader::encode(EditorProject{.name = QStringLiteral("n"), .bytes = bytes, .settings = {}, .picture = picture});
         EXPECT_TRUE(text.contains("\"source\":\"" + bytes.toBase64() + "\",")) << length;
         EXPECT_TRUE(text.endsWith(",\"picture\":\"" + picture.toBase64() + "\"}")) << length;
     }
@@ -307,6 +308,32 @@ TEST(LocalProjectLoader, ABackdropPicture_TravelsAfterTheSettings_WithTheSources
     ASSERT_EQ(padded.size(), limits::kMaxProjectFileBytes);
     EXPECT_EQ(outcome(padded), QString());
     EXPECT_EQ(outcome(padded.insert(1, ' ')), limits::projectFileBytesMessage()) << "too large, not damaged";
+}
+
+TEST(LocalProjectLoader, Annotations_TravelAfterTheSettings_CheckedAsTheirOwn_NewerKindsSkippedAndNamed)
+{
+    const EditorProject project{.name = QStringLiteral("p"), .bytes = "abc", .settings = {}, .picture = "xyz!",
+                                .annotations = {{.kind = Annotation::Kind::Arrow, .from = {1, 2}, .to = {30, 40}},
+                                                {.kind = Annotation::Kind::Text, .at = {5, 5}, .text = QStringLiteral("Hi \"you\"")}}};
+    const QByteArray written = LocalProjectLoader::encode(project);
+    EXPECT_TRUE(written.contains(
+        R"("originalSize":false},"annotations":[{"kind":"arrow","from":[1,2],"to":[30,40]},{"kind":"text","at":[5,5],"text":"Hi \"you\""}],"picture":)"))
+        << written.toStdString();
+    EXPECT_EQ(LocalProjectLoader::decode(written), project);
+    EXPECT_TRUE(firstFormatRead(written).has_value()) << "builds from before skip them";
+    EXPECT_FALSE(LocalProjectLoader::encode({.name = "p", .bytes = "abc", .settings = {}}).contains("annotations"));
+
+    for (const QByteArray& bad : {QByteArray(R"({"kind":"arrow"})"), QByteArray(R"([{"kind":"arrow","from":[1,2]}])"),
+                                  QByteArray(R"([{"kind":"rect","rect":[0,0,1,"2"]}])"), QByteArray("7")}) {
+        const QByteArray broken = replaced(written, AnnotationCodec::encode(project.annotations), bad);
+        ASSERT_NE(broken, written);
+        EXPECT_EQ(outcome(broken), kDamaged) << bad.toStdString();
+    }
+    const EditorProject newer = LocalProjectLoader::decode(
+        replaced(written, AnnotationCodec::encode(project.annotations), R"([{"kind":"spotlight","rect":[0,0,5,5]},{"kind":"step","at":[1,1]}])"));
+    ASSERT_EQ(newer.annotations.size(), 1u);
+    EXPECT_EQ(newer.annotations[0].kind, Annotation::Kind::Step);
+    EXPECT_EQ(newer.skippedKinds, QStringList{"spotlight"});
 }
 
 TEST(LocalProjectLoader, Decode_FileSizeLimit_IsInclusive)

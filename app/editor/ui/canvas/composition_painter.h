@@ -15,8 +15,9 @@ namespace pexiltrove {
 class CompositionPainter {
 public:
     CompositionPainter() = default;
-    CompositionPainter(ImageHandle image, EditorSettings settings, ImageHandle picture = {})
-        : image_(std::move(image)), settings_(std::move(settings)), picture_(std::move(picture)) {}
+    CompositionPainter(ImageHandle image, EditorSettings settings, ImageHandle picture = {}, AnnotationsHandle annotations = {})
+        : image_(std::move(image)), settings_(std::move(settings)), picture_(std::move(picture)),
+          annotations_(std::move(annotations)) {}
 
     // The composition into (0, 0, size) of `painter`.
     void paint(QPainter& painter, QSizeF size,
@@ -25,17 +26,20 @@ public:
     // Another image object, or settings that differ by value.
     [[nodiscard]] bool shouldRepaint(const CompositionPainter& previous) const
     {
-        return previous.image_ != image_ || previous.settings_ != settings_ || previous.picture_ != picture_;
+        return previous.image_ != image_ || previous.settings_ != settings_ || previous.picture_ != picture_ ||
+               previous.annotations_ != annotations_;
     }
 
     [[nodiscard]] const ImageHandle& image() const { return image_; }
     [[nodiscard]] const EditorSettings& settings() const { return settings_; }
     [[nodiscard]] const ImageHandle& picture() const { return picture_; }
+    [[nodiscard]] const AnnotationsHandle& annotations() const { return annotations_; }
 
 private:
     ImageHandle image_;
     EditorSettings settings_;
     ImageHandle picture_;  // the backdrop picture, if any
+    AnnotationsHandle annotations_;
 };
 
 }  // namespace pexiltrove

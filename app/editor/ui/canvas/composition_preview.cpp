@@ -59,7 +59,8 @@ void CompositionPreview::paintEvent(QPaintEvent*)
                        .geometry = geometry(),
                        .pixelRatio = devicePixelRatioF()};
     const bool stale = !frameKey_ || !(*frameKey_ == key) || frameImage_.lock() != painter_.image() ||
-                       framePicture_.lock() != painter_.picture() || frameSettings_ != painter_.settings();
+                       framePicture_.lock() != painter_.picture() || frameSettings_ != painter_.settings() ||
+                       frameAnnotations_.lock() != painter_.annotations();
     if (stale) render(key);
     QPainter painter(this);
     // The frame is opaque: a copy, not a blend.
@@ -74,6 +75,7 @@ void CompositionPreview::render(const FrameKey& key)
     frameImage_ = painter_.image();
     framePicture_ = painter_.picture();
     frameSettings_ = painter_.settings();
+    frameAnnotations_ = painter_.annotations();
     ++renderCount_;
     ++frameNumber_;
     frameIsFine_ = false;
@@ -95,7 +97,7 @@ void CompositionPreview::settle()
     if (frameIsFine_ || !frameKey_ || fineWatcher_.isRunning()) return;
     // A view changed since the frame will be drawn anew (and settle again).
     if (frameImage_.lock() != painter_.image() || framePicture_.lock() != painter_.picture() ||
-        frameSettings_ != painter_.settings()) {
+        frameSettings_ != painter_.settings() || frameAnnotations_.lock() != painter_.annotations()) {
         return;
     }
     if (!shrinksImage(*frameKey_)) return;

@@ -67,6 +67,7 @@ private:
     // What the frame shows; weak, so that the cache never keeps a replaced image alive.
     std::weak_ptr<const DecodedImage> frameImage_;
     std::weak_ptr<const DecodedImage> framePicture_;
+    std::weak_ptr<const Annotations> frameAnnotations_;
     EditorSettings frameSettings_;
     int renderCount_ = 0;
 

@@ -164,7 +164,8 @@ void EditorCanvas::dragOut()
     // A quick first frame is never dragged out: the whole image follows in a moment.
     if (!state_ || !state_->image || state_->image->isReduced() || state_->busy) return;
     const EditorPageState state = *state_;  // the drag runs its own loop; states may change meanwhile
-    ExportDrag::start(dragOut_, state.image, state.settings, state.picture, state.source ? state.source->name : QString());
+    ExportDrag::start(dragOut_, state.image, state.settings, state.picture, state.source ? state.source->name : QString(), {},
+                      state.annotations);
 }
 
 QWidget* EditorCanvas::buildHeader()
@@ -417,7 +418,7 @@ void EditorCanvas::viewChanged()
     zoomLevel_->setText(viewport_.readout());
     if (state_ && state_->image) {
         const EditorSettings shown = shownSettings();
-        preview_->setView(CompositionPainter(state_->image, shown, state_->picture), viewport_.boxOnStage(),
+        preview_->setView(CompositionPainter(state_->image, shown, state_->picture, state_->annotations), viewport_.boxOnStage(),
                           viewport_.boxInChild().size());
         if (cropping_) {
             // Where the whole picture lies on the stage: the layout's image box, scaled as the box is.

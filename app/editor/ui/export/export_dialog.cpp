@@ -51,6 +51,13 @@ public:
     // A drag from the picture takes it out of the app, as the dialog would save it.
     std::function<void()> onDragOut;
 
+    void setAnnotations(AnnotationsHandle annotations)
+    {
+        annotations_ = std::move(annotations);
+        frame_ = QImage();
+        update();
+    }
+
 protected:
     void mousePressEvent(QMouseEvent* event) override
     {
@@ -92,7 +99,7 @@ private:
         frame_.fill(Qt::transparent);
         QPainter painter(&frame_);
         CompositionRenderer::paint(painter, QSizeF(pixels), *image_, settings_, CompositionRenderer::Quality::Fine,
-                                   picture_.get());
+                                   picture_.get(), annotations_.get());
         painter.end();
         frame_.setDevicePixelRatio(ratio);
         return frame_;
@@ -101,6 +108,7 @@ private:
     ImageHandle image_;
     EditorSettings settings_;
     ImageHandle picture_;
+    AnnotationsHandle annotations_;
     QImage frame_;
     std::optional<QPointF> pressedAt_;
 };
@@ -145,10 +153,11 @@ ExportDialog::ExportDialog(ImageHandle image, EditorSettings settings, ImageHand
     column->addSpacing(18);
 
     auto* preview = new ExportPreview(image, settings, picture, this);
+    preview_ = preview;
     preview->setCursor(Qt::OpenHandCursor);
     preview->setToolTip(tr("Drag the picture to another app or a folder"));
     preview->onDragOut = [this, preview, image, settings, picture] {
-        ExportDrag::start(preview, image, settings, picture, sourceName_, options_);
+        ExportDrag::start(preview, image, settings, picture, sourceName_, options_, annotations_);
     };
     column->addWidget(preview);
     column->addSpacing(14);
@@ -250,6 +259,13 @@ ExportDialog::ExportDialog(ImageHandle image, EditorSettings settings, ImageHand
     setTabOrder(save, close);
 }
 
+void ExportDialog::setAnnotations(AnnotationsHandle annotations)
+{
+    annotations_ = std::move(annotations);
+    static_cast<ExportPreview*>(preview_)->setAnnotations(annotations_);
+    refresh();
+}
+
 void ExportDialog::setFormat(ExportFormat format)
 {
     format_ = format;
@@ -316,9 +332,9 @@ void ExportDialog::estimate()
                              .arg(QLocale().formattedDataSize(*estimated_, 1, QLocale::DataSizeSIFormat)));
     });
     watcher->setFuture(QtConcurrent::run([image = image_, picture = picture_, settings = settings_, format = format_,
-                                          options = options_]() -> qint64 {
+                                          options = options_, annotations = annotations_]() -> qint64 {
         try {
-            return CompositionExport::estimatedBytes(*image, settings, format, picture.get(), options);
+            return CompositionExport::estimatedBytes(*image, settings, format, picture.get(), options, annotations.get());
         } catch (...) {
             return -1;  // the export itself will say what is wrong
         }

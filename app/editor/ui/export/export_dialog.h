@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app_core/image/decoded_image.h"
+#include "editor/model/annotation.h"
 #include "editor/model/editor_settings.h"
 #include "editor/state/export_target.h"
 
@@ -43,6 +44,8 @@ public:
     void setSourceName(const QString& name) { sourceName_ = name; }
     void setWebPQuality(int quality);
     void setJpegQuality(int quality);
+    // The objects over the picture, drawn in the preview, the drag and the estimate.
+    void setAnnotations(AnnotationsHandle annotations);
     // The file's size for the options shown, once estimated.
     [[nodiscard]] std::optional<qint64> estimatedBytes() const { return estimated_; }
 
@@ -78,6 +81,8 @@ private:
     QPushButton* save_ = nullptr;
     ImageHandle image_;
     ImageHandle picture_;
+    AnnotationsHandle annotations_;
+    QWidget* preview_ = nullptr;
     // A moment after the last change: a dragged quality slider estimates once.
     QTimer estimating_;
     int estimates_ = 0;  // counts the estimates started: only the newest is shown

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app_core/image/decoded_image.h"
+#include "editor/model/annotation.h"
 #include "editor/model/editor_settings.h"
 #include "editor/model/export_format.h"
 
@@ -21,12 +22,12 @@ namespace ExportDrag {
 // The drag's data: the rendered PNG written to a new temporary file, whose
 // link and bytes it carries. Throws when it cannot be rendered or written.
 QMimeData* renderedData(const DecodedImage& image, const EditorSettings& settings, const DecodedImage* picture,
-                        const QString& sourceName, ExportOptions options = {});
+                        const QString& sourceName, ExportOptions options = {}, const Annotations* annotations = nullptr);
 
 // Renders and runs the drag from `source` (returns when it is dropped or
 // abandoned); true when something took it. A failure to render ends it quietly.
 bool start(QWidget* source, const ImageHandle& image, const EditorSettings& settings, const ImageHandle& picture,
-           const QString& sourceName, ExportOptions options = {});
+           const QString& sourceName, ExportOptions options = {}, const AnnotationsHandle& annotations = {});
 
 // The folders of drags whose process has ended without removing them (it
 // was killed): each names its process, and is removed once that is gone.

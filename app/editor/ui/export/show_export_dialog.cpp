@@ -23,6 +23,7 @@ QCoro::Task<> showExportDialog(QWidget* parent, EditorPageCubit& editor, std::sh
     editor.endGesture();
     const QPointer<ExportDialog> dialog = new ExportDialog(state.image, state.settings, state.picture, parent);
     if (state.source) dialog->setSourceName(state.source->name);
+    dialog->setAnnotations(state.annotations);
     if (remembered) {
         dialog->setScale(remembered->scale);
         dialog->setJpegQuality(remembered->jpegQuality);

@@ -444,7 +444,7 @@ void PresetRail::requestThumbnails()
     }
     if (looks.empty()) return;
     const QSize size = tiles_.front()->previewArea().size().toSize();
-    thumbnails_->request(state_.image, size, devicePixelRatioF(), std::move(looks));
+    thumbnails_->request(state_.image, size, devicePixelRatioF(), std::move(looks), state_.annotations);
 }
 
 QSize PresetRail::tileSize() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app_core/image/decoded_image.h"
+#include "editor/model/annotation.h"
 #include "editor/model/editor_settings.h"
 
 #include <QFutureWatcher>
@@ -35,7 +36,7 @@ public:
 
     // Thumbnails of each look, at `size` logical pixels and `ratio` device
     // pixels per logical one.
-    void request(ImageHandle image, QSize size, double ratio, std::vector<Look> looks);
+    void request(ImageHandle image, QSize size, double ratio, std::vector<Look> looks, AnnotationsHandle annotations = {});
 
     // The last finished thumbnail of a look, or null.
     [[nodiscard]] const QImage* thumbnail(const QString& key) const;
@@ -53,6 +54,7 @@ public:
 private:
     struct Request {
         std::weak_ptr<const DecodedImage> image;
+        AnnotationsHandle annotations;  // held: a list is small
         QSize size;
         double ratio = 1;
         std::vector<Look> looks;
