@@ -78,6 +78,154 @@
     </message>
 </context>
 <context>
+    <name>AnnotationCodec</name>
+    <message>
+        <location filename="../app/editor/data/annotation_codec.cpp" line="+47"/>
+        <source>Annotation %1: %2</source>
+        <translation>Markierung %1: %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>“%1” must hold numbers.</source>
+        <translation>„%1“ muss Zahlen enthalten.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>“%1” holds a number out of range.</source>
+        <translation>„%1“ enthält eine Zahl außerhalb des Bereichs.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>“%1” must be [x, y].</source>
+        <translation>„%1“ muss [x, y] sein.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>“%1” is missing.</source>
+        <translation>„%1“ fehlt.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>“%1” must be a number above 0, at most %2.</source>
+        <translation>„%1“ muss eine Zahl über 0 und höchstens %2 sein.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>“rect” must be [x, y, w, h].</source>
+        <translation>„rect“ muss [x, y, w, h] sein.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>“rect” must not have a negative width or height.</source>
+        <translation>„rect“ darf keine negative Breite oder Höhe haben.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>“text” must be a text.</source>
+        <translation>„text“ muss ein Text sein.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>“text” is longer than %1 characters.</source>
+        <translation>„text“ ist länger als %1 Zeichen.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>“number” must be a whole number from 1 to 9999.</source>
+        <translation>„number“ muss eine ganze Zahl von 1 bis 9999 sein.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>“points” must be a list of [x, y].</source>
+        <translation>„points“ muss eine Liste von [x, y] sein.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>“points” holds more than %1 points.</source>
+        <translation>„points“ enthält mehr als %1 Punkte.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>“color” must be #RRGGBB.</source>
+        <translation>„color“ muss #RRGGBB sein.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>“fill” must be true or false.</source>
+        <translation>„fill“ muss true oder false sein.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>The annotations are not valid JSON.</source>
+        <translation>Die Markierungen sind kein gültiges JSON.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The annotations must be a JSON array.</source>
+        <translation>Die Markierungen müssen ein JSON-Array sein.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>More than %1 annotations.</source>
+        <translation>Mehr als %1 Markierungen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>it must be an object.</source>
+        <translation>Sie muss ein Objekt sein.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>“kind” is missing.</source>
+        <translation>„kind“ fehlt.</translation>
+    </message>
+    <message>
+        <location line="+93"/>
+        <source>Arrow</source>
+        <translation>Pfeil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ellipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Highlight</source>
+        <translation>Hervorhebung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Text: %1</source>
+        <translation>Text: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Step %1</source>
+        <translation>Schritt %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pen</source>
+        <translation>Stift</translation>
+    </message>
+</context>
+<context>
     <name>AppDelegate</name>
     <message>
         <location filename="../host/app_delegate.cpp" line="+26"/>
@@ -607,7 +755,7 @@
 <context>
     <name>CompositionExport</name>
     <message>
-        <location filename="../app/editor/render/composition_export.cpp" line="+122"/>
+        <location filename="../app/editor/render/composition_export.cpp" line="+123"/>
         <source>Choose a scale of 1×, 2× or 3×.</source>
         <translation>Wähle den Maßstab 1×, 2× oder 3×.</translation>
     </message>
@@ -757,7 +905,7 @@
         <translation>Herausziehen</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+106"/>
         <source>CANVAS</source>
         <translation>LEINWAND</translation>
     </message>
@@ -969,14 +1117,24 @@
         <translation>Automatisches Speichern fehlgeschlagen. Sichere mit „Projekt speichern“ eine Kopie und prüfe den freien Speicherplatz.</translation>
     </message>
     <message>
-        <location line="+186"/>
+        <location line="+200"/>
         <source>The backdrop picture could not be opened: %1</source>
         <translation>Das Hintergrundfoto konnte nicht geöffnet werden: %1</translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="+46"/>
+        <source>Left out objects this version does not know: %1.</source>
+        <translation>Ausgelassen: Markierungen, die diese Version nicht kennt: %1.</translation>
+    </message>
+    <message>
+        <location line="+90"/>
         <source>Replace image</source>
         <translation>Bild ersetzen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drawing</source>
+        <translation>Zeichnung</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -989,7 +1147,7 @@
         <translation>Hintergrund · %1 · %2 × %3</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>Full-resolution PNG copied to clipboard.</source>
         <translation>PNG in voller Auflösung in die Zwischenablage kopiert.</translation>
     </message>
@@ -1015,7 +1173,7 @@
         <translation>Projekt gespeichert · %1</translation>
     </message>
     <message>
-        <location filename="../app/editor/state/editor_page_state.h" line="+33"/>
+        <location filename="../app/editor/state/editor_page_state.h" line="+36"/>
         <source>Your next great image starts here.</source>
         <translation>Dein nächstes großartiges Bild beginnt hier.</translation>
     </message>
@@ -1067,7 +1225,7 @@ teilenswert.</translation>
 <context>
     <name>ExportDialog</name>
     <message>
-        <location filename="../app/editor/ui/export/export_dialog.cpp" line="+121"/>
+        <location filename="../app/editor/ui/export/export_dialog.cpp" line="+129"/>
         <source>Export image</source>
         <translation>Bild exportieren</translation>
     </message>
@@ -1088,7 +1246,7 @@ teilenswert.</translation>
         <translation>Dein Bild, schön vollendet. Volle Auflösung.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Drag the picture to another app or a folder</source>
         <translation>Ziehe das Bild in eine andere App oder einen Ordner</translation>
     </message>
@@ -1108,12 +1266,12 @@ teilenswert.</translation>
         <translation>Qualität</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+108"/>
         <source>WebP quality</source>
         <translation>WebP-Qualität</translation>
     </message>
     <message>
-        <location line="-71"/>
+        <location line="-78"/>
         <source>Copy PNG</source>
         <translation>PNG kopieren</translation>
     </message>
@@ -1123,7 +1281,7 @@ teilenswert.</translation>
         <translation>Bild speichern</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+60"/>
         <source>%1 × %2 pixels</source>
         <translation>%1 × %2 Pixel</translation>
     </message>
@@ -1404,7 +1562,7 @@ teilenswert.</translation>
 <context>
     <name>LocalProjectLoader</name>
     <message>
-        <location filename="../app/editor/data/local_project_loader.cpp" line="+256"/>
+        <location filename="../app/editor/data/local_project_loader.cpp" line="+295"/>
         <source>This is an image, not a Pexiltrove project.</source>
         <translation>Dies ist ein Bild, kein Pexiltrove-Projekt.</translation>
     </message>
@@ -1750,7 +1908,7 @@ teilenswert.</translation>
 <context>
     <name>ProjectLoader</name>
     <message>
-        <location filename="../app/editor/data/local_project_loader.cpp" line="-227"/>
+        <location filename="../app/editor/data/local_project_loader.cpp" line="-264"/>
         <source>Unsupported Pexiltrove project version.</source>
         <translation>Nicht unterstützte Version des Pexiltrove-Projekts.</translation>
     </message>

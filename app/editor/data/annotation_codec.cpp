@@ -122,6 +122,7 @@ Annotation decodeOne(const Json& object, Kind kind, std::size_t index)
             }
             a.number = int(number->get<std::int64_t>());
         }
+        a.size = positive(object, "size", Annotation::kDefaultTextSize, 1000, index);
         break;
     }
     case Kind::Pen: {
@@ -250,6 +251,10 @@ QByteArray encode(const Annotations& annotations)
             out += ",\"at\":";
             writePoint(out, a.at);
             if (a.number) out += ",\"number\":" + std::to_string(*a.number);
+            if (a.size != Annotation::kDefaultTextSize) {
+                out += ",\"size\":";
+                writeNumber(out, a.size);
+            }
             break;
         case Kind::Pen:
             out += ",\"points\":[";

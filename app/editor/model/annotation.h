@@ -29,7 +29,7 @@ struct Annotation {
     QRectF rect{};                  // rect, ellipse, highlight
     QPointF at{};                   // text (top left), step (centre)
     QString text{};                 // text
-    double size = kDefaultTextSize;  // text, in pixels
+    double size = kDefaultTextSize;  // text's height, a step's disc (in pixels)
     std::optional<int> number{};    // step; none: the next after those before it
     std::vector<QPointF> points{};  // pen
     QRgb color = kDefaultColor;

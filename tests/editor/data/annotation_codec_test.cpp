@@ -28,7 +28,7 @@ TEST(AnnotationCodec, EveryKind_RoundTrips_DefaultsLeftOut)
         {.kind = Kind::Highlight, .rect = {0, 100, 300, 24}, .color = 0xFFFFD400},
         {.kind = Kind::Text, .at = {12, 14}, .text = QString::fromUtf8("Click “Save” ✓"), .size = 18},
         {.kind = Kind::Step, .at = {50, 60}},
-        {.kind = Kind::Step, .at = {70, 60}, .number = 7},
+        {.kind = Kind::Step, .at = {70, 60}, .size = 30, .number = 7},
         {.kind = Kind::Pen, .points = {{1, 1}, {2, 3}, {4, 4}}},
     };
     const QByteArray json = AnnotationCodec::encode(all);

@@ -197,6 +197,40 @@ TEST_F(EditorHistoryTest, UndoAndRedo_NameWhatTheyWouldChange)
     EXPECT_EQ(state().redoName, QStringLiteral("Style"));
 }
 
+// The objects over the picture: one undo step an edit, autosaved with the
+// project, gone with a new image and back with its undo.
+TEST_F(EditorHistoryTest, Annotations_AreOneStepAutosavedAndBelongToTheirImage)
+{
+    projects->stored = EditorProject{.name = QStringLiteral("old.png"), .bytes = testimages::encoded({40, 30}), .settings = {},
+                                     .annotations = {{.kind = Annotation::Kind::Step, .at = {5, 5}}},
+                                     .skippedKinds = {QStringLiteral("sparkle")}};
+    await(cubit->restore());
+    projects->stored.reset();
+    ASSERT_TRUE(state().annotations);
+    EXPECT_EQ(state().annotations->size(), 1u);
+    EXPECT_EQ(state().message, QStringLiteral("Left out objects this version does not know: sparkle."));
+    EXPECT_FALSE(state().canUndo);
+
+    const Annotations two{{.kind = Annotation::Kind::Step, .at = {5, 5}},
+                          {.kind = Annotation::Kind::Arrow, .from = {1, 1}, .to = {20, 20}}};
+    cubit->setAnnotations(two);
+    EXPECT_EQ(*state().annotations, two);
+    EXPECT_EQ(state().undoName, QStringLiteral("Drawing"));
+    advance(400ms);
+    ASSERT_FALSE(projects->autosaved.empty());
+    EXPECT_EQ(projects->autosaved.back().annotations, two);
+
+    givenImage(QStringLiteral("new.png"));
+    EXPECT_FALSE(state().annotations) << "a new image has none";
+    cubit->undo();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !state().busy; }, 5'000));
+    EXPECT_EQ(state().source->name, QStringLiteral("old.png"));
+    ASSERT_TRUE(state().annotations);
+    EXPECT_EQ(*state().annotations, two) << "back with their image";
+    cubit->undo();
+    EXPECT_EQ(state().annotations->size(), 1u);
+}
+
 // Replaced images are kept for undo, but only the last few: each is held in memory.
 TEST_F(EditorHistoryTest, OnlyTheLastFewReplacedImages_CanBeUndone)
 {
