@@ -61,6 +61,14 @@ int main(int argc, char** argv)
     EditorProject framed{.name = "framed.png", .bytes = encoded(picture, "png"),
                          .settings = EditorSettings{}.copyWith({.browserFrame = true, .rotation = 1, .fill = true})};
     ok = ok && put(root + "/project", "seed-framed", LocalProjectLoader::encode(framed));
+    // Every kind of object over the picture, so the fuzzer starts inside their checks.
+    EditorProject marked = framed;
+    marked.annotations = {{.kind = Annotation::Kind::Arrow, .from = {1, 2}, .to = {10, 12}},
+                          {.kind = Annotation::Kind::Highlight, .rect = {0, 0, 8, 4}, .color = 0xFFFFD400},
+                          {.kind = Annotation::Kind::Text, .at = {2, 2}, .text = QStringLiteral("Hi"), .fill = true},
+                          {.kind = Annotation::Kind::Step, .at = {5, 5}, .number = 3},
+                          {.kind = Annotation::Kind::Pen, .points = {{0, 0}, {3, 4}, {6, 1}}}};
+    ok = ok && put(root + "/project", "seed-annotated", LocalProjectLoader::encode(marked));
     // Large inputs: keys of no meaning carrying a few megabytes each, which
     // the reader must pass over without building them.
     QByteArray project = LocalProjectLoader::encode(framed);
