@@ -1,6 +1,7 @@
 #include "editor/render/annotation_painter.h"
 
 #include "app_core/typeface.h"
+#include "editor/render/composition_layout.h"
 
 #include <QFontMetricsF>
 #include <QLineF>
@@ -115,6 +116,17 @@ QPainterPath smoothed(const std::vector<QPointF>& points)
 }
 
 }  // namespace
+
+QTransform sourceToTarget(const CompositionLayout& layout, std::int64_t rotation)
+{
+    QTransform t;
+    t.translate(layout.imageBox.center().x(), layout.imageBox.center().y());
+    t.translate(layout.contentShift.x(), layout.contentShift.y());
+    t.rotate(90.0 * double(rotation));
+    t.scale(layout.contentScale, layout.contentScale);
+    t.translate(-layout.source.center().x(), -layout.source.center().y());
+    return t;
+}
 
 double arrowHeadLength(double width)
 {

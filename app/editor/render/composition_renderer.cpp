@@ -402,11 +402,7 @@ void paintObjects(QPainter& painter, const CompositionLayout& layout, const Edit
     QPainterPath area;
     area.addRect(layout.imageBox);
     painter.setClipPath(cardPath(layout).intersected(area), Qt::IntersectClip);
-    painter.translate(layout.imageBox.center());
-    painter.translate(layout.contentShift);
-    painter.rotate(90.0 * double(s.rotation));
-    painter.scale(layout.contentScale, layout.contentScale);
-    painter.translate(-layout.source.center());
+    painter.setTransform(sourceToTarget(layout, s.rotation), true);
     paintAnnotations(painter, annotations);
     painter.restore();
 }
