@@ -226,6 +226,19 @@
     </message>
 </context>
 <context>
+    <name>AnnotationLayer</name>
+    <message>
+        <location filename="../app/editor/ui/canvas/annotation_layer.cpp" line="+43"/>
+        <source>Drawing</source>
+        <translation>Zeichnung</translation>
+    </message>
+    <message>
+        <location line="+150"/>
+        <source>Text on the picture</source>
+        <translation>Text auf dem Bild</translation>
+    </message>
+</context>
+<context>
     <name>AppDelegate</name>
     <message>
         <location filename="../host/app_delegate.cpp" line="+26"/>
@@ -895,7 +908,7 @@
 <context>
     <name>EditorCanvas</name>
     <message>
-        <location filename="../app/editor/ui/canvas/editor_canvas.cpp" line="+67"/>
+        <location filename="../app/editor/ui/canvas/editor_canvas.cpp" line="+69"/>
         <source>Drag the finished picture to another app or a folder</source>
         <translation>Ziehe das fertige Bild in eine andere App oder einen Ordner</translation>
     </message>
@@ -905,7 +918,7 @@
         <translation>Herausziehen</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+119"/>
         <source>CANVAS</source>
         <translation>LEINWAND</translation>
     </message>
@@ -936,7 +949,57 @@
         <translation>Originalgröße</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+34"/>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Arrow</source>
+        <translation>Pfeil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ellipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Highlight</source>
+        <translation>Hervorhebung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Numbered step</source>
+        <translation>Nummerierter Schritt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pen</source>
+        <translation>Stift</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Drawing tools</source>
+        <translation>Zeichenwerkzeuge</translation>
+    </message>
+    <message>
+        <location line="+40"/>
         <source>Free</source>
         <extracomment>The shapes a crop on the canvas can keep: any, the picture&apos;s own, or a ratio.</extracomment>
         <translation>Frei</translation>

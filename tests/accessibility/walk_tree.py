@@ -25,6 +25,7 @@ CONTROL_ROLES = {
     "push button", "toggle button", "radio button", "check box", "slider", "page tab",
     "text", "entry", "spin button", "combo box", "image", "status bar", "menu item",
     "list", "list item", "scroll bar",
+    "canvas",  # a surface drawn on: the objects over the picture, the crop
 }
 
 failures = []

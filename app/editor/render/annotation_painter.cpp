@@ -128,6 +128,134 @@ QTransform sourceToTarget(const CompositionLayout& layout, std::int64_t rotation
     return t;
 }
 
+namespace {
+
+QRectF textBox(const Annotation& a)
+{
+    QFont font = typeface();
+    font.setPixelSize(std::max(1, int(std::lround(a.size))));
+    font.setWeight(QFont::DemiBold);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    const QFontMetricsF metrics(font);
+    const QStringList lines = a.text.split(QLatin1Char('\n'));
+    double width = 0;
+    for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
+    const double height = metrics.lineSpacing() * lines.size();
+    const double padX = a.fill ? a.size * 0.45 : 0;
+    const double padY = a.fill ? a.size * 0.25 : 0;
+    return QRectF(a.at, QSizeF(width + 2 * padX, height + 2 * padY));
+}
+
+double distanceToSegment(QPointF p, QPointF a, QPointF b)
+{
+    const QPointF ab = b - a;
+    const double length2 = QPointF::dotProduct(ab, ab);
+    const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / length2, 0.0, 1.0) : 0.0;
+    const QPointF nearest = a + ab * t;
+    return std::hypot(p.x() - nearest.x(), p.y() - nearest.y());
+}
+
+}  // namespace
+
+QRectF annotationBounds(const Annotation& a)
+{
+    const double pad = a.width / 2;
+    switch (a.kind) {
+    case Kind::Arrow:
+    case Kind::Line: {
+        const double head = a.kind == Kind::Arrow ? arrowHeadLength(a.width) / 2 : 0;
+        return QRectF(a.from, a.to).normalized().adjusted(-pad - head, -pad - head, pad + head, pad + head);
+    }
+    case Kind::Rect:
+    case Kind::Ellipse: return a.rect.adjusted(-pad, -pad, pad, pad);
+    case Kind::Highlight: return a.rect;
+    case Kind::Text: return textBox(a);
+    case Kind::Step: {
+        const double radius = a.size * 0.75 + std::max(1.0, a.size / 12);
+        return QRectF(a.at.x() - radius, a.at.y() - radius, 2 * radius, 2 * radius);
+    }
+    case Kind::Pen: {
+        QRectF box;
+        for (const QPointF& p : a.points) box |= QRectF(p, QSizeF(0.001, 0.001));
+        return box.adjusted(-pad, -pad, pad, pad);
+    }
+    }
+    return {};
+}
+
+std::optional<std::size_t> annotationAt(const Annotations& annotations, QPointF point, double tolerance)
+{
+    for (std::size_t i = annotations.size(); i-- > 0;) {
+        const Annotation& a = annotations[i];
+        const double reach = a.width / 2 + tolerance;
+        bool hit = false;
+        switch (a.kind) {
+        case Kind::Arrow:
+        case Kind::Line: hit = distanceToSegment(point, a.from, a.to) <= reach; break;
+        case Kind::Rect:
+        case Kind::Ellipse: {
+            // Outlined: on the outline; filled: anywhere in it.
+            const QRectF outer = a.rect.adjusted(-reach, -reach, reach, reach);
+            const QRectF inner = a.rect.adjusted(reach, reach, -reach, -reach);
+            hit = outer.contains(point) && (a.fill || inner.isEmpty() || !inner.contains(point));
+            break;
+        }
+        case Kind::Highlight:
+        case Kind::Text:
+        case Kind::Step: hit = annotationBounds(a).adjusted(-tolerance, -tolerance, tolerance, tolerance).contains(point); break;
+        case Kind::Pen:
+            for (std::size_t p = 0; p + 1 < a.points.size() && !hit; ++p) hit = distanceToSegment(point, a.points[p], a.points[p + 1]) <= reach;
+            if (a.points.size() == 1) hit = distanceToSegment(point, a.points[0], a.points[0]) <= reach;
+            break;
+        }
+        if (hit) return i;
+    }
+    return std::nullopt;
+}
+
+Annotation movedBy(Annotation a, QPointF delta)
+{
+    a.from += delta;
+    a.to += delta;
+    a.rect.translate(delta);
+    a.at += delta;
+    for (QPointF& p : a.points) p += delta;
+    return a;
+}
+
+Annotation drawnFrom(Annotation::Kind kind, QPointF start, QPointF end, bool constrain, const Annotation& style)
+{
+    Annotation a = style;
+    a.kind = kind;
+    a.points.clear();
+    QPointF to = end;
+    if (constrain && (kind == Kind::Arrow || kind == Kind::Line)) {
+        // To the nearest 45° step, keeping the length.
+        const QLineF line(start, end);
+        const double angle = std::round(line.angle() / 45.0) * 45.0;
+        QLineF snapped = QLineF::fromPolar(line.length(), angle);
+        to = start + snapped.p2();
+    }
+    if (constrain && (kind == Kind::Rect || kind == Kind::Ellipse || kind == Kind::Highlight)) {
+        const double side = std::max(std::abs(end.x() - start.x()), std::abs(end.y() - start.y()));
+        to = start + QPointF(end.x() >= start.x() ? side : -side, end.y() >= start.y() ? side : -side);
+    }
+    switch (kind) {
+    case Kind::Arrow:
+    case Kind::Line:
+        a.from = start;
+        a.to = to;
+        break;
+    case Kind::Rect:
+    case Kind::Ellipse:
+    case Kind::Highlight: a.rect = QRectF(start, to).normalized(); break;
+    case Kind::Text:
+    case Kind::Step: a.at = end; break;
+    case Kind::Pen: a.points = {start, end}; break;
+    }
+    return a;
+}
+
 double arrowHeadLength(double width)
 {
     return std::max(4.0 * width, 12.0);

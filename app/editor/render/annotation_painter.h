@@ -2,9 +2,11 @@
 
 #include "editor/model/annotation.h"
 
+#include <QRectF>
 #include <QTransform>
 
 #include <cstdint>
+#include <optional>
 
 class QPainter;
 
@@ -21,6 +23,19 @@ struct CompositionLayout;
 // scaled as the picture is drawn. Its inverse takes a point on the target back
 // to the source's pixels.
 QTransform sourceToTarget(const CompositionLayout& layout, std::int64_t rotation);
+
+// Where an object lies, in source pixels, its stroke included.
+QRectF annotationBounds(const Annotation& annotation);
+
+// The topmost object under `point` (source pixels), within `tolerance`, or none.
+std::optional<std::size_t> annotationAt(const Annotations& annotations, QPointF point, double tolerance);
+
+// The object moved by `delta` source pixels.
+Annotation movedBy(Annotation annotation, QPointF delta);
+
+// A new object of `kind` drawn from `start` to `end` (source pixels) in the
+// style of `style`; `constrain` (Shift) keeps lines to 45° steps and boxes square.
+Annotation drawnFrom(Annotation::Kind kind, QPointF start, QPointF end, bool constrain, const Annotation& style);
 
 // The arrowhead's length for a stroke of `width`.
 double arrowHeadLength(double width);

@@ -79,6 +79,7 @@ EditorPage::EditorPage(EditorPageCubit& editor, DesktopWindowController windowCo
     centre->addWidget(strip_);
     canvas_ = new EditorCanvas(actions, this);
     canvas_->setSettingsSink(&editor);
+    canvas_->onAnnotationsChanged = [&editor](Annotations next) { editor.setAnnotations(std::move(next)); };
     commands_->onCrop = [this] { canvas_->setCropping(true); };
     canvas_->onManyDropped = [this](const QStringList& paths) { commands_->applyToImages(paths); };
     centre->addWidget(canvas_, 1);

@@ -1,5 +1,6 @@
 #include "editor/ui/canvas/crop_overlay.h"
 
+#include "editor/ui/controls/accessible_role.h"
 #include "theme/app_theme.h"
 
 #include <QKeyEvent>
@@ -40,6 +41,7 @@ CropOverlay::CropOverlay(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("crop-overlay"));
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
+    useAccessibleRole<CropOverlay, QAccessible::Canvas>();
     setAccessibleName(tr("Crop"));
     setAccessibleDescription(tr("Arrow keys move the kept part; with Ctrl they size it. Enter finishes."));
 }

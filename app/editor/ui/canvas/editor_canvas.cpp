@@ -2,6 +2,7 @@
 
 #include "app_media/qt_file_drop.h"
 #include "editor/model/crop_frame.h"
+#include "editor/render/annotation_painter.h"
 #include "editor/render/composition_layout.h"
 #include "editor/state/editor_actions.h"
 #include "editor/state/settings_sink.h"
@@ -9,6 +10,7 @@
 #include "editor/ui/canvas/canvas_overlays.h"
 #include "editor/ui/canvas/canvas_stage.h"
 #include "editor/ui/canvas/composition_preview.h"
+#include "editor/ui/canvas/annotation_layer.h"
 #include "editor/ui/canvas/crop_overlay.h"
 #include "editor/ui/canvas/empty_canvas.h"
 #include "editor/ui/controls/studio_segments.h"
@@ -140,6 +142,19 @@ EditorCanvas::EditorCanvas(EditorActions& actions, QWidget* parent) : QWidget(pa
     overlay_->hide();
     busyBar_ = new BusyBar(stage_);
     busyBar_->hide();
+    annotations_ = new AnnotationLayer(stage_);
+    annotations_->hide();
+    annotations_->onBegin = [this] {
+        if (sink_) sink_->beginGesture();
+    };
+    annotations_->onChange = [this](Annotations next) {
+        if (onAnnotationsChanged) onAnnotationsChanged(std::move(next));
+    };
+    annotations_->onEnd = [this] {
+        if (sink_) sink_->endGesture();
+    };
+    toolStrip_ = buildToolStrip(stage_);
+    toolStrip_->hide();
     crop_ = new CropOverlay(stage_);
     crop_->hide();
     crop_->onBegin = [this] {
@@ -257,6 +272,56 @@ QWidget* EditorCanvas::buildFooter()
     return footer;
 }
 
+QWidget* EditorCanvas::buildToolStrip(QWidget* parent)
+{
+    using Tool = AnnotationLayer::Tool;
+    struct ToolRow {
+        Tool tool;
+        const char* icon;
+        QString name;
+        Qt::Key key;
+    };
+    const ToolRow rows[] = {
+        {Tool::Select, "near_me", tr("Select"), Qt::Key_V},        {Tool::Arrow, "north_east", tr("Arrow"), Qt::Key_A},
+        {Tool::Line, "horizontal_rule", tr("Line"), Qt::Key_L},    {Tool::Rect, "crop_square", tr("Rectangle"), Qt::Key_R},
+        {Tool::Ellipse, "radio_button_unchecked", tr("Ellipse"), Qt::Key_O},
+        {Tool::Text, "title", tr("Text"), Qt::Key_T},              {Tool::Highlight, "highlight", tr("Highlight"), Qt::Key_H},
+        {Tool::Step, "looks_one", tr("Numbered step"), Qt::Key_N}, {Tool::Pen, "gesture", tr("Pen"), Qt::Key_P},
+    };
+    auto* strip = new Pill(0, parent);
+    strip->setObjectName(QStringLiteral("tool-strip"));
+    strip->setAccessibleName(tr("Drawing tools"));
+    strip->setMinimumHeight(0);
+    strip->setMaximumHeight(QWIDGETSIZE_MAX);
+    auto* column = new QVBoxLayout(strip);
+    column->setContentsMargins(4, 8, 4, 8);
+    column->setSpacing(2);
+    std::vector<QToolButton*> buttons;
+    for (const ToolRow& row : rows) {
+        auto* button = iconButton(QString::fromLatin1(row.icon), QStringLiteral("%1 (%2)").arg(row.name, QKeySequence(row.key).toString(QKeySequence::NativeText)), strip);
+        button->setObjectName(QStringLiteral("tool-") + QString::fromLatin1(row.icon));
+        button->setAccessibleName(row.name);
+        button->setCheckable(true);
+        button->setChecked(row.tool == Tool::Select);
+        column->addWidget(button);
+        buttons.push_back(button);
+        connect(button, &QToolButton::clicked, this, [this, tool = row.tool] { annotations_->setTool(tool); });
+        auto* key = new QAction(row.name, this);
+        key->setShortcut(QKeySequence(row.key));
+        key->setShortcutContext(Qt::WindowShortcut);
+        connect(key, &QAction::triggered, this, [this, tool = row.tool] {
+            if (!state_ || !state_->image || cropping_) return;
+            annotations_->setTool(tool);
+        });
+        addAction(key);
+    }
+    annotations_->onToolChanged = [buttons, rows](Tool tool) {
+        for (std::size_t i = 0; i < buttons.size(); ++i) buttons[i]->setChecked(rows[i].tool == tool);
+    };
+    strip->adjustSize();
+    return strip;
+}
+
 QWidget* EditorCanvas::buildCropBar(QWidget* parent)
 {
     auto* bar = new Pill(40, parent);
@@ -294,6 +359,8 @@ void EditorCanvas::setCropping(bool cropping)
     const bool focusInCrop = focus && (focus == crop_ || crop_->isAncestorOf(focus) || cropBar_->isAncestorOf(focus));
     crop_->setVisible(cropping);
     cropBar_->setVisible(cropping);
+    annotations_->setVisible(!cropping && state_ && state_->image);
+    toolStrip_->setVisible(!cropping && state_ && state_->image);
     zoomPill_->setVisible(!cropping && state_ && state_->image);
     static_cast<StudioSegments<CropShape>*>(cropShapes_)->setSelected(cropShape_);
     viewChanged();
@@ -358,6 +425,8 @@ void EditorCanvas::setState(const EditorPageState& state)
     stage_->setInteractive(hasImage);
     stage_->setDescription(compositionDescription(state));
     if (!hasImage) setCropping(false);
+    annotations_->setVisible(hasImage && !cropping_);
+    toolStrip_->setVisible(hasImage && !cropping_);
     zoomPill_->setVisible(hasImage && !cropping_);
     busyBar_->setVisible(state.busy);
     if (emptyHeldFocus) stage_->setFocus(Qt::OtherFocusReason);
@@ -420,6 +489,19 @@ void EditorCanvas::viewChanged()
         const EditorSettings shown = shownSettings();
         preview_->setView(CompositionPainter(state_->image, shown, state_->picture, state_->annotations), viewport_.boxOnStage(),
                           viewport_.boxInChild().size());
+        {
+            // The drawing layer maps stage points to the source's pixels as the preview draws them.
+            const QRectF box = viewport_.boxOnStage();
+            const QSizeF canvas(double(shown.width), double(shown.height));
+            const CompositionLayout layout = CompositionLayout::compute(canvas, QSizeF(state_->image->size()), shown);
+            const double scale = box.width() / canvas.width();
+            annotations_->setGeometry(QRect(QPoint(0, 0), stage_->size()));
+            annotations_->setFrame(sourceToTarget(layout, shown.rotation) * QTransform::fromScale(scale, scale) *
+                                       QTransform::fromTranslate(box.left(), box.top()),
+                                   state_->annotations);
+            const QSize strip = toolStrip_->sizeHint();
+            toolStrip_->setGeometry(12, std::max(8, (stage_->height() - strip.height()) / 2), strip.width(), strip.height());
+        }
         if (cropping_) {
             // Where the whole picture lies on the stage: the layout's image box, scaled as the box is.
             const QRectF box = viewport_.boxOnStage();
@@ -435,6 +517,8 @@ void EditorCanvas::viewChanged()
         preview_->hide();
     }
     // The overlays stay on top of the preview.
+    annotations_->raise();
+    toolStrip_->raise();
     crop_->raise();
     overlay_->raise();
     busyBar_->raise();

@@ -17,6 +17,7 @@ class QToolButton;
 
 namespace pexiltrove {
 
+class AnnotationLayer;
 class BusyBar;
 class CanvasStage;
 class CompositionPreview;
@@ -63,6 +64,11 @@ public:
     void setCropShape(CropShape shape);
     [[nodiscard]] CropShape cropShape() const { return cropShape_; }
 
+    // The objects over the picture, as the drawing tools change them.
+    std::function<void(Annotations)> onAnnotationsChanged;
+    [[nodiscard]] AnnotationLayer* annotationLayer() const { return annotations_; }
+    [[nodiscard]] QWidget* toolStrip() const { return toolStrip_; }
+
     // Several files dropped at once (one goes to the editor as its new image).
     std::function<void(const QStringList&)> onManyDropped;
     // Renders the picture and runs a drag out of the app (the "Drag out" handle's).
@@ -88,6 +94,7 @@ private:
     QWidget* buildHeader();
     QWidget* buildFooter();
     QWidget* buildCropBar(QWidget* parent);
+    QWidget* buildToolStrip(QWidget* parent);
     // The settings the preview draws: while cropping, the whole picture, fitted.
     [[nodiscard]] EditorSettings shownSettings() const;
     // The kept part's width over height for the shape chosen, or free.
@@ -118,6 +125,8 @@ private:
     QWidget* cropBar_ = nullptr;
     SegmentStrip* cropShapes_ = nullptr;
     CropOverlay* crop_ = nullptr;
+    AnnotationLayer* annotations_ = nullptr;
+    QWidget* toolStrip_ = nullptr;
     TabularLabel* zoomLevel_ = nullptr;
 };
 

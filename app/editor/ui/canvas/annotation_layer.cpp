@@ -1,0 +1,268 @@
+#include "editor/ui/canvas/annotation_layer.h"
+
+#include "editor/render/annotation_painter.h"
+#include "editor/ui/controls/accessible_role.h"
+#include "theme/app_theme.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+namespace pexiltrove {
+
+namespace {
+
+using Kind = Annotation::Kind;
+using Tool = AnnotationLayer::Tool;
+
+std::optional<Kind> kindOf(Tool tool)
+{
+    switch (tool) {
+    case Tool::Select: return std::nullopt;
+    case Tool::Arrow: return Kind::Arrow;
+    case Tool::Line: return Kind::Line;
+    case Tool::Rect: return Kind::Rect;
+    case Tool::Ellipse: return Kind::Ellipse;
+    case Tool::Text: return Kind::Text;
+    case Tool::Highlight: return Kind::Highlight;
+    case Tool::Step: return Kind::Step;
+    case Tool::Pen: return Kind::Pen;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+AnnotationLayer::AnnotationLayer(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("annotation-layer"));
+    setFocusPolicy(Qt::ClickFocus);
+    setMouseTracking(false);
+    useAccessibleRole<AnnotationLayer, QAccessible::Canvas>();
+    setAccessibleName(tr("Drawing"));
+}
+
+void AnnotationLayer::setFrame(const QTransform& sourceToStage, AnnotationsHandle annotations)
+{
+    toStage_ = sourceToStage;
+    annotations_ = std::move(annotations);
+    if (selected_ && *selected_ >= current().size()) selected_.reset();
+    update();
+}
+
+void AnnotationLayer::setTool(Tool tool)
+{
+    if (editor_) commitText();
+    tool_ = tool;
+    setCursor(tool == Tool::Select ? Qt::ArrowCursor : Qt::CrossCursor);
+    if (tool != Tool::Select) selected_.reset();
+    update();
+    if (onToolChanged) onToolChanged(tool);
+}
+
+void AnnotationLayer::select(std::optional<std::size_t> index)
+{
+    selected_ = index && *index < current().size() ? index : std::nullopt;
+    update();
+}
+
+Annotation AnnotationLayer::styleFor(Tool tool) const
+{
+    Annotation style;
+    if (tool == Tool::Highlight) style.color = 0xFFFFD400;
+    // Sizes in source pixels that read at the size the picture is shown.
+    const double scale = stageScale();
+    if (scale > 0 && scale < 1) {
+        style.width = std::round(Annotation::kDefaultWidth / scale);
+        style.size = std::round(Annotation::kDefaultTextSize / scale);
+    }
+    return style;
+}
+
+double AnnotationLayer::stageScale() const
+{
+    return std::sqrt(std::abs(toStage_.determinant()));
+}
+
+QPointF AnnotationLayer::toSource(QPointF stage) const
+{
+    bool invertible = false;
+    const QTransform back = toStage_.inverted(&invertible);
+    return invertible ? back.map(stage) : stage;
+}
+
+void AnnotationLayer::paintEvent(QPaintEvent*)
+{
+    if (!selected_ || *selected_ >= current().size()) return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = toStage_.mapRect(annotationBounds(current()[*selected_])).adjusted(-4, -4, 4, 4);
+    QPen pen(AppTheme::focusColor(), 1.5, Qt::DashLine);
+    painter.setPen(pen);
+    painter.drawRect(box);
+}
+
+void AnnotationLayer::change(Annotations next)
+{
+    changedInDrag_ = true;
+    if (onChange) onChange(std::move(next));
+}
+
+void AnnotationLayer::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) return event->ignore();
+    setFocus(Qt::MouseFocusReason);
+    if (editor_) commitText();
+    const QPointF at = toSource(event->position());
+    const double tolerance = 6 / std::max(stageScale(), 1e-6);
+    if (tool_ == Tool::Select) {
+        selected_ = annotationAt(current(), at, tolerance);
+        update();
+        // Nothing there: the stage pans.
+        if (!selected_) return event->ignore();
+    } else if (tool_ == Tool::Text) {
+        beginText(event->position(), std::nullopt);
+        return;
+    } else if (tool_ == Tool::Step) {
+        Annotations next = current();
+        Annotation step = styleFor(tool_);
+        step.kind = Kind::Step;
+        step.at = at;
+        next.push_back(step);
+        if (onBegin) onBegin();
+        change(std::move(next));
+        if (onEnd) onEnd();
+        return;
+    }
+    pressedAt_ = at;
+    pressedList_ = current();
+    changedInDrag_ = false;
+    if (onBegin) onBegin();
+}
+
+void AnnotationLayer::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!pressedAt_) return event->ignore();
+    const QPointF at = toSource(event->position());
+    Annotations next = pressedList_;
+    if (tool_ == Tool::Select && selected_ && *selected_ < next.size()) {
+        next[*selected_] = movedBy(pressedList_[*selected_], at - *pressedAt_);
+    } else if (const std::optional<Kind> kind = kindOf(tool_)) {
+        if (*kind == Kind::Pen) {
+            // Each move adds a point to the stroke begun at the press.
+            Annotations now = current();
+            if (now.size() == pressedList_.size() + 1 && now.back().kind == Kind::Pen) {
+                now.back().points.push_back(at);
+                next = std::move(now);
+            } else {
+                next.push_back(drawnFrom(Kind::Pen, *pressedAt_, at, false, styleFor(tool_)));
+            }
+        } else {
+            next.push_back(drawnFrom(*kind, *pressedAt_, at, event->modifiers() & Qt::ShiftModifier, styleFor(tool_)));
+            selected_ = next.size() - 1;
+        }
+    }
+    change(std::move(next));
+}
+
+void AnnotationLayer::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!pressedAt_) return event->ignore();
+    pressedAt_.reset();
+    if (onEnd) onEnd();
+}
+
+void AnnotationLayer::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const std::optional<std::size_t> hit = annotationAt(current(), toSource(event->position()), 4 / std::max(stageScale(), 1e-6));
+    if (hit && current()[*hit].kind == Kind::Text) {
+        selected_ = hit;
+        beginText(toStage_.map(current()[*hit].at), hit);
+        return;
+    }
+    event->ignore();
+}
+
+void AnnotationLayer::beginText(QPointF stagePoint, std::optional<std::size_t> editing)
+{
+    editing_ = editing;
+    editorAt_ = toSource(stagePoint);
+    editor_ = new QLineEdit(this);
+    editor_->setObjectName(QStringLiteral("annotation-text"));
+    editor_->setAccessibleName(tr("Text on the picture"));
+    editor_->setMaxLength(500);
+    if (editing) editor_->setText(current()[*editing].text);
+    editor_->move(stagePoint.toPoint());
+    editor_->resize(260, editor_->sizeHint().height());
+    editor_->show();
+    editor_->setFocus(Qt::OtherFocusReason);
+    connect(editor_, &QLineEdit::returnPressed, this, [this] { commitText(); });
+}
+
+void AnnotationLayer::commitText()
+{
+    if (!editor_) return;
+    QLineEdit* editor = std::exchange(editor_, nullptr);
+    const QString text = editor->text();
+    editor->deleteLater();
+    Annotations next = current();
+    if (editing_ && *editing_ < next.size()) {
+        if (text.isEmpty()) next.erase(next.begin() + qsizetype(*editing_));
+        else next[*editing_].text = text;
+    } else if (!text.isEmpty()) {
+        Annotation made = styleFor(Tool::Text);
+        made.kind = Kind::Text;
+        made.at = editorAt_;
+        made.text = text;
+        next.push_back(made);
+        selected_ = next.size() - 1;
+    }
+    editing_.reset();
+    if (onBegin) onBegin();
+    change(std::move(next));
+    if (onEnd) onEnd();
+    setFocus(Qt::OtherFocusReason);
+}
+
+void AnnotationLayer::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        if (tool_ != Tool::Select) setTool(Tool::Select);
+        else select(std::nullopt);
+        return;
+    }
+    if (!selected_ || *selected_ >= current().size()) return QWidget::keyPressEvent(event);
+    Annotations next = current();
+    const std::size_t index = *selected_;
+    QPointF step;
+    switch (event->key()) {
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+        next.erase(next.begin() + qsizetype(index));
+        selected_.reset();
+        break;
+    case Qt::Key_D:
+        if (!(event->modifiers() & Qt::ControlModifier)) return QWidget::keyPressEvent(event);
+        next.push_back(movedBy(next[index], QPointF(12, 12) / std::max(stageScale(), 1e-6)));
+        selected_ = next.size() - 1;
+        break;
+    case Qt::Key_Left: step = {-1, 0}; break;
+    case Qt::Key_Right: step = {1, 0}; break;
+    case Qt::Key_Up: step = {0, -1}; break;
+    case Qt::Key_Down: step = {0, 1}; break;
+    default: return QWidget::keyPressEvent(event);
+    }
+    if (!step.isNull()) {
+        // A screen pixel a press, ten with Shift.
+        step *= ((event->modifiers() & Qt::ShiftModifier) ? 10.0 : 1.0) / std::max(stageScale(), 1e-6);
+        next[index] = movedBy(next[index], step);
+    }
+    if (onBegin) onBegin();
+    change(std::move(next));
+    if (onEnd) onEnd();
+}
+
+}  // namespace pexiltrove

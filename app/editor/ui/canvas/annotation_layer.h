@@ -1,0 +1,78 @@
+#pragma once
+
+#include "editor/model/annotation.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTransform>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QLineEdit;
+
+namespace pexiltrove {
+
+// Over the stage: drawing objects on the picture and picking them up again.
+// With a drawing tool a drag (or, for text and steps, a click) makes an
+// object; with the select tool a click selects the topmost object under it
+// and a drag moves it, Delete removes it, the arrow keys nudge it (Shift ten
+// times as far), Ctrl+D duplicates it. A press on nothing is left to the
+// stage (it pans). Every change reports the whole new list, inside a gesture
+// from press to release, so a drag is one step to undo.
+class AnnotationLayer final : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(AnnotationLayer)
+
+public:
+    enum class Tool { Select, Arrow, Line, Rect, Ellipse, Text, Highlight, Step, Pen };
+
+    explicit AnnotationLayer(QWidget* parent);
+
+    // Where source pixels land on the stage, and the objects now.
+    void setFrame(const QTransform& sourceToStage, AnnotationsHandle annotations);
+    void setTool(Tool tool);
+    [[nodiscard]] Tool tool() const { return tool_; }
+    [[nodiscard]] std::optional<std::size_t> selected() const { return selected_; }
+    void select(std::optional<std::size_t> index);
+    // The look a new object of `tool` gets: its last choice, or the defaults.
+    [[nodiscard]] Annotation styleFor(Tool tool) const;
+    [[nodiscard]] QLineEdit* textEditor() const { return editor_; }
+
+    std::function<void()> onBegin;
+    std::function<void(Annotations)> onChange;
+    std::function<void()> onEnd;
+    std::function<void(Tool)> onToolChanged;
+
+    // Source pixels of a point on the stage.
+    [[nodiscard]] QPointF toSource(QPointF stage) const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    [[nodiscard]] Annotations current() const { return annotations_ ? *annotations_ : Annotations{}; }
+    [[nodiscard]] double stageScale() const;
+    void change(Annotations next);
+    void beginText(QPointF stagePoint, std::optional<std::size_t> editing);
+    void commitText();
+
+    QTransform toStage_;
+    AnnotationsHandle annotations_;
+    Tool tool_ = Tool::Select;
+    std::optional<std::size_t> selected_;
+    // A drag in progress: where it started (source pixels) and what it began from.
+    std::optional<QPointF> pressedAt_;
+    Annotations pressedList_;
+    bool changedInDrag_ = false;
+    QLineEdit* editor_ = nullptr;
+    QPointF editorAt_;  // source pixels
+    std::optional<std::size_t> editing_;
+};
+
+}  // namespace pexiltrove

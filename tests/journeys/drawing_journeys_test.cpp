@@ -1,0 +1,114 @@
+// Journeys with the drawing tools: objects drawn on the picture through the
+// real window, picked up again, undone, exported, kept in the session.
+#include "app_core/image/image_loader.h"
+#include "editor/data/local_project_loader.h"
+#include "editor/render/composition_export.h"
+#include "editor/state/editor_page_cubit.h"
+#include "editor/ui/canvas/annotation_layer.h"
+#include "editor/ui/canvas/canvas_stage.h"
+#include "editor/ui/canvas/editor_canvas.h"
+#include "editor/ui/editor_page.h"
+#include "editor/ui/export/export_dialog.h"
+#include "journeys/journey.h"
+
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
+#include <QToolButton>
+
+namespace pexiltrove {
+namespace {
+
+using DrawingJourneys = JourneyTest;
+
+// A press, a few moves and a release, as a hand drags.
+void drag(QWidget* widget, QPoint from, QPoint to)
+{
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 4; ++step) {
+        const QPointF at = QPointF(from) + QPointF(to - from) * (step / 4.0);
+        QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &move);
+    }
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, to);
+}
+
+TEST_F(DrawingJourneys, DrawAnArrowAStepAndText_PickOneUpDeleteUndo_ExportAndKeep)
+{
+    const QString shot = imageFile("shot.png", {400, 300});
+    launch({shot});
+    run([&, this]() -> QCoro::Task<> {
+        co_await until([this] { return state().source && !state().busy; }, "the shot");
+        co_await idle();
+        AnnotationLayer* layer = page().canvas()->annotationLayer();
+        if (!page().canvas()->toolStrip()->isVisible()) throw JourneyFailure("no drawing tools beside the picture");
+        // Stage points of source pixels: the inverse of the layer's own mapping.
+        const auto stagePoint = [layer](QPointF source) {
+            for (int y = 0; y < layer->height(); ++y) {
+                for (int x = 0; x < layer->width(); ++x) {
+                    const QPointF back = layer->toSource(QPointF(x, y));
+                    if (std::abs(back.x() - source.x()) < 2 && std::abs(back.y() - source.y()) < 2) return QPoint(x, y);
+                }
+            }
+            return QPoint(-1, -1);
+        };
+
+        // A: an arrow dragged across the picture.
+        co_await key(QKeySequence(Qt::Key_A));
+        if (layer->tool() != AnnotationLayer::Tool::Arrow) throw JourneyFailure("A did not take the arrow");
+        drag(layer, stagePoint({60, 60}), stagePoint({300, 200}));
+        co_await until([this] { return state().annotations && state().annotations->size() == 1; }, "the arrow");
+        const Annotation arrow = state().annotations->front();
+        EXPECT_EQ(arrow.kind, Annotation::Kind::Arrow);
+        EXPECT_NEAR(arrow.from.x(), 60, 3);
+        EXPECT_NEAR(arrow.to.y(), 200, 3);
+        EXPECT_EQ(state().undoName, "Drawing") << "the drag is one step";
+
+        // N: a numbered step where the user clicks.
+        co_await key(QKeySequence(Qt::Key_N));
+        QTest::mouseClick(layer, Qt::LeftButton, Qt::NoModifier, stagePoint({100, 250}));
+        co_await until([this] { return state().annotations->size() == 2; }, "the step");
+        EXPECT_EQ(state().annotations->back().kind, Annotation::Kind::Step);
+
+        // T: text typed where the user clicks.
+        co_await key(QKeySequence(Qt::Key_T));
+        QTest::mouseClick(layer, Qt::LeftButton, Qt::NoModifier, stagePoint({200, 40}));
+        co_await until([layer] { return layer->textEditor() != nullptr; }, "the text field");
+        QTest::keyClicks(layer->textEditor(), "Click Save");
+        QTest::keyClick(layer->textEditor(), Qt::Key_Return);
+        co_await until([this] { return state().annotations->size() == 3; }, "the text");
+        EXPECT_EQ(state().annotations->back().text, "Click Save");
+
+        // V, a click on the arrow, Delete; then Ctrl+Z brings it back.
+        co_await key(QKeySequence(Qt::Key_V));
+        QTest::mouseClick(layer, Qt::LeftButton, Qt::NoModifier, stagePoint({180, 130}));
+        if (layer->selected() != std::optional<std::size_t>(0)) throw JourneyFailure("the click did not pick up the arrow");
+        QTest::keyClick(layer, Qt::Key_Delete);
+        co_await until([this] { return state().annotations->size() == 2; }, "the arrow deleted");
+        co_await key(QKeySequence(Qt::CTRL | Qt::Key_Z));
+        co_await until([this] { return state().annotations->size() == 3; }, "the arrow back");
+        EXPECT_EQ(state().annotations->front(), arrow);
+
+        // Exported with them; kept in the session.
+        co_await key(QKeySequence(Qt::CTRL | Qt::Key_E));
+        ExportDialog* exporting = co_await exportDialog();
+        (void)exporting;
+        co_await key(QKeySequence(Qt::Key_Return));
+        QFileDialog* dialog = co_await fileDialog();
+        choose(dialog, path("drawn.png"));
+        co_await idle();
+        quit();
+    });
+    const std::optional<EditorProject> kept = session();
+    ASSERT_TRUE(kept);
+    ASSERT_EQ(kept->annotations.size(), 3u);
+    const ImageHandle image = ImageLoader::loadNow(kept->bytes);
+    QFile written(path("drawn.png"));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(),
+              CompositionExport::renderAndEncode(*image, kept->settings, ExportFormat::Png, nullptr, {}, &kept->annotations));
+}
+
+}  // namespace
+}  // namespace pexiltrove
