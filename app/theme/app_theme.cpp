@@ -280,6 +280,7 @@ QToolButton { background: transparent; color: %3; border: 2px solid transparent;
 QToolButton:hover { background: %7; }
 QToolButton:pressed { background: %5; }
 QToolButton:focus { border-color: %9; }
+QToolButton:checked { background: %7; }
 QScrollBar:vertical { background: transparent; width: 10px; margin: 0px; }
 QScrollBar:horizontal { background: transparent; height: 10px; margin: 0px; }
 QScrollBar::handle:vertical { background: rgba(105, 117, 139, 90); border-radius: 2px; min-height: 32px; margin: 2px 3px; }
