@@ -228,12 +228,12 @@
 <context>
     <name>AnnotationLayer</name>
     <message>
-        <location filename="../app/editor/ui/canvas/annotation_layer.cpp" line="+43"/>
+        <location filename="../app/editor/ui/canvas/annotation_layer.cpp" line="+45"/>
         <source>Drawing</source>
         <translation>Zeichnung</translation>
     </message>
     <message>
-        <location line="+150"/>
+        <location line="+213"/>
         <source>Text on the picture</source>
         <translation>Text auf dem Bild</translation>
     </message>
@@ -791,7 +791,7 @@
 <context>
     <name>CropOverlay</name>
     <message>
-        <location filename="../app/editor/ui/canvas/crop_overlay.cpp" line="+43"/>
+        <location filename="../app/editor/ui/canvas/crop_overlay.cpp" line="+45"/>
         <source>Crop</source>
         <translation>Zuschneiden</translation>
     </message>
@@ -949,7 +949,7 @@
         <translation>Originalgröße</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+37"/>
         <source>Select</source>
         <translation>Auswählen</translation>
     </message>
@@ -999,7 +999,68 @@
         <translation>Zeichenwerkzeuge</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+36"/>
+        <source>Drawing style</source>
+        <translation>Zeichenstil</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Thin</source>
+        <translation>Dünn</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Thick</source>
+        <translation>Dick</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location line="+2"/>
+        <source>Filled</source>
+        <translation>Gefüllt</translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>Free</source>
         <extracomment>The shapes a crop on the canvas can keep: any, the picture&apos;s own, or a ratio.</extracomment>
         <translation>Frei</translation>

@@ -11,6 +11,7 @@
 #include "editor/ui/export/export_dialog.h"
 #include "journeys/journey.h"
 
+#include <QAbstractButton>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -90,6 +91,26 @@ TEST_F(DrawingJourneys, DrawAnArrowAStepAndText_PickOneUpDeleteUndo_ExportAndKee
         co_await until([this] { return state().annotations->size() == 3; }, "the arrow back");
         EXPECT_EQ(state().annotations->front(), arrow);
 
+        // Picked up again, it takes a colour from the style bar: one step, and the next arrow's too.
+        QTest::mouseClick(layer, Qt::LeftButton, Qt::NoModifier, stagePoint({180, 130}));
+        QWidget* styleBar = page().canvas()->styleBar();
+        if (!styleBar->isVisible()) throw JourneyFailure("no style bar for the selected arrow");
+        QAbstractButton* blue = nullptr;
+        for (QAbstractButton* swatch : styleBar->findChildren<QAbstractButton*>()) {
+            if (swatch->accessibleName() == "Blue") blue = swatch;
+        }
+        if (!blue) throw JourneyFailure("no blue in the palette");
+        click(blue);
+        co_await until([this] { return state().annotations->front().color == 0xFF1E88E5; }, "the arrow blue");
+        EXPECT_TRUE(blue->isChecked());
+        co_await key(QKeySequence(Qt::Key_A));
+        drag(layer, stagePoint({40, 280}), stagePoint({120, 220}));
+        co_await until([this] { return state().annotations->size() == 4; }, "a second arrow");
+        EXPECT_EQ(state().annotations->back().color, 0xFF1E88E5) << "the tool keeps its last colour";
+        co_await key(QKeySequence(Qt::CTRL | Qt::Key_Z));
+        co_await until([this] { return state().annotations->size() == 3; }, "the second arrow undone");
+        co_await key(QKeySequence(Qt::Key_Escape));
+
         // Exported with them; kept in the session.
         co_await key(QKeySequence(Qt::CTRL | Qt::Key_E));
         ExportDialog* exporting = co_await exportDialog();
@@ -103,6 +124,7 @@ TEST_F(DrawingJourneys, DrawAnArrowAStepAndText_PickOneUpDeleteUndo_ExportAndKee
     const std::optional<EditorProject> kept = session();
     ASSERT_TRUE(kept);
     ASSERT_EQ(kept->annotations.size(), 3u);
+    EXPECT_EQ(kept->annotations.front().color, 0xFF1E88E5);
     const ImageHandle image = ImageLoader::loadNow(kept->bytes);
     QFile written(path("drawn.png"));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));

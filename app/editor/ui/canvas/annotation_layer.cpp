@@ -61,12 +61,14 @@ void AnnotationLayer::setTool(Tool tool)
     if (tool != Tool::Select) selected_.reset();
     update();
     if (onToolChanged) onToolChanged(tool);
+    if (onStyleShown) onStyleShown();
 }
 
 void AnnotationLayer::select(std::optional<std::size_t> index)
 {
     selected_ = index && *index < current().size() ? index : std::nullopt;
     update();
+    if (onStyleShown) onStyleShown();
 }
 
 Annotation AnnotationLayer::styleFor(Tool tool) const
@@ -75,11 +77,71 @@ Annotation AnnotationLayer::styleFor(Tool tool) const
     if (tool == Tool::Highlight) style.color = 0xFFFFD400;
     // Sizes in source pixels that read at the size the picture is shown.
     const double scale = stageScale();
-    if (scale > 0 && scale < 1) {
-        style.width = std::round(Annotation::kDefaultWidth / scale);
-        style.size = std::round(Annotation::kDefaultTextSize / scale);
+    const double perScreenPixel = scale > 0 && scale < 1 ? 1 / scale : 1;
+    style.width = std::round(Annotation::kDefaultWidth * perScreenPixel);
+    style.size = std::round(Annotation::kDefaultTextSize * perScreenPixel);
+    if (const auto found = chosen_.find(tool); found != chosen_.end()) {
+        if (found->second.color) style.color = *found->second.color;
+        if (found->second.screenWidth) {
+            style.width = std::max(1.0, std::round(*found->second.screenWidth * perScreenPixel));
+            style.size = std::round(style.size * *found->second.screenWidth / Annotation::kDefaultWidth);
+        }
+        if (found->second.fill) style.fill = *found->second.fill;
     }
     return style;
+}
+
+AnnotationLayer::Tool AnnotationLayer::toolOf(const Annotation& annotation) const
+{
+    switch (annotation.kind) {
+    case Kind::Arrow: return Tool::Arrow;
+    case Kind::Line: return Tool::Line;
+    case Kind::Rect: return Tool::Rect;
+    case Kind::Ellipse: return Tool::Ellipse;
+    case Kind::Text: return Tool::Text;
+    case Kind::Highlight: return Tool::Highlight;
+    case Kind::Step: return Tool::Step;
+    case Kind::Pen: return Tool::Pen;
+    }
+    return Tool::Select;
+}
+
+void AnnotationLayer::choose(const Choice& choice)
+{
+    const bool onObject = selected_ && *selected_ < current().size();
+    const Tool tool = onObject ? toolOf(current()[*selected_]) : tool_;
+    Choice& kept = chosen_[tool];
+    if (choice.color) kept.color = choice.color;
+    if (choice.screenWidth) kept.screenWidth = choice.screenWidth;
+    if (choice.fill) kept.fill = choice.fill;
+    if (onObject) {
+        Annotations next = current();
+        Annotation& object = next[*selected_];
+        const double perScreenPixel = 1 / std::max(stageScale(), 1e-6);
+        if (choice.color) object.color = *choice.color;
+        if (choice.screenWidth) {
+            object.width = std::max(1.0, std::round(*choice.screenWidth * std::max(perScreenPixel, 1.0)));
+            if (object.kind == Kind::Text || object.kind == Kind::Step) {
+                object.size = std::round(Annotation::kDefaultTextSize * std::max(perScreenPixel, 1.0) * *choice.screenWidth /
+                                         Annotation::kDefaultWidth);
+            }
+        }
+        if (choice.fill) object.fill = *choice.fill;
+        if (onBegin) onBegin();
+        change(std::move(next));
+        if (onEnd) onEnd();
+    }
+    if (onStyleShown) onStyleShown();
+}
+
+AnnotationLayer::Choice AnnotationLayer::shownStyle() const
+{
+    if (selected_ && *selected_ < current().size()) {
+        const Annotation& object = current()[*selected_];
+        return {.color = object.color, .screenWidth = object.width * std::min(stageScale(), 1.0), .fill = object.fill};
+    }
+    const Annotation style = styleFor(tool_);
+    return {.color = style.color, .screenWidth = style.width * std::min(stageScale(), 1.0), .fill = style.fill};
 }
 
 double AnnotationLayer::stageScale() const
@@ -121,6 +183,7 @@ void AnnotationLayer::mousePressEvent(QMouseEvent* event)
     if (tool_ == Tool::Select) {
         selected_ = annotationAt(current(), at, tolerance);
         update();
+        if (onStyleShown) onStyleShown();
         // Nothing there: the stage pans.
         if (!selected_) return event->ignore();
     } else if (tool_ == Tool::Text) {

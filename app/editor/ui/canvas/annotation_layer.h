@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <map>
 #include <optional>
 
 class QLineEdit;
@@ -37,6 +38,18 @@ public:
     void select(std::optional<std::size_t> index);
     // The look a new object of `tool` gets: its last choice, or the defaults.
     [[nodiscard]] Annotation styleFor(Tool tool) const;
+
+    // A choice from the style bar: for the selected object (one step to
+    // undo) and for what the tool draws next. Widths are in screen pixels.
+    struct Choice {
+        std::optional<QRgb> color{};
+        std::optional<double> screenWidth{};
+        std::optional<bool> fill{};
+    };
+    void choose(const Choice& choice);
+    // The colour, screen width and fill the style bar shows.
+    [[nodiscard]] Choice shownStyle() const;
+    std::function<void()> onStyleShown;
     [[nodiscard]] QLineEdit* textEditor() const { return editor_; }
 
     std::function<void()> onBegin;
@@ -62,7 +75,12 @@ private:
     void beginText(QPointF stagePoint, std::optional<std::size_t> editing);
     void commitText();
 
+    // The tool a selected object's kind is drawn with.
+    [[nodiscard]] Tool toolOf(const Annotation& annotation) const;
+
     QTransform toStage_;
+    // Each tool's last choices (colour, screen width, fill).
+    std::map<Tool, Choice> chosen_;
     AnnotationsHandle annotations_;
     Tool tool_ = Tool::Select;
     std::optional<std::size_t> selected_;

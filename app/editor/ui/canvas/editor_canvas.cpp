@@ -259,6 +259,9 @@ QWidget* EditorCanvas::buildFooter()
     controls->addSpacing(4);
     controls->addWidget(fit);
     controls->addWidget(actual);
+    styleBar_ = buildStyleBar(footer);
+    styleBar_->hide();
+    row->addWidget(styleBar_);
     row->addWidget(zoomPill_);
     cropBar_ = buildCropBar(footer);
     cropBar_->hide();
@@ -322,6 +325,93 @@ QWidget* EditorCanvas::buildToolStrip(QWidget* parent)
     return strip;
 }
 
+QWidget* EditorCanvas::buildStyleBar(QWidget* parent)
+{
+    auto* bar = new Pill(40, parent);
+    bar->setObjectName(QStringLiteral("style-bar"));
+    bar->setAccessibleName(tr("Drawing style"));
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(8, 0, 8, 0);
+    row->setSpacing(2);
+    // A short palette that reads on light and on dark screenshots.
+    const std::pair<QRgb, QString> colours[] = {
+        {0xFFE5383B, tr("Red")},   {0xFFF77F00, tr("Orange")}, {0xFFFFD400, tr("Yellow")}, {0xFF2E9E48, tr("Green")},
+        {0xFF1E88E5, tr("Blue")},  {0xFF172442, tr("Black")},  {0xFFFFFFFF, tr("White")},
+    };
+    for (const auto& [rgb, name] : colours) {
+        auto* swatch = new QToolButton(bar);
+        swatch->setObjectName(QStringLiteral("style-colour"));
+        swatch->setProperty("rgb", uint(rgb));
+        swatch->setCheckable(true);
+        swatch->setAccessibleName(name);
+        swatch->setToolTip(name);
+        swatch->setFixedSize(26, 26);
+        QPixmap dot(36, 36);
+        dot.fill(Qt::transparent);
+        {
+            QPainter painter(&dot);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(QPen(AppTheme::color(AppTheme::Hairline), 2));
+            painter.setBrush(QColor::fromRgba(rgb));
+            painter.drawEllipse(QRectF(4, 4, 28, 28));
+        }
+        swatch->setIcon(QIcon(dot));
+        swatch->setIconSize(QSize(18, 18));
+        connect(swatch, &QToolButton::clicked, this, [this, rgb = rgb] { annotations_->choose({.color = rgb}); });
+        row->addWidget(swatch);
+    }
+    row->addSpacing(6);
+    const std::pair<double, QString> widths[] = {{2, tr("Thin")}, {4, tr("Medium")}, {8, tr("Thick")}};
+    for (const auto& [width, name] : widths) {
+        auto* button = new QToolButton(bar);
+        button->setObjectName(QStringLiteral("style-width"));
+        button->setProperty("width", width);
+        button->setCheckable(true);
+        button->setAccessibleName(name);
+        button->setToolTip(name);
+        button->setFixedSize(26, 26);
+        QPixmap line(36, 36);
+        line.fill(Qt::transparent);
+        {
+            QPainter painter(&line);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(QPen(AppTheme::color(AppTheme::Ink), width * 1.2, Qt::SolidLine, Qt::RoundCap));
+            painter.drawLine(QPointF(8, 18), QPointF(28, 18));
+        }
+        button->setIcon(QIcon(line));
+        button->setIconSize(QSize(18, 18));
+        connect(button, &QToolButton::clicked, this, [this, width = width] { annotations_->choose({.screenWidth = width}); });
+        row->addWidget(button);
+    }
+    row->addSpacing(6);
+    auto* fill = iconButton(QStringLiteral("format_color_fill"), tr("Filled"), bar);
+    fill->setObjectName(QStringLiteral("style-fill"));
+    fill->setAccessibleName(tr("Filled"));
+    fill->setCheckable(true);
+    connect(fill, &QToolButton::clicked, this, [this, fill] { annotations_->choose({.fill = fill->isChecked()}); });
+    row->addWidget(fill);
+    annotations_->onStyleShown = [this] { showStyle(); };
+    return bar;
+}
+
+void EditorCanvas::showStyle()
+{
+    const AnnotationLayer::Choice shown = annotations_->shownStyle();
+    const bool drawing = annotations_->tool() != AnnotationLayer::Tool::Select || annotations_->selected().has_value();
+    styleBar_->setVisible(drawing && !cropping_ && state_ && state_->image);
+    zoomPill_->setVisible(!styleBar_->isVisible() && !cropping_ && state_ && state_->image);
+    for (QToolButton* button : styleBar_->findChildren<QToolButton*>()) {
+        if (button->objectName() == QStringLiteral("style-colour")) {
+            button->setChecked(shown.color && *shown.color == QRgb(button->property("rgb").toUInt()));
+        } else if (button->objectName() == QStringLiteral("style-width")) {
+            const double width = button->property("width").toDouble();
+            button->setChecked(shown.screenWidth && std::abs(*shown.screenWidth - width) <= width * 0.25);
+        } else if (button->objectName() == QStringLiteral("style-fill")) {
+            button->setChecked(shown.fill.value_or(false));
+        }
+    }
+}
+
 QWidget* EditorCanvas::buildCropBar(QWidget* parent)
 {
     auto* bar = new Pill(40, parent);
@@ -362,6 +452,7 @@ void EditorCanvas::setCropping(bool cropping)
     annotations_->setVisible(!cropping && state_ && state_->image);
     toolStrip_->setVisible(!cropping && state_ && state_->image);
     zoomPill_->setVisible(!cropping && state_ && state_->image);
+    showStyle();
     static_cast<StudioSegments<CropShape>*>(cropShapes_)->setSelected(cropShape_);
     viewChanged();
     if (cropping) crop_->setFocus(Qt::OtherFocusReason);
@@ -428,6 +519,7 @@ void EditorCanvas::setState(const EditorPageState& state)
     annotations_->setVisible(hasImage && !cropping_);
     toolStrip_->setVisible(hasImage && !cropping_);
     zoomPill_->setVisible(hasImage && !cropping_);
+    showStyle();
     busyBar_->setVisible(state.busy);
     if (emptyHeldFocus) stage_->setFocus(Qt::OtherFocusReason);
     relayout();

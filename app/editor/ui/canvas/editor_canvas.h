@@ -68,6 +68,8 @@ public:
     std::function<void(Annotations)> onAnnotationsChanged;
     [[nodiscard]] AnnotationLayer* annotationLayer() const { return annotations_; }
     [[nodiscard]] QWidget* toolStrip() const { return toolStrip_; }
+    // The colours, widths and fill of what is drawn or selected.
+    [[nodiscard]] QWidget* styleBar() const { return styleBar_; }
 
     // Several files dropped at once (one goes to the editor as its new image).
     std::function<void(const QStringList&)> onManyDropped;
@@ -95,6 +97,8 @@ private:
     QWidget* buildFooter();
     QWidget* buildCropBar(QWidget* parent);
     QWidget* buildToolStrip(QWidget* parent);
+    QWidget* buildStyleBar(QWidget* parent);
+    void showStyle();
     // The settings the preview draws: while cropping, the whole picture, fitted.
     [[nodiscard]] EditorSettings shownSettings() const;
     // The kept part's width over height for the shape chosen, or free.
@@ -127,6 +131,7 @@ private:
     CropOverlay* crop_ = nullptr;
     AnnotationLayer* annotations_ = nullptr;
     QWidget* toolStrip_ = nullptr;
+    QWidget* styleBar_ = nullptr;
     TabularLabel* zoomLevel_ = nullptr;
 };
 
