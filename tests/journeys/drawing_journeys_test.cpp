@@ -103,6 +103,11 @@ TEST_F(DrawingJourneys, DrawAnArrowAStepAndText_PickOneUpDeleteUndo_ExportAndKee
         click(blue);
         co_await until([this] { return state().annotations->front().color == 0xFF1E88E5; }, "the arrow blue");
         EXPECT_TRUE(blue->isChecked());
+        for (QAbstractButton* width : styleBar->findChildren<QAbstractButton*>()) {
+            if (width->accessibleName() == "Medium") {
+                EXPECT_TRUE(width->isChecked()) << "the arrow's width, as drawn";
+            }
+        }
         co_await key(QKeySequence(Qt::Key_A));
         drag(layer, stagePoint({40, 280}), stagePoint({120, 220}));
         co_await until([this] { return state().annotations->size() == 4; }, "a second arrow");

@@ -365,7 +365,7 @@ QWidget* EditorCanvas::buildStyleBar(QWidget* parent)
     for (const auto& [width, name] : widths) {
         auto* button = new QToolButton(bar);
         button->setObjectName(QStringLiteral("style-width"));
-        button->setProperty("width", width);
+        button->setProperty("strokeWidth", width);
         button->setCheckable(true);
         button->setAccessibleName(name);
         button->setToolTip(name);
@@ -404,7 +404,7 @@ void EditorCanvas::showStyle()
         if (button->objectName() == QStringLiteral("style-colour")) {
             button->setChecked(shown.color && *shown.color == QRgb(button->property("rgb").toUInt()));
         } else if (button->objectName() == QStringLiteral("style-width")) {
-            const double width = button->property("width").toDouble();
+            const double width = button->property("strokeWidth").toDouble();
             button->setChecked(shown.screenWidth && std::abs(*shown.screenWidth - width) <= width * 0.25);
         } else if (button->objectName() == QStringLiteral("style-fill")) {
             button->setChecked(shown.fill.value_or(false));
