@@ -11,6 +11,8 @@
 #include "editor/ui/rail/thumbnail_cache.h"
 #include "editor/state/settings_sink.h"
 
+#include "objects.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLinearGradient>
@@ -19,6 +21,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -38,8 +41,12 @@ void timeFrames(benchmark::State& state, Frame frame)
         times.push_back(clock.nsecsElapsed() / 1e6);
     }
     std::sort(times.begin(), times.end());
-    if (!times.empty()) state.counters["median_ms"] = times[times.size() / 2];
+    if (!times.empty()) {
+        state.counters["median_ms"] = times[times.size() / 2];
+        state.counters["p95_ms"] = times[std::min(times.size() - 1, times.size() * 95 / 100)];
+    }
 }
+
 
 // The stage the figures are for: 1200 × 800 (the canvas adds its header and footer).
 constexpr QSize kStage(1200, 800);
@@ -132,6 +139,21 @@ void SettingsChangeToPaint(benchmark::State& state)
         shown.paintFrame();
     });
     state.counters["renders"] = shown.canvas.preview()->renderCount();
+}
+
+// The same change with objects over the picture: Arg(0) none, Arg(200) a busy how-to.
+void SettingsChangeWithObjects(benchmark::State& state)
+{
+    ShownCanvas shown(screenshot(), EditorSettings{.width = 1600, .height = 1200});
+    if (state.range(0) > 0) {
+        shown.state.annotations = std::make_shared<const Annotations>(manyObjects(int(state.range(0)), shown.state.image->size()));
+    }
+    int step = 0;
+    timeFrames(state, [&] {
+        shown.state.settings = shown.state.settings.copyWith({.padding = 0.05 + 0.002 * (step++ % 100)});
+        shown.canvas.setState(shown.state);
+        shown.paintFrame();
+    });
 }
 
 // Pan frames at zoom 4: only the view moves.
@@ -272,6 +294,7 @@ BENCHMARK(RailSettingsChange)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->It
 BENCHMARK(RailThumbnailsCurrent)->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(StageGradientFill)->Unit(benchmark::kMillisecond);
 BENCHMARK(SettingsChangeToPaint)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(SettingsChangeWithObjects)->Arg(0)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(100);
 BENCHMARK(PanAtZoom4)->Unit(benchmark::kMillisecond)->Iterations(100);
 BENCHMARK(WheelZoomFrames)->Unit(benchmark::kMillisecond)->Iterations(100);
 BENCHMARK(Photo40MpAtFit)->Unit(benchmark::kMillisecond)->Iterations(50);

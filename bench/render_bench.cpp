@@ -7,6 +7,8 @@
 #include "editor/render/shadow_mask.h"
 #include "editor/render/sample_image.h"
 
+#include "objects.h"
+
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QLinearGradient>
@@ -100,6 +102,17 @@ void ExportPng(benchmark::State& state)
     }
 }
 
+// The same export with objects over the picture: Arg(0) none, Arg(50) a busy how-to.
+void ExportPngWithObjects(benchmark::State& state)
+{
+    const Annotations objects = manyObjects(int(state.range(0)), screenshot().size());
+    for (auto _ : state) {
+        const QByteArray png = CompositionExport::renderAndEncode(screenshot(), kExportSettings, ExportFormat::Png, nullptr, {},
+                                                                  &objects);
+        state.counters["MB"] = png.size() / 1e6;
+    }
+}
+
 void PngEncoderOnly(benchmark::State& state)
 {
     const int level = int(state.range(0));
@@ -172,6 +185,7 @@ BENCHMARK(ShadowMask4096)->Unit(benchmark::kMillisecond);
 BENCHMARK(ExportRenderOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(ExportRenderBands)->Unit(benchmark::kMillisecond);
 BENCHMARK(ExportPng)->Unit(benchmark::kMillisecond);
+BENCHMARK(ExportPngWithObjects)->Arg(0)->Arg(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(PngEncoderOnly)->Arg(1)->Arg(4)->Arg(6)->Unit(benchmark::kMillisecond);
 BENCHMARK(QtPngWriter)->Unit(benchmark::kMillisecond);
 BENCHMARK(ExportJpeg)->Unit(benchmark::kMillisecond);

@@ -47,10 +47,12 @@ AnnotationLayer::AnnotationLayer(QWidget* parent) : QWidget(parent)
 
 void AnnotationLayer::setFrame(const QTransform& sourceToStage, AnnotationsHandle annotations)
 {
+    if (sourceToStage == toStage_ && annotations == annotations_) return;
     toStage_ = sourceToStage;
     annotations_ = std::move(annotations);
     if (selected_ && *selected_ >= current().size()) selected_.reset();
-    update();
+    // Only a selection is drawn here: without one, a settings change costs this layer nothing.
+    if (selected_) update();
 }
 
 void AnnotationLayer::setTool(Tool tool)
@@ -66,8 +68,8 @@ void AnnotationLayer::setTool(Tool tool)
 
 void AnnotationLayer::select(std::optional<std::size_t> index)
 {
+    if (selected_ || index) update();
     selected_ = index && *index < current().size() ? index : std::nullopt;
-    update();
     if (onStyleShown) onStyleShown();
 }
 

@@ -608,10 +608,9 @@ void EditorCanvas::viewChanged()
     } else {
         preview_->hide();
     }
-    // The overlays stay on top of the preview.
-    annotations_->raise();
-    toolStrip_->raise();
-    crop_->raise();
+    // The overlays stay on top of the preview. (The drawing layer, the tools and
+    // the crop are made after it, so above it: raised here, each would have the
+    // whole stage painted again on every frame.)
     overlay_->raise();
     busyBar_->raise();
     // The stage (dots and the box's shadow) needs painting only when the box moved.
