@@ -233,7 +233,7 @@
         <translation>Zeichnung</translation>
     </message>
     <message>
-        <location line="+213"/>
+        <location line="+215"/>
         <source>Text on the picture</source>
         <translation>Text auf dem Bild</translation>
     </message>
@@ -1223,7 +1223,7 @@
 <context>
     <name>EditorPage</name>
     <message>
-        <location filename="../app/editor/ui/editor_page.cpp" line="+60"/>
+        <location filename="../app/editor/ui/editor_page.cpp" line="+61"/>
         <source>Editor</source>
         <translation>Editor</translation>
     </message>
@@ -1757,6 +1757,40 @@ teilenswert.</translation>
         <comment>percent sign</comment>
         <extracomment>Follows a number: &quot;12%&quot;. German writes &quot;12 %&quot; (a narrow no-break space before the sign).</extracomment>
         <translation>&#x202f;%</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectsSection</name>
+    <message>
+        <location filename="../app/editor/ui/inspector/objects_section.cpp" line="+27"/>
+        <location line="+7"/>
+        <source>Objects</source>
+        <translation>Objekte</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Drawn over the picture, in order: the last is on top.</source>
+        <translation>Über das Bild gezeichnet, der Reihe nach: das letzte liegt oben.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nothing drawn yet: pick a tool beside the picture.</source>
+        <translation>Noch nichts gezeichnet: Wähle ein Werkzeug neben dem Bild.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Bring forward</source>
+        <translation>Nach vorn</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Send back</source>
+        <translation>Nach hinten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete</source>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>

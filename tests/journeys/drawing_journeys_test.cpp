@@ -8,12 +8,14 @@
 #include "editor/ui/canvas/canvas_stage.h"
 #include "editor/ui/canvas/editor_canvas.h"
 #include "editor/ui/editor_page.h"
+#include "editor/ui/inspector/editor_inspector.h"
 #include "editor/ui/export/export_dialog.h"
 #include "journeys/journey.h"
 
 #include <QAbstractButton>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QTest>
 #include <QToolButton>
@@ -80,6 +82,23 @@ TEST_F(DrawingJourneys, DrawAnArrowAStepAndText_PickOneUpDeleteUndo_ExportAndKee
         QTest::keyClick(layer->textEditor(), Qt::Key_Return);
         co_await until([this] { return state().annotations->size() == 3; }, "the text");
         EXPECT_EQ(state().annotations->back().text, "Click Save");
+
+        // Listed in the Image tab, named as they are; picked from the list, deleted with its key, undone.
+        page().inspector()->tapTab(1);
+        auto* list = page().inspector()->findChild<QListWidget*>("objects-list");
+        if (!list || !list->isVisible()) throw JourneyFailure("no Objects list in the Image tab");
+        QStringList named;
+        for (int i = 0; i < list->count(); ++i) named.append(list->item(i)->text());
+        EXPECT_EQ(named, (QStringList{"Arrow", "Step 1", "Text: Click Save"}));
+        list->setFocus();
+        list->setCurrentRow(1);
+        EXPECT_EQ(layer->selected(), std::optional<std::size_t>(1)) << "picked up on the canvas too";
+        QTest::keyClick(list, Qt::Key_Delete);
+        co_await until([this] { return state().annotations->size() == 2; }, "the step deleted from the list");
+        co_await key(QKeySequence(Qt::CTRL | Qt::Key_Z));
+        co_await until([this] { return state().annotations->size() == 3; }, "the step back");
+        page().inspector()->tapTab(0);
+        layer->setFocus();
 
         // V, a click on the arrow, Delete; then Ctrl+Z brings it back.
         co_await key(QKeySequence(Qt::Key_V));

@@ -4,6 +4,7 @@
 #include "editor/state/editor_page_cubit.h"
 #include "editor/state/editor_styles.h"
 #include "editor/state/style_shelf.h"
+#include "editor/ui/canvas/annotation_layer.h"
 #include "editor/ui/controls/accessible_role.h"
 #include "editor/ui/canvas/editor_canvas.h"
 #include "editor/ui/editor_commands.h"
@@ -92,6 +93,8 @@ EditorPage::EditorPage(EditorPageCubit& editor, DesktopWindowController windowCo
         [&editor] { return editor.state().image; },
         [&editor] { return editor.state().pictureSource ? editor.state().pictureSource->name : QString(); },
         [&actions] { actions.choosePicture(); }, [this] { canvas_->setCropping(true); });
+    inspector_->setObjectHooks([&editor](Annotations next) { editor.setAnnotations(std::move(next)); },
+                               [this](std::optional<std::size_t> index) { canvas_->annotationLayer()->select(index); });
     inspectorLayout->addWidget(inspector_);
     body->addWidget(inspectorColumn_);
     column->addLayout(body, 1);
@@ -169,6 +172,7 @@ void EditorPage::setState(const EditorPageState& state)
     if (layout_.paletteStrip) strip_->setState(state);
     canvas_->setState(state);
     inspector_->setSettings(state.settings);
+    inspector_->setObjects(state.annotations);
     status_->setState(state);
     // While a command runs the rail, the strip and the inspector take no pointer input.
     for (QWidget* part : {static_cast<QWidget*>(rail_), static_cast<QWidget*>(strip_), inspectorColumn_}) {

@@ -121,7 +121,7 @@ const std::vector<TabSpec>& tabTable()
     static const std::vector<TabSpec> tabs{
         {QT_TRANSLATE_NOOP("EditorInspector", "Style"), "tune",
          {makeBackgroundSection, makeAppearanceSection, makeBorderSection, makeWindowFrameSection}},
-        {QT_TRANSLATE_NOOP("EditorInspector", "Image"), "crop", {makeImageLayoutSection, makeCropSection}},
+        {QT_TRANSLATE_NOOP("EditorInspector", "Image"), "crop", {makeImageLayoutSection, makeCropSection, makeObjectsSection}},
         {QT_TRANSLATE_NOOP("EditorInspector", "Canvas"), "aspect_ratio", {makeCanvasSizeSection, makeExportQualitySection}},
     };
     return tabs;
@@ -130,7 +130,7 @@ const std::vector<TabSpec>& tabTable()
 }  // namespace
 
 EditorInspector::EditorInspector(SettingsSink& sink, std::function<EditorSettings()> current, QWidget* parent)
-    : QWidget(parent), sink_(sink), context_{.sink = sink, .current = std::move(current), .built = {}, .image = {}, .pictureName = {}, .choosePicture = {}, .cropOnCanvas = {}}
+    : QWidget(parent), sink_(sink), context_{.sink = sink, .current = std::move(current), .built = {}, .image = {}, .pictureName = {}, .choosePicture = {}, .cropOnCanvas = {}, .setAnnotations = {}, .selectObject = {}}
 {
     setObjectName(QStringLiteral("editor-inspector"));
     setAccessibleName(QCoreApplication::translate("EditorInspector", "Inspector"));
@@ -170,6 +170,11 @@ void EditorInspector::setSettings(const EditorSettings& settings)
 {
     context_.built = settings;
     for (const auto& section : sections_) section->refresh(settings);
+}
+
+void EditorInspector::setObjects(const AnnotationsHandle& annotations)
+{
+    for (const auto& section : sections_) section->refreshObjects(annotations);
 }
 
 void EditorInspector::tapTab(int index)

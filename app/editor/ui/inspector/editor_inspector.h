@@ -41,6 +41,14 @@ public:
 
     // The settings of a new state; controls are set without reporting anything.
     void setSettings(const EditorSettings& settings);
+    // The objects over the picture, for the Objects list.
+    void setObjects(const AnnotationsHandle& annotations);
+    void setObjectHooks(std::function<void(Annotations)> setAnnotations,
+                        std::function<void(std::optional<std::size_t>)> selectObject)
+    {
+        context_.setAnnotations = std::move(setAnnotations);
+        context_.selectObject = std::move(selectObject);
+    }
 
     [[nodiscard]] int openTab() const { return tab_; }
     // As a tap on the tab: focus leaves the inspector's fields, the gesture ends, the tab opens.

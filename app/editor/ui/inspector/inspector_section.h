@@ -1,11 +1,13 @@
 #pragma once
 
 #include "app_core/image/decoded_image.h"
+#include "editor/model/annotation.h"
 #include "editor/model/editor_settings.h"
 #include "editor/state/settings_sink.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace pexiltrove {
 
@@ -24,6 +26,8 @@ struct InspectorContext {
     std::function<QString()> pictureName;         // the backdrop picture's, empty when there is none
     std::function<void()> choosePicture;          // starts the command that asks for one
     std::function<void()> cropOnCanvas;           // starts cropping on the canvas
+    std::function<void(Annotations)> setAnnotations;            // replaces the objects over the picture
+    std::function<void(std::optional<std::size_t>)> selectObject;  // picks one up on the canvas
 
     void change(const EditorSettings::Patch& patch) const { sink.update(built.copyWith(patch)); }
     void changeCurrent(const EditorSettings::Patch& patch) const { sink.update(current().copyWith(patch)); }
@@ -50,6 +54,8 @@ class InspectorSection {
 public:
     virtual ~InspectorSection() = default;
     virtual void refresh(const EditorSettings& settings) = 0;
+    // The objects over the picture, for the sections that list them.
+    virtual void refreshObjects(const AnnotationsHandle&) {}
     [[nodiscard]] StudioSection* card() const { return card_; }
 
 protected:
@@ -64,6 +70,7 @@ std::unique_ptr<InspectorSection> makeBorderSection(const InspectorContext& cont
 std::unique_ptr<InspectorSection> makeWindowFrameSection(const InspectorContext& context);
 std::unique_ptr<InspectorSection> makeImageLayoutSection(const InspectorContext& context);
 std::unique_ptr<InspectorSection> makeCropSection(const InspectorContext& context);
+std::unique_ptr<InspectorSection> makeObjectsSection(const InspectorContext& context);
 std::unique_ptr<InspectorSection> makeCanvasSizeSection(const InspectorContext& context);
 std::unique_ptr<InspectorSection> makeExportQualitySection(const InspectorContext& context);
 
