@@ -295,6 +295,10 @@ QMenu::item:selected { background: %5; }
 QMenu::item:disabled { color: %3; }
 QMenu::separator { height: 1px; background: %4; margin: 5px 0px; }
 QDialog, QMessageBox { background: %8; }
+QListWidget { background: %5; color: %1; border: 1px solid %4; border-radius: 8px; padding: 4px; outline: none; }
+QListWidget:focus { border: 2px solid %9; padding: 3px; }
+QListWidget::item { padding: 4px 6px; border-radius: 6px; }
+QListWidget::item:selected { background: %7; color: %1; }
 )")
                         .arg(hex(Ink), hex(BrandBlue), hex(Muted), hex(Hairline), hex(FieldFill), hex(Page),
                              hex(BlueTint), hex(White))
