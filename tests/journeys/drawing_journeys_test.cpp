@@ -127,6 +127,14 @@ TEST_F(DrawingJourneys, DrawAnArrowAStepAndText_PickOneUpDeleteUndo_ExportAndKee
                 EXPECT_TRUE(width->isChecked()) << "the arrow's width, as drawn";
             }
         }
+        // Its head dragged by the handle: that end alone moves.
+        const QPointF tail = state().annotations->front().from;
+        drag(layer, stagePoint(state().annotations->front().to), stagePoint({340, 260}));
+        co_await until([this] { return std::abs(state().annotations->front().to.x() - 340) < 3; }, "the arrow's head moved");
+        EXPECT_EQ(state().annotations->front().from, tail);
+        co_await key(QKeySequence(Qt::CTRL | Qt::Key_Z));
+        co_await until([this] { return std::abs(state().annotations->front().to.x() - 300) < 3; }, "the head back");
+
         co_await key(QKeySequence(Qt::Key_A));
         drag(layer, stagePoint({40, 280}), stagePoint({120, 220}));
         co_await until([this] { return state().annotations->size() == 4; }, "a second arrow");

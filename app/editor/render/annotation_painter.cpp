@@ -213,6 +213,30 @@ std::optional<std::size_t> annotationAt(const Annotations& annotations, QPointF 
     return std::nullopt;
 }
 
+std::vector<QPointF> resizeHandles(const Annotation& a)
+{
+    switch (a.kind) {
+    case Kind::Arrow:
+    case Kind::Line: return {a.from, a.to};
+    case Kind::Rect:
+    case Kind::Ellipse:
+    case Kind::Highlight: return {a.rect.topLeft(), a.rect.topRight(), a.rect.bottomRight(), a.rect.bottomLeft()};
+    default: return {};
+    }
+}
+
+Annotation withHandleAt(Annotation a, std::size_t index, QPointF to)
+{
+    const std::vector<QPointF> handles = resizeHandles(a);
+    if (index >= handles.size()) return a;
+    if (a.kind == Kind::Arrow || a.kind == Kind::Line) {
+        (index == 0 ? a.from : a.to) = to;
+        return a;
+    }
+    a.rect = QRectF(handles[(index + 2) % 4], to).normalized();
+    return a;
+}
+
 Annotation movedBy(Annotation a, QPointF delta)
 {
     a.from += delta;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -29,6 +30,13 @@ QRectF annotationBounds(const Annotation& annotation);
 
 // The topmost object under `point` (source pixels), within `tolerance`, or none.
 std::optional<std::size_t> annotationAt(const Annotations& annotations, QPointF point, double tolerance);
+
+// The points a selected object is resized by (source pixels): an arrow's or a
+// line's two ends, a box's four corners; none for the others (they move whole).
+std::vector<QPointF> resizeHandles(const Annotation& annotation);
+// The object with handle `index` taken to `to`: an end moves alone, a corner
+// moves against the one opposite.
+Annotation withHandleAt(Annotation annotation, std::size_t index, QPointF to);
 
 // The object moved by `delta` source pixels.
 Annotation movedBy(Annotation annotation, QPointF delta);

@@ -167,6 +167,13 @@ void AnnotationLayer::paintEvent(QPaintEvent*)
     QPen pen(AppTheme::focusColor(), 1.5, Qt::DashLine);
     painter.setPen(pen);
     painter.drawRect(box);
+    // The handles that resize it: an end, a corner.
+    painter.setPen(QPen(AppTheme::focusColor(), 1.5));
+    painter.setBrush(Qt::white);
+    for (const QPointF& handle : resizeHandles(current()[*selected_])) {
+        const QPointF at = toStage_.map(handle);
+        painter.drawRect(QRectF(at.x() - kHandle / 2, at.y() - kHandle / 2, kHandle, kHandle));
+    }
 }
 
 void AnnotationLayer::change(Annotations next)
@@ -183,6 +190,21 @@ void AnnotationLayer::mousePressEvent(QMouseEvent* event)
     const QPointF at = toSource(event->position());
     const double tolerance = 6 / std::max(stageScale(), 1e-6);
     if (tool_ == Tool::Select) {
+        // A handle of the selected object first: it resizes.
+        heldHandle_.reset();
+        if (selected_ && *selected_ < current().size()) {
+            const std::vector<QPointF> handles = resizeHandles(current()[*selected_]);
+            for (std::size_t i = 0; i < handles.size(); ++i) {
+                if (QLineF(toStage_.map(handles[i]), event->position()).length() <= kHandle) heldHandle_ = i;
+            }
+        }
+        if (heldHandle_) {
+            pressedAt_ = at;
+            pressedList_ = current();
+            changedInDrag_ = false;
+            if (onBegin) onBegin();
+            return;
+        }
         selected_ = annotationAt(current(), at, tolerance);
         update();
         if (onStyleShown) onStyleShown();
@@ -213,7 +235,9 @@ void AnnotationLayer::mouseMoveEvent(QMouseEvent* event)
     if (!pressedAt_) return event->ignore();
     const QPointF at = toSource(event->position());
     Annotations next = pressedList_;
-    if (tool_ == Tool::Select && selected_ && *selected_ < next.size()) {
+    if (tool_ == Tool::Select && selected_ && *selected_ < next.size() && heldHandle_) {
+        next[*selected_] = withHandleAt(pressedList_[*selected_], *heldHandle_, at);
+    } else if (tool_ == Tool::Select && selected_ && *selected_ < next.size()) {
         next[*selected_] = movedBy(pressedList_[*selected_], at - *pressedAt_);
     } else if (const std::optional<Kind> kind = kindOf(tool_)) {
         if (*kind == Kind::Pen) {
@@ -237,6 +261,7 @@ void AnnotationLayer::mouseReleaseEvent(QMouseEvent* event)
 {
     if (!pressedAt_) return event->ignore();
     pressedAt_.reset();
+    heldHandle_.reset();
     if (onEnd) onEnd();
 }
 

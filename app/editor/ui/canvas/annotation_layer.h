@@ -27,6 +27,7 @@ class AnnotationLayer final : public QWidget {
 
 public:
     enum class Tool { Select, Arrow, Line, Rect, Ellipse, Text, Highlight, Step, Pen };
+    static constexpr double kHandle = 9;  // a resize handle's side on screen, and how near a press takes it
 
     explicit AnnotationLayer(QWidget* parent);
 
@@ -86,6 +87,7 @@ private:
     std::optional<std::size_t> selected_;
     // A drag in progress: where it started (source pixels) and what it began from.
     std::optional<QPointF> pressedAt_;
+    std::optional<std::size_t> heldHandle_;  // a resize handle of the selected object, held
     Annotations pressedList_;
     bool changedInDrag_ = false;
     QLineEdit* editor_ = nullptr;
