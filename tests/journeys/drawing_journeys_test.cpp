@@ -135,6 +135,17 @@ TEST_F(DrawingJourneys, DrawAnArrowAStepAndText_PickOneUpDeleteUndo_ExportAndKee
         co_await key(QKeySequence(Qt::CTRL | Qt::Key_Z));
         co_await until([this] { return std::abs(state().annotations->front().to.x() - 300) < 3; }, "the head back");
 
+        // Copied and pasted inside the app: the objects', not the image's, Ctrl+C and Ctrl+V.
+        co_await key(QKeySequence(Qt::CTRL | Qt::Key_C));
+        co_await key(QKeySequence(Qt::CTRL | Qt::Key_V));
+        co_await until([this] { return state().annotations->size() == 4; }, "the arrow pasted");
+        EXPECT_EQ(state().annotations->back().kind, Annotation::Kind::Arrow);
+        EXPECT_GT(state().annotations->back().from.x(), state().annotations->front().from.x()) << "beside the one copied";
+        EXPECT_EQ(state().source->name, "shot.png") << "no image was pasted";
+        co_await key(QKeySequence(Qt::CTRL | Qt::Key_Z));
+        co_await until([this] { return state().annotations->size() == 3; }, "the paste undone");
+        QTest::mouseClick(layer, Qt::LeftButton, Qt::NoModifier, stagePoint({180, 130}));
+
         co_await key(QKeySequence(Qt::Key_A));
         drag(layer, stagePoint({40, 280}), stagePoint({120, 220}));
         co_await until([this] { return state().annotations->size() == 4; }, "a second arrow");

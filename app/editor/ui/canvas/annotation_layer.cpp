@@ -1,11 +1,15 @@
 #include "editor/ui/canvas/annotation_layer.h"
 
+#include "editor/data/annotation_codec.h"
 #include "editor/render/annotation_painter.h"
 #include "editor/ui/controls/accessible_role.h"
 #include "theme/app_theme.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -317,8 +321,49 @@ void AnnotationLayer::commitText()
     setFocus(Qt::OtherFocusReason);
 }
 
+bool AnnotationLayer::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool hasSelection = selected_ && *selected_ < current().size();
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        const bool objectsCopied = data && data->hasFormat(QString::fromLatin1(kClipboardFormat));
+        if ((key->matches(QKeySequence::Copy) && hasSelection) || (key->matches(QKeySequence::Paste) && objectsCopied) ||
+            (key->matches(QKeySequence::Delete) && hasSelection)) {
+            event->accept();
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
 void AnnotationLayer::keyPressEvent(QKeyEvent* event)
 {
+    if (event->matches(QKeySequence::Paste)) {
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        if (!data || !data->hasFormat(QString::fromLatin1(kClipboardFormat))) return QWidget::keyPressEvent(event);
+        try {
+            Annotations pasted = AnnotationCodec::decode(data->data(QString::fromLatin1(kClipboardFormat))).annotations;
+            Annotations next = current();
+            // A little down and right of where it was copied from, so it shows as a new one.
+            const QPointF offset = QPointF(12, 12) / std::max(stageScale(), 1e-6);
+            for (Annotation& a : pasted) next.push_back(movedBy(std::move(a), offset));
+            if (next.size() > std::size_t(AnnotationCodec::kMaxObjects)) return;
+            selected_ = next.size() - 1;
+            if (onBegin) onBegin();
+            change(std::move(next));
+            if (onEnd) onEnd();
+        } catch (...) {
+            // Not objects after all: nothing is pasted.
+        }
+        return;
+    }
+    if (event->matches(QKeySequence::Copy) && selected_ && *selected_ < current().size()) {
+        auto* data = new QMimeData;
+        data->setData(QString::fromLatin1(kClipboardFormat), AnnotationCodec::encode({current()[*selected_]}));
+        QGuiApplication::clipboard()->setMimeData(data);
+        return;
+    }
     if (event->key() == Qt::Key_Escape) {
         if (tool_ != Tool::Select) setTool(Tool::Select);
         else select(std::nullopt);

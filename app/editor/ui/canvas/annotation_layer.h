@@ -27,6 +27,8 @@ class AnnotationLayer final : public QWidget {
 
 public:
     enum class Tool { Select, Arrow, Line, Rect, Ellipse, Text, Highlight, Step, Pen };
+    // The clipboard's type for objects copied in the app (their JSON).
+    static constexpr const char* kClipboardFormat = "application/x-pexiltrove-annotations";
     static constexpr double kHandle = 9;  // a resize handle's side on screen, and how near a press takes it
 
     explicit AnnotationLayer(QWidget* parent);
@@ -68,6 +70,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Ctrl+C and Ctrl+V are the objects' while one is selected or some are on
+    // the clipboard; else the window's (the image's copy and paste).
+    bool event(QEvent* event) override;
 
 private:
     [[nodiscard]] Annotations current() const { return annotations_ ? *annotations_ : Annotations{}; }
