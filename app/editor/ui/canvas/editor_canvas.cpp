@@ -338,48 +338,42 @@ QWidget* EditorCanvas::buildStyleBar(QWidget* parent)
         {0xFFE5383B, tr("Red")},   {0xFFF77F00, tr("Orange")}, {0xFFFFD400, tr("Yellow")}, {0xFF2E9E48, tr("Green")},
         {0xFF1E88E5, tr("Blue")},  {0xFF172442, tr("Black")},  {0xFFFFFFFF, tr("White")},
     };
+    // A checkable button of the bar, its icon drawn by `draw` on 36 × 36.
+    const auto choice = [bar](const char* kind, const QString& name, const std::function<void(QPainter&)>& draw) {
+        auto* button = new QToolButton(bar);
+        button->setObjectName(QString::fromLatin1(kind));
+        button->setCheckable(true);
+        button->setAccessibleName(name);
+        button->setToolTip(name);
+        button->setFixedSize(26, 26);
+        QPixmap icon(36, 36);
+        icon.fill(Qt::transparent);
+        QPainter painter(&icon);
+        painter.setRenderHint(QPainter::Antialiasing);
+        draw(painter);
+        painter.end();
+        button->setIcon(QIcon(icon));
+        button->setIconSize(QSize(18, 18));
+        return button;
+    };
     for (const auto& [rgb, name] : colours) {
-        auto* swatch = new QToolButton(bar);
-        swatch->setObjectName(QStringLiteral("style-colour"));
-        swatch->setProperty("rgb", uint(rgb));
-        swatch->setCheckable(true);
-        swatch->setAccessibleName(name);
-        swatch->setToolTip(name);
-        swatch->setFixedSize(26, 26);
-        QPixmap dot(36, 36);
-        dot.fill(Qt::transparent);
-        {
-            QPainter painter(&dot);
-            painter.setRenderHint(QPainter::Antialiasing);
+        auto* swatch = choice("style-colour", name, [rgb = rgb](QPainter& painter) {
             painter.setPen(QPen(AppTheme::color(AppTheme::Hairline), 2));
             painter.setBrush(QColor::fromRgba(rgb));
             painter.drawEllipse(QRectF(4, 4, 28, 28));
-        }
-        swatch->setIcon(QIcon(dot));
-        swatch->setIconSize(QSize(18, 18));
+        });
+        swatch->setProperty("rgb", uint(rgb));
         connect(swatch, &QToolButton::clicked, this, [this, rgb = rgb] { annotations_->choose({.color = rgb}); });
         row->addWidget(swatch);
     }
     row->addSpacing(6);
     const std::pair<double, QString> widths[] = {{2, tr("Thin")}, {4, tr("Medium")}, {8, tr("Thick")}};
     for (const auto& [width, name] : widths) {
-        auto* button = new QToolButton(bar);
-        button->setObjectName(QStringLiteral("style-width"));
-        button->setProperty("strokeWidth", width);
-        button->setCheckable(true);
-        button->setAccessibleName(name);
-        button->setToolTip(name);
-        button->setFixedSize(26, 26);
-        QPixmap line(36, 36);
-        line.fill(Qt::transparent);
-        {
-            QPainter painter(&line);
-            painter.setRenderHint(QPainter::Antialiasing);
+        auto* button = choice("style-width", name, [width = width](QPainter& painter) {
             painter.setPen(QPen(AppTheme::color(AppTheme::Ink), width * 1.2, Qt::SolidLine, Qt::RoundCap));
             painter.drawLine(QPointF(8, 18), QPointF(28, 18));
-        }
-        button->setIcon(QIcon(line));
-        button->setIconSize(QSize(18, 18));
+        });
+        button->setProperty("strokeWidth", width);
         connect(button, &QToolButton::clicked, this, [this, width = width] { annotations_->choose({.screenWidth = width}); });
         row->addWidget(button);
     }
