@@ -75,7 +75,12 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    [[nodiscard]] Annotations current() const { return annotations_ ? *annotations_ : Annotations{}; }
+    // The objects shown now (held by this layer until the next frame): a reference, never a copy's member.
+    [[nodiscard]] const Annotations& current() const
+    {
+        static const Annotations kNone;
+        return annotations_ ? *annotations_ : kNone;
+    }
     [[nodiscard]] double stageScale() const;
     void change(Annotations next);
     void beginText(QPointF stagePoint, std::optional<std::size_t> editing);
