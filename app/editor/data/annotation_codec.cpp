@@ -164,6 +164,14 @@ void writeNumber(std::string& out, double value)
     out.append(buffer, end);
 }
 
+// A text's or a step's size, unless it is the default.
+void writeSize(std::string& out, double size)
+{
+    if (size == Annotation::kDefaultTextSize) return;
+    out += ",\"size\":";
+    writeNumber(out, size);
+}
+
 void writePoint(std::string& out, QPointF p)
 {
     out += '[';
@@ -242,19 +250,13 @@ QByteArray encode(const Annotations& annotations)
             writePoint(out, a.at);
             out += ",\"text\":";
             out += LocalProjectLoader::jsonString(a.text).toStdString();
-            if (a.size != Annotation::kDefaultTextSize) {
-                out += ",\"size\":";
-                writeNumber(out, a.size);
-            }
+            writeSize(out, a.size);
             break;
         case Kind::Step:
             out += ",\"at\":";
             writePoint(out, a.at);
             if (a.number) out += ",\"number\":" + std::to_string(*a.number);
-            if (a.size != Annotation::kDefaultTextSize) {
-                out += ",\"size\":";
-                writeNumber(out, a.size);
-            }
+            writeSize(out, a.size);
             break;
         case Kind::Pen:
             out += ",\"points\":[";

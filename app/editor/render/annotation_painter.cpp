@@ -51,36 +51,47 @@ void paintArrow(QPainter& painter, const Annotation& a)
     painter.drawPath(tip);
 }
 
+// A text object as it is set: its font, lines, the pill's padding and the
+// box it all takes. Drawing and hit-testing read the same.
+struct TextLayout {
+    QFont font;
+    QStringList lines;
+    double ascent = 0;
+    double lineSpacing = 0;
+    QPointF pad;  // inside the pill, none without one
+    QRectF box;
+
+    explicit TextLayout(const Annotation& a) : font(typeface()), lines(a.text.split(QLatin1Char('\n')))
+    {
+        font.setPixelSize(std::max(1, int(std::lround(a.size))));
+        font.setWeight(QFont::DemiBold);
+        font.setHintingPreference(QFont::PreferNoHinting);
+        const QFontMetricsF metrics(font);
+        ascent = metrics.ascent();
+        lineSpacing = metrics.lineSpacing();
+        double width = 0;
+        for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
+        if (a.fill) pad = QPointF(a.size * 0.45, a.size * 0.25);
+        box = QRectF(a.at, QSizeF(width + 2 * pad.x(), lineSpacing * lines.size() + 2 * pad.y()));
+    }
+};
+
 void paintText(QPainter& painter, const Annotation& a)
 {
-    QFont font = typeface();
-    font.setPixelSize(std::max(1, int(std::lround(a.size))));
-    font.setWeight(QFont::DemiBold);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    const QFontMetricsF metrics(font);
-    painter.setFont(font);
-    const QStringList lines = a.text.split(QLatin1Char('\n'));
-    double width = 0;
-    for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
-    const double height = metrics.lineSpacing() * lines.size();
+    const TextLayout text(a);
+    painter.setFont(text.font);
     QColor ink = QColor::fromRgba(a.color);
     if (a.fill) {
         // On a pill of its colour: legible on any picture.
-        const double padX = a.size * 0.45;
-        const double padY = a.size * 0.25;
-        const QRectF pill(a.at, QSizeF(width + 2 * padX, height + 2 * padY));
         painter.setPen(Qt::NoPen);
         painter.setBrush(ink);
-        painter.drawRoundedRect(pill, pill.height() / 2, pill.height() / 2);
+        painter.drawRoundedRect(text.box, text.box.height() / 2, text.box.height() / 2);
         ink = inkOn(ink);
-        painter.setPen(ink);
-        for (int i = 0; i < lines.size(); ++i) {
-            painter.drawText(a.at + QPointF(padX, padY + metrics.ascent() + metrics.lineSpacing() * i), lines[i]);
-        }
-        return;
     }
     painter.setPen(ink);
-    for (int i = 0; i < lines.size(); ++i) painter.drawText(a.at + QPointF(0, metrics.ascent() + metrics.lineSpacing() * i), lines[i]);
+    for (int i = 0; i < text.lines.size(); ++i) {
+        painter.drawText(a.at + text.pad + QPointF(0, text.ascent + text.lineSpacing * i), text.lines[i]);
+    }
 }
 
 void paintStep(QPainter& painter, const Annotation& a, int number)
@@ -130,22 +141,6 @@ QTransform sourceToTarget(const CompositionLayout& layout, std::int64_t rotation
 
 namespace {
 
-QRectF textBox(const Annotation& a)
-{
-    QFont font = typeface();
-    font.setPixelSize(std::max(1, int(std::lround(a.size))));
-    font.setWeight(QFont::DemiBold);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    const QFontMetricsF metrics(font);
-    const QStringList lines = a.text.split(QLatin1Char('\n'));
-    double width = 0;
-    for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
-    const double height = metrics.lineSpacing() * lines.size();
-    const double padX = a.fill ? a.size * 0.45 : 0;
-    const double padY = a.fill ? a.size * 0.25 : 0;
-    return QRectF(a.at, QSizeF(width + 2 * padX, height + 2 * padY));
-}
-
 double distanceToSegment(QPointF p, QPointF a, QPointF b)
 {
     const QPointF ab = b - a;
@@ -169,7 +164,7 @@ QRectF annotationBounds(const Annotation& a)
     case Kind::Rect:
     case Kind::Ellipse: return a.rect.adjusted(-pad, -pad, pad, pad);
     case Kind::Highlight: return a.rect;
-    case Kind::Text: return textBox(a);
+    case Kind::Text: return TextLayout(a).box;
     case Kind::Step: {
         const double radius = a.size * 0.75 + std::max(1.0, a.size / 12);
         return QRectF(a.at.x() - radius, a.at.y() - radius, 2 * radius, 2 * radius);

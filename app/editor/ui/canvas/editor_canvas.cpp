@@ -394,6 +394,8 @@ void EditorCanvas::showStyle()
     const bool drawing = annotations_->tool() != AnnotationLayer::Tool::Select || annotations_->selected().has_value();
     styleBar_->setVisible(drawing && !cropping_ && state_ && state_->image);
     zoomPill_->setVisible(!styleBar_->isVisible() && !cropping_ && state_ && state_->image);
+    // Hidden (nothing drawn or picked up: a slider drag, say), its buttons wait until it shows.
+    if (styleBar_->isHidden()) return;
     for (QToolButton* button : styleBar_->findChildren<QToolButton*>()) {
         if (button->objectName() == QStringLiteral("style-colour")) {
             button->setChecked(shown.color && *shown.color == QRgb(button->property("rgb").toUInt()));
@@ -575,25 +577,19 @@ void EditorCanvas::viewChanged()
         const EditorSettings shown = shownSettings();
         preview_->setView(CompositionPainter(state_->image, shown, state_->picture, state_->annotations), viewport_.boxOnStage(),
                           viewport_.boxInChild().size());
-        {
-            // The drawing layer maps stage points to the source's pixels as the preview draws them.
-            const QRectF box = viewport_.boxOnStage();
-            const QSizeF canvas(double(shown.width), double(shown.height));
-            const CompositionLayout layout = CompositionLayout::compute(canvas, QSizeF(state_->image->size()), shown);
-            const double scale = box.width() / canvas.width();
-            annotations_->setGeometry(QRect(QPoint(0, 0), stage_->size()));
-            annotations_->setFrame(sourceToTarget(layout, shown.rotation) * QTransform::fromScale(scale, scale) *
-                                       QTransform::fromTranslate(box.left(), box.top()),
-                                   state_->annotations);
-            const QSize strip = toolStrip_->sizeHint();
-            toolStrip_->setGeometry(12, std::max(8, (stage_->height() - strip.height()) / 2), strip.width(), strip.height());
-        }
+        // Where the picture lies on the stage, as the preview draws it: for the drawing layer and the crop.
+        const QRectF box = viewport_.boxOnStage();
+        const QSizeF canvas(double(shown.width), double(shown.height));
+        const CompositionLayout layout = CompositionLayout::compute(canvas, QSizeF(state_->image->size()), shown);
+        const double scale = box.width() / canvas.width();
+        annotations_->setGeometry(QRect(QPoint(0, 0), stage_->size()));
+        annotations_->setFrame(sourceToTarget(layout, shown.rotation) * QTransform::fromScale(scale, scale) *
+                                   QTransform::fromTranslate(box.left(), box.top()),
+                               state_->annotations);
+        const QSize strip = toolStrip_->sizeHint();
+        toolStrip_->setGeometry(12, std::max(8, (stage_->height() - strip.height()) / 2), strip.width(), strip.height());
         if (cropping_) {
-            // Where the whole picture lies on the stage: the layout's image box, scaled as the box is.
-            const QRectF box = viewport_.boxOnStage();
-            const QSizeF canvas(double(shown.width), double(shown.height));
-            const CompositionLayout layout = CompositionLayout::compute(canvas, QSizeF(state_->image->size()), shown);
-            const double scale = box.width() / canvas.width();
+            // The whole picture: the layout's image box, scaled as the box is.
             const QRectF picture(box.topLeft() + layout.imageBox.topLeft() * scale, layout.imageBox.size() * scale);
             crop_->setGeometry(QRect(QPoint(0, 0), stage_->size()));
             crop_->setFrame(picture, shownPictureSize(), CropFrame::kept(state_->settings));
