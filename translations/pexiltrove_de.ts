@@ -155,7 +155,7 @@
         <translation>„fill“ muss true oder false sein.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+37"/>
         <source>The annotations are not valid JSON.</source>
         <translation>Die Markierungen sind kein gültiges JSON.</translation>
     </message>
@@ -180,7 +180,7 @@
         <translation>„kind“ fehlt.</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+87"/>
         <source>Arrow</source>
         <translation>Pfeil</translation>
     </message>
@@ -228,14 +228,39 @@
 <context>
     <name>AnnotationLayer</name>
     <message>
-        <location filename="../app/editor/ui/canvas/annotation_layer.cpp" line="+45"/>
+        <location filename="../app/editor/ui/canvas/annotation_layer.cpp" line="+51"/>
         <source>Drawing</source>
         <translation>Zeichnung</translation>
     </message>
     <message>
-        <location line="+215"/>
+        <location line="+328"/>
         <source>Text on the picture</source>
         <translation>Text auf dem Bild</translation>
+    </message>
+    <message>
+        <location line="+177"/>
+        <source>Bring forward</source>
+        <translation>Nach vorn</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Send back</source>
+        <translation>Nach hinten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete</source>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
@@ -908,7 +933,7 @@
 <context>
     <name>EditorCanvas</name>
     <message>
-        <location filename="../app/editor/ui/canvas/editor_canvas.cpp" line="+69"/>
+        <location filename="../app/editor/ui/canvas/editor_canvas.cpp" line="+72"/>
         <source>Drag the finished picture to another app or a folder</source>
         <translation>Ziehe das fertige Bild in eine andere App oder einen Ordner</translation>
     </message>
@@ -1039,7 +1064,18 @@
         <translation>Weiß</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+31"/>
+        <location line="+2"/>
+        <source>More colours…</source>
+        <translation>Weitere Farben …</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Choose a colour</source>
+        <translation>Farbe wählen</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Thin</source>
         <translation>Dünn</translation>
     </message>
@@ -1054,13 +1090,38 @@
         <translation>Dick</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+10"/>
+        <source>Small</source>
+        <translation>Klein</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Medium size</source>
+        <translation>Mittelgroß</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Large</source>
+        <translation>Groß</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <location line="+2"/>
         <source>Filled</source>
         <translation>Gefüllt</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+42"/>
+        <source>Text size</source>
+        <translation>Textgröße</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Stroke width</source>
+        <translation>Strichstärke</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Free</source>
         <extracomment>The shapes a crop on the canvas can keep: any, the picture&apos;s own, or a ratio.</extracomment>
         <translation>Frei</translation>
@@ -1778,7 +1839,7 @@ teilenswert.</translation>
         <translation>Noch nichts gezeichnet: Wähle ein Werkzeug neben dem Bild.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+20"/>
         <source>Bring forward</source>
         <translation>Nach vorn</translation>
     </message>

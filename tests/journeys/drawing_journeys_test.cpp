@@ -37,6 +37,18 @@ void drag(QWidget* widget, QPoint from, QPoint to)
     QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, to);
 }
 
+// The stage point over a source pixel: the inverse of the layer's own mapping.
+QPoint onStage(const AnnotationLayer* layer, QPointF source)
+{
+    for (int y = 0; y < layer->height(); ++y) {
+        for (int x = 0; x < layer->width(); ++x) {
+            const QPointF back = layer->toSource(QPointF(x, y));
+            if (std::abs(back.x() - source.x()) < 2 && std::abs(back.y() - source.y()) < 2) return QPoint(x, y);
+        }
+    }
+    return QPoint(-1, -1);
+}
+
 TEST_F(DrawingJourneys, DrawAnArrowAStepAndText_PickOneUpDeleteUndo_ExportAndKeep)
 {
     const QString shot = imageFile("shot.png", {400, 300});
@@ -46,16 +58,7 @@ TEST_F(DrawingJourneys, DrawAnArrowAStepAndText_PickOneUpDeleteUndo_ExportAndKee
         co_await idle();
         AnnotationLayer* layer = page().canvas()->annotationLayer();
         if (!page().canvas()->toolStrip()->isVisible()) throw JourneyFailure("no drawing tools beside the picture");
-        // Stage points of source pixels: the inverse of the layer's own mapping.
-        const auto stagePoint = [layer](QPointF source) {
-            for (int y = 0; y < layer->height(); ++y) {
-                for (int x = 0; x < layer->width(); ++x) {
-                    const QPointF back = layer->toSource(QPointF(x, y));
-                    if (std::abs(back.x() - source.x()) < 2 && std::abs(back.y() - source.y()) < 2) return QPoint(x, y);
-                }
-            }
-            return QPoint(-1, -1);
-        };
+        const auto stagePoint = [layer](QPointF source) { return onStage(layer, source); };
 
         // A: an arrow dragged across the picture.
         co_await key(QKeySequence(Qt::Key_A));
@@ -92,7 +95,7 @@ TEST_F(DrawingJourneys, DrawAnArrowAStepAndText_PickOneUpDeleteUndo_ExportAndKee
         EXPECT_EQ(named, (QStringList{"Arrow", "Step 1", "Text: Click Save"}));
         list->setFocus();
         list->setCurrentRow(1);
-        EXPECT_EQ(layer->selected(), std::optional<std::size_t>(1)) << "picked up on the canvas too";
+        EXPECT_EQ(layer->selection(), Selection{1}) << "picked up on the canvas too";
         QTest::keyClick(list, Qt::Key_Delete);
         co_await until([this] { return state().annotations->size() == 2; }, "the step deleted from the list");
         co_await key(QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -103,7 +106,7 @@ TEST_F(DrawingJourneys, DrawAnArrowAStepAndText_PickOneUpDeleteUndo_ExportAndKee
         // V, a click on the arrow, Delete; then Ctrl+Z brings it back.
         co_await key(QKeySequence(Qt::Key_V));
         QTest::mouseClick(layer, Qt::LeftButton, Qt::NoModifier, stagePoint({180, 130}));
-        if (layer->selected() != std::optional<std::size_t>(0)) throw JourneyFailure("the click did not pick up the arrow");
+        if (layer->selection() != Selection{0}) throw JourneyFailure("the click did not pick up the arrow");
         QTest::keyClick(layer, Qt::Key_Delete);
         co_await until([this] { return state().annotations->size() == 2; }, "the arrow deleted");
         co_await key(QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -173,6 +176,67 @@ TEST_F(DrawingJourneys, DrawAnArrowAStepAndText_PickOneUpDeleteUndo_ExportAndKee
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(),
               CompositionExport::renderAndEncode(*image, kept->settings, ExportFormat::Png, nullptr, {}, &kept->annotations));
+}
+
+TEST_F(DrawingJourneys, SeveralPickedUpTogether_MovedRestackedAndSizedAsOneStepEach)
+{
+    const QString shot = imageFile("shot.png", {400, 300});
+    launch({shot});
+    run([&, this]() -> QCoro::Task<> {
+        co_await until([this] { return state().source && !state().busy; }, "the shot");
+        co_await idle();
+        AnnotationLayer* layer = page().canvas()->annotationLayer();
+        const auto at = [layer](QPointF source) { return onStage(layer, source); };
+        layer->setFocus();
+        // Two boxes and a text.
+        co_await key(QKeySequence(Qt::Key_R));
+        drag(layer, at({40, 40}), at({120, 100}));
+        drag(layer, at({200, 40}), at({280, 100}));
+        co_await key(QKeySequence(Qt::Key_T));
+        QTest::mouseClick(layer, Qt::LeftButton, Qt::NoModifier, at({60, 200}));
+        co_await until([layer] { return layer->textEditor() != nullptr; }, "the text field");
+        QTest::keyClicks(layer->textEditor(), "Save");
+        QTest::keyClick(layer->textEditor(), Qt::Key_Return);
+        co_await until([this] { return state().annotations && state().annotations->size() == 3; }, "three objects");
+        const Annotations drawn = *state().annotations;
+
+        // Shift+click picks up a second box; a drag on one moves both, one step.
+        co_await key(QKeySequence(Qt::Key_V));
+        QTest::mouseClick(layer, Qt::LeftButton, Qt::NoModifier, at({40, 70}));
+        QTest::mouseClick(layer, Qt::LeftButton, Qt::ShiftModifier, at({200, 70}));
+        if (layer->selection() != Selection{0, 1}) throw JourneyFailure("Shift+click did not add the second box");
+        drag(layer, at({40, 70}), at({60, 90}));
+        co_await until([this] { return state().annotations->at(1).rect.x() > 210; }, "both moved");
+        EXPECT_NEAR(state().annotations->at(0).rect.x(), 60, 2);
+        EXPECT_EQ(state().annotations->at(2), drawn[2]) << "the text stayed";
+        co_await key(QKeySequence(Qt::CTRL | Qt::Key_Z));
+        co_await until([&] { return *state().annotations == drawn; }, "the move undone in one step");
+
+        // A band from nothing over the picture picks up what lies wholly inside it.
+        QTest::mouseClick(layer, Qt::LeftButton, Qt::NoModifier, at({380, 280}));
+        if (!layer->selection().empty()) throw JourneyFailure("a click on nothing kept the selection");
+        drag(layer, at({20, 150}), at({390, 290}));
+        if (layer->selection() != Selection{2}) throw JourneyFailure("the band did not pick up the text alone");
+        // The text sent back under both boxes, then its size chosen in the style bar.
+        layer->setFocus();
+        QTest::keyClick(layer, Qt::Key_BracketLeft, Qt::ControlModifier);
+        QTest::keyClick(layer, Qt::Key_BracketLeft, Qt::ControlModifier);
+        co_await until([this] { return state().annotations->front().kind == Annotation::Kind::Text; }, "the text at the back");
+        EXPECT_EQ(layer->selection(), Selection{0}) << "the selection follows it";
+        QAbstractButton* large = nullptr;
+        for (QAbstractButton* button : page().canvas()->styleBar()->findChildren<QAbstractButton*>()) {
+            if (button->accessibleName() == "Large" && button->isVisible()) large = button;
+        }
+        if (!large) throw JourneyFailure("no text sizes in the style bar for a text");
+        const double before = state().annotations->front().size;
+        click(large);
+        co_await until([&] { return state().annotations->front().size > before; }, "the text larger");
+        co_await key(QKeySequence(Qt::CTRL | Qt::Key_Z));
+        co_await until([&] { return state().annotations->front().size == before; }, "the size undone");
+        co_await key(QKeySequence(Qt::Key_Escape));
+        co_await idle();
+        quit();
+    });
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "editor/model/annotation.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace pexiltrove {
 
 std::vector<std::optional<int>> stepNumbers(const Annotations& annotations)
@@ -16,6 +19,51 @@ std::vector<std::optional<int>> stepNumbers(const Annotations& annotations)
         numbers.emplace_back(last);
     }
     return numbers;
+}
+
+Annotation snapped(Annotation annotation)
+{
+    const auto snap = [](double v) { return std::round(v * 100) / 100; };
+    const auto snapPoint = [&](QPointF& p) { p = QPointF(snap(p.x()), snap(p.y())); };
+    snapPoint(annotation.from);
+    snapPoint(annotation.to);
+    snapPoint(annotation.at);
+    annotation.rect = QRectF(snap(annotation.rect.x()), snap(annotation.rect.y()), snap(annotation.rect.width()),
+                             snap(annotation.rect.height()));
+    for (QPointF& p : annotation.points) snapPoint(p);
+    annotation.size = snap(annotation.size);
+    annotation.width = snap(annotation.width);
+    return annotation;
+}
+
+Restacked restacked(const Annotations& annotations, const Selection& selection, int by)
+{
+    const std::size_t count = annotations.size();
+    std::vector<bool> picked(count, false);
+    for (std::size_t i : selection) {
+        if (i < count) picked[i] = true;
+    }
+    std::vector<std::size_t> order(count);
+    for (std::size_t i = 0; i < count; ++i) order[i] = i;
+    // Each picked object swaps with its neighbour on that side when the
+    // neighbour is not picked: walking from that side, a run of picked ones
+    // moves as one and never passes itself.
+    if (by > 0) {
+        for (std::size_t i = count; i-- > 1;) {
+            if (picked[order[i - 1]] && !picked[order[i]]) std::swap(order[i - 1], order[i]);
+        }
+    } else if (by < 0) {
+        for (std::size_t i = 1; i < count; ++i) {
+            if (picked[order[i]] && !picked[order[i - 1]]) std::swap(order[i - 1], order[i]);
+        }
+    }
+    Restacked result;
+    result.annotations.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        result.annotations.push_back(annotations[order[i]]);
+        if (picked[order[i]]) result.selection.push_back(i);
+    }
+    return result;
 }
 
 }  // namespace pexiltrove

@@ -48,4 +48,20 @@ using AnnotationsHandle = std::shared_ptr<const Annotations>;
 // step before it (the first: 1). Other kinds get none.
 std::vector<std::optional<int>> stepNumbers(const Annotations& annotations);
 
+// The object with every coordinate on a hundredth of a pixel: what a hand
+// draws needs no more, and the file keeps short numbers.
+Annotation snapped(Annotation annotation);
+
+// Objects picked up together: their places in the list, ascending.
+using Selection = std::vector<std::size_t>;
+
+// The selected objects moved one place up the drawing order (`by` > 0: over
+// the next one not selected) or down (`by` < 0); the others keep their order
+// and the selection follows the objects. One already at the end stays.
+struct Restacked {
+    Annotations annotations;
+    Selection selection;
+};
+Restacked restacked(const Annotations& annotations, const Selection& selection, int by);
+
 }  // namespace pexiltrove

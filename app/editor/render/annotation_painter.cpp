@@ -178,6 +178,16 @@ QRectF annotationBounds(const Annotation& a)
     return {};
 }
 
+Selection annotationsWithin(const Annotations& annotations, const QTransform& toView, const QRectF& band)
+{
+    Selection within;
+    const QRectF area = band.normalized();
+    for (std::size_t i = 0; i < annotations.size(); ++i) {
+        if (area.contains(toView.mapRect(annotationBounds(annotations[i])))) within.push_back(i);
+    }
+    return within;
+}
+
 std::optional<std::size_t> annotationAt(const Annotations& annotations, QPointF point, double tolerance)
 {
     for (std::size_t i = annotations.size(); i-- > 0;) {

@@ -32,6 +32,55 @@ TEST(AnnotationGeometry, AClickFindsTheTopmostObjectUnderIt)
     for (const auto& c : cases) EXPECT_EQ(annotationAt(objects, c.at, 2), c.found) << c.at.x() << "," << c.at.y();
 }
 
+// Brought forward, the picked objects pass the next one not picked, as a run;
+// sent back, the one below; the selection follows them.
+TEST(AnnotationGeometry, RestackedMovesThePickedPastOneNeighbour)
+{
+    // Objects told apart by their width: 0, 1, 2, 3.
+    Annotations objects;
+    for (int i = 0; i < 4; ++i) objects.push_back({.kind = Kind::Line, .width = double(i)});
+    const struct {
+        Selection picked;
+        int by;
+        std::vector<int> order;
+        Selection after;
+    } cases[] = {
+        {{1}, +1, {0, 2, 1, 3}, {2}},
+        {{0, 1}, +1, {2, 0, 1, 3}, {1, 2}},
+        {{0, 2}, +1, {1, 0, 3, 2}, {1, 3}},
+        {{3}, +1, {0, 1, 2, 3}, {3}},  // on top already
+        {{2, 3}, -1, {0, 2, 3, 1}, {1, 2}},
+        {{0, 3}, -1, {0, 1, 3, 2}, {0, 2}},
+        {{}, +1, {0, 1, 2, 3}, {}},
+    };
+    for (const auto& c : cases) {
+        const Restacked result = restacked(objects, c.picked, c.by);
+        std::vector<int> order;
+        for (const Annotation& a : result.annotations) order.push_back(int(a.width));
+        EXPECT_EQ(order, c.order) << c.by;
+        EXPECT_EQ(result.selection, c.after) << c.by;
+    }
+}
+
+// A band picks up what lies wholly inside it on the view, turned or not; hand-drawn points keep two decimals.
+TEST(AnnotationGeometry, ABandPicksWhatLiesWhollyInside_PointsSnapToHundredths)
+{
+    const Annotations objects{
+        {.kind = Kind::Rect, .rect = {10, 10, 20, 20}, .width = 2},
+        {.kind = Kind::Line, .from = {10, 50}, .to = {90, 50}, .width = 2},
+    };
+    EXPECT_EQ(annotationsWithin(objects, QTransform(), {0, 0, 40, 40}), Selection{0});
+    EXPECT_EQ(annotationsWithin(objects, QTransform(), {40, 40, -40, -40}), Selection{0}) << "drawn up and left";
+    EXPECT_EQ(annotationsWithin(objects, QTransform(), {0, 0, 100, 60}), (Selection{0, 1}));
+    EXPECT_EQ(annotationsWithin(objects, QTransform(), {0, 20, 100, 40}), Selection{1}) << "half a box is not in";
+    // A quarter turn on the view: the line stands upright at x = -50.
+    EXPECT_EQ(annotationsWithin(objects, QTransform().rotate(90), {-60, 0, 20, 100}), Selection{1});
+
+    const Annotation drawn = snapped({.kind = Kind::Pen, .points = {{10.123456, 3.999}}, .width = 4.0049});
+    EXPECT_EQ(drawn.points.front(), QPointF(10.12, 4));
+    EXPECT_DOUBLE_EQ(drawn.width, 4);
+}
+
 // An arrow's end moves alone; a box's corner against the opposite one.
 TEST(AnnotationGeometry, HandlesResize_ShiftKeepsLinesAndBoxesTrue)
 {

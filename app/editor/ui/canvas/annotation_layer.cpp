@@ -7,8 +7,10 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -49,14 +51,15 @@ AnnotationLayer::AnnotationLayer(QWidget* parent) : QWidget(parent)
     setAccessibleName(tr("Drawing"));
 }
 
-void AnnotationLayer::setFrame(const QTransform& sourceToStage, AnnotationsHandle annotations)
+void AnnotationLayer::setFrame(const QTransform& sourceToStage, AnnotationsHandle annotations, const QRectF& pictureOnStage)
 {
+    picture_ = pictureOnStage;
     if (sourceToStage == toStage_ && annotations == annotations_) return;
     toStage_ = sourceToStage;
     annotations_ = std::move(annotations);
-    if (selected_ && *selected_ >= current().size()) selected_.reset();
+    std::erase_if(selection_, [count = current().size()](std::size_t i) { return i >= count; });
     // Only a selection is drawn here: without one, a settings change costs this layer nothing.
-    if (selected_) update();
+    if (!selection_.empty()) update();
 }
 
 void AnnotationLayer::setTool(Tool tool)
@@ -64,17 +67,37 @@ void AnnotationLayer::setTool(Tool tool)
     if (editor_) commitText();
     tool_ = tool;
     setCursor(tool == Tool::Select ? Qt::ArrowCursor : Qt::CrossCursor);
-    if (tool != Tool::Select) selected_.reset();
+    if (tool != Tool::Select) selection_.clear();
     update();
     if (onToolChanged) onToolChanged(tool);
     if (onStyleShown) onStyleShown();
 }
 
+bool AnnotationLayer::isSelected(std::size_t index) const
+{
+    return std::binary_search(selection_.begin(), selection_.end(), index);
+}
+
+void AnnotationLayer::setSelection(Selection selection)
+{
+    std::sort(selection.begin(), selection.end());
+    selection.erase(std::unique(selection.begin(), selection.end()), selection.end());
+    std::erase_if(selection, [count = current().size()](std::size_t i) { return i >= count; });
+    if (selection == selection_) return;
+    selection_ = std::move(selection);
+    update();
+    if (onStyleShown) onStyleShown();
+}
+
 void AnnotationLayer::select(std::optional<std::size_t> index)
 {
-    if (selected_ || index) update();
-    selected_ = index && *index < current().size() ? index : std::nullopt;
-    if (onStyleShown) onStyleShown();
+    setSelection(index ? Selection{*index} : Selection{});
+}
+
+AnnotationLayer::Tool AnnotationLayer::shownTool() const
+{
+    if (!selection_.empty() && selection_.back() < current().size()) return toolOf(current()[selection_.back()]);
+    return tool_;
 }
 
 Annotation AnnotationLayer::styleFor(Tool tool) const
@@ -88,10 +111,8 @@ Annotation AnnotationLayer::styleFor(Tool tool) const
     style.size = std::round(Annotation::kDefaultTextSize * perScreenPixel);
     if (const auto found = chosen_.find(tool); found != chosen_.end()) {
         if (found->second.color) style.color = *found->second.color;
-        if (found->second.screenWidth) {
-            style.width = std::max(1.0, std::round(*found->second.screenWidth * perScreenPixel));
-            style.size = std::round(style.size * *found->second.screenWidth / Annotation::kDefaultWidth);
-        }
+        if (found->second.screenWidth) style.width = std::max(1.0, std::round(*found->second.screenWidth * perScreenPixel));
+        if (found->second.screenSize) style.size = std::max(4.0, std::round(*found->second.screenSize * perScreenPixel));
         if (found->second.fill) style.fill = *found->second.fill;
     }
     return style;
@@ -114,40 +135,53 @@ AnnotationLayer::Tool AnnotationLayer::toolOf(const Annotation& annotation) cons
 
 void AnnotationLayer::choose(const Choice& choice)
 {
-    const bool onObject = selected_ && *selected_ < current().size();
-    const Tool tool = onObject ? toolOf(current()[*selected_]) : tool_;
-    Choice& kept = chosen_[tool];
-    if (choice.color) kept.color = choice.color;
-    if (choice.screenWidth) kept.screenWidth = choice.screenWidth;
-    if (choice.fill) kept.fill = choice.fill;
-    if (onObject) {
+    const auto remember = [&](Tool tool) {
+        Choice& kept = chosen_[tool];
+        if (choice.color) kept.color = choice.color;
+        if (choice.screenWidth) kept.screenWidth = choice.screenWidth;
+        if (choice.fill) kept.fill = choice.fill;
+        if (choice.screenSize) kept.screenSize = choice.screenSize;
+    };
+    if (selection_.empty()) {
+        remember(tool_);
+    } else {
         Annotations next = current();
-        Annotation& object = next[*selected_];
-        const double perScreenPixel = 1 / std::max(stageScale(), 1e-6);
-        if (choice.color) object.color = *choice.color;
-        if (choice.screenWidth) {
-            object.width = std::max(1.0, std::round(*choice.screenWidth * std::max(perScreenPixel, 1.0)));
-            if (object.kind == Kind::Text || object.kind == Kind::Step) {
-                object.size = std::round(Annotation::kDefaultTextSize * std::max(perScreenPixel, 1.0) * *choice.screenWidth /
-                                         Annotation::kDefaultWidth);
+        const double perScreenPixel = std::max(1 / std::max(stageScale(), 1e-6), 1.0);
+        for (std::size_t i : selection_) {
+            Annotation& object = next[i];
+            remember(toolOf(object));
+            if (choice.color) object.color = *choice.color;
+            if (choice.screenWidth) object.width = std::max(1.0, std::round(*choice.screenWidth * perScreenPixel));
+            if (choice.screenSize && (object.kind == Kind::Text || object.kind == Kind::Step)) {
+                object.size = std::max(4.0, std::round(*choice.screenSize * perScreenPixel));
             }
+            if (choice.fill) object.fill = *choice.fill;
         }
-        if (choice.fill) object.fill = *choice.fill;
-        if (onBegin) onBegin();
-        change(std::move(next));
-        if (onEnd) onEnd();
+        commit(std::move(next), selection_);
     }
     if (onStyleShown) onStyleShown();
 }
 
+void AnnotationLayer::beginChoosing()
+{
+    if (choosing_) return;
+    choosing_ = true;
+    if (onBegin) onBegin();
+}
+
+void AnnotationLayer::endChoosing()
+{
+    if (!choosing_) return;
+    choosing_ = false;
+    if (onEnd) onEnd();
+}
+
 AnnotationLayer::Choice AnnotationLayer::shownStyle() const
 {
-    if (selected_ && *selected_ < current().size()) {
-        const Annotation& object = current()[*selected_];
-        return {.color = object.color, .screenWidth = object.width * std::min(stageScale(), 1.0), .fill = object.fill};
-    }
-    const Annotation style = styleFor(tool_);
-    return {.color = style.color, .screenWidth = style.width * std::min(stageScale(), 1.0), .fill = style.fill};
+    const double shown = std::min(stageScale(), 1.0);
+    const Annotation style =
+        !selection_.empty() && selection_.back() < current().size() ? current()[selection_.back()] : styleFor(tool_);
+    return {.color = style.color, .screenWidth = style.width * shown, .fill = style.fill, .screenSize = style.size * shown};
 }
 
 double AnnotationLayer::stageScale() const
@@ -164,26 +198,47 @@ QPointF AnnotationLayer::toSource(QPointF stage) const
 
 void AnnotationLayer::paintEvent(QPaintEvent*)
 {
-    if (!selected_ || *selected_ >= current().size()) return;
+    if (selection_.empty() && !bandFrom_) return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF box = toStage_.mapRect(annotationBounds(current()[*selected_])).adjusted(-4, -4, 4, 4);
-    QPen pen(AppTheme::focusColor(), 1.5, Qt::DashLine);
-    painter.setPen(pen);
-    painter.drawRect(box);
-    // The handles that resize it: an end, a corner.
-    painter.setPen(QPen(AppTheme::focusColor(), 1.5));
-    painter.setBrush(Qt::white);
-    for (const QPointF& handle : resizeHandles(current()[*selected_])) {
-        const QPointF at = toStage_.map(handle);
-        painter.drawRect(QRectF(at.x() - kHandle / 2, at.y() - kHandle / 2, kHandle, kHandle));
+    for (std::size_t i : selection_) {
+        if (i >= current().size()) continue;
+        const QRectF box = toStage_.mapRect(annotationBounds(current()[i])).adjusted(-4, -4, 4, 4);
+        painter.setPen(QPen(AppTheme::focusColor(), 1.5, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(box);
+    }
+    // The handles that resize one object: an end, a corner.
+    if (selection_.size() == 1 && selection_.front() < current().size()) {
+        painter.setPen(QPen(AppTheme::focusColor(), 1.5));
+        painter.setBrush(Qt::white);
+        for (const QPointF& handle : resizeHandles(current()[selection_.front()])) {
+            const QPointF at = toStage_.map(handle);
+            painter.drawRect(QRectF(at.x() - kHandle / 2, at.y() - kHandle / 2, kHandle, kHandle));
+        }
+    }
+    if (bandFrom_) {
+        QColor fill = AppTheme::focusColor();
+        fill.setAlphaF(0.08);
+        painter.setPen(QPen(AppTheme::focusColor(), 1));
+        painter.setBrush(fill);
+        painter.drawRect(band_);
     }
 }
 
 void AnnotationLayer::change(Annotations next)
 {
     changedInDrag_ = true;
+    for (Annotation& object : next) object = snapped(std::move(object));
     if (onChange) onChange(std::move(next));
+}
+
+void AnnotationLayer::commit(Annotations next, Selection selection)
+{
+    if (!choosing_ && onBegin) onBegin();
+    change(std::move(next));
+    if (!choosing_ && onEnd) onEnd();
+    setSelection(std::move(selection));
 }
 
 void AnnotationLayer::mousePressEvent(QMouseEvent* event)
@@ -193,39 +248,58 @@ void AnnotationLayer::mousePressEvent(QMouseEvent* event)
     if (editor_) commitText();
     const QPointF at = toSource(event->position());
     const double tolerance = 6 / std::max(stageScale(), 1e-6);
+    const bool adding = event->modifiers() & Qt::ShiftModifier;
     if (tool_ == Tool::Select) {
-        // A handle of the selected object first: it resizes.
+        // A handle of the one selected object first: it resizes.
         heldHandle_.reset();
-        if (selected_ && *selected_ < current().size()) {
-            const std::vector<QPointF> handles = resizeHandles(current()[*selected_]);
+        if (selection_.size() == 1 && !adding) {
+            const std::vector<QPointF> handles = resizeHandles(current()[selection_.front()]);
             for (std::size_t i = 0; i < handles.size(); ++i) {
                 if (QLineF(toStage_.map(handles[i]), event->position()).length() <= kHandle) heldHandle_ = i;
             }
         }
-        if (heldHandle_) {
-            pressedAt_ = at;
-            pressedList_ = current();
-            changedInDrag_ = false;
-            if (onBegin) onBegin();
-            return;
+        if (!heldHandle_) {
+            const std::optional<std::size_t> hit = annotationAt(current(), at, tolerance);
+            if (!hit) {
+                // Nothing there: a band that selects, over the picture or with Shift; else the stage pans.
+                if (!adding && !picture_.contains(event->position())) {
+                    setSelection({});
+                    return event->ignore();
+                }
+                bandFrom_ = event->position();
+                band_ = QRectF(event->position(), QSizeF(0, 0));
+                bandBase_ = adding ? selection_ : Selection{};
+                setSelection(bandBase_);
+                return;
+            }
+            if (adding) {
+                // Shift+click adds the object, or takes it away; a drag then moves those picked.
+                Selection next = selection_;
+                if (isSelected(*hit)) std::erase(next, *hit);
+                else next.push_back(*hit);
+                setSelection(std::move(next));
+                if (!isSelected(*hit)) return;
+            } else if (!isSelected(*hit)) {
+                setSelection({*hit});
+            }
         }
-        selected_ = annotationAt(current(), at, tolerance);
-        update();
-        if (onStyleShown) onStyleShown();
-        // Nothing there: the stage pans.
-        if (!selected_) return event->ignore();
-    } else if (tool_ == Tool::Text) {
+        pressedAt_ = at;
+        pressedList_ = current();
+        changedInDrag_ = false;
+        if (onBegin) onBegin();
+        return;
+    }
+    if (tool_ == Tool::Text) {
         beginText(event->position(), std::nullopt);
         return;
-    } else if (tool_ == Tool::Step) {
+    }
+    if (tool_ == Tool::Step) {
         Annotations next = current();
         Annotation step = styleFor(tool_);
         step.kind = Kind::Step;
         step.at = at;
         next.push_back(step);
-        if (onBegin) onBegin();
-        change(std::move(next));
-        if (onEnd) onEnd();
+        commit(std::move(next), {});
         return;
     }
     pressedAt_ = at;
@@ -236,13 +310,24 @@ void AnnotationLayer::mousePressEvent(QMouseEvent* event)
 
 void AnnotationLayer::mouseMoveEvent(QMouseEvent* event)
 {
+    if (bandFrom_) {
+        update(band_.toAlignedRect().adjusted(-2, -2, 2, 2));
+        band_ = QRectF(*bandFrom_, event->position()).normalized();
+        update(band_.toAlignedRect().adjusted(-2, -2, 2, 2));
+        Selection next = bandBase_;
+        for (std::size_t i : annotationsWithin(current(), toStage_, band_)) next.push_back(i);
+        setSelection(std::move(next));
+        return;
+    }
     if (!pressedAt_) return event->ignore();
     const QPointF at = toSource(event->position());
     Annotations next = pressedList_;
-    if (tool_ == Tool::Select && selected_ && *selected_ < next.size() && heldHandle_) {
-        next[*selected_] = withHandleAt(pressedList_[*selected_], *heldHandle_, at);
-    } else if (tool_ == Tool::Select && selected_ && *selected_ < next.size()) {
-        next[*selected_] = movedBy(pressedList_[*selected_], at - *pressedAt_);
+    if (tool_ == Tool::Select && heldHandle_ && selection_.size() == 1 && selection_.front() < next.size()) {
+        next[selection_.front()] = withHandleAt(pressedList_[selection_.front()], *heldHandle_, at);
+    } else if (tool_ == Tool::Select) {
+        for (std::size_t i : selection_) {
+            if (i < next.size()) next[i] = movedBy(pressedList_[i], at - *pressedAt_);
+        }
     } else if (const std::optional<Kind> kind = kindOf(tool_)) {
         if (*kind == Kind::Pen) {
             // Each move adds a point to the stroke begun at the press.
@@ -255,7 +340,7 @@ void AnnotationLayer::mouseMoveEvent(QMouseEvent* event)
             }
         } else {
             next.push_back(drawnFrom(*kind, *pressedAt_, at, event->modifiers() & Qt::ShiftModifier, styleFor(tool_)));
-            selected_ = next.size() - 1;
+            selection_ = {next.size() - 1};
         }
     }
     change(std::move(next));
@@ -263,6 +348,11 @@ void AnnotationLayer::mouseMoveEvent(QMouseEvent* event)
 
 void AnnotationLayer::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (bandFrom_) {
+        bandFrom_.reset();
+        update();
+        return;
+    }
     if (!pressedAt_) return event->ignore();
     pressedAt_.reset();
     heldHandle_.reset();
@@ -273,7 +363,7 @@ void AnnotationLayer::mouseDoubleClickEvent(QMouseEvent* event)
 {
     const std::optional<std::size_t> hit = annotationAt(current(), toSource(event->position()), 4 / std::max(stageScale(), 1e-6));
     if (hit && current()[*hit].kind == Kind::Text) {
-        selected_ = hit;
+        setSelection({*hit});
         beginText(toStage_.map(current()[*hit].at), hit);
         return;
     }
@@ -303,29 +393,93 @@ void AnnotationLayer::commitText()
     const QString text = editor->text();
     editor->deleteLater();
     Annotations next = current();
+    Selection selection = selection_;
     if (editing_ && *editing_ < next.size()) {
-        if (text.isEmpty()) next.erase(next.begin() + qsizetype(*editing_));
-        else next[*editing_].text = text;
+        if (text.isEmpty()) {
+            next.erase(next.begin() + qsizetype(*editing_));
+            selection.clear();
+        } else {
+            next[*editing_].text = text;
+        }
     } else if (!text.isEmpty()) {
         Annotation made = styleFor(Tool::Text);
         made.kind = Kind::Text;
         made.at = editorAt_;
         made.text = text;
         next.push_back(made);
-        selected_ = next.size() - 1;
+        selection = {next.size() - 1};
     }
     editing_.reset();
-    if (onBegin) onBegin();
-    change(std::move(next));
-    if (onEnd) onEnd();
+    commit(std::move(next), std::move(selection));
     setFocus(Qt::OtherFocusReason);
+}
+
+void AnnotationLayer::restack(int by)
+{
+    if (selection_.empty()) return;
+    Restacked moved = restacked(current(), selection_, by);
+    if (moved.annotations == current()) return;
+    commit(std::move(moved.annotations), std::move(moved.selection));
+}
+
+void AnnotationLayer::removeSelected()
+{
+    if (selection_.empty()) return;
+    Annotations next;
+    for (std::size_t i = 0; i < current().size(); ++i) {
+        if (!isSelected(i)) next.push_back(current()[i]);
+    }
+    commit(std::move(next), {});
+}
+
+void AnnotationLayer::duplicateSelected()
+{
+    if (selection_.empty() || current().size() + selection_.size() > std::size_t(AnnotationCodec::kMaxObjects)) return;
+    Annotations next = current();
+    Selection copies;
+    for (std::size_t i : selection_) {
+        next.push_back(movedBy(current()[i], QPointF(12, 12) / std::max(stageScale(), 1e-6)));
+        copies.push_back(next.size() - 1);
+    }
+    commit(std::move(next), std::move(copies));
+}
+
+void AnnotationLayer::copySelected() const
+{
+    if (selection_.empty()) return;
+    Annotations copied;
+    for (std::size_t i : selection_) copied.push_back(current()[i]);
+    auto* data = new QMimeData;
+    data->setData(QString::fromLatin1(kClipboardFormat), AnnotationCodec::encode(copied));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void AnnotationLayer::paste()
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data || !data->hasFormat(QString::fromLatin1(kClipboardFormat))) return;
+    try {
+        Annotations pasted = AnnotationCodec::decode(data->data(QString::fromLatin1(kClipboardFormat))).annotations;
+        Annotations next = current();
+        if (next.size() + pasted.size() > std::size_t(AnnotationCodec::kMaxObjects)) return;
+        // A little down and right of where they were copied from, so they show as new ones.
+        const QPointF offset = QPointF(12, 12) / std::max(stageScale(), 1e-6);
+        Selection made;
+        for (Annotation& a : pasted) {
+            next.push_back(movedBy(std::move(a), offset));
+            made.push_back(next.size() - 1);
+        }
+        commit(std::move(next), std::move(made));
+    } catch (...) {
+        // Not objects after all: nothing is pasted.
+    }
 }
 
 bool AnnotationLayer::event(QEvent* event)
 {
     if (event->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        const bool hasSelection = selected_ && *selected_ < current().size();
+        const bool hasSelection = !selection_.empty();
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
         const bool objectsCopied = data && data->hasFormat(QString::fromLatin1(kClipboardFormat));
         if ((key->matches(QKeySequence::Copy) && hasSelection) || (key->matches(QKeySequence::Paste) && objectsCopied) ||
@@ -342,62 +496,70 @@ void AnnotationLayer::keyPressEvent(QKeyEvent* event)
     if (event->matches(QKeySequence::Paste)) {
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
         if (!data || !data->hasFormat(QString::fromLatin1(kClipboardFormat))) return QWidget::keyPressEvent(event);
-        try {
-            Annotations pasted = AnnotationCodec::decode(data->data(QString::fromLatin1(kClipboardFormat))).annotations;
-            Annotations next = current();
-            // A little down and right of where it was copied from, so it shows as a new one.
-            const QPointF offset = QPointF(12, 12) / std::max(stageScale(), 1e-6);
-            for (Annotation& a : pasted) next.push_back(movedBy(std::move(a), offset));
-            if (next.size() > std::size_t(AnnotationCodec::kMaxObjects)) return;
-            selected_ = next.size() - 1;
-            if (onBegin) onBegin();
-            change(std::move(next));
-            if (onEnd) onEnd();
-        } catch (...) {
-            // Not objects after all: nothing is pasted.
-        }
-        return;
+        return paste();
     }
-    if (event->matches(QKeySequence::Copy) && selected_ && *selected_ < current().size()) {
-        auto* data = new QMimeData;
-        data->setData(QString::fromLatin1(kClipboardFormat), AnnotationCodec::encode({current()[*selected_]}));
-        QGuiApplication::clipboard()->setMimeData(data);
-        return;
-    }
+    if (event->matches(QKeySequence::Copy) && !selection_.empty()) return copySelected();
     if (event->key() == Qt::Key_Escape) {
         if (tool_ != Tool::Select) setTool(Tool::Select);
-        else select(std::nullopt);
+        else setSelection({});
         return;
     }
-    if (!selected_ || *selected_ >= current().size()) return QWidget::keyPressEvent(event);
-    Annotations next = current();
-    const std::size_t index = *selected_;
+    if (event->matches(QKeySequence::SelectAll) && tool_ == Tool::Select) {
+        Selection all(current().size());
+        for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
+        return setSelection(std::move(all));
+    }
+    if (selection_.empty()) return QWidget::keyPressEvent(event);
+    const bool control = event->modifiers() & Qt::ControlModifier;
     QPointF step;
     switch (event->key()) {
     case Qt::Key_Delete:
-    case Qt::Key_Backspace:
-        next.erase(next.begin() + qsizetype(index));
-        selected_.reset();
-        break;
+    case Qt::Key_Backspace: return removeSelected();
     case Qt::Key_D:
-        if (!(event->modifiers() & Qt::ControlModifier)) return QWidget::keyPressEvent(event);
-        next.push_back(movedBy(next[index], QPointF(12, 12) / std::max(stageScale(), 1e-6)));
-        selected_ = next.size() - 1;
-        break;
+        if (!control) return QWidget::keyPressEvent(event);
+        return duplicateSelected();
+    case Qt::Key_BracketRight:
+        if (!control) return QWidget::keyPressEvent(event);
+        return restack(+1);
+    case Qt::Key_BracketLeft:
+        if (!control) return QWidget::keyPressEvent(event);
+        return restack(-1);
     case Qt::Key_Left: step = {-1, 0}; break;
     case Qt::Key_Right: step = {1, 0}; break;
     case Qt::Key_Up: step = {0, -1}; break;
     case Qt::Key_Down: step = {0, 1}; break;
     default: return QWidget::keyPressEvent(event);
     }
-    if (!step.isNull()) {
-        // A screen pixel a press, ten with Shift.
-        step *= ((event->modifiers() & Qt::ShiftModifier) ? 10.0 : 1.0) / std::max(stageScale(), 1e-6);
-        next[index] = movedBy(next[index], step);
-    }
-    if (onBegin) onBegin();
-    change(std::move(next));
-    if (onEnd) onEnd();
+    // A screen pixel a press, ten with Shift.
+    step *= ((event->modifiers() & Qt::ShiftModifier) ? 10.0 : 1.0) / std::max(stageScale(), 1e-6);
+    Annotations next = current();
+    for (std::size_t i : selection_) next[i] = movedBy(next[i], step);
+    commit(std::move(next), selection_);
+}
+
+void AnnotationLayer::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (tool_ != Tool::Select) return event->ignore();
+    const std::optional<std::size_t> hit = annotationAt(current(), toSource(event->pos()), 6 / std::max(stageScale(), 1e-6));
+    if (!hit) return event->ignore();
+    if (!isSelected(*hit)) setSelection({*hit});
+    QMenu menu(this);
+    const auto item = [&](const QString& name, const QKeySequence& keys, bool enabled, auto&& act) {
+        QAction* action = menu.addAction(name);
+        action->setShortcut(keys);
+        action->setShortcutVisibleInContextMenu(true);
+        action->setEnabled(enabled);
+        connect(action, &QAction::triggered, this, act);
+    };
+    const Restacked up = restacked(current(), selection_, +1);
+    const Restacked down = restacked(current(), selection_, -1);
+    item(tr("Bring forward"), QKeySequence(Qt::CTRL | Qt::Key_BracketRight), up.annotations != current(), [this] { restack(+1); });
+    item(tr("Send back"), QKeySequence(Qt::CTRL | Qt::Key_BracketLeft), down.annotations != current(), [this] { restack(-1); });
+    menu.addSeparator();
+    item(tr("Duplicate"), QKeySequence(Qt::CTRL | Qt::Key_D), true, [this] { duplicateSelected(); });
+    item(tr("Copy"), QKeySequence::Copy, true, [this] { copySelected(); });
+    item(tr("Delete"), QKeySequence::Delete, true, [this] { removeSelected(); });
+    menu.exec(event->globalPos());
 }
 
 }  // namespace pexiltrove

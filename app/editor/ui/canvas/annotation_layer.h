@@ -18,10 +18,14 @@ namespace pexiltrove {
 // Over the stage: drawing objects on the picture and picking them up again.
 // With a drawing tool a drag (or, for text and steps, a click) makes an
 // object; with the select tool a click selects the topmost object under it
-// and a drag moves it, Delete removes it, the arrow keys nudge it (Shift ten
-// times as far), Ctrl+D duplicates it. A press on nothing is left to the
-// stage (it pans). Every change reports the whole new list, inside a gesture
-// from press to release, so a drag is one step to undo.
+// (Shift+click adds or takes it away), a drag from nothing over the picture
+// (or with Shift, anywhere) selects those wholly inside its band, and a drag
+// on a selected object moves them all. Delete removes them, the arrow keys
+// nudge them (Shift ten times as far), Ctrl+D duplicates them, Ctrl+] and
+// Ctrl+[ bring them forward and send them back; the context menu offers the
+// same. A press on nothing beside the picture is left to the stage (it pans).
+// Every change reports the whole new list, inside a gesture from press to
+// release, so a drag is one step to undo.
 class AnnotationLayer final : public QWidget {
     Q_DECLARE_TR_FUNCTIONS(AnnotationLayer)
 
@@ -33,24 +37,35 @@ public:
 
     explicit AnnotationLayer(QWidget* parent);
 
-    // Where source pixels land on the stage, and the objects now.
-    void setFrame(const QTransform& sourceToStage, AnnotationsHandle annotations);
+    // Where source pixels land on the stage, the objects now, and where the
+    // picture lies on the stage (a drag from nothing there selects).
+    void setFrame(const QTransform& sourceToStage, AnnotationsHandle annotations, const QRectF& pictureOnStage);
     void setTool(Tool tool);
     [[nodiscard]] Tool tool() const { return tool_; }
-    [[nodiscard]] std::optional<std::size_t> selected() const { return selected_; }
+    [[nodiscard]] const Selection& selection() const { return selection_; }
+    // Picks up one object (from the list), or none.
     void select(std::optional<std::size_t> index);
+    // The tool whose look the style bar shows: the last selected object's, else the tool's.
+    [[nodiscard]] Tool shownTool() const;
+    // The selected objects one place up the drawing order, or down.
+    void restack(int by);
     // The look a new object of `tool` gets: its last choice, or the defaults.
     [[nodiscard]] Annotation styleFor(Tool tool) const;
 
-    // A choice from the style bar: for the selected object (one step to
-    // undo) and for what the tool draws next. Widths are in screen pixels.
+    // A choice from the style bar: for the selected objects (one step to
+    // undo) and for what the tool draws next. Widths and a text's or step's
+    // size are in screen pixels.
     struct Choice {
         std::optional<QRgb> color{};
         std::optional<double> screenWidth{};
         std::optional<bool> fill{};
+        std::optional<double> screenSize{};
     };
     void choose(const Choice& choice);
-    // The colour, screen width and fill the style bar shows.
+    // A slider held: the choices made until it is let go are one step to undo.
+    void beginChoosing();
+    void endChoosing();
+    // The colour, screen width, fill and size the style bar shows.
     [[nodiscard]] Choice shownStyle() const;
     std::function<void()> onStyleShown;
     [[nodiscard]] QLineEdit* textEditor() const { return editor_; }
@@ -70,6 +85,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     // Ctrl+C and Ctrl+V are the objects' while one is selected or some are on
     // the clipboard; else the window's (the image's copy and paste).
     bool event(QEvent* event) override;
@@ -82,7 +98,15 @@ private:
         return annotations_ ? *annotations_ : kNone;
     }
     [[nodiscard]] double stageScale() const;
+    [[nodiscard]] bool isSelected(std::size_t index) const;
+    void setSelection(Selection selection);
+    // One step to undo: the whole list, with the selection it leaves.
+    void commit(Annotations next, Selection selection);
     void change(Annotations next);
+    void removeSelected();
+    void duplicateSelected();
+    void copySelected() const;
+    void paste();
     void beginText(QPointF stagePoint, std::optional<std::size_t> editing);
     void commitText();
 
@@ -93,13 +117,19 @@ private:
     // Each tool's last choices (colour, screen width, fill).
     std::map<Tool, Choice> chosen_;
     AnnotationsHandle annotations_;
+    QRectF picture_;  // on the stage
     Tool tool_ = Tool::Select;
-    std::optional<std::size_t> selected_;
+    Selection selection_;
+    // A rubber band being drawn (stage pixels), and what was selected before it when it adds.
+    std::optional<QPointF> bandFrom_;
+    QRectF band_;
+    Selection bandBase_;
     // A drag in progress: where it started (source pixels) and what it began from.
     std::optional<QPointF> pressedAt_;
-    std::optional<std::size_t> heldHandle_;  // a resize handle of the selected object, held
+    std::optional<std::size_t> heldHandle_;  // a resize handle of the one selected object, held
     Annotations pressedList_;
     bool changedInDrag_ = false;
+    bool choosing_ = false;
     QLineEdit* editor_ = nullptr;
     QPointF editorAt_;  // source pixels
     std::optional<std::size_t> editing_;

@@ -174,7 +174,10 @@ bool CanvasStage::event(QEvent* event)
 void CanvasStage::mousePressEvent(QMouseEvent* event)
 {
     stopGlide();
-    if (!interactive_ || event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+    // The middle button pans too: over the picture the left one may be the drawing tools'.
+    if (!interactive_ || (event->button() != Qt::LeftButton && event->button() != Qt::MiddleButton)) {
+        return QWidget::mousePressEvent(event);
+    }
     dragging_ = true;
     lastPosition_ = event->position();
     recentMoves_.clear();

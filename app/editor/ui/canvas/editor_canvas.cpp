@@ -13,6 +13,7 @@
 #include "editor/ui/canvas/annotation_layer.h"
 #include "editor/ui/canvas/crop_overlay.h"
 #include "editor/ui/canvas/empty_canvas.h"
+#include "editor/ui/controls/studio_field.h"
 #include "editor/ui/controls/studio_segments.h"
 #include "editor/ui/controls/tabular_label.h"
 #include "editor/ui/export/export_drag.h"
@@ -22,6 +23,7 @@
 #include "theme/brand_mark.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QHBoxLayout>
@@ -30,6 +32,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QSlider>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -366,7 +369,27 @@ QWidget* EditorCanvas::buildStyleBar(QWidget* parent)
         connect(swatch, &QToolButton::clicked, this, [this, rgb = rgb] { annotations_->choose({.color = rgb}); });
         row->addWidget(swatch);
     }
+    // Any colour: the desktop's chooser, at the colour shown.
+    auto* more = iconButton(QStringLiteral("palette"), tr("More colours…"), bar);
+    more->setObjectName(QStringLiteral("style-more-colours"));
+    more->setAccessibleName(tr("More colours…"));
+    more->setFixedSize(26, 26);
+    connect(more, &QToolButton::clicked, this, [this] {
+        auto* chooser = new QColorDialog(QColor::fromRgba(annotations_->shownStyle().color.value_or(Annotation::kDefaultColor)),
+                                         window());
+        chooser->setObjectName(QStringLiteral("colour-chooser"));
+        chooser->setWindowTitle(tr("Choose a colour"));
+        chooser->setAttribute(Qt::WA_DeleteOnClose);
+        connect(chooser, &QColorDialog::colorSelected, this, [this](const QColor& colour) {
+            if (!colour.isValid()) return;
+            ColorField::rememberChosen(colour);
+            annotations_->choose({.color = colour.rgba() | 0xFF000000u});
+        });
+        chooser->open();
+    });
+    row->addWidget(more);
     row->addSpacing(6);
+    // Strokes: three widths and a slider; a text or a step: three sizes and the same slider.
     const std::pair<double, QString> widths[] = {{2, tr("Thin")}, {4, tr("Medium")}, {8, tr("Thick")}};
     for (const auto& [width, name] : widths) {
         auto* button = choice("style-width", name, [width = width](QPainter& painter) {
@@ -377,6 +400,33 @@ QWidget* EditorCanvas::buildStyleBar(QWidget* parent)
         connect(button, &QToolButton::clicked, this, [this, width = width] { annotations_->choose({.screenWidth = width}); });
         row->addWidget(button);
     }
+    const std::pair<double, QString> sizes[] = {{16, tr("Small")}, {24, tr("Medium size")}, {40, tr("Large")}};
+    for (const auto& [size, name] : sizes) {
+        auto* button = choice("style-size", name, [size = size](QPainter& painter) {
+            QFont font = AppTheme::uiFont();
+            font.setPixelSize(int(size * 0.7));
+            font.setBold(true);
+            painter.setFont(font);
+            painter.setPen(AppTheme::color(AppTheme::Ink));
+            painter.drawText(QRectF(0, 0, 36, 36), Qt::AlignCenter, QStringLiteral("A"));
+        });
+        button->setProperty("textSize", size);
+        connect(button, &QToolButton::clicked, this, [this, size = size] { annotations_->choose({.screenSize = size}); });
+        row->addWidget(button);
+    }
+    auto* slider = new QSlider(Qt::Horizontal, bar);
+    slider->setObjectName(QStringLiteral("style-slider"));
+    slider->setFixedWidth(84);
+    connect(slider, &QSlider::sliderPressed, this, [this] { annotations_->beginChoosing(); });
+    connect(slider, &QSlider::sliderReleased, this, [this] { annotations_->endChoosing(); });
+    connect(slider, &QSlider::valueChanged, this, [this, slider](int value) {
+        if (slider->property("showing").toBool()) return;
+        const bool sized = slider->property("sized").toBool();
+        annotations_->choose(sized ? AnnotationLayer::Choice{.screenSize = double(value)}
+                                   : AnnotationLayer::Choice{.screenWidth = double(value)});
+    });
+    row->addSpacing(4);
+    row->addWidget(slider);
     row->addSpacing(6);
     auto* fill = iconButton(QStringLiteral("format_color_fill"), tr("Filled"), bar);
     fill->setObjectName(QStringLiteral("style-fill"));
@@ -390,22 +440,41 @@ QWidget* EditorCanvas::buildStyleBar(QWidget* parent)
 
 void EditorCanvas::showStyle()
 {
+    using Tool = AnnotationLayer::Tool;
     const AnnotationLayer::Choice shown = annotations_->shownStyle();
-    const bool drawing = annotations_->tool() != AnnotationLayer::Tool::Select || annotations_->selected().has_value();
+    const bool drawing = annotations_->tool() != Tool::Select || !annotations_->selection().empty();
     styleBar_->setVisible(drawing && !cropping_ && state_ && state_->image);
     zoomPill_->setVisible(!styleBar_->isVisible() && !cropping_ && state_ && state_->image);
     // Hidden (nothing drawn or picked up: a slider drag, say), its buttons wait until it shows.
     if (styleBar_->isHidden()) return;
+    const Tool tool = annotations_->shownTool();
+    const bool sized = tool == Tool::Text || tool == Tool::Step;
+    const bool fillable = tool == Tool::Rect || tool == Tool::Ellipse;
     for (QToolButton* button : styleBar_->findChildren<QToolButton*>()) {
         if (button->objectName() == QStringLiteral("style-colour")) {
             button->setChecked(shown.color && *shown.color == QRgb(button->property("rgb").toUInt()));
         } else if (button->objectName() == QStringLiteral("style-width")) {
             const double width = button->property("strokeWidth").toDouble();
+            button->setVisible(!sized);
             button->setChecked(shown.screenWidth && std::abs(*shown.screenWidth - width) <= width * 0.25);
+        } else if (button->objectName() == QStringLiteral("style-size")) {
+            const double size = button->property("textSize").toDouble();
+            button->setVisible(sized);
+            button->setChecked(shown.screenSize && std::abs(*shown.screenSize - size) <= size * 0.2);
         } else if (button->objectName() == QStringLiteral("style-fill")) {
+            button->setVisible(fillable);
             button->setChecked(shown.fill.value_or(false));
         }
     }
+    auto* slider = styleBar_->findChild<QSlider*>(QStringLiteral("style-slider"));
+    slider->setProperty("showing", true);
+    slider->setProperty("sized", sized);
+    slider->setRange(sized ? 8 : 1, sized ? 96 : 24);
+    slider->setValue(int(std::lround(sized ? shown.screenSize.value_or(24) : shown.screenWidth.value_or(4))));
+    slider->setProperty("showing", false);
+    const QString name = sized ? tr("Text size") : tr("Stroke width");
+    slider->setAccessibleName(name);
+    slider->setToolTip(QStringLiteral("%1: %2 px").arg(name).arg(slider->value()));
 }
 
 QWidget* EditorCanvas::buildCropBar(QWidget* parent)
@@ -582,15 +651,17 @@ void EditorCanvas::viewChanged()
         const QSizeF canvas(double(shown.width), double(shown.height));
         const CompositionLayout layout = CompositionLayout::compute(canvas, QSizeF(state_->image->size()), shown);
         const double scale = box.width() / canvas.width();
+        // The whole picture: the layout's image box, scaled as the box is.
+        const QRectF picture(box.topLeft() + layout.imageBox.topLeft() * scale, layout.imageBox.size() * scale);
         annotations_->setGeometry(QRect(QPoint(0, 0), stage_->size()));
         annotations_->setFrame(sourceToTarget(layout, shown.rotation) * QTransform::fromScale(scale, scale) *
                                    QTransform::fromTranslate(box.left(), box.top()),
-                               state_->annotations);
+                               state_->annotations, picture);
+        // The tools on the side a line of text starts from.
         const QSize strip = toolStrip_->sizeHint();
-        toolStrip_->setGeometry(12, std::max(8, (stage_->height() - strip.height()) / 2), strip.width(), strip.height());
+        const int stripX = layoutDirection() == Qt::RightToLeft ? stage_->width() - 12 - strip.width() : 12;
+        toolStrip_->setGeometry(stripX, std::max(8, (stage_->height() - strip.height()) / 2), strip.width(), strip.height());
         if (cropping_) {
-            // The whole picture: the layout's image box, scaled as the box is.
-            const QRectF picture(box.topLeft() + layout.imageBox.topLeft() * scale, layout.imageBox.size() * scale);
             crop_->setGeometry(QRect(QPoint(0, 0), stage_->size()));
             crop_->setFrame(picture, shownPictureSize(), CropFrame::kept(state_->settings));
             crop_->setAspect(cropAspect());
