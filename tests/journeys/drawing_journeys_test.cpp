@@ -17,6 +17,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QToolButton>
 
@@ -233,6 +236,26 @@ TEST_F(DrawingJourneys, SeveralPickedUpTogether_MovedRestackedAndSizedAsOneStepE
         co_await until([&] { return state().annotations->front().size > before; }, "the text larger");
         co_await key(QKeySequence(Qt::CTRL | Qt::Key_Z));
         co_await until([&] { return state().annotations->front().size == before; }, "the size undone");
+        // The slider dragged along: every value shows at once, and it is one step.
+        auto* slider = page().canvas()->styleBar()->findChild<QSlider*>("style-slider");
+        if (!slider || !slider->isVisible()) throw JourneyFailure("no size slider");
+        QStyleOptionSlider option;
+        option.initFrom(slider);
+        option.orientation = Qt::Horizontal;
+        option.minimum = slider->minimum();
+        option.maximum = slider->maximum();
+        option.sliderPosition = option.sliderValue = slider->value();
+        const QPoint handle = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
+        QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, handle);
+        for (int dx = 10; dx <= 40; dx += 10) {
+            QMouseEvent move(QEvent::MouseMove, handle + QPoint(dx, 0), slider->mapToGlobal(handle + QPoint(dx, 0)), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(slider, &move);
+        }
+        QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, handle + QPoint(40, 0));
+        co_await until([&] { return state().annotations->front().size > before * 1.5; }, "the text grown by the slider");
+        co_await key(QKeySequence(Qt::CTRL | Qt::Key_Z));
+        co_await until([&] { return state().annotations->front().size == before; }, "the slider's drag undone in one step");
         co_await key(QKeySequence(Qt::Key_Escape));
         co_await idle();
         quit();
