@@ -178,12 +178,14 @@ QRectF annotationBounds(const Annotation& a)
     return {};
 }
 
-Selection annotationsWithin(const Annotations& annotations, const QTransform& toView, const QRectF& band)
+Selection annotationsWithin(const Annotations& annotations, const QTransform& toView, const QRectF& band,
+                            const QRectF& visible)
 {
     Selection within;
     const QRectF area = band.normalized();
     for (std::size_t i = 0; i < annotations.size(); ++i) {
-        if (area.contains(toView.mapRect(annotationBounds(annotations[i])))) within.push_back(i);
+        const QRectF shown = toView.mapRect(annotationBounds(annotations[i])) & visible;
+        if (!shown.isEmpty() && area.contains(shown)) within.push_back(i);
     }
     return within;
 }

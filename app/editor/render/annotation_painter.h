@@ -31,9 +31,11 @@ QRectF annotationBounds(const Annotation& annotation);
 // The topmost object under `point` (source pixels), within `tolerance`, or none.
 std::optional<std::size_t> annotationAt(const Annotations& annotations, QPointF point, double tolerance);
 
-// The objects that lie wholly inside `band`, a box on a view that shows source
-// pixels through `toView` (a rubber band on the stage), in drawing order.
-Selection annotationsWithin(const Annotations& annotations, const QTransform& toView, const QRectF& band);
+// The objects whose part inside `visible` lies wholly inside `band`, boxes on a
+// view that shows source pixels through `toView` (the picture and a rubber
+// band on the stage), in drawing order.
+Selection annotationsWithin(const Annotations& annotations, const QTransform& toView, const QRectF& band,
+                            const QRectF& visible);
 
 // The points a selected object is resized by (source pixels): an arrow's or a
 // line's two ends, a box's four corners; none for the others (they move whole).

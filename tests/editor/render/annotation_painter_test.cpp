@@ -62,19 +62,31 @@ TEST(AnnotationGeometry, RestackedMovesThePickedPastOneNeighbour)
     }
 }
 
-// A band picks up what lies wholly inside it on the view, turned or not; hand-drawn points keep two decimals.
+// A band picks up what lies wholly inside it on the view, turned or not, as far as it shows; hand-drawn points keep two decimals.
 TEST(AnnotationGeometry, ABandPicksWhatLiesWhollyInside_PointsSnapToHundredths)
 {
     const Annotations objects{
         {.kind = Kind::Rect, .rect = {10, 10, 20, 20}, .width = 2},
         {.kind = Kind::Line, .from = {10, 50}, .to = {90, 50}, .width = 2},
     };
-    EXPECT_EQ(annotationsWithin(objects, QTransform(), {0, 0, 40, 40}), Selection{0});
-    EXPECT_EQ(annotationsWithin(objects, QTransform(), {40, 40, -40, -40}), Selection{0}) << "drawn up and left";
-    EXPECT_EQ(annotationsWithin(objects, QTransform(), {0, 0, 100, 60}), (Selection{0, 1}));
-    EXPECT_EQ(annotationsWithin(objects, QTransform(), {0, 20, 100, 40}), Selection{1}) << "half a box is not in";
-    // A quarter turn on the view: the line stands upright at x = -50.
-    EXPECT_EQ(annotationsWithin(objects, QTransform().rotate(90), {-60, 0, 20, 100}), Selection{1});
+    const QRectF everywhere(-1000, -1000, 2000, 2000);
+    const struct {
+        QTransform toView;
+        QRectF band;
+        QRectF visible;
+        Selection found;
+    } cases[] = {
+        {{}, {0, 0, 40, 40}, everywhere, {0}},
+        {{}, {40, 40, -40, -40}, everywhere, {0}},  // drawn up and left
+        {{}, {0, 0, 100, 60}, everywhere, {0, 1}},
+        {{}, {0, 20, 100, 40}, everywhere, {1}},    // half a box is not in
+        {{}, {0, 20, 100, 40}, {0, 0, 100, 20}, {}},  // the line not shown
+        {{}, {0, 40, 70, 20}, {0, 0, 60, 100}, {1}},   // the line's shown part is in
+        {QTransform().rotate(90), {-60, 0, 20, 100}, everywhere, {1}},  // turned: the line stands at x = -50
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(annotationsWithin(objects, c.toView, c.band, c.visible), c.found) << c.band.x() << "," << c.band.y();
+    }
 
     const Annotation drawn = snapped({.kind = Kind::Pen, .points = {{10.123456, 3.999}}, .width = 4.0049});
     EXPECT_EQ(drawn.points.front(), QPointF(10.12, 4));

@@ -315,7 +315,7 @@ void AnnotationLayer::mouseMoveEvent(QMouseEvent* event)
         band_ = QRectF(*bandFrom_, event->position()).normalized();
         update(band_.toAlignedRect().adjusted(-2, -2, 2, 2));
         Selection next = bandBase_;
-        for (std::size_t i : annotationsWithin(current(), toStage_, band_)) next.push_back(i);
+        for (std::size_t i : annotationsWithin(current(), toStage_, band_, picture_)) next.push_back(i);
         setSelection(std::move(next));
         return;
     }

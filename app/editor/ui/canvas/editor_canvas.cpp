@@ -449,7 +449,8 @@ void EditorCanvas::showStyle()
     if (styleBar_->isHidden()) return;
     const Tool tool = annotations_->shownTool();
     const bool sized = tool == Tool::Text || tool == Tool::Step;
-    const bool fillable = tool == Tool::Rect || tool == Tool::Ellipse;
+    // A box or an ellipse is filled; a text is set on a pill of its colour.
+    const bool fillable = tool == Tool::Rect || tool == Tool::Ellipse || tool == Tool::Text;
     for (QToolButton* button : styleBar_->findChildren<QToolButton*>()) {
         if (button->objectName() == QStringLiteral("style-colour")) {
             button->setChecked(shown.color && *shown.color == QRgb(button->property("rgb").toUInt()));
@@ -464,6 +465,9 @@ void EditorCanvas::showStyle()
         } else if (button->objectName() == QStringLiteral("style-fill")) {
             button->setVisible(fillable);
             button->setChecked(shown.fill.value_or(false));
+            const QString name = tool == Tool::Text ? tr("With a background") : tr("Filled");
+            button->setToolTip(name);
+            button->setAccessibleName(name);
         }
     }
     auto* slider = styleBar_->findChild<QSlider*>(QStringLiteral("style-slider"));
