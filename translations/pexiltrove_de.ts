@@ -233,7 +233,7 @@
         <translation>Zeichnung</translation>
     </message>
     <message>
-        <location line="+328"/>
+        <location line="+330"/>
         <source>Text on the picture</source>
         <translation>Text auf dem Bild</translation>
     </message>
@@ -1107,11 +1107,17 @@
     <message>
         <location line="+28"/>
         <location line="+2"/>
+        <location line="+35"/>
         <source>Filled</source>
         <translation>Gefüllt</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+0"/>
+        <source>With a background</source>
+        <translation>Mit Hintergrund</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Text size</source>
         <translation>Textgröße</translation>
     </message>

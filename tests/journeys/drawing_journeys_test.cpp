@@ -256,6 +256,19 @@ TEST_F(DrawingJourneys, SeveralPickedUpTogether_MovedRestackedAndSizedAsOneStepE
         co_await until([&] { return state().annotations->front().size > before * 1.5; }, "the text grown by the slider");
         co_await key(QKeySequence(Qt::CTRL | Qt::Key_Z));
         co_await until([&] { return state().annotations->front().size == before; }, "the slider's drag undone in one step");
+
+        // With Space held the left button pans, even from an object.
+        const QPoint onBox = at({60, 70});
+        const QPointF sourceBefore = layer->toSource(onBox);
+        layer->setFocus();
+        QTest::keyPress(layer, Qt::Key_Space);
+        drag(layer, onBox, onBox + QPoint(40, 30));
+        QTest::keyRelease(layer, Qt::Key_Space);
+        co_await until([&] { return QLineF(layer->toSource(onBox), sourceBefore).length() > 20; }, "the stage panned");
+        EXPECT_EQ(*state().annotations, [&] {
+            Restacked back = restacked(drawn, {2}, -1);
+            return restacked(back.annotations, back.selection, -1).annotations;
+        }()) << "nothing moved but the view";
         co_await key(QKeySequence(Qt::Key_Escape));
         co_await idle();
         quit();

@@ -51,9 +51,11 @@ AnnotationLayer::AnnotationLayer(QWidget* parent) : QWidget(parent)
     setAccessibleName(tr("Drawing"));
 }
 
-void AnnotationLayer::setFrame(const QTransform& sourceToStage, AnnotationsHandle annotations, const QRectF& pictureOnStage)
+void AnnotationLayer::setFrame(const QTransform& sourceToStage, AnnotationsHandle annotations, const QRectF& pictureOnStage,
+                               const QRectF& compositionOnStage)
 {
     picture_ = pictureOnStage;
+    composition_ = compositionOnStage;
     if (sourceToStage == toStage_ && annotations == annotations_) return;
     toStage_ = sourceToStage;
     annotations_ = std::move(annotations);
@@ -243,7 +245,7 @@ void AnnotationLayer::commit(Annotations next, Selection selection)
 
 void AnnotationLayer::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton) return event->ignore();
+    if (event->button() != Qt::LeftButton || panning_) return event->ignore();
     setFocus(Qt::MouseFocusReason);
     if (editor_) commitText();
     const QPointF at = toSource(event->position());
@@ -261,8 +263,8 @@ void AnnotationLayer::mousePressEvent(QMouseEvent* event)
         if (!heldHandle_) {
             const std::optional<std::size_t> hit = annotationAt(current(), at, tolerance);
             if (!hit) {
-                // Nothing there: a band that selects, over the picture or with Shift; else the stage pans.
-                if (!adding && !picture_.contains(event->position())) {
+                // Nothing there: a band that selects, on the composition or with Shift; else the stage pans.
+                if (!adding && !composition_.contains(event->position())) {
                     setSelection({});
                     return event->ignore();
                 }
@@ -499,6 +501,14 @@ void AnnotationLayer::keyPressEvent(QKeyEvent* event)
         return paste();
     }
     if (event->matches(QKeySequence::Copy) && !selection_.empty()) return copySelected();
+    if (event->key() == Qt::Key_Space && !pressedAt_ && !bandFrom_) {
+        // Held, the left button pans the stage under the tools.
+        if (!event->isAutoRepeat()) {
+            panning_ = true;
+            setCursor(Qt::OpenHandCursor);
+        }
+        return;
+    }
     if (event->key() == Qt::Key_Escape) {
         if (tool_ != Tool::Select) setTool(Tool::Select);
         else setSelection({});
@@ -535,6 +545,13 @@ void AnnotationLayer::keyPressEvent(QKeyEvent* event)
     Annotations next = current();
     for (std::size_t i : selection_) next[i] = movedBy(next[i], step);
     commit(std::move(next), selection_);
+}
+
+void AnnotationLayer::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Space || event->isAutoRepeat() || !panning_) return QWidget::keyReleaseEvent(event);
+    panning_ = false;
+    setCursor(tool_ == Tool::Select ? Qt::ArrowCursor : Qt::CrossCursor);
 }
 
 void AnnotationLayer::contextMenuEvent(QContextMenuEvent* event)

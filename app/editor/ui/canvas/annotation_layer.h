@@ -18,12 +18,13 @@ namespace pexiltrove {
 // Over the stage: drawing objects on the picture and picking them up again.
 // With a drawing tool a drag (or, for text and steps, a click) makes an
 // object; with the select tool a click selects the topmost object under it
-// (Shift+click adds or takes it away), a drag from nothing over the picture
-// (or with Shift, anywhere) selects those wholly inside its band, and a drag
+// (Shift+click adds or takes it away), a drag from nothing on the picture
+// (its margins too; with Shift, anywhere) selects those wholly inside its band, and a drag
 // on a selected object moves them all. Delete removes them, the arrow keys
 // nudge them (Shift ten times as far), Ctrl+D duplicates them, Ctrl+] and
 // Ctrl+[ bring them forward and send them back; the context menu offers the
-// same. A press on nothing beside the picture is left to the stage (it pans).
+// same. A press on nothing beside the composition, or with Space held, is left
+// to the stage (it pans).
 // Every change reports the whole new list, inside a gesture from press to
 // release, so a drag is one step to undo.
 class AnnotationLayer final : public QWidget {
@@ -38,8 +39,10 @@ public:
     explicit AnnotationLayer(QWidget* parent);
 
     // Where source pixels land on the stage, the objects now, and where the
-    // picture lies on the stage (a drag from nothing there selects).
-    void setFrame(const QTransform& sourceToStage, AnnotationsHandle annotations, const QRectF& pictureOnStage);
+    // picture and the whole composition lie on the stage (a drag from
+    // nothing on the composition selects).
+    void setFrame(const QTransform& sourceToStage, AnnotationsHandle annotations, const QRectF& pictureOnStage,
+                  const QRectF& compositionOnStage);
     void setTool(Tool tool);
     [[nodiscard]] Tool tool() const { return tool_; }
     [[nodiscard]] const Selection& selection() const { return selection_; }
@@ -85,6 +88,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     // Ctrl+C and Ctrl+V are the objects' while one is selected or some are on
     // the clipboard; else the window's (the image's copy and paste).
@@ -117,7 +121,8 @@ private:
     // Each tool's last choices (colour, screen width, fill).
     std::map<Tool, Choice> chosen_;
     AnnotationsHandle annotations_;
-    QRectF picture_;  // on the stage
+    QRectF picture_;      // on the stage
+    QRectF composition_;  // on the stage
     Tool tool_ = Tool::Select;
     Selection selection_;
     // A rubber band being drawn (stage pixels), and what was selected before it when it adds.
@@ -130,6 +135,7 @@ private:
     Annotations pressedList_;
     bool changedInDrag_ = false;
     bool choosing_ = false;
+    bool panning_ = false;  // Space held: the stage's hand
     QLineEdit* editor_ = nullptr;
     QPointF editorAt_;  // source pixels
     std::optional<std::size_t> editing_;

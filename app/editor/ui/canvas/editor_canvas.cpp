@@ -660,7 +660,7 @@ void EditorCanvas::viewChanged()
         annotations_->setGeometry(QRect(QPoint(0, 0), stage_->size()));
         annotations_->setFrame(sourceToTarget(layout, shown.rotation) * QTransform::fromScale(scale, scale) *
                                    QTransform::fromTranslate(box.left(), box.top()),
-                               state_->annotations, picture);
+                               state_->annotations, picture, box);
         // The tools on the side a line of text starts from.
         const QSize strip = toolStrip_->sizeHint();
         const int stripX = layoutDirection() == Qt::RightToLeft ? stage_->width() - 12 - strip.width() : 12;
