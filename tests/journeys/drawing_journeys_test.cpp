@@ -201,6 +201,7 @@ TEST_F(DrawingJourneys, SeveralPickedUpTogether_MovedRestackedAndSizedAsOneStepE
         QTest::keyClicks(layer->textEditor(), "Save");
         QTest::keyClick(layer->textEditor(), Qt::Key_Return);
         co_await until([this] { return state().annotations && state().annotations->size() == 3; }, "three objects");
+        EXPECT_EQ(layer->selection(), Selection{2}) << "a text just set is picked up";
         const Annotations drawn = *state().annotations;
 
         // Shift+click picks up a second box; a drag on one moves both, one step.

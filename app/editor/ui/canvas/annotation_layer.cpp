@@ -59,7 +59,7 @@ void AnnotationLayer::setFrame(const QTransform& sourceToStage, AnnotationsHandl
     if (sourceToStage == toStage_ && annotations == annotations_) return;
     toStage_ = sourceToStage;
     annotations_ = std::move(annotations);
-    std::erase_if(selection_, [count = current().size()](std::size_t i) { return i >= count; });
+    dropStale();
     // Only a selection is drawn here: without one, a settings change costs this layer nothing.
     if (!selection_.empty()) update();
 }
@@ -137,6 +137,7 @@ AnnotationLayer::Tool AnnotationLayer::toolOf(const Annotation& annotation) cons
 
 void AnnotationLayer::choose(const Choice& choice)
 {
+    dropStale();
     const auto remember = [&](Tool tool) {
         Choice& kept = chosen_[tool];
         if (choice.color) kept.color = choice.color;
@@ -206,8 +207,11 @@ void AnnotationLayer::paintEvent(QPaintEvent*)
     for (std::size_t i : selection_) {
         if (i >= current().size()) continue;
         const QRectF box = toStage_.mapRect(annotationBounds(current()[i])).adjusted(-4, -4, 4, 4);
-        painter.setPen(QPen(AppTheme::focusColor(), 1.5, Qt::DashLine));
+        // Navy dashes on a white line: seen on light and on dark pictures.
         painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Qt::white, 3));
+        painter.drawRect(box);
+        painter.setPen(QPen(AppTheme::focusColor(), 1.5, Qt::DashLine));
         painter.drawRect(box);
     }
     // The handles that resize one object: an end, a corner.
@@ -222,6 +226,9 @@ void AnnotationLayer::paintEvent(QPaintEvent*)
     if (bandFrom_) {
         QColor fill = AppTheme::focusColor();
         fill.setAlphaF(0.08);
+        painter.setPen(QPen(Qt::white, 3));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(band_);
         painter.setPen(QPen(AppTheme::focusColor(), 1));
         painter.setBrush(fill);
         painter.drawRect(band_);
@@ -240,11 +247,21 @@ void AnnotationLayer::commit(Annotations next, Selection selection)
     if (!choosing_ && onBegin) onBegin();
     change(std::move(next));
     if (!choosing_ && onEnd) onEnd();
-    setSelection(std::move(selection));
+    // Set as is: the list it points into may reach this layer after this returns.
+    std::sort(selection.begin(), selection.end());
+    selection_ = std::move(selection);
+    update();
+    if (onStyleShown) onStyleShown();
+}
+
+void AnnotationLayer::dropStale()
+{
+    std::erase_if(selection_, [count = current().size()](std::size_t i) { return i >= count; });
 }
 
 void AnnotationLayer::mousePressEvent(QMouseEvent* event)
 {
+    dropStale();
     if (event->button() != Qt::LeftButton || panning_) return event->ignore();
     setFocus(Qt::MouseFocusReason);
     if (editor_) commitText();
@@ -418,6 +435,7 @@ void AnnotationLayer::commitText()
 
 void AnnotationLayer::restack(int by)
 {
+    dropStale();
     if (selection_.empty()) return;
     Restacked moved = restacked(current(), selection_, by);
     if (moved.annotations == current()) return;
@@ -426,6 +444,7 @@ void AnnotationLayer::restack(int by)
 
 void AnnotationLayer::removeSelected()
 {
+    dropStale();
     if (selection_.empty()) return;
     Annotations next;
     for (std::size_t i = 0; i < current().size(); ++i) {
@@ -436,6 +455,7 @@ void AnnotationLayer::removeSelected()
 
 void AnnotationLayer::duplicateSelected()
 {
+    dropStale();
     if (selection_.empty() || current().size() + selection_.size() > std::size_t(AnnotationCodec::kMaxObjects)) return;
     Annotations next = current();
     Selection copies;
@@ -448,9 +468,11 @@ void AnnotationLayer::duplicateSelected()
 
 void AnnotationLayer::copySelected() const
 {
-    if (selection_.empty()) return;
     Annotations copied;
-    for (std::size_t i : selection_) copied.push_back(current()[i]);
+    for (std::size_t i : selection_) {
+        if (i < current().size()) copied.push_back(current()[i]);
+    }
+    if (copied.empty()) return;
     auto* data = new QMimeData;
     data->setData(QString::fromLatin1(kClipboardFormat), AnnotationCodec::encode(copied));
     QGuiApplication::clipboard()->setMimeData(data);
@@ -495,6 +517,7 @@ bool AnnotationLayer::event(QEvent* event)
 
 void AnnotationLayer::keyPressEvent(QKeyEvent* event)
 {
+    dropStale();
     if (event->matches(QKeySequence::Paste)) {
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
         if (!data || !data->hasFormat(QString::fromLatin1(kClipboardFormat))) return QWidget::keyPressEvent(event);
@@ -556,6 +579,7 @@ void AnnotationLayer::keyReleaseEvent(QKeyEvent* event)
 
 void AnnotationLayer::contextMenuEvent(QContextMenuEvent* event)
 {
+    dropStale();
     if (tool_ != Tool::Select) return event->ignore();
     const std::optional<std::size_t> hit = annotationAt(current(), toSource(event->pos()), 6 / std::max(stageScale(), 1e-6));
     if (!hit) return event->ignore();

@@ -104,6 +104,8 @@ private:
     [[nodiscard]] double stageScale() const;
     [[nodiscard]] bool isSelected(std::size_t index) const;
     void setSelection(Selection selection);
+    // Forgets picked places past the end of the list now shown.
+    void dropStale();
     // One step to undo: the whole list, with the selection it leaves.
     void commit(Annotations next, Selection selection);
     void change(Annotations next);
