@@ -17,6 +17,7 @@
 #include "editor/data/style_library.h"
 #include "editor/model/export_format.h"
 #include "editor/render/composition_export.h"
+#include "editor/render/redaction.h"
 #include "editor/render/sample_image.h"
 
 #include <QDateTime>
@@ -28,6 +29,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cmath>
 #include <optional>
 #include <sys/stat.h>
 #include <cstdio>
@@ -67,12 +69,15 @@ struct Input {
     int density = 1;
 };
 
-Input loadImageFile(const QString& path, const CliOptions& options)
+// With the redactions among `annotations` burned in, before anything (colours
+// from the image, say) reads it.
+Input loadImageFile(const QString& path, const CliOptions& options, const Annotations& annotations)
 {
     const QByteArray bytes = path == QStringLiteral("-") ? readStandardInput()
                                                          : readFileLimited(path, limits::kMaxImageBytes, limits::imageBytesMessage());
-    return Input{.image = CompositionExport::loadForExport(bytes, settingsForImage(options.settings, options.settingsOptions, nullptr),
-                                                           options.exportOptions),
+    const ImageHandle image = CompositionExport::loadForExport(
+        bytes, settingsForImage(options.settings, options.settingsOptions, nullptr), options.exportOptions);
+    return Input{.image = Redaction::redacted(image, annotations, DecodedImage::MipLevels::OnDemand),
                  .density = pixelDensity(path, bytes)};
 }
 
@@ -124,10 +129,19 @@ std::optional<Picture> readPicture(const CliOptions& options)
     }
 }
 
+std::optional<Annotations> readAnnotationFile(const CliOptions& options);
+
 // The objects of --annotate, read once for every input (none without the
-// option). Prints the failure and returns nothing when they cannot be used;
-// kinds of a newer build are skipped, and said once.
+// option), then those of --redact. Prints the failure and returns nothing
+// when they cannot be used; kinds of a newer build are skipped, and said once.
 std::optional<Annotations> readAnnotations(const CliOptions& options)
+{
+    std::optional<Annotations> read = readAnnotationFile(options);
+    if (read) read->insert(read->end(), options.redactions.begin(), options.redactions.end());
+    return read;
+}
+
+std::optional<Annotations> readAnnotationFile(const CliOptions& options)
 {
     if (options.annotate.isEmpty()) return Annotations{};
     try {
@@ -146,6 +160,28 @@ std::optional<Annotations> readAnnotations(const CliOptions& options)
 }
 
 }  // namespace
+
+std::optional<Annotation> parseRedaction(const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char(':'));
+    if (parts.size() > 2) return std::nullopt;
+    Annotation redaction{.kind = Annotation::Kind::Redact, .color = Annotation::kRedactColor};
+    if (parts.size() == 2) {
+        if (parts[1] == QStringLiteral("pixels")) redaction.cover = Annotation::Cover::Pixels;
+        else if (parts[1] != QStringLiteral("solid")) return std::nullopt;
+    }
+    const QStringList numbers = parts[0].split(QLatin1Char(','));
+    if (numbers.size() != 4) return std::nullopt;
+    double values[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        values[i] = numbers[i].trimmed().toDouble(&ok);
+        if (!ok || !std::isfinite(values[i]) || std::abs(values[i]) > 1e6) return std::nullopt;
+    }
+    if (values[2] <= 0 || values[3] <= 0) return std::nullopt;
+    redaction.rect = QRectF(values[0], values[1], values[2], values[3]);
+    return redaction;
+}
 
 QString replacesInputMessage()
 {
@@ -285,7 +321,7 @@ int copyCommand(const CliOptions& options)
     const std::optional<Annotations> annotations = readAnnotations(options);
     if (!annotations) return 1;
     const Outcome outcome = attempt(QStringLiteral("-"), [&] {
-        const auto [image, density] = loadImageFile(options.inputs.front(), options);
+        const auto [image, density] = loadImageFile(options.inputs.front(), options, *annotations);
         const EditorSettings settings = settingsForImage(options.settings, options.settingsOptions, image.get(), density);
         const QByteArray png = CompositionExport::renderAndEncode(*image, settings, ExportFormat::Png, picture->image.get(),
                                                                   options.exportOptions, &*annotations);
@@ -391,7 +427,7 @@ int composeCommand(const CliOptions& options)
         QtConcurrent::blockingMap(&pool, indices, [&](int i) {
             outcomes[std::size_t(i)] = attempt(outputs[i], [&] {
                 if (replacesInput[std::size_t(i)]) throw FormatError(replacesInputMessage());
-                const auto [image, density] = loadImageFile(options.inputs[i], options);
+                const auto [image, density] = loadImageFile(options.inputs[i], options, *annotations);
                 const EditorSettings settings = settingsForImage(options.settings, options.settingsOptions, image.get(), density);
                 const QByteArray bytes = CompositionExport::renderAndEncode(*image, settings, formats[std::size_t(i)],
                                                                             picture->image.get(), options.exportOptions,
@@ -417,14 +453,15 @@ int renderCommand(const CliOptions& options)
 {
     requireSingleInput(options, "render");
     const ExportFormat format = outputFormat(options.output);
-    const std::optional<Annotations> given = readAnnotations(options);
+    const std::optional<Annotations> given = readAnnotationFile(options);
     if (!given) return 1;
     const Outcome outcome = attempt(options.output, [&] {
         const EditorProject project = readProject(options.inputs.front());
         const ImageHandle image = CompositionExport::loadForExport(project.bytes, project.settings, options.exportOptions);
         const ImageHandle picture = project.picture.isEmpty() ? nullptr : ImageLoader::loadNow(project.picture);
-        // --annotate's objects take the place of the project's own.
-        const Annotations& annotations = options.annotate.isEmpty() ? project.annotations : *given;
+        // --annotate's objects take the place of the project's own; --redact's are added.
+        Annotations annotations = options.annotate.isEmpty() ? project.annotations : *given;
+        annotations.insert(annotations.end(), options.redactions.begin(), options.redactions.end());
         writeOutput(options.output, CompositionExport::renderAndEncode(*image, project.settings, format, picture.get(),
                                                                        options.exportOptions, &annotations));
     });
@@ -444,8 +481,10 @@ int projectCommand(const CliOptions& options)
     const Outcome outcome = attempt(options.output, [&] {
         const QString& input = options.inputs.front();
         const QByteArray bytes = readFileLimited(input, limits::kMaxImageBytes, limits::imageBytesMessage());
-        const ImageHandle image = ImageLoader::loadNow(bytes);  // a project the editor could not open is no use
-        const EditorProject project{.name = QFileInfo(input).fileName(), .bytes = bytes,
+        // A project the editor could not open is no use; what a redaction hides is not kept in it.
+        const ImageHandle image = Redaction::redacted(ImageLoader::loadNow(bytes), *annotations);
+        const QByteArray kept = hasRedactions(*annotations) ? PngEncoder::encode(image->image()) : bytes;
+        const EditorProject project{.name = QFileInfo(input).fileName(), .bytes = kept,
                                     .settings = settingsForImage(options.settings, options.settingsOptions, image.get(),
                                                                  pixelDensity(input, bytes)),
                                     .picture = picture->bytes,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/settings_options.h"
+#include "editor/model/annotation.h"
 #include "editor/model/editor_settings.h"
 #include "app_core/image/decoded_image.h"
 #include "editor/model/export_format.h"
@@ -28,6 +29,7 @@ struct CliOptions {
     std::vector<SettingsOption> settingsOptions;  // the same, to apply per image ("--preset auto")
     QString picture;    // --picture: a backdrop picture's file
     QString annotate;   // --annotate: a JSON file of objects to draw over the image
+    Annotations redactions;  // --redact, in the order given: drawn after --annotate's objects
     QString from;       // style --from PROJECT
     QString name;       // style --name
     bool quiet = false;
@@ -78,5 +80,9 @@ struct CliCommand {
 std::span<const CliCommand> cliCommands();
 // The command named `name`, or null.
 const CliCommand* cliCommand(const QString& name);
+
+// "X,Y,W,H[:solid|:pixels]" (source pixels, a box of some size) as a
+// redaction, or none when it is not that.
+std::optional<Annotation> parseRedaction(const QString& text);
 
 }  // namespace pexiltrove

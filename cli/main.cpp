@@ -185,6 +185,7 @@ int runCommand(const QStringList& arguments)
         {QStringLiteral("name"), QStringLiteral("style: the style's name (default: the project's file name)."), QStringLiteral("NAME")},
         {QStringLiteral("picture"), QStringLiteral("compose, project: a picture (PNG, JPEG or WebP) for the backdrop; the backdrop becomes it unless --set backdrop says otherwise."), QStringLiteral("FILE")},
         {QStringLiteral("annotate"), QStringLiteral("compose, render, project: objects to draw over the image (arrows, boxes, text, steps…), a JSON file as in docs/project-format.md; for render they take the project's place."), QStringLiteral("FILE")},
+        {QStringLiteral("redact"), QStringLiteral("compose, render, project: hide a box of the image (source pixels), burned into it before anything reads it: a flat dark colour, or :pixels for a mosaic of what lies around it. Repeatable."), QStringLiteral("X,Y,W,H[:solid|:pixels]")},
         {QStringLiteral("quiet"), QStringLiteral("Print nothing but errors.")},
     };
     parser.addOptions(options_);
@@ -217,6 +218,11 @@ int runCommand(const QStringList& arguments)
     options.from = parser.value(QStringLiteral("from"));
     options.name = parser.value(QStringLiteral("name"));
     options.annotate = parser.value(QStringLiteral("annotate"));
+    for (const QString& given : parser.values(QStringLiteral("redact"))) {
+        const std::optional<Annotation> redaction = parseRedaction(given);
+        if (!redaction) return usageError(QStringLiteral("--redact takes X,Y,W,H in pixels, then :solid or :pixels if you like"));
+        options.redactions.push_back(*redaction);
+    }
     if (parser.isSet(QStringLiteral("jobs"))) {
         bool ok = false;
         options.jobs = parser.value(QStringLiteral("jobs")).toInt(&ok);
@@ -262,6 +268,10 @@ int runCommand(const QStringList& arguments)
     if (!options.annotate.isEmpty() && command != QStringLiteral("compose") && command != QStringLiteral("render") &&
         command != QStringLiteral("project")) {
         return usageError(QStringLiteral("%1 takes no --annotate").arg(command));
+    }
+    if (!options.redactions.empty() && command != QStringLiteral("compose") && command != QStringLiteral("render") &&
+        command != QStringLiteral("project")) {
+        return usageError(QStringLiteral("%1 takes no --redact").arg(command));
     }
 
     try {

@@ -80,7 +80,7 @@
 <context>
     <name>AnnotationCodec</name>
     <message>
-        <location filename="../app/editor/data/annotation_codec.cpp" line="+47"/>
+        <location filename="../app/editor/data/annotation_codec.cpp" line="+48"/>
         <source>Annotation %1: %2</source>
         <translation>Markierung %1: %2</translation>
     </message>
@@ -110,7 +110,7 @@
         <translation>„%1“ muss eine Zahl über 0 und höchstens %2 sein.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>“rect” must be [x, y, w, h].</source>
         <translation>„rect“ muss [x, y, w, h] sein.</translation>
     </message>
@@ -120,7 +120,12 @@
         <translation>„rect“ darf keine negative Breite oder Höhe haben.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
+        <source>“style” must be “solid” or “pixels”.</source>
+        <translation>„style“ muss „solid“ oder „pixels“ sein.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>“text” must be a text.</source>
         <translation>„text“ muss ein Text sein.</translation>
     </message>
@@ -180,7 +185,7 @@
         <translation>„kind“ fehlt.</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+89"/>
         <source>Arrow</source>
         <translation>Pfeil</translation>
     </message>
@@ -224,21 +229,26 @@
         <source>Pen</source>
         <translation>Stift</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>Redaction</source>
+        <translation>Schwärzung</translation>
+    </message>
 </context>
 <context>
     <name>AnnotationLayer</name>
     <message>
-        <location filename="../app/editor/ui/canvas/annotation_layer.cpp" line="+51"/>
+        <location filename="../app/editor/ui/canvas/annotation_layer.cpp" line="+52"/>
         <source>Drawing</source>
         <translation>Zeichnung</translation>
     </message>
     <message>
-        <location line="+330"/>
+        <location line="+356"/>
         <source>Text on the picture</source>
         <translation>Text auf dem Bild</translation>
     </message>
     <message>
-        <location line="+177"/>
+        <location line="+199"/>
         <source>Bring forward</source>
         <translation>Nach vorn</translation>
     </message>
@@ -793,7 +803,7 @@
 <context>
     <name>CompositionExport</name>
     <message>
-        <location filename="../app/editor/render/composition_export.cpp" line="+123"/>
+        <location filename="../app/editor/render/composition_export.cpp" line="+124"/>
         <source>Choose a scale of 1×, 2× or 3×.</source>
         <translation>Wähle den Maßstab 1×, 2× oder 3×.</translation>
     </message>
@@ -1019,6 +1029,11 @@
         <translation>Stift</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Redact</source>
+        <translation>Schwärzen</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>Drawing tools</source>
         <translation>Zeichenwerkzeuge</translation>
@@ -1106,8 +1121,23 @@
     </message>
     <message>
         <location line="+28"/>
+        <source>Solid</source>
+        <translation>Einfarbig</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pixels</source>
+        <translation>Pixel</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Redacted areas are removed from saved files</source>
+        <translation>Geschwärzte Stellen werden aus gespeicherten Dateien entfernt</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <location line="+2"/>
-        <location line="+35"/>
+        <location line="+39"/>
         <source>Filled</source>
         <translation>Gefüllt</translation>
     </message>
@@ -1117,7 +1147,7 @@
         <translation>Mit Hintergrund</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>Text size</source>
         <translation>Textgröße</translation>
     </message>
@@ -1303,12 +1333,12 @@
 <context>
     <name>EditorPageCubit</name>
     <message>
-        <location filename="../app/editor/state/editor_page_cubit.cpp" line="+31"/>
+        <location filename="../app/editor/state/editor_page_cubit.cpp" line="+34"/>
         <source>Autosave failed. Use Save project to keep a copy and check disk space.</source>
         <translation>Automatisches Speichern fehlgeschlagen. Sichere mit „Projekt speichern“ eine Kopie und prüfe den freien Speicherplatz.</translation>
     </message>
     <message>
-        <location line="+200"/>
+        <location line="+245"/>
         <source>The backdrop picture could not be opened: %1</source>
         <translation>Das Hintergrundfoto konnte nicht geöffnet werden: %1</translation>
     </message>
@@ -1318,7 +1348,7 @@
         <translation>Ausgelassen: Markierungen, die diese Version nicht kennt: %1.</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+91"/>
         <source>Replace image</source>
         <translation>Bild ersetzen</translation>
     </message>

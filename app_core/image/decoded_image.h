@@ -44,6 +44,7 @@ public:
     [[nodiscard]] int height() const { return size_.height(); }
     // 1 for a full decode; 2, 4 or 8 for a reduced one.
     [[nodiscard]] int reduction() const { return reduction_.factor; }
+    [[nodiscard]] const Reduction& reducedFrom() const { return reduction_; }
     [[nodiscard]] bool isReduced() const { return reduction_.factor > 1; }
 
     // No pixel has alpha below 255: whatever the image covers, it hides.

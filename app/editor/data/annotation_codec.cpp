@@ -24,14 +24,15 @@ struct KindName {
     Kind kind;
     const char* name;
 };
-constexpr std::array<KindName, 8> kKinds{{{Kind::Arrow, "arrow"},
+constexpr std::array<KindName, 9> kKinds{{{Kind::Arrow, "arrow"},
                                           {Kind::Line, "line"},
                                           {Kind::Rect, "rect"},
                                           {Kind::Ellipse, "ellipse"},
                                           {Kind::Highlight, "highlight"},
                                           {Kind::Text, "text"},
                                           {Kind::Step, "step"},
-                                          {Kind::Pen, "pen"}}};
+                                          {Kind::Pen, "pen"},
+                                          {Kind::Redact, "redact"}}};
 
 const char* nameOf(Kind kind)
 {
@@ -84,7 +85,7 @@ double positive(const Json& object, const char* key, double fallback, double max
 
 Annotation decodeOne(const Json& object, Kind kind, std::size_t index)
 {
-    Annotation a{.kind = kind};
+    Annotation a{.kind = kind, .color = Annotation::defaultColorOf(kind)};
     switch (kind) {
     case Kind::Arrow:
     case Kind::Line:
@@ -93,13 +94,22 @@ Annotation decodeOne(const Json& object, Kind kind, std::size_t index)
         break;
     case Kind::Rect:
     case Kind::Ellipse:
-    case Kind::Highlight: {
+    case Kind::Highlight:
+    case Kind::Redact: {
         const Json& r = required(object, "rect", index);
         if (!r.is_array() || r.size() != 4) refuse(index, QCoreApplication::translate("AnnotationCodec", "“rect” must be [x, y, w, h]."));
         a.rect = QRectF(coordinate(r[0], index, "rect"), coordinate(r[1], index, "rect"), coordinate(r[2], index, "rect"),
                         coordinate(r[3], index, "rect"));
         if (a.rect.width() < 0 || a.rect.height() < 0) {
             refuse(index, QCoreApplication::translate("AnnotationCodec", "“rect” must not have a negative width or height."));
+        }
+        if (kind != Kind::Redact) break;
+        if (const auto style = object.find("style"); style != object.end()) {
+            const std::string name = style->is_string() ? style->get<std::string>() : std::string();
+            if (name != "solid" && name != "pixels") {
+                refuse(index, QCoreApplication::translate("AnnotationCodec", "“style” must be “solid” or “pixels”."));
+            }
+            a.cover = name == "pixels" ? Annotation::Cover::Pixels : Annotation::Cover::Solid;
         }
         break;
     }
@@ -235,6 +245,7 @@ QByteArray encode(const Annotations& annotations)
         case Kind::Rect:
         case Kind::Ellipse:
         case Kind::Highlight:
+        case Kind::Redact:
             out += ",\"rect\":[";
             writeNumber(out, a.rect.x());
             out += ',';
@@ -244,6 +255,7 @@ QByteArray encode(const Annotations& annotations)
             out += ',';
             writeNumber(out, a.rect.height());
             out += ']';
+            if (a.kind == Kind::Redact && a.cover == Annotation::Cover::Pixels) out += ",\"style\":\"pixels\"";
             break;
         case Kind::Text:
             out += ",\"at\":";
@@ -267,7 +279,7 @@ QByteArray encode(const Annotations& annotations)
             out += ']';
             break;
         }
-        if (a.color != Annotation::kDefaultColor) {
+        if (a.color != Annotation::defaultColorOf(a.kind)) {
             out += ",\"color\":\"" + QColor(a.color).name().toUpper().toStdString() + '"';
         }
         if (a.width != Annotation::kDefaultWidth) {
@@ -294,6 +306,7 @@ QString describe(const Annotation& annotation, std::optional<int> number)
         return number ? QCoreApplication::translate("AnnotationCodec", "Step %1").arg(*number)
                       : QCoreApplication::translate("AnnotationCodec", "Step");
     case Kind::Pen: return QCoreApplication::translate("AnnotationCodec", "Pen");
+    case Kind::Redact: return QCoreApplication::translate("AnnotationCodec", "Redaction");
     }
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace pexiltrove {
 
@@ -19,6 +20,20 @@ std::vector<std::optional<int>> stepNumbers(const Annotations& annotations)
         numbers.emplace_back(last);
     }
     return numbers;
+}
+
+bool hasRedactions(const Annotations& annotations)
+{
+    return std::any_of(annotations.begin(), annotations.end(),
+                       [](const Annotation& a) { return a.kind == Annotation::Kind::Redact; });
+}
+
+Annotations redactionsOf(const Annotations& annotations)
+{
+    Annotations redactions;
+    std::copy_if(annotations.begin(), annotations.end(), std::back_inserter(redactions),
+                 [](const Annotation& a) { return a.kind == Annotation::Kind::Redact; });
+    return redactions;
 }
 
 Annotation snapped(Annotation annotation)

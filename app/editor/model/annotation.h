@@ -16,17 +16,23 @@ namespace pexiltrove {
 // the look does and turns and clips with the picture. It belongs to the
 // image, not to the look: styles never carry it.
 struct Annotation {
-    enum class Kind { Arrow, Line, Rect, Ellipse, Highlight, Text, Step, Pen };
+    enum class Kind { Arrow, Line, Rect, Ellipse, Highlight, Text, Step, Pen, Redact };
+    // How a redaction covers what it hides: a flat colour, or a mosaic made
+    // only of what lies around it.
+    enum class Cover { Solid, Pixels };
 
     // A red that reads on white and on black screenshots alike.
     static constexpr QRgb kDefaultColor = 0xFFE5383B;
     static constexpr double kDefaultWidth = 4;
     static constexpr double kDefaultTextSize = 24;
+    // A redaction's: dark, like a marker's bar over printed text.
+    static constexpr QRgb kRedactColor = 0xFF1B1F27;
+    [[nodiscard]] static constexpr QRgb defaultColorOf(Kind kind) { return kind == Kind::Redact ? kRedactColor : kDefaultColor; }
 
     Kind kind = Kind::Arrow;
     QPointF from{};                 // arrow, line
     QPointF to{};                   // arrow, line
-    QRectF rect{};                  // rect, ellipse, highlight
+    QRectF rect{};                  // rect, ellipse, highlight, redact
     QPointF at{};                   // text (top left), step (centre)
     QString text{};                 // text
     double size = kDefaultTextSize;  // text's height, a step's disc (in pixels)
@@ -34,7 +40,8 @@ struct Annotation {
     std::vector<QPointF> points{};  // pen
     QRgb color = kDefaultColor;
     double width = kDefaultWidth;   // stroke, in pixels
-    bool fill = false;              // rect, ellipse
+    bool fill = false;              // rect, ellipse; text (on a pill)
+    Cover cover = Cover::Solid;     // redact
 
     friend bool operator==(const Annotation&, const Annotation&) = default;
 };
@@ -51,6 +58,10 @@ std::vector<std::optional<int>> stepNumbers(const Annotations& annotations);
 // The object with every coordinate on a hundredth of a pixel: what a hand
 // draws needs no more, and the file keeps short numbers.
 Annotation snapped(Annotation annotation);
+
+// Whether any object is a redaction, and those that are, in order.
+bool hasRedactions(const Annotations& annotations);
+Annotations redactionsOf(const Annotations& annotations);
 
 // Objects picked up together: their places in the list, ascending.
 using Selection = std::vector<std::size_t>;

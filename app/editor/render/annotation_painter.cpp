@@ -163,7 +163,8 @@ QRectF annotationBounds(const Annotation& a)
     }
     case Kind::Rect:
     case Kind::Ellipse: return a.rect.adjusted(-pad, -pad, pad, pad);
-    case Kind::Highlight: return a.rect;
+    case Kind::Highlight:
+    case Kind::Redact: return a.rect;
     case Kind::Text: return TextLayout(a).box;
     case Kind::Step: {
         const double radius = a.size * 0.75 + std::max(1.0, a.size / 12);
@@ -208,6 +209,7 @@ std::optional<std::size_t> annotationAt(const Annotations& annotations, QPointF 
             break;
         }
         case Kind::Highlight:
+        case Kind::Redact:
         case Kind::Text:
         case Kind::Step: hit = annotationBounds(a).adjusted(-tolerance, -tolerance, tolerance, tolerance).contains(point); break;
         case Kind::Pen:
@@ -227,7 +229,8 @@ std::vector<QPointF> resizeHandles(const Annotation& a)
     case Kind::Line: return {a.from, a.to};
     case Kind::Rect:
     case Kind::Ellipse:
-    case Kind::Highlight: return {a.rect.topLeft(), a.rect.topRight(), a.rect.bottomRight(), a.rect.bottomLeft()};
+    case Kind::Highlight:
+    case Kind::Redact: return {a.rect.topLeft(), a.rect.topRight(), a.rect.bottomRight(), a.rect.bottomLeft()};
     default: return {};
     }
 }
@@ -267,7 +270,7 @@ Annotation drawnFrom(Annotation::Kind kind, QPointF start, QPointF end, bool con
         QLineF snapped = QLineF::fromPolar(line.length(), angle);
         to = start + snapped.p2();
     }
-    if (constrain && (kind == Kind::Rect || kind == Kind::Ellipse || kind == Kind::Highlight)) {
+    if (constrain && (kind == Kind::Rect || kind == Kind::Ellipse || kind == Kind::Highlight || kind == Kind::Redact)) {
         const double side = std::max(std::abs(end.x() - start.x()), std::abs(end.y() - start.y()));
         to = start + QPointF(end.x() >= start.x() ? side : -side, end.y() >= start.y() ? side : -side);
     }
@@ -279,7 +282,8 @@ Annotation drawnFrom(Annotation::Kind kind, QPointF start, QPointF end, bool con
         break;
     case Kind::Rect:
     case Kind::Ellipse:
-    case Kind::Highlight: a.rect = QRectF(start, to).normalized(); break;
+    case Kind::Highlight:
+    case Kind::Redact: a.rect = QRectF(start, to).normalized(); break;
     case Kind::Text:
     case Kind::Step: a.at = end; break;
     case Kind::Pen: a.points = {start, end}; break;
@@ -326,6 +330,8 @@ void paintAnnotations(QPainter& painter, const Annotations& annotations)
         }
         case Kind::Text: paintText(painter, a); break;
         case Kind::Step: paintStep(painter, a, numbers[i].value_or(1)); break;
+        // Burned into the source before anything draws it: nothing to add here.
+        case Kind::Redact: break;
         case Kind::Pen:
             painter.setPen(strokeOf(a));
             painter.drawPath(smoothed(a.points));

@@ -7,6 +7,7 @@
 #include "app_core/image/png_encoder.h"
 #include "editor/render/composition_layout.h"
 #include "editor/render/composition_renderer.h"
+#include "editor/render/redaction.h"
 
 #include "app_core/format_error.h"
 
@@ -162,6 +163,15 @@ ImageHandle CompositionExport::loadForExport(const QByteArray& bytes, const Edit
 QByteArray CompositionExport::renderAndEncode(const DecodedImage& image, const EditorSettings& settings, ExportFormat format,
                                               const DecodedImage* picture, ExportOptions options, const Annotations* annotations)
 {
+    // Whatever drew the image before, what a redaction hides is burned out here too.
+    const ImageHandle burnt =
+        annotations ? Redaction::burnedCopy(image, *annotations, DecodedImage::MipLevels::OnDemand) : ImageHandle{};
+    if (burnt) {
+        Annotations drawn;
+        std::copy_if(annotations->begin(), annotations->end(), std::back_inserter(drawn),
+                     [](const Annotation& a) { return a.kind != Annotation::Kind::Redact; });
+        return renderAndEncode(*burnt, settings, format, picture, options, &drawn);
+    }
     if (const QString refused = refusal(settings, format, options); !refused.isEmpty()) throw FormatError(refused);
     const EditorSettings s = scaledSettings(settings, options.scale);
     const int width = int(s.width);

@@ -6,6 +6,7 @@
 #include "app_core/format_error.h"
 #include "app_core/image/image_loader.h"
 #include "app_core/image/pixel_density.h"
+#include "app_core/image/png_encoder.h"
 #include "app_core/io/file_io.h"
 #include "app_media/media_repository.h"
 #include "editor/data/local_project_loader.h"
@@ -15,11 +16,13 @@
 #include "editor/model/project_repository.h"
 #include "editor/render/composition_export.h"
 #include "editor/render/composition_layout.h"
+#include "editor/render/redaction.h"
 #include "editor/render/sample_image.h"
 #include "editor/state/editor_styles.h"
 
 #include <QCoreApplication>
 #include <QCoroFuture>
+#include <QtConcurrentRun>
 
 #include <set>
 
@@ -64,12 +67,56 @@ void EditorPageCubit::setStyles(std::shared_ptr<StyleShelf> shelf)
     styles_ = shelf ? std::make_unique<EditorStyles>(host, media_, std::move(shelf)) : nullptr;
 }
 
+void EditorPageCubit::publishWith(const EditorPageState::Patch& patch)
+{
+    if (!patch.image && !patch.annotations) return publish(state().copyWith(patch));
+    EditorPageState::Patch shown = patch;
+    if (patch.image) original_ = *patch.image;
+    const AnnotationsHandle& annotations = patch.annotations ? *patch.annotations : state().annotations;
+    Annotations redactions = annotations ? redactionsOf(*annotations) : Annotations{};
+    const bool changed = redactions != burnedFor_;
+    if (patch.image || changed) {
+        shown.image = Redaction::redacted(original_, redactions);
+        burnedFor_ = std::move(redactions);
+    }
+    publish(state().copyWith(shown));
+    // A drag's every step is not encoded: its end is.
+    if (changed && !history_.inGesture()) startKeeping();
+}
+
+void EditorPageCubit::startKeeping() const
+{
+    const auto& source = state().source;
+    if (!source) return;
+    Annotations redactions = state().annotations ? redactionsOf(*state().annotations) : Annotations{};
+    if (redactions.empty()) {
+        keptBytes_.reset();
+        return;
+    }
+    if (keptBytes_ && keptBytes_->source == source && keptBytes_->redactions == redactions) return;
+    auto encoding = QtConcurrent::run([bytes = source->bytes, redactions] { return Redaction::redactedBytes(bytes, redactions); });
+    keptBytes_ = KeptBytes{.source = source, .redactions = std::move(redactions), .bytes = std::move(encoding)};
+}
+
+QByteArray EditorPageCubit::bytesToKeep() const
+{
+    startKeeping();
+    if (!keptBytes_) return state().source->bytes;
+    try {
+        // Begun when the redactions last changed, so usually done by the time a save asks.
+        return keptBytes_->bytes.result();
+    } catch (...) {
+        // Out of memory for a second decode, say: the burned image shown is kept instead, never the original.
+        return PngEncoder::encode(state().image->image());
+    }
+}
+
 std::optional<EditorProject> EditorPageCubit::project() const
 {
     const auto& source = state().source;
     if (!source) return std::nullopt;
     const auto& picture = state().pictureSource;
-    return EditorProject{.name = source->name, .bytes = source->bytes, .settings = state().settings,
+    return EditorProject{.name = source->name, .bytes = bytesToKeep(), .settings = state().settings,
                          .picture = picture ? picture->bytes : QByteArray(),
                          .annotations = state().annotations ? *state().annotations : Annotations{}};
 }
@@ -151,6 +198,7 @@ QCoro::Task<> EditorPageCubit::close()
     auto finishing = session_.finish();
     co_await finishing;
     if (!*alive) co_return;
+    original_.reset();
     replaceQuietly(state().copyWith({.image = ImageHandle{}}));
     closeHolder();
     done->finish();
@@ -348,6 +396,7 @@ void EditorPageCubit::endGesture()
 {
     // Not refused while busy: a drag that ends during a command still counts.
     history_.endGesture(moment());
+    startKeeping();
     publishHistory();
     scheduleSave();
 }

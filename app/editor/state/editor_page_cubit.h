@@ -141,7 +141,9 @@ private:
     // What undo and redo would change from `now`.
     std::pair<QString, QString> historyNames(const Moment& now) const;
     void scheduleSave();
-    void publishWith(const EditorPageState::Patch& patch) { publish(state().copyWith(patch)); }
+    // Publishes `patch`. An image in it is the source as decoded: the state
+    // shows it with the redactions burned in, and again whenever they change.
+    void publishWith(const EditorPageState::Patch& patch);
 
     std::shared_ptr<MediaRepository> media_;
     std::shared_ptr<ProjectRepository> projects_;
@@ -150,6 +152,21 @@ private:
     SessionKeeper session_;
     SourceLoader loader_;
     std::optional<QFuture<void>> closing_;
+    // The image as decoded, kept for undo while the app runs and never
+    // written; the state holds it with the redactions burned in.
+    ImageHandle original_;
+    Annotations burnedFor_;  // the redactions the state's image has
+    // The source's bytes as a saved project keeps them: burned when there
+    // are redactions, encoded on a worker once they change.
+    struct KeptBytes {
+        std::shared_ptr<const ImageSource> source;
+        Annotations redactions;
+        QFuture<QByteArray> bytes;
+    };
+    mutable std::optional<KeptBytes> keptBytes_;
+    // Starts encoding them for the redactions now, unless that is under way or done.
+    void startKeeping() const;
+    [[nodiscard]] QByteArray bytesToKeep() const;
     // Cleared on destruction; a coroutine that resumes after that must not touch `this`.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -36,6 +36,7 @@ std::optional<Kind> kindOf(Tool tool)
     case Tool::Highlight: return Kind::Highlight;
     case Tool::Step: return Kind::Step;
     case Tool::Pen: return Kind::Pen;
+    case Tool::Redact: return Kind::Redact;
     }
     return std::nullopt;
 }
@@ -106,6 +107,7 @@ Annotation AnnotationLayer::styleFor(Tool tool) const
 {
     Annotation style;
     if (tool == Tool::Highlight) style.color = 0xFFFFD400;
+    if (tool == Tool::Redact) style.color = Annotation::kRedactColor;
     // Sizes in source pixels that read at the size the picture is shown.
     const double scale = stageScale();
     const double perScreenPixel = scale > 0 && scale < 1 ? 1 / scale : 1;
@@ -116,6 +118,7 @@ Annotation AnnotationLayer::styleFor(Tool tool) const
         if (found->second.screenWidth) style.width = std::max(1.0, std::round(*found->second.screenWidth * perScreenPixel));
         if (found->second.screenSize) style.size = std::max(4.0, std::round(*found->second.screenSize * perScreenPixel));
         if (found->second.fill) style.fill = *found->second.fill;
+        if (found->second.cover) style.cover = *found->second.cover;
     }
     return style;
 }
@@ -131,6 +134,7 @@ AnnotationLayer::Tool AnnotationLayer::toolOf(const Annotation& annotation) cons
     case Kind::Highlight: return Tool::Highlight;
     case Kind::Step: return Tool::Step;
     case Kind::Pen: return Tool::Pen;
+    case Kind::Redact: return Tool::Redact;
     }
     return Tool::Select;
 }
@@ -144,6 +148,7 @@ void AnnotationLayer::choose(const Choice& choice)
         if (choice.screenWidth) kept.screenWidth = choice.screenWidth;
         if (choice.fill) kept.fill = choice.fill;
         if (choice.screenSize) kept.screenSize = choice.screenSize;
+        if (choice.cover) kept.cover = choice.cover;
     };
     if (selection_.empty()) {
         remember(tool_);
@@ -159,6 +164,7 @@ void AnnotationLayer::choose(const Choice& choice)
                 object.size = std::max(4.0, std::round(*choice.screenSize * perScreenPixel));
             }
             if (choice.fill) object.fill = *choice.fill;
+            if (choice.cover && object.kind == Kind::Redact) object.cover = *choice.cover;
         }
         commit(std::move(next), selection_);
     }
@@ -184,7 +190,11 @@ AnnotationLayer::Choice AnnotationLayer::shownStyle() const
     const double shown = std::min(stageScale(), 1.0);
     const Annotation style =
         !selection_.empty() && selection_.back() < current().size() ? current()[selection_.back()] : styleFor(tool_);
-    return {.color = style.color, .screenWidth = style.width * shown, .fill = style.fill, .screenSize = style.size * shown};
+    return {.color = style.color,
+            .screenWidth = style.width * shown,
+            .fill = style.fill,
+            .screenSize = style.size * shown,
+            .cover = style.cover};
 }
 
 double AnnotationLayer::stageScale() const

@@ -31,7 +31,7 @@ class AnnotationLayer final : public QWidget {
     Q_DECLARE_TR_FUNCTIONS(AnnotationLayer)
 
 public:
-    enum class Tool { Select, Arrow, Line, Rect, Ellipse, Text, Highlight, Step, Pen };
+    enum class Tool { Select, Arrow, Line, Rect, Ellipse, Text, Highlight, Step, Pen, Redact };
     // The clipboard's type for objects copied in the app (their JSON).
     static constexpr const char* kClipboardFormat = "application/x-pexiltrove-annotations";
     static constexpr double kHandle = 9;  // a resize handle's side on screen, and how near a press takes it
@@ -63,6 +63,7 @@ public:
         std::optional<double> screenWidth{};
         std::optional<bool> fill{};
         std::optional<double> screenSize{};
+        std::optional<Annotation::Cover> cover{};
     };
     void choose(const Choice& choice);
     // A slider held: the choices made until it is let go are one step to undo.

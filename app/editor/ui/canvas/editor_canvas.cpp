@@ -293,6 +293,7 @@ QWidget* EditorCanvas::buildToolStrip(QWidget* parent)
         {Tool::Ellipse, "radio_button_unchecked", tr("Ellipse"), Qt::Key_O},
         {Tool::Text, "title", tr("Text"), Qt::Key_T},              {Tool::Highlight, "highlight", tr("Highlight"), Qt::Key_H},
         {Tool::Step, "looks_one", tr("Numbered step"), Qt::Key_N}, {Tool::Pen, "gesture", tr("Pen"), Qt::Key_P},
+        {Tool::Redact, "visibility_off", tr("Redact"), Qt::Key_X},
     };
     auto* strip = new Pill(0, parent);
     strip->setObjectName(QStringLiteral("tool-strip"));
@@ -427,6 +428,29 @@ QWidget* EditorCanvas::buildStyleBar(QWidget* parent)
     });
     row->addSpacing(4);
     row->addWidget(slider);
+    // A redaction: a flat colour or a mosaic of what lies around it, and what it promises.
+    const std::pair<Annotation::Cover, QString> covers[] = {{Annotation::Cover::Solid, tr("Solid")},
+                                                            {Annotation::Cover::Pixels, tr("Pixels")}};
+    for (const auto& [cover, name] : covers) {
+        auto* button = choice("style-cover", name, [cover = cover](QPainter& painter) {
+            if (cover == Annotation::Cover::Solid) {
+                painter.fillRect(QRectF(6, 10, 24, 16), AppTheme::color(AppTheme::Ink));
+                return;
+            }
+            for (int y = 0; y < 2; ++y) {
+                for (int x = 0; x < 3; ++x) {
+                    painter.fillRect(QRectF(6 + x * 8, 10 + y * 8, 8, 8), QColor::fromHsv((x * 60 + y * 120) % 360, 60, 140 + 20 * x));
+                }
+            }
+        });
+        button->setProperty("cover", int(cover));
+        connect(button, &QToolButton::clicked, this, [this, cover = cover] { annotations_->choose({.cover = cover}); });
+        row->addWidget(button);
+    }
+    auto* promise = AppTheme::label(tr("Redacted areas are removed from saved files"), AppTheme::Type::Caption, AppTheme::Muted);
+    promise->setObjectName(QStringLiteral("style-redact-note"));
+    row->addSpacing(6);
+    row->addWidget(promise);
     row->addSpacing(6);
     auto* fill = iconButton(QStringLiteral("format_color_fill"), tr("Filled"), bar);
     fill->setObjectName(QStringLiteral("style-fill"));
@@ -449,6 +473,7 @@ void EditorCanvas::showStyle()
     if (styleBar_->isHidden()) return;
     const Tool tool = annotations_->shownTool();
     const bool sized = tool == Tool::Text || tool == Tool::Step;
+    const bool redacting = tool == Tool::Redact;
     // A box or an ellipse is filled; a text is set on a pill of its colour.
     const bool fillable = tool == Tool::Rect || tool == Tool::Ellipse || tool == Tool::Text;
     for (QToolButton* button : styleBar_->findChildren<QToolButton*>()) {
@@ -456,12 +481,15 @@ void EditorCanvas::showStyle()
             button->setChecked(shown.color && *shown.color == QRgb(button->property("rgb").toUInt()));
         } else if (button->objectName() == QStringLiteral("style-width")) {
             const double width = button->property("strokeWidth").toDouble();
-            button->setVisible(!sized);
+            button->setVisible(!sized && !redacting);
             button->setChecked(shown.screenWidth && std::abs(*shown.screenWidth - width) <= width * 0.25);
         } else if (button->objectName() == QStringLiteral("style-size")) {
             const double size = button->property("textSize").toDouble();
             button->setVisible(sized);
             button->setChecked(shown.screenSize && std::abs(*shown.screenSize - size) <= size * 0.2);
+        } else if (button->objectName() == QStringLiteral("style-cover")) {
+            button->setVisible(redacting);
+            button->setChecked(shown.cover && int(*shown.cover) == button->property("cover").toInt());
         } else if (button->objectName() == QStringLiteral("style-fill")) {
             button->setVisible(fillable);
             button->setChecked(shown.fill.value_or(false));
@@ -470,7 +498,9 @@ void EditorCanvas::showStyle()
             button->setAccessibleName(name);
         }
     }
+    styleBar_->findChild<QLabel*>(QStringLiteral("style-redact-note"))->setVisible(redacting);
     auto* slider = styleBar_->findChild<QSlider*>(QStringLiteral("style-slider"));
+    slider->setVisible(!redacting);
     slider->setProperty("showing", true);
     slider->setProperty("sized", sized);
     slider->setRange(sized ? 8 : 1, sized ? 96 : 24);

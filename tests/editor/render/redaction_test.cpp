@@ -1,0 +1,134 @@
+#include "editor/render/redaction.h"
+
+#include "app_core/image/png_encoder.h"
+#include "editor/render/composition_export.h"
+#include "editor/render/image_colours.h"
+#include "support/images.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <gtest/gtest.h>
+
+namespace pexiltrove {
+namespace {
+
+using Cover = Annotation::Cover;
+
+Annotation redaction(QRectF rect, Cover cover)
+{
+    return {.kind = Annotation::Kind::Redact, .rect = rect, .color = Annotation::kRedactColor, .cover = cover};
+}
+
+// A screenshot-like picture (stripes and a gradient) with a secret under
+// each box: noise from `seed`, so two seeds differ there and nowhere else.
+QImage withSecret(QSize size, const Annotations& boxes, quint32 seed)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            image.setPixel(x, y, (y / 6) % 2 ? qRgb(240, 242, 245) : qRgb(x % 256, 90, 200 - y % 128));
+        }
+    }
+    QRandomGenerator noise(seed);
+    for (const Annotation& box : boxes) {
+        const QRect inside = box.rect.toAlignedRect() & image.rect();
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) image.setPixel(x, y, 0xFF000000u | noise.generate());
+        }
+    }
+    return image;
+}
+
+QByteArray png(const QImage& image)
+{
+    return PngEncoder::encode(image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+}
+
+// What lies under a box never reaches the result: two sources that differ
+// only there burn to the same pixels, outside the boxes nothing changes, and
+// a box in another's band does not lend it its secret.
+TEST(Redaction, WhateverLiesUnderTheBoxes_TheBurnedSourceIsTheSame)
+{
+    const QSize size(160, 100);
+    const struct {
+        const char* what;
+        Annotations boxes;
+    } cases[] = {
+        {"a solid box", {redaction({20, 20, 40, 16}, Cover::Solid)}},
+        {"a mosaic", {redaction({20.4, 20.6, 41.2, 16.5}, Cover::Pixels)}},
+        {"side by side, each in the other's band",
+         {redaction({20, 20, 40, 16}, Cover::Pixels), redaction({61, 20, 30, 16}, Cover::Pixels)}},
+        {"over the edge", {redaction({140, 80, 50, 40}, Cover::Pixels)}},
+        {"the whole picture", {redaction({-5, -5, 200, 200}, Cover::Pixels)}},
+    };
+    for (const auto& c : cases) {
+        const QImage one = withSecret(size, c.boxes, 1);
+        const QImage other = withSecret(size, c.boxes, 2);
+        ASSERT_NE(one, other);
+        const ImageHandle burnedOne = Redaction::redacted(std::make_shared<const DecodedImage>(one), c.boxes);
+        const ImageHandle burnedOther = Redaction::redacted(std::make_shared<const DecodedImage>(other), c.boxes);
+        EXPECT_EQ(burnedOne->image(), burnedOther->image()) << c.what;
+        // Outside every box, the picture as it was.
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                const bool covered = std::any_of(c.boxes.begin(), c.boxes.end(), [&](const Annotation& box) {
+                    return box.rect.toAlignedRect().adjusted(-1, -1, 1, 1).contains(x, y);
+                });
+                if (!covered) ASSERT_EQ(burnedOne->image().pixel(x, y), one.pixel(x, y)) << c.what << " at " << x << "," << y;
+            }
+        }
+        // Burned twice, the same: what is kept burns again to itself.
+        EXPECT_EQ(Redaction::redacted(burnedOne, c.boxes)->image(), burnedOne->image()) << c.what;
+    }
+}
+
+// A mosaic's cells take the colours around the box: red beside its left
+// side, blue beside its right; a solid box is its colour.
+TEST(Redaction, AMosaicTakesItsColoursFromAroundTheBox_ASolidBoxIsFlat)
+{
+    const QImage halves = testimages::stripes({120, 60}, {{0.5, qRgb(220, 30, 30)}, {1.0, qRgb(30, 30, 220)}});
+    const Annotations boxes{redaction({20, 15, 80, 30}, Cover::Pixels), redaction({0, 50, 10, 10}, Cover::Solid)};
+    const QImage burned = Redaction::redacted(std::make_shared<const DecodedImage>(halves), boxes)->image();
+    const QRgb left = burned.pixel(22, 30);
+    const QRgb right = burned.pixel(97, 30);
+    EXPECT_GT(qRed(left), qBlue(left) + 80);
+    EXPECT_GT(qBlue(right), qRed(right) + 80);
+    EXPECT_EQ(burned.pixel(5, 55), Annotation::kRedactColor);
+}
+
+// Every output reads the burned source, the looks that read the source too
+// (the blurred image behind, the shadow that follows it, colours from it):
+// in every format and scale, the bytes are the same whatever was hidden.
+TEST(Redaction, EveryOutputIsTheSameWhateverWasUnderTheBox)
+{
+    const Annotations boxes{redaction({30, 20, 60, 14}, Cover::Pixels), redaction({10, 60, 40, 10}, Cover::Solid),
+                            {.kind = Annotation::Kind::Arrow, .from = {10, 10}, .to = {80, 50}}};
+    const QImage one = withSecret({140, 90}, boxes, 7);
+    const QImage other = withSecret({140, 90}, boxes, 8);
+    const DecodedImage sourceOne(one);
+    const DecodedImage sourceOther(other);
+    EditorSettings settings{.width = 400, .height = 300, .shadowFollowsImage = true,
+                            .backdrop = std::int64_t(BackdropKind::BlurredImage)};
+    settings = pickColours(*Redaction::redacted(std::make_shared<const DecodedImage>(one), boxes)).appliedTo(settings);
+    EXPECT_EQ(settings, pickColours(*Redaction::redacted(std::make_shared<const DecodedImage>(other), boxes)).appliedTo(settings))
+        << "colours from the image";
+    for (const ExportFormat format : {ExportFormat::Png, ExportFormat::Jpeg, ExportFormat::WebP}) {
+        for (const int scale : {1, 2}) {
+            const ExportOptions options{.scale = scale};
+            EXPECT_EQ(CompositionExport::renderAndEncode(sourceOne, settings, format, nullptr, options, &boxes),
+                      CompositionExport::renderAndEncode(sourceOther, settings, format, nullptr, options, &boxes))
+                << int(format) << " at " << scale << "×";
+        }
+    }
+    // The bytes a project keeps: the burned picture, the same for both.
+    const QByteArray kept = Redaction::redactedBytes(png(one), boxes);
+    EXPECT_EQ(kept, Redaction::redactedBytes(png(other), boxes));
+    EXPECT_EQ(testimages::decode(kept).convertToFormat(QImage::Format_ARGB32_Premultiplied),
+              Redaction::redacted(std::make_shared<const DecodedImage>(one), boxes)->image());
+    EXPECT_EQ(Redaction::redactedBytes(png(one), {}), png(one)) << "without a redaction, the bytes as they came";
+}
+
+}  // namespace
+}  // namespace pexiltrove
