@@ -11,8 +11,14 @@
 #include "editor/ui/inspector/editor_inspector.h"
 #include "editor/ui/export/export_dialog.h"
 #include "journeys/journey.h"
+#include "support/images.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QMimeData>
+#include <QPainter>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
@@ -272,6 +278,97 @@ TEST_F(DrawingJourneys, SeveralPickedUpTogether_MovedRestackedAndSizedAsOneStepE
         }()) << "nothing moved but the view";
         co_await key(QKeySequence(Qt::Key_Escape));
         co_await idle();
+        quit();
+    });
+}
+
+// The secret of the redaction journey: magenta, found nowhere else.
+bool showsTheSecret(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qRed(p) > 200 && qGreen(p) < 80 && qBlue(p) > 200) return true;
+        }
+    }
+    return false;
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What a redaction hides leaves nowhere: not the export, the copy, the saved
+// project or the session; the untouched picture stays in memory for undo, and
+// the next day the burned one comes back with its redaction.
+TEST_F(DrawingJourneys, Redact_ExportCopySaveAndReopen_TheSecretIsNowhere)
+{
+    QImage shot(400, 300, QImage::Format_ARGB32_Premultiplied);
+    shot.fill(QColor(232, 234, 238));
+    QPainter(&shot).fillRect(QRect(100, 60, 80, 30), QColor(255, 0, 255));
+    const QString file = path("secret.png");
+    ASSERT_TRUE(shot.save(file));
+    const QString saved = path("secret.pexiltrove");
+    launch({file});
+    run([&, this]() -> QCoro::Task<> {
+        co_await until([this] { return state().source && !state().busy; }, "the shot");
+        co_await idle();
+        AnnotationLayer* layer = page().canvas()->annotationLayer();
+        layer->setFocus();
+        co_await key(QKeySequence(Qt::Key_X));
+        drag(layer, onStage(layer, {90, 50}), onStage(layer, {190, 100}));
+        co_await until([this] { return state().annotations && state().annotations->size() == 1; }, "the redaction");
+        EXPECT_EQ(state().annotations->front().kind, Annotation::Kind::Redact);
+        EXPECT_FALSE(showsTheSecret(state().image->image())) << "the image the window draws from";
+        auto* promise = page().canvas()->styleBar()->findChild<QLabel*>("style-redact-note");
+        if (!promise || !promise->isVisible()) throw JourneyFailure("the style bar does not say what a redaction does");
+        EXPECT_EQ(promise->text(), "Redacted areas are removed from saved files");
+
+        co_await key(QKeySequence(Qt::CTRL | Qt::Key_E));
+        (void)co_await exportDialog();
+        co_await key(QKeySequence(Qt::Key_Return));
+        choose(co_await fileDialog(), path("exported.png"));
+        co_await until([this] { return QFile::exists(path("exported.png")); }, "the export");
+        co_await idle();
+        co_await key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+        co_await until([this] { return statusText().startsWith("Full-resolution PNG copied to clipboard."); }, "the copy");
+        const QMimeData* copied = QApplication::clipboard()->mimeData();
+        if (!copied) throw JourneyFailure("nothing on the clipboard");
+        const QImage copy = QImage::fromData(copied->data("image/png"));
+        EXPECT_FALSE(copy.isNull());
+        EXPECT_FALSE(showsTheSecret(copy)) << "the copy";
+        co_await key(QKeySequence(Qt::CTRL | Qt::Key_S));
+        choose(co_await fileDialog(), saved);
+        co_await until([&] { return QFile::exists(saved); }, "the project");
+        co_await idle();
+
+        // Undone, the picture as it was, from memory; redone, hidden again.
+        co_await key(QKeySequence(Qt::CTRL | Qt::Key_Z));
+        co_await until([this] { return showsTheSecret(state().image->image()); }, "the redaction undone");
+        co_await key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+        co_await until([this] { return !showsTheSecret(state().image->image()); }, "the redaction redone");
+        co_await idle();
+        quit();
+    });
+    const QImage exported = testimages::decode(fileBytes(path("exported.png")));
+    ASSERT_FALSE(exported.isNull());
+    EXPECT_FALSE(showsTheSecret(exported)) << "the export";
+    const EditorProject project = LocalProjectLoader::decode(fileBytes(saved));
+    ASSERT_EQ(project.annotations.size(), 1u);
+    EXPECT_FALSE(showsTheSecret(testimages::decode(project.bytes))) << "the saved project";
+    EXPECT_NE(project.bytes, fileBytes(file));
+    const std::optional<EditorProject> kept = session();
+    ASSERT_TRUE(kept);
+    EXPECT_FALSE(showsTheSecret(testimages::decode(kept->bytes))) << "the session";
+
+    relaunch();
+    run([&, this]() -> QCoro::Task<> {
+        co_await until([this] { return state().source && !state().busy; }, "the session restored");
+        co_await idle();
+        EXPECT_EQ(state().annotations ? state().annotations->size() : 0u, 1u) << "the redaction, still there to see";
+        EXPECT_FALSE(showsTheSecret(state().image->image()));
         quit();
     });
 }

@@ -89,6 +89,13 @@ void JourneyTest::launch(const QStringList& files)
     host_->window().activateWindow();
 }
 
+void JourneyTest::relaunch()
+{
+    host_.reset();
+    instance_.reset();
+    launch();
+}
+
 std::chrono::milliseconds JourneyTest::run(const Script& script, int limitMs)
 {
     bool ended = false;

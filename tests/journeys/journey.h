@@ -51,6 +51,8 @@ protected:
 
     // Starts the app as `pexiltrove FILES…` would (nothing is running yet).
     void launch(const QStringList& files = {});
+    // Starts the app again after a journey quit it, as a user would the next day.
+    void relaunch();
     // Runs the event loop until the app quits; `script` plays the user. A
     // journey that has not ended after `limitMs` fails. Returns how long the
     // app took to end after the script asked it to quit (its last step).
