@@ -4,6 +4,7 @@
 #include "app_core/image/png_encoder.h"
 #include "editor/render/composition_export.h"
 #include "editor/render/composition_renderer.h"
+#include "editor/render/redaction.h"
 #include "editor/render/shadow_mask.h"
 #include "editor/render/sample_image.h"
 
@@ -113,6 +114,22 @@ void ExportPngWithObjects(benchmark::State& state)
     }
 }
 
+// What a redaction drawn on a 2880 x 1800 shot costs each step of its drag:
+// the source burned again, with its levels for the preview. Arg: 0 a solid
+// box, 1 a mosaic. Beside it, the copy with levels alone.
+void RedactedSource(benchmark::State& state)
+{
+    const auto shot = std::make_shared<const DecodedImage>(screenshot().image());
+    const Annotations boxes{{.kind = Annotation::Kind::Redact, .rect = QRectF(400, 300, 900, 60),
+                             .cover = state.range(0) ? Annotation::Cover::Pixels : Annotation::Cover::Solid}};
+    for (auto _ : state) benchmark::DoNotOptimize(Redaction::redacted(shot, boxes));
+}
+
+void CopyWithLevels(benchmark::State& state)
+{
+    for (auto _ : state) benchmark::DoNotOptimize(std::make_shared<const DecodedImage>(screenshot().image().copy()));
+}
+
 void PngEncoderOnly(benchmark::State& state)
 {
     const int level = int(state.range(0));
@@ -186,6 +203,8 @@ BENCHMARK(ExportRenderOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(ExportRenderBands)->Unit(benchmark::kMillisecond);
 BENCHMARK(ExportPng)->Unit(benchmark::kMillisecond);
 BENCHMARK(ExportPngWithObjects)->Arg(0)->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(RedactedSource)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(CopyWithLevels)->Unit(benchmark::kMillisecond);
 BENCHMARK(PngEncoderOnly)->Arg(1)->Arg(4)->Arg(6)->Unit(benchmark::kMillisecond);
 BENCHMARK(QtPngWriter)->Unit(benchmark::kMillisecond);
 BENCHMARK(ExportJpeg)->Unit(benchmark::kMillisecond);
