@@ -81,8 +81,4 @@ std::span<const CliCommand> cliCommands();
 // The command named `name`, or null.
 const CliCommand* cliCommand(const QString& name);
 
-// "X,Y,W,H[:solid|:pixels]" (source pixels, a box of some size) as a
-// redaction, or none when it is not that.
-std::optional<Annotation> parseRedaction(const QString& text);
-
 }  // namespace pexiltrove

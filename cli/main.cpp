@@ -2,6 +2,7 @@
 #include "cli/cli_commands.h"
 #include "cli/clipboard_server.h"
 #include "cli/decoder_noise_filter.h"
+#include "cli/redact_option.h"
 #include "cli/settings_options.h"
 #include "editor/data/style_library.h"
 

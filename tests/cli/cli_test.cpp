@@ -1,10 +1,12 @@
 // pexiltrove-cli driven as a process: exit codes, messages and the files it writes.
 #include "support/messages.h"
 #include "app_core/image/image_loader.h"
+#include "app_core/image/png_encoder.h"
 #include "app_core/io/file_errors.h"
 #include "app_core/limits.h"
 #include "cli/job_memory.h"
 #include "cli/output_names.h"
+#include "cli/redact_option.h"
 #include "editor/data/annotation_codec.h"
 #include "editor/data/local_project_loader.h"
 #include "editor/data/style_codec.h"
@@ -13,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QImage>
 #include <QProcess>
 #include <csignal>
@@ -579,6 +582,50 @@ TEST_F(CliTest, Annotate_ComposeProjectRenderAndInspect_DrawTheSamePixels)
     EXPECT_EQ(bad.err, "bad.json: Annotation 1: “to” is missing.\n");
     EXPECT_FALSE(QFile::exists(path("bad.png")));
     EXPECT_EQ(cli({"inspect", "shot.pexiltrove", "--annotate", "marks.json"}).exitCode, 2) << "a usage error";
+}
+
+// --redact: the box is burned in before anything reads the image, so two
+// shots that differ only under it compose alike, with the colours taken
+// from the image too; a project keeps the burned image, never the shot.
+TEST_F(CliTest, Redact_TwoShotsThatDifferOnlyUnderTheBox_ComposeAlike_TheProjectKeepsNoSecret)
+{
+    const auto shot = [](QColor secret) {
+        QImage image(200, 120, QImage::Format_ARGB32_Premultiplied);
+        image.fill(QColor(235, 238, 242));
+        QPainter painter(&image);
+        painter.fillRect(QRect(0, 0, 200, 10), QColor(40, 90, 200));
+        painter.fillRect(QRect(50, 40, 60, 20), secret);
+        painter.end();
+        return PngEncoder::encode(image);
+    };
+    put("one.png", shot(QColor(255, 0, 255)));
+    put("two.png", shot(QColor(0, 255, 0)));
+    for (const char* look : {"solid", "pixels"}) {
+        const QString box = QStringLiteral("48,38,64,24:") + look;
+        for (const char* name : {"one", "two"}) {
+            ASSERT_EQ(cli({"compose", QString(name) + ".png", "-o", QString(name) + "-out.png", "--redact", box, "--preset", "auto",
+                           "--set", "backdrop=blurred", "--set", "shadowFollowsImage=true"})
+                          .exitCode,
+                      0);
+        }
+        EXPECT_EQ(contents("one-out.png"), contents("two-out.png")) << look;
+    }
+    ASSERT_EQ(cli({"project", "one.png", "-o", "one.pexiltrove", "--redact", "48,38,64,24"}).exitCode, 0);
+    const EditorProject project = LocalProjectLoader::decode(contents("one.pexiltrove"));
+    const QImage kept = testimages::decode(project.bytes);
+    EXPECT_EQ(kept.pixelColor(80, 50), QColor::fromRgb(Annotation::kRedactColor));
+    EXPECT_EQ(kept.pixelColor(5, 5), QColor(40, 90, 200)) << "the rest as it was";
+    ASSERT_EQ(project.annotations.size(), 1u);
+    EXPECT_EQ(cli({"render", "one.pexiltrove", "-o", "again.png"}).exitCode, 0);
+
+    const struct {
+        const char* given;
+        bool ok;
+    } cases[] = {{"1,2,3,4", true}, {"1.5,2,3,4:pixels", true}, {"1,2,3,4:solid", true}, {"1,2,3", false},
+                 {"1,2,0,4", false},  {"1,2,3,4:blur", false},     {"a,2,3,4", false},       {"1,2,3,4:pixels:x", false}};
+    for (const auto& c : cases) EXPECT_EQ(parseRedaction(QString::fromLatin1(c.given)).has_value(), c.ok) << c.given;
+    EXPECT_EQ(cli({"compose", "one.png", "-o", "x.png", "--redact", "1,2,3"}).exitCode, 2);
+    EXPECT_EQ(cli({"inspect", "one.pexiltrove", "--redact", "1,2,3,4"}).exitCode, 2);
 }
 
 TEST_F(CliTest, ProjectInspectAndRender_RoundTrip)

@@ -26,7 +26,7 @@ struct Annotation {
     static constexpr double kDefaultWidth = 4;
     static constexpr double kDefaultTextSize = 24;
     // A redaction's: dark, like a marker's bar over printed text.
-    static constexpr QRgb kRedactColor = 0xFF1B1F27;
+    static constexpr QRgb kRedactColor = 0xFF172442;
     [[nodiscard]] static constexpr QRgb defaultColorOf(Kind kind) { return kind == Kind::Redact ? kRedactColor : kDefaultColor; }
 
     Kind kind = Kind::Arrow;
