@@ -19,6 +19,8 @@
 #include "editor/render/composition_export.h"
 #include "editor/render/redaction.h"
 #include "editor/render/sample_image.h"
+#include "editor/text/private_text.h"
+#include "editor/text/text_recognition.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -77,7 +79,14 @@ Input loadImageFile(const QString& path, const CliOptions& options, const Annota
                                                          : readFileLimited(path, limits::kMaxImageBytes, limits::imageBytesMessage());
     const ImageHandle image = CompositionExport::loadForExport(
         bytes, settingsForImage(options.settings, options.settingsOptions, nullptr), options.exportOptions);
-    return Input{.image = Redaction::redacted(image, annotations, DecodedImage::MipLevels::OnDemand),
+    Annotations covering = annotations;
+    if (options.redactPrivate) {
+        // Read from the whole image, however small the export decoded it.
+        const ImageHandle whole = image->isReduced() ? ImageLoader::loadNow(bytes, DecodedImage::MipLevels::OnDemand) : image;
+        const Annotations found = PrivateText::redactionsFor(whole->image(), TextRecognition::languagesFor(QLocale::system()));
+        covering.insert(covering.end(), found.begin(), found.end());
+    }
+    return Input{.image = Redaction::redacted(image, covering, DecodedImage::MipLevels::OnDemand),
                  .density = pixelDensity(path, bytes)};
 }
 
@@ -440,6 +449,11 @@ int renderCommand(const CliOptions& options)
         // --annotate's objects take the place of the project's own; --redact's are added.
         Annotations annotations = options.annotate.isEmpty() ? project.annotations : *given;
         annotations.insert(annotations.end(), options.redactions.begin(), options.redactions.end());
+        if (options.redactPrivate) {
+            const Annotations found = PrivateText::redactionsFor(ImageLoader::loadNow(project.bytes)->image(),
+                                                                 TextRecognition::languagesFor(QLocale::system()));
+            annotations.insert(annotations.end(), found.begin(), found.end());
+        }
         writeOutput(options.output, CompositionExport::renderAndEncode(*image, project.settings, format, picture.get(),
                                                                        options.exportOptions, &annotations));
     });
@@ -460,13 +474,19 @@ int projectCommand(const CliOptions& options)
         const QString& input = options.inputs.front();
         const QByteArray bytes = readFileLimited(input, limits::kMaxImageBytes, limits::imageBytesMessage());
         // A project the editor could not open is no use; what a redaction hides is not kept in it.
-        const ImageHandle image = Redaction::redacted(ImageLoader::loadNow(bytes), *annotations);
-        const QByteArray kept = hasRedactions(*annotations) ? PngEncoder::encode(image->image()) : bytes;
+        const ImageHandle decoded = ImageLoader::loadNow(bytes);
+        Annotations objects = *annotations;
+        if (options.redactPrivate) {
+            const Annotations found = PrivateText::redactionsFor(decoded->image(), TextRecognition::languagesFor(QLocale::system()));
+            objects.insert(objects.end(), found.begin(), found.end());
+        }
+        const ImageHandle image = Redaction::redacted(decoded, objects);
+        const QByteArray kept = hasRedactions(objects) ? PngEncoder::encode(image->image()) : bytes;
         const EditorProject project{.name = QFileInfo(input).fileName(), .bytes = kept,
                                     .settings = settingsForImage(options.settings, options.settingsOptions, image.get(),
                                                                  pixelDensity(input, bytes)),
                                     .picture = picture->bytes,
-                                    .annotations = *annotations};
+                                    .annotations = objects};
         writeOutput(options.output, LocalProjectLoader::encode(project));
     });
     return report(options.inputs, {outcome}, options.quiet);
@@ -525,6 +545,43 @@ int styleCommand(const CliOptions& options)
     return report({options.from}, {outcome}, options.quiet);
 }
 
+int textCommand(const CliOptions& options)
+{
+    if (options.inputs.size() != 1) throw UsageError(QStringLiteral("text takes exactly one IMAGE"));
+    if (!options.output.isEmpty()) throw UsageError(QStringLiteral("text prints what it reads; it takes no -o"));
+    QString printed;
+    const Outcome outcome = attempt(QStringLiteral("-"), [&] {
+        const QString& input = options.inputs.front();
+        const QByteArray bytes = input == QStringLiteral("-") ? readStandardInput()
+                                                              : readFileLimited(input, limits::kMaxImageBytes, limits::imageBytesMessage());
+        const ImageHandle image = ImageLoader::loadNow(bytes, DecodedImage::MipLevels::OnDemand);
+        const TextRecognition::Result read =
+            TextRecognition::recognise(image->image(), TextRecognition::languagesFor(QLocale::system()));
+        if (!options.boxes) {
+            printed = read.plainText();
+            return;
+        }
+        // The text, then each word with its box (x, y, width, height in the image's pixels) and line.
+        printed = QStringLiteral("{\"text\":") + QString::fromUtf8(LocalProjectLoader::jsonString(read.plainText())) +
+                  QStringLiteral(",\"words\":[");
+        for (std::size_t i = 0; i < read.words.size(); ++i) {
+            const TextRecognition::Word& w = read.words[i];
+            if (i > 0) printed += QLatin1Char(',');
+            printed += QStringLiteral("{\"text\":%1,\"box\":[%2,%3,%4,%5],\"line\":%6}")
+                           .arg(QString::fromUtf8(LocalProjectLoader::jsonString(w.text)))
+                           .arg(w.box.x())
+                           .arg(w.box.y())
+                           .arg(w.box.width())
+                           .arg(w.box.height())
+                           .arg(w.line);
+        }
+        printed += QStringLiteral("]}");
+    });
+    if (!outcome.failure.isEmpty()) return report(options.inputs, {outcome}, true);
+    if (!printed.isEmpty()) printLine(stdout, printed);
+    return 0;
+}
+
 int watchCommand(const CliOptions& options)
 {
     if (options.inputs.size() != 1 || !QFileInfo(options.inputs.front()).isDir()) {
@@ -571,6 +628,7 @@ std::span<const CliCommand> cliCommands()
         {"style", "", "write the look of --from PROJECT as a style file to -o OUTPUT.pexiltrove-style", false, styleCommand},
         {"styles", "", "list the saved styles: name, then file", false, stylesCommand},
         {"watch", "DIR", "compose each new image that appears in DIR into --out-dir, until Ctrl+C", true, watchCommand},
+        {"text", "IMAGE", "print the text read in the image, a line each (--boxes: with each word's box, as JSON)", false, textCommand},
     };
     return commands;
 }

@@ -30,6 +30,8 @@ struct CliOptions {
     QString picture;    // --picture: a backdrop picture's file
     QString annotate;   // --annotate: a JSON file of objects to draw over the image
     Annotations redactions;  // --redact, in the order given: drawn after --annotate's objects
+    bool redactPrivate = false;  // --redact-private: private text found in each image is redacted too
+    bool boxes = false;          // text --boxes: each word's box as JSON
     QString from;       // style --from PROJECT
     QString name;       // style --name
     bool quiet = false;

@@ -5,6 +5,7 @@
 #include "cli/redact_option.h"
 #include "cli/settings_options.h"
 #include "editor/data/style_library.h"
+#include "editor/text/text_recognition.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
@@ -187,6 +188,8 @@ int runCommand(const QStringList& arguments)
         {QStringLiteral("picture"), QStringLiteral("compose, project: a picture (PNG, JPEG or WebP) for the backdrop; the backdrop becomes it unless --set backdrop says otherwise."), QStringLiteral("FILE")},
         {QStringLiteral("annotate"), QStringLiteral("compose, render, project: objects to draw over the image (arrows, boxes, text, steps…), a JSON file as in docs/project-format.md; for render they take the project's place."), QStringLiteral("FILE")},
         {QStringLiteral("redact"), QStringLiteral("compose, render, project: hide a box of the image (source pixels), burned into it before anything reads it: a flat dark colour, or :pixels for a mosaic of what lies around it. Repeatable."), QStringLiteral("X,Y,W,H[:solid|:pixels]")},
+        {QStringLiteral("redact-private"), QStringLiteral("compose, render, project: read the text in each image and redact what is private in it (e-mail and IP addresses, phone, card and account numbers, keys, tokens, links with passwords).")},
+        {QStringLiteral("boxes"), QStringLiteral("text: print each word with its box and line, as JSON.")},
         {QStringLiteral("quiet"), QStringLiteral("Print nothing but errors.")},
     };
     parser.addOptions(options_);
@@ -219,6 +222,8 @@ int runCommand(const QStringList& arguments)
     options.from = parser.value(QStringLiteral("from"));
     options.name = parser.value(QStringLiteral("name"));
     options.annotate = parser.value(QStringLiteral("annotate"));
+    options.redactPrivate = parser.isSet(QStringLiteral("redact-private"));
+    options.boxes = parser.isSet(QStringLiteral("boxes"));
     for (const QString& given : parser.values(QStringLiteral("redact"))) {
         const std::optional<Annotation> redaction = parseRedaction(given);
         if (!redaction) return usageError(QStringLiteral("--redact takes X,Y,W,H in pixels, then :solid or :pixels if you like"));
@@ -270,10 +275,11 @@ int runCommand(const QStringList& arguments)
         command != QStringLiteral("project")) {
         return usageError(QStringLiteral("%1 takes no --annotate").arg(command));
     }
-    if (!options.redactions.empty() && command != QStringLiteral("compose") && command != QStringLiteral("render") &&
-        command != QStringLiteral("project")) {
-        return usageError(QStringLiteral("%1 takes no --redact").arg(command));
+    if ((!options.redactions.empty() || options.redactPrivate) && command != QStringLiteral("compose") &&
+        command != QStringLiteral("render") && command != QStringLiteral("project")) {
+        return usageError(QStringLiteral("%1 takes no --redact or --redact-private").arg(command));
     }
+    if (options.boxes && command != QStringLiteral("text")) return usageError(QStringLiteral("only text takes --boxes"));
 
     try {
         return known->run(options);
@@ -286,6 +292,7 @@ int runCommand(const QStringList& arguments)
 
 int main(int argc, char** argv)
 {
+    pexiltrove::TextRecognition::startWithOneEngineThread(argv);
     openStandardDescriptors();
     qInstallMessageHandler(quietQt);
     filterDecoderNoise();

@@ -1,5 +1,6 @@
 // The host program: the application object, its one window and the library
 // inside it; one per user session.
+#include "editor/text/text_recognition.h"
 #include "host/host_app.h"
 #include "host/single_instance.h"
 #include "shell/app_language.h"
@@ -29,6 +30,7 @@ QString languageOverride(const QStringList& arguments)
 
 int main(int argc, char** argv)
 {
+    pexiltrove::TextRecognition::startWithOneEngineThread(argv);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pexiltrove"));
     QApplication::setApplicationVersion(QStringLiteral(PEXILTROVE_VERSION));

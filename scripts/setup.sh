@@ -17,6 +17,7 @@ packages=(
   at-spi2-core python3-pyatspi dbus-daemon xclip
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   weston qt6-wayland wl-clipboard
+  libtesseract-dev libleptonica-dev tesseract-ocr tesseract-ocr-eng tesseract-ocr-deu
 )
 
 source "$root/scripts/packages.sh"

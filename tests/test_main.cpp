@@ -8,11 +8,15 @@ using TestApplication = QApplication;
 #include <QGuiApplication>
 using TestApplication = QGuiApplication;
 #endif
+#include "editor/text/text_recognition.h"
+
 #include <QLocale>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
+    // As the app does: the text engine on one thread, several times faster here.
+    pexiltrove::TextRecognition::startWithOneEngineThread(argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     TestApplication app(argc, argv);

@@ -2134,6 +2134,44 @@ teilenswert.</translation>
     </message>
 </context>
 <context>
+    <name>PrivateText</name>
+    <message>
+        <location filename="../app/editor/text/private_text.cpp" line="+256"/>
+        <source>E-mail address</source>
+        <translation>E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Phone number</source>
+        <translation>Telefonnummer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>IP address</source>
+        <translation>IP-Adresse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Link with a password or token</source>
+        <translation>Link mit Passwort oder Token</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Key or token</source>
+        <translation>Schlüssel oder Token</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Card number</source>
+        <translation>Kartennummer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>IBAN</source>
+        <translation>IBAN</translation>
+    </message>
+</context>
+<context>
     <name>ProgressRing</name>
     <message>
         <location filename="../app/theme/progress_ring.cpp" line="+19"/>
@@ -2558,7 +2596,7 @@ teilenswert.</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../host/main.cpp" line="+41"/>
+        <location filename="../host/main.cpp" line="+43"/>
         <source>Pexiltrove — Image Studio</source>
         <translation>Pexiltrove — Bildstudio</translation>
     </message>

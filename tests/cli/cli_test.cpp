@@ -12,11 +12,15 @@
 #include "editor/data/style_codec.h"
 #include "editor/render/composition_export.h"
 #include "support/images.h"
+#include "support/private_screens.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QImage>
+#include <QJsonObject>
+#include <QJsonDocument>
+#include <QJsonArray>
 #include <QProcess>
 #include <csignal>
 #include <QTest>
@@ -626,6 +630,40 @@ TEST_F(CliTest, Redact_TwoShotsThatDifferOnlyUnderTheBox_ComposeAlike_TheProject
     for (const auto& c : cases) EXPECT_EQ(parseRedaction(QString::fromLatin1(c.given)).has_value(), c.ok) << c.given;
     EXPECT_EQ(cli({"compose", "one.png", "-o", "x.png", "--redact", "1,2,3"}).exitCode, 2);
     EXPECT_EQ(cli({"inspect", "one.pexiltrove", "--redact", "1,2,3,4"}).exitCode, 2);
+}
+
+// text prints what it reads, a line each, or with --boxes each word's box;
+// --redact-private covers what is private in it, in the project too.
+TEST_F(CliTest, Text_PrintsTheLines_RedactPrivateCoversTheSecrets)
+{
+    const testimages::PrivateScreen screen = testimages::privateScreen(14);
+    ASSERT_TRUE(screen.image.save(path("screen.png")));
+    const CliRun read = cli({"text", "screen.png"});
+    ASSERT_EQ(read.exitCode, 0) << read.err.toStdString();
+    EXPECT_TRUE(read.out.contains("Contact: anna.berger@example.org\n")) << read.out.toStdString();
+    const CliRun boxes = cli({"text", "screen.png", "--boxes"});
+    ASSERT_EQ(boxes.exitCode, 0);
+    const QJsonObject json = QJsonDocument::fromJson(boxes.out.toUtf8()).object();
+    EXPECT_EQ(json.value("text").toString() + "\n", read.out);
+    const QJsonArray words = json.value("words").toArray();
+    ASSERT_FALSE(words.isEmpty());
+    bool placed = false;
+    for (const QJsonValue& word : words) {
+        if (word.toObject().value("text").toString() != screen.secrets.front().text) continue;
+        const QJsonArray box = word.toObject().value("box").toArray();
+        placed = QRect(box[0].toInt(), box[1].toInt(), box[2].toInt(), box[3].toInt()).intersects(screen.secrets.front().box);
+    }
+    EXPECT_TRUE(placed) << "the e-mail address where it was drawn";
+    EXPECT_EQ(cli({"text", "screen.png", "-o", "x.txt"}).exitCode, 2);
+
+    ASSERT_EQ(cli({"project", "screen.png", "-o", "screen.pexiltrove", "--redact-private"}).exitCode, 0);
+    const EditorProject project = LocalProjectLoader::decode(contents("screen.pexiltrove"));
+    EXPECT_GE(project.annotations.size(), screen.secrets.size() - 1);
+    const QImage kept = testimages::decode(project.bytes);
+    int hidden = 0;
+    for (const auto& secret : screen.secrets) hidden += kept.pixel(secret.box.center()) == Annotation::kRedactColor;
+    EXPECT_GE(hidden * 100, int(screen.secrets.size()) * 95);
+    EXPECT_EQ(cli({"inspect", "screen.pexiltrove", "--redact-private"}).exitCode, 2);
 }
 
 TEST_F(CliTest, ProjectInspectAndRender_RoundTrip)
