@@ -1252,6 +1252,16 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>Find private text…</source>
+        <translation>Private Angaben finden …</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Copy text</source>
+        <translation>Text kopieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Open sample image</source>
         <translation>Beispielbild öffnen</translation>
     </message>
@@ -1261,17 +1271,17 @@
         <translation>Beenden</translation>
     </message>
     <message>
-        <location line="-31"/>
+        <location line="-35"/>
         <source>Take screenshot…</source>
         <translation>Bildschirmfoto aufnehmen …</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+33"/>
         <source>Reset all styling</source>
         <translation>Gestaltung zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../app/editor/ui/editor_commands.cpp" line="+97"/>
+        <location filename="../app/editor/ui/editor_commands.cpp" line="+110"/>
         <source>St&amp;yles</source>
         <translation>St&amp;ile</translation>
     </message>
@@ -1333,12 +1343,12 @@
 <context>
     <name>EditorPageCubit</name>
     <message>
-        <location filename="../app/editor/state/editor_page_cubit.cpp" line="+34"/>
+        <location filename="../app/editor/state/editor_page_cubit.cpp" line="+36"/>
         <source>Autosave failed. Use Save project to keep a copy and check disk space.</source>
         <translation>Automatisches Speichern fehlgeschlagen. Sichere mit „Projekt speichern“ eine Kopie und prüfe den freien Speicherplatz.</translation>
     </message>
     <message>
-        <location line="+245"/>
+        <location line="+279"/>
         <source>The backdrop picture could not be opened: %1</source>
         <translation>Das Hintergrundfoto konnte nicht geöffnet werden: %1</translation>
     </message>
@@ -2624,6 +2634,67 @@ teilenswert.</translation>
         <location line="+2"/>
         <source>LANGUAGE</source>
         <translation>SPRACHE</translation>
+    </message>
+</context>
+<context>
+    <name>pexiltrove</name>
+    <message>
+        <location filename="../app/editor/ui/text/text_commands.cpp" line="+37"/>
+        <source>Reading the text in the picture…</source>
+        <translation>Der Text im Bild wird gelesen …</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reading text</source>
+        <translation>Text lesen</translation>
+    </message>
+    <message>
+        <location line="+80"/>
+        <source>No private text found in the picture.</source>
+        <translation>Im Bild wurden keine privaten Angaben gefunden.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>No text found in the picture.</source>
+        <translation>Im Bild wurde kein Text gefunden.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No text found in the selected box.</source>
+        <translation>Im ausgewählten Rahmen wurde kein Text gefunden.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Text copied to clipboard.</source>
+        <translation>Text in die Zwischenablage kopiert.</translation>
+    </message>
+</context>
+<context>
+    <name>pexiltrove::ProposalsDialog</name>
+    <message>
+        <location line="-79"/>
+        <source>Private text</source>
+        <translation>Private Angaben</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Found in the picture. Each one checked gets a solid redaction; redacted areas are removed from saved files.</source>
+        <translation>Im Bild gefunden. Jede angehakte Stelle wird einfarbig geschwärzt; geschwärzte Stellen werden aus gespeicherten Dateien entfernt.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Private text found</source>
+        <translation>Gefundene private Angaben</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Redact</source>
+        <translation>Schwärzen</translation>
     </message>
 </context>
 </TS>

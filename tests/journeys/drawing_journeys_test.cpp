@@ -7,11 +7,14 @@
 #include "editor/ui/canvas/annotation_layer.h"
 #include "editor/ui/canvas/canvas_stage.h"
 #include "editor/ui/canvas/editor_canvas.h"
+#include "editor/ui/command_table.h"
+#include "editor/ui/editor_commands.h"
 #include "editor/ui/editor_page.h"
 #include "editor/ui/inspector/editor_inspector.h"
 #include "editor/ui/export/export_dialog.h"
 #include "journeys/journey.h"
 #include "support/images.h"
+#include "support/private_screens.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -369,6 +372,54 @@ TEST_F(DrawingJourneys, Redact_ExportCopySaveAndReopen_TheSecretIsNowhere)
         co_await idle();
         EXPECT_EQ(state().annotations ? state().annotations->size() : 0u, 1u) << "the redaction, still there to see";
         EXPECT_FALSE(showsTheSecret(state().image->image()));
+        quit();
+    });
+}
+
+QWidget* shownByName(const QString& name)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == name && widget->isVisible()) return widget;
+    }
+    return nullptr;
+}
+
+// Find private text: the proposals listed, one left unchecked, the rest
+// redacted as one step; Copy text then copies what is left, lines kept, and
+// nothing a redaction hides.
+TEST_F(DrawingJourneys, FindPrivateText_KeepOneRedactTheRest_CopyTextLeavesTheHiddenOut)
+{
+    const testimages::PrivateScreen screen = testimages::privateScreen(14);
+    const QString file = path("settings.png");
+    ASSERT_TRUE(screen.image.save(file));
+    launch({file});
+    run([&, this]() -> QCoro::Task<> {
+        co_await until([this] { return state().source && !state().busy; }, "the shot");
+        co_await idle();
+        page().commands().action(Command::FindPrivateText)->trigger();
+        co_await until([] { return shownByName("private-text") != nullptr; }, "the proposals", 60'000);
+        auto* list = shownByName("private-text")->findChild<QListWidget*>("private-text-list");
+        if (!list || list->count() < int(screen.secrets.size()) - 1) throw JourneyFailure("too few proposals");
+        EXPECT_TRUE(list->item(0)->text().startsWith("E-mail address: anna.berger@example.org")) << list->item(0)->text().toStdString();
+        list->item(0)->setCheckState(Qt::Unchecked);
+        const int kept = list->count() - 1;
+        click(button(shownByName("private-text"), "Redact"));
+        co_await until([&] { return state().annotations && int(state().annotations->size()) == kept; }, "the redactions");
+        const QImage shown = state().image->image();
+        EXPECT_NE(shown.pixel(screen.secrets[0].box.center()), Annotation::kRedactColor) << "the one left unchecked";
+        EXPECT_EQ(shown.pixel(screen.secrets[1].box.center()), Annotation::kRedactColor);
+        co_await key(QKeySequence(Qt::CTRL | Qt::Key_Z));
+        co_await until([this] { return !state().annotations; }, "all of them undone in one step");
+        co_await key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+        co_await until([&] { return state().annotations && int(state().annotations->size()) == kept; }, "and redone");
+
+        QApplication::clipboard()->clear();
+        page().commands().action(Command::CopyText)->trigger();
+        co_await until([this] { return statusText() == "Text copied to clipboard."; }, "the text copied", 60'000);
+        const QString copied = QApplication::clipboard()->text();
+        EXPECT_TRUE(copied.contains("Contact: anna.berger@example.org\n")) << copied.toStdString();
+        EXPECT_FALSE(copied.contains("help-desk")) << "under a redaction";
+        co_await idle();
         quit();
     });
 }

@@ -21,6 +21,8 @@
 #include "editor/state/editor_styles.h"
 
 #include <QCoreApplication>
+#include <QLocale>
+#include <QGuiApplication>
 #include <QCoroFuture>
 #include <QtConcurrentRun>
 
@@ -240,6 +242,40 @@ void EditorPageCubit::showWhole(const std::shared_ptr<const ImageSource>& source
     ImageHandle quick = state().image;
     publishWith({.image = std::move(whole)});
     quick.reset();
+}
+
+QCoro::Task<TextRecognition::Result> EditorPageCubit::readText(std::function<void(int)> progress,
+                                                              std::shared_ptr<std::atomic<bool>> cancelled)
+{
+    auto completing = whileOpen(loader_.untilWhole());
+    co_await completing;
+    const ImageHandle image = original_;
+    if (!image) co_return TextRecognition::Result{};
+    if (textReadIn_.lock() != image) {
+        // Progress goes back to this thread; the engine reads the picture as it came.
+        const auto alive = alive_;
+        auto report = [alive, progress](int percent) {
+            QMetaObject::invokeMethod(qApp, [alive, progress, percent] {
+                if (*alive && progress) progress(percent);
+            }, Qt::QueuedConnection);
+        };
+        const QString languages = TextRecognition::languagesFor(QLocale());
+        auto reading = whileOpen(onWorker([image, languages, report, cancelled] {
+            return TextRecognition::recognise(image->image(), languages, report, [cancelled] { return cancelled && cancelled->load(); });
+        }));
+        TextRecognition::Result read = co_await reading;
+        textRead_ = std::move(read);
+        textReadIn_ = image;
+    }
+    // What a redaction hides is not read out.
+    TextRecognition::Result shown;
+    const Annotations redactions = state().annotations ? redactionsOf(*state().annotations) : Annotations{};
+    for (const TextRecognition::Word& word : textRead_.words) {
+        const bool hidden = std::any_of(redactions.begin(), redactions.end(),
+                                        [&](const Annotation& r) { return r.rect.intersects(QRectF(word.box)); });
+        if (!hidden) shown.words.push_back(word);
+    }
+    co_return shown;
 }
 
 QCoro::Task<> EditorPageCubit::completeImage()

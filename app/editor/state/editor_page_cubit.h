@@ -6,6 +6,7 @@
 #include "editor/state/command_host.h"
 #include "editor/state/editor_history.h"
 #include "editor/state/editor_page_state.h"
+#include "editor/text/text_recognition.h"
 #include "editor/state/export_target.h"
 #include "editor/state/session_keeper.h"
 #include "editor/state/settings_sink.h"
@@ -15,6 +16,7 @@
 #include <QCoroTask>
 #include <QFuture>
 #include <functional>
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -60,10 +62,18 @@ public:
     // Busy until the image shown is its whole decode: a big JPEG shows first
     // from a quick small one, and nothing is exported from that.
     QCoro::Task<> completeImage();
+    // The text in the picture, read on a worker once per image and kept; the
+    // words under a redaction are left out, so no copy holds what it hides.
+    // `progress` hears 0 – 100 on this thread; a set `cancelled` stops the
+    // reading (TextRecognition::Cancelled is thrown).
+    QCoro::Task<TextRecognition::Result> readText(std::function<void(int)> progress,
+                                                  std::shared_ptr<std::atomic<bool>> cancelled);
 
     void update(const EditorSettings& settings) override;
     // The objects over the image, replaced: one undo step (within a gesture, one for the gesture).
     void setAnnotations(Annotations annotations);
+    // A message for the status bar, from a view's own work (text copied, say).
+    void showMessage(const QString& message) { publishWith({.message = message}); }
     void reset();
     QCoro::Task<> restore();
     QCoro::Task<> flush();
@@ -164,6 +174,9 @@ private:
         QFuture<QByteArray> bytes;
     };
     mutable std::optional<KeptBytes> keptBytes_;
+    // The text last read, and the image it was read in.
+    std::weak_ptr<const DecodedImage> textReadIn_;
+    TextRecognition::Result textRead_;
     // Starts encoding them for the redactions now, unless that is under way or done.
     void startKeeping() const;
     [[nodiscard]] QByteArray bytesToKeep() const;

@@ -26,6 +26,8 @@ enum class Command {
     Redo,
     Paste,
     Crop,
+    FindPrivateText,
+    CopyText,
     Sample,
     Reset,
     Quit,

@@ -7,6 +7,7 @@
 #include "editor/ui/export/show_export_dialog.h"
 #include "editor/ui/page_view_state.h"
 #include "editor/ui/rail/style_name_dialog.h"
+#include "editor/ui/text/text_commands.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -54,6 +55,18 @@ EditorCommands::EditorCommands(EditorPageCubit& editor, QWidget* page)
         case Command::Crop:
             if (onCrop) onCrop();
             break;
+        case Command::FindPrivateText: {
+            if (!page) return;
+            auto finding = findPrivateText(page->window(), editor);
+            (void)finding;
+            break;
+        }
+        case Command::CopyText: {
+            if (!page) return;
+            auto copying = copyText(page->window(), editor, selectedArea ? selectedArea() : QRectF());
+            (void)copying;
+            break;
+        }
         case Command::Quit: break;
         }
     };

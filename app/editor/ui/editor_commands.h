@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QList>
 #include <QPointer>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -51,6 +52,8 @@ public:
 
     // Starts cropping on the canvas (the page's to do: the canvas is its view).
     std::function<void()> onCrop;
+    // The box the user has picked up on the canvas (source pixels), or none: what Copy text reads.
+    std::function<QRectF()> selectedArea;
 
 private:
     std::unique_ptr<CubitActions> actions_;

@@ -82,6 +82,15 @@ EditorPage::EditorPage(EditorPageCubit& editor, DesktopWindowController windowCo
     canvas_->setSettingsSink(&editor);
     canvas_->onAnnotationsChanged = [&editor](Annotations next) { editor.setAnnotations(std::move(next)); };
     commands_->onCrop = [this] { canvas_->setCropping(true); };
+    commands_->selectedArea = [this, &editor]() -> QRectF {
+        // One box picked up (a rectangle, a highlight or a redaction): its text alone.
+        const Selection& picked = canvas_->annotationLayer()->selection();
+        const AnnotationsHandle& objects = editor.state().annotations;
+        if (picked.size() != 1 || !objects || picked.front() >= objects->size()) return {};
+        const Annotation& box = (*objects)[picked.front()];
+        const bool boxed = box.kind == Annotation::Kind::Rect || box.kind == Annotation::Kind::Highlight;
+        return boxed ? box.rect : QRectF();
+    };
     canvas_->onManyDropped = [this](const QStringList& paths) { commands_->applyToImages(paths); };
     centre->addWidget(canvas_, 1);
     body->addLayout(centre, 1);
