@@ -81,7 +81,10 @@ public:
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(Qt::Checked);
         }
-        list_->setMinimumSize(420, std::min(320, 40 + 28 * int(found.size())));
+        // Long links and keys shortened in their middle: no sideways scrolling.
+        list_->setTextElideMode(Qt::ElideMiddle);
+        list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list_->setMinimumSize(520, std::min(360, 40 + 28 * int(found.size())));
         column->addWidget(list_);
         auto* buttons = new QDialogButtonBox;
         QPushButton* redact = buttons->addButton(tr("Redact"), QDialogButtonBox::AcceptRole);
