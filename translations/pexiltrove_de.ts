@@ -795,7 +795,7 @@
 <context>
     <name>ColorField</name>
     <message>
-        <location filename="../app/editor/ui/controls/studio_field.cpp" line="+223"/>
+        <location filename="../app/editor/ui/controls/studio_field.cpp" line="+228"/>
         <source>Choose a colour</source>
         <translation>Farbe wählen</translation>
     </message>
@@ -943,7 +943,7 @@
 <context>
     <name>EditorCanvas</name>
     <message>
-        <location filename="../app/editor/ui/canvas/editor_canvas.cpp" line="+72"/>
+        <location filename="../app/editor/ui/canvas/editor_canvas.cpp" line="+71"/>
         <source>Drag the finished picture to another app or a folder</source>
         <translation>Ziehe das fertige Bild in eine andere App oder einen Ordner</translation>
     </message>
@@ -1085,12 +1085,7 @@
         <translation>Weitere Farben …</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Choose a colour</source>
-        <translation>Farbe wählen</translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location line="+9"/>
         <source>Thin</source>
         <translation>Dünn</translation>
     </message>
@@ -2555,7 +2550,7 @@ teilenswert.</translation>
 <context>
     <name>Swatch</name>
     <message>
-        <location filename="../app/editor/ui/controls/studio_field.cpp" line="-194"/>
+        <location filename="../app/editor/ui/controls/studio_field.cpp" line="-199"/>
         <location line="+1"/>
         <source>Choose a colour</source>
         <translation>Farbe wählen</translation>
@@ -2654,7 +2649,7 @@ teilenswert.</translation>
         <translation>Text lesen</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+83"/>
         <source>No private text found in the picture.</source>
         <translation>Im Bild wurden keine privaten Angaben gefunden.</translation>
     </message>
@@ -2677,7 +2672,7 @@ teilenswert.</translation>
 <context>
     <name>pexiltrove::ProposalsDialog</name>
     <message>
-        <location line="-79"/>
+        <location line="-82"/>
         <source>Private text</source>
         <translation>Private Angaben</translation>
     </message>
@@ -2692,7 +2687,7 @@ teilenswert.</translation>
         <translation>Gefundene private Angaben</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Redact</source>
         <translation>Schwärzen</translation>
     </message>

@@ -23,7 +23,6 @@
 #include "theme/brand_mark.h"
 
 #include <QApplication>
-#include <QColorDialog>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QHBoxLayout>
@@ -376,17 +375,8 @@ QWidget* EditorCanvas::buildStyleBar(QWidget* parent)
     more->setAccessibleName(tr("More colours…"));
     more->setFixedSize(26, 26);
     connect(more, &QToolButton::clicked, this, [this] {
-        auto* chooser = new QColorDialog(QColor::fromRgba(annotations_->shownStyle().color.value_or(Annotation::kDefaultColor)),
-                                         window());
-        chooser->setObjectName(QStringLiteral("colour-chooser"));
-        chooser->setWindowTitle(tr("Choose a colour"));
-        chooser->setAttribute(Qt::WA_DeleteOnClose);
-        connect(chooser, &QColorDialog::colorSelected, this, [this](const QColor& colour) {
-            if (!colour.isValid()) return;
-            ColorField::rememberChosen(colour);
-            annotations_->choose({.color = colour.rgba() | 0xFF000000u});
-        });
-        chooser->open();
+        ColorField::openChooser(this, annotations_->shownStyle().color.value_or(Annotation::kDefaultColor), this,
+                                [this](QRgb colour) { annotations_->choose({.color = colour}); });
     });
     row->addWidget(more);
     row->addSpacing(6);

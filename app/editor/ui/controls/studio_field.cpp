@@ -218,14 +218,19 @@ ColorField::ColorField(const QString& label, std::function<void(quint32)> onChan
 
 void ColorField::choose()
 {
-    auto* chooser = new QColorDialog(QColor::fromRgba(argb_), window());
+    openChooser(this, argb_, this, [this](QRgb chosen) { onChanged_(chosen); });
+}
+
+void ColorField::openChooser(QWidget* over, QRgb initial, QObject* context, std::function<void(QRgb)> chosen)
+{
+    auto* chooser = new QColorDialog(QColor::fromRgba(initial), over->window());
     chooser->setObjectName(QStringLiteral("colour-chooser"));
     chooser->setWindowTitle(tr("Choose a colour"));
     chooser->setAttribute(Qt::WA_DeleteOnClose);
-    connect(chooser, &QColorDialog::colorSelected, this, [this](const QColor& colour) {
+    connect(chooser, &QColorDialog::colorSelected, context, [chosen = std::move(chosen)](const QColor& colour) {
         if (!colour.isValid()) return;
         rememberChosen(colour);
-        onChanged_(colour.rgba() | 0xFF000000u);
+        chosen(colour.rgba() | 0xFF000000u);
     });
     chooser->open();
 }

@@ -101,6 +101,9 @@ public:
     // 0xFFDCE7FF → "DCE7FF".
     static QString digits(quint32 argb);
 
+    // The desktop's colour chooser over `over`'s window, at `initial`; a colour
+    // chosen is remembered and handed to `chosen` (opaque), while `context` lives.
+    static void openChooser(QWidget* over, QRgb initial, QObject* context, std::function<void(QRgb)> chosen);
     // The chooser's "custom colours": the last ones chosen, newest first.
     static void rememberChosen(QColor colour);
 
