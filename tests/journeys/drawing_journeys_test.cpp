@@ -12,6 +12,7 @@
 #include "editor/ui/editor_page.h"
 #include "editor/ui/inspector/editor_inspector.h"
 #include "editor/ui/export/export_dialog.h"
+#include "editor/ui/export/export_drag.h"
 #include "journeys/journey.h"
 #include "support/images.h"
 #include "support/private_screens.h"
@@ -342,6 +343,15 @@ TEST_F(DrawingJourneys, Redact_ExportCopySaveAndReopen_TheSecretIsNowhere)
         const QImage copy = QImage::fromData(copied->data("image/png"));
         EXPECT_FALSE(copy.isNull());
         EXPECT_FALSE(showsTheSecret(copy)) << "the copy";
+        // Dragged out, as the canvas's handle renders it: from the image shown, and even from the untouched shot.
+        for (const DecodedImage& from : {*state().image, DecodedImage(shot)}) {
+            std::unique_ptr<QMimeData> dragged(ExportDrag::renderedData(from, state().settings, nullptr, "secret.png", {},
+                                                                        state().annotations.get()));
+            const QImage drop = QImage::fromData(dragged->data("image/png"));
+            EXPECT_FALSE(drop.isNull());
+            EXPECT_FALSE(showsTheSecret(drop)) << "the drag-out";
+            EXPECT_FALSE(showsTheSecret(QImage(dragged->urls().value(0).toLocalFile()))) << "the drag-out's file";
+        }
         co_await key(QKeySequence(Qt::CTRL | Qt::Key_S));
         choose(co_await fileDialog(), saved);
         co_await until([&] { return QFile::exists(saved); }, "the project");
