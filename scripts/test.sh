@@ -11,6 +11,7 @@ if [ "${1:-}" = "--sanitize" ]; then
   "$root/scripts/setup.sh" -DCMAKE_BUILD_TYPE=Debug -DPEXILTROVE_SANITIZE=ON -DPEXILTROVE_BENCH=OFF
   export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
   export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+  export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/scripts/lsan_suppressions.txt:print_suppressions=0}
 else
   export BUILD_DIR=${BUILD_DIR:-$root/build}
   "$root/scripts/setup.sh" -DCMAKE_BUILD_TYPE=RelWithDebInfo
