@@ -1,8 +1,8 @@
 #include "app_core/image/decoded_image.h"
 
+#include "app_core/async/in_parallel.h"
 #include "app_core/image/huge_pages.h"
 
-#include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
 #include <cstdint>
@@ -87,8 +87,7 @@ void halveRow(const std::uint32_t* row0, const std::uint32_t* row1, std::uint32_
 }
 
 // Runs `rows(first, end)` over [0, height) in bands on the worker pool when
-// the output is large; the calling thread works on them too, so this never
-// waits on a busy pool.
+// the output is large.
 void inBands(qint64 pixels, int height, const std::function<void(int, int)>& rows)
 {
     constexpr qint64 kPixelsPerBand = 1 << 20;
@@ -97,9 +96,7 @@ void inBands(qint64 pixels, int height, const std::function<void(int, int)>& row
         rows(0, height);
         return;
     }
-    std::vector<std::pair<int, int>> ranges;
-    for (int band = 0; band < bands; ++band) ranges.emplace_back(height * band / bands, height * (band + 1) / bands);
-    QtConcurrent::blockingMap(ranges, [&](const std::pair<int, int>& range) { rows(range.first, range.second); });
+    inParallel(bands, [&](int band) { rows(height * band / bands, height * (band + 1) / bands); });
 }
 
 const std::uint32_t* rowOf(const uchar* bits, qsizetype stride, int y)

@@ -1,6 +1,7 @@
 #include "app_core/image/png_encoder.h"
 
-#include <QtConcurrent/QtConcurrentMap>
+#include "app_core/async/in_parallel.h"
+
 #include <QtEndian>
 #include <libdeflate.h>
 #include <zlib.h>
@@ -177,11 +178,9 @@ QByteArray PngEncoder::encode(const QImage& input, int level)
                              : input.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     PngEncoder encoder(image.width(), image.height(), level);
     constexpr int kBands = 8;
-    std::vector<std::pair<int, int>> bands;
-    for (int band = 0; band < kBands; ++band) {
-        bands.emplace_back(image.height() * band / kBands, image.height() * (band + 1) / kBands);
-    }
-    QtConcurrent::blockingMap(bands, [&](const std::pair<int, int>& rows) { encoder.addRows(image, rows.first, rows.second); });
+    inParallel(kBands, [&](int band) {
+        encoder.addRows(image, image.height() * band / kBands, image.height() * (band + 1) / kBands);
+    });
     return encoder.finish();
 }
 
