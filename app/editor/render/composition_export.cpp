@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QImageWriter>
 #include <QPainter>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
@@ -22,7 +23,6 @@
 #include <functional>
 #include <mutex>
 #include <stdexcept>
-#include <thread>
 
 namespace pexiltrove {
 
@@ -37,10 +37,12 @@ constexpr int kBandRows = 256;
 // export touches a few megabytes of fresh memory instead of the canvas's size.
 constexpr int kRingBands = 3;
 
-// Draws the canvas (width x height) band by band on a second thread and hands
-// each finished band, in order, to `consume` on this one, so that encoding
-// overlaps drawing. Each band is the composition's rows at its place, every
-// pixel written over `base`.
+// Draws the canvas (width x height) band by band on an idle worker and hands
+// each finished band, in order, to `consume` on this thread, so that encoding
+// overlaps drawing. With no worker idle, this thread draws and encodes in
+// turn: it never waits for a worker (Qt's painter splits large fills over the
+// workers too, and one waiting for another could wait for good). Each band is
+// the composition's rows at its place, every pixel written over `base`.
 void paintInBands(int width, int height, const DecodedImage& image, const DecodedImage* picture, const EditorSettings& s,
                   const Annotations* annotations, QColor base,
                   const std::function<void(const QImage&)>& consume)
@@ -55,38 +57,51 @@ void paintInBands(int width, int height, const DecodedImage& image, const Decode
         return QImage(bits + qsizetype(band % kRingBands) * kBandRows * stride, width, rows, stride,
                       QImage::Format_ARGB32_Premultiplied);
     };
+    auto paintBand = [&](int band) {
+        QImage target = bandImage(band);
+        target.fill(base);
+        QPainter p(&target);
+        p.translate(0, -band * kBandRows);
+        CompositionRenderer::paint(p, QSizeF(width, height), image, s, CompositionRenderer::Quality::Fine, picture,
+                                   annotations);
+    };
 
     std::mutex mutex;
     std::condition_variable changed;
     int painted = 0;
     int consumed = 0;
     bool stop = false;
+    bool painterEnded = false;
     std::exception_ptr paintFailure;
-    std::thread painter([&] {
+    auto painter = [&] {
         for (int band = 0; band < bands; ++band) {
             {
                 std::unique_lock lock(mutex);
                 changed.wait(lock, [&] { return band - consumed < kRingBands || stop; });
-                if (stop) return;
+                if (stop) break;
             }
             try {
-                QImage target = bandImage(band);
-                target.fill(base);
-                QPainter p(&target);
-                p.translate(0, -band * kBandRows);
-                CompositionRenderer::paint(p, QSizeF(width, height), image, s, CompositionRenderer::Quality::Fine, picture,
-                                           annotations);
+                paintBand(band);
             } catch (...) {
                 const std::lock_guard lock(mutex);
                 paintFailure = std::current_exception();
-                changed.notify_all();
-                return;
+                break;
             }
             const std::lock_guard lock(mutex);
             painted = band + 1;
             changed.notify_all();
         }
-    });
+        const std::lock_guard lock(mutex);
+        painterEnded = true;
+        changed.notify_all();
+    };
+    if (!QThreadPool::globalInstance()->tryStart(painter)) {
+        for (int band = 0; band < bands; ++band) {
+            paintBand(band);
+            consume(bandImage(band));
+        }
+        return;
+    }
     std::exception_ptr consumeFailure;
     try {
         for (int band = 0; band < bands; ++band) {
@@ -106,7 +121,10 @@ void paintInBands(int width, int height, const DecodedImage& image, const Decode
         stop = true;
         changed.notify_all();
     }
-    painter.join();
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return painterEnded; });
+    }
     if (paintFailure) std::rethrow_exception(paintFailure);
     if (consumeFailure) std::rethrow_exception(consumeFailure);
 }
