@@ -18,6 +18,7 @@ packages=(
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   weston qt6-wayland wl-clipboard
   libtesseract-dev libleptonica-dev tesseract-ocr tesseract-ocr-eng tesseract-ocr-deu
+  liblcms2-dev
 )
 
 source "$root/scripts/packages.sh"

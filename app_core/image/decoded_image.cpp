@@ -159,13 +159,13 @@ QImage quarterImage(const QImage& source)
     return result;
 }
 
-DecodedImage::DecodedImage(QImage full, MipLevels mipLevels)
-    : DecodedImage(std::move(full), Reduction{}, mipLevels)
+DecodedImage::DecodedImage(QImage full, MipLevels mipLevels, ImageColour colour)
+    : DecodedImage(std::move(full), Reduction{}, mipLevels, colour)
 {
 }
 
-DecodedImage::DecodedImage(QImage full, Reduction reduction, MipLevels mipLevels)
-    : reduction_(reduction), levels_(std::make_shared<Levels>())
+DecodedImage::DecodedImage(QImage full, Reduction reduction, MipLevels mipLevels, ImageColour colour)
+    : reduction_(reduction), levels_(std::make_shared<Levels>()), colour_(colour)
 {
     if (full.format() != QImage::Format_ARGB32_Premultiplied) {
         full.convertTo(QImage::Format_ARGB32_Premultiplied);

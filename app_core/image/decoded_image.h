@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app_core/image/image_colour.h"
+
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
@@ -23,7 +25,7 @@ public:
     // one-off export that enlarges the image never does).
     enum class MipLevels { Now, OnDemand };
 
-    explicit DecodedImage(QImage full, MipLevels mipLevels = MipLevels::Now);
+    explicit DecodedImage(QImage full, MipLevels mipLevels = MipLevels::Now, ImageColour colour = {});
 
     // An image decoded smaller than it is (a JPEG through a scaled inverse
     // DCT): `pixels` shows the whole of a `fullSize` image at 1/`factor`,
@@ -35,7 +37,7 @@ public:
         int factor = 1;
         QPointF origin;
     };
-    DecodedImage(QImage pixels, Reduction reduction, MipLevels mipLevels = MipLevels::Now);
+    DecodedImage(QImage pixels, Reduction reduction, MipLevels mipLevels = MipLevels::Now, ImageColour colour = {});
 
     // Level 0: the full image, or the reduced pixels of a reduced one.
     [[nodiscard]] const QImage& image() const { return full_; }
@@ -46,6 +48,9 @@ public:
     [[nodiscard]] int reduction() const { return reduction_.factor; }
     [[nodiscard]] const Reduction& reducedFrom() const { return reduction_; }
     [[nodiscard]] bool isReduced() const { return reduction_.factor > 1; }
+
+    // How the decoded numbers came to be sRGB.
+    [[nodiscard]] const ImageColour& colour() const { return colour_; }
 
     // No pixel has alpha below 255: whatever the image covers, it hides.
     [[nodiscard]] bool isOpaque() const { return opaque_; }
@@ -83,6 +88,7 @@ private:
     Reduction reduction_;
     std::shared_ptr<Levels> levels_;
     bool opaque_ = false;
+    ImageColour colour_;
 };
 
 using ImageHandle = std::shared_ptr<const DecodedImage>;

@@ -5,6 +5,8 @@
 #include "app_core/image/huge_pages.h"
 #include "app_core/limits.h"
 #include "app_core/image/scaled_jpeg_decoder.h"
+#include "app_core/image/colour_conversion.h"
+#include "app_core/image/embedded_colour.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -118,37 +120,6 @@ QSize readSize(const QByteArray& bytes)
     return reader.transformation().testFlag(QImageIOHandler::TransformationRotate90) ? size.transposed() : size;
 }
 
-QImage decodeFrame(const QByteArray& bytes, const QByteArrayList& extraFormats)
-{
-    setAllocationLimit();
-    QByteArray shared = bytes;
-    QBuffer buffer(&shared);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader;
-    openReader(reader, buffer, extraFormats);
-    // The frame about to be decoded is checked, not only the file's header.
-    checkPixelSize(reader.size());
-    // Upright, as every viewer shows it: the orientation a camera wrote is applied.
-    reader.setAutoTransform(true);
-    // The PNG and JPEG readers fill an image of the right size and format
-    // that they are handed: one whose pages the kernel can back with huge
-    // pages. A damaged header can make a reader report a format that is no
-    // format at all, so the value is checked as a number first.
-    QImage frame;
-    if (reader.format() == "png" || reader.format() == "jpeg") {
-        const int format = int(reader.imageFormat());
-        if (format > int(QImage::Format_Invalid) && format < int(QImage::NImageFormats)) {
-            frame = imageOnHugePages(reader.size().width(), reader.size().height(), QImage::Format(format));
-        }
-    }
-    if (!reader.read(&frame)) frame = QImage();  // the first frame of an animation
-    if (frame.isNull()) {
-        throw ImageDecodeError("image decoding failed: " + reader.errorString().toStdString());
-    }
-    checkPixelSize(frame.size());
-    return frame;
-}
-
 namespace {
 
 // The same turn as Qt's reader gives a frame (mirror and flip, then a
@@ -174,6 +145,66 @@ QImage oriented(QImage pixels, QImageIOHandler::Transformations turn)
     return pixels;
 }
 
+// A CMYK JPEG with a CMYK profile, through that profile, upright; null when
+// it is no such JPEG or the profile cannot be used.
+QImage decodeCmykThroughProfile(const QByteArray& bytes, QImageIOHandler::Transformations turn, int factor,
+                                const EmbeddedColour& colour)
+{
+    if (!ColourConversion::isCmykProfile(colour.icc)) return {};
+    bool inverted = false;
+    const QImage inks = ScaledJpegDecoder::decodeCmyk(bytes, factor, inverted);
+    if (inks.isNull()) return {};
+    QImage pixels = ColourConversion::cmykToSrgb(inks, inverted, colour.icc);
+    if (pixels.isNull() || turn == QImageIOHandler::TransformationNone) return pixels;
+    return oriented(std::move(pixels), turn);
+}
+
+}  // namespace
+
+QImage decodeFrame(const QByteArray& bytes, const QByteArrayList& extraFormats, ImageColour* colour)
+{
+    setAllocationLimit();
+    QByteArray shared = bytes;
+    QBuffer buffer(&shared);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader;
+    openReader(reader, buffer, extraFormats);
+    // The frame about to be decoded is checked, not only the file's header.
+    checkPixelSize(reader.size());
+    const EmbeddedColour embedded = embeddedColour(bytes);
+    if (reader.format() == "jpeg") {
+        QImage converted = decodeCmykThroughProfile(bytes, reader.transformation(), 1, embedded);
+        if (!converted.isNull()) {
+            if (colour) *colour = ImageColour{ImageColour::Origin::Converted, false};
+            return converted;
+        }
+    }
+    // Upright, as every viewer shows it: the orientation a camera wrote is applied.
+    reader.setAutoTransform(true);
+    // The PNG and JPEG readers fill an image of the right size and format
+    // that they are handed: one whose pages the kernel can back with huge
+    // pages. A damaged header can make a reader report a format that is no
+    // format at all, so the value is checked as a number first.
+    QImage frame;
+    if (reader.format() == "png" || reader.format() == "jpeg") {
+        const int format = int(reader.imageFormat());
+        if (format > int(QImage::Format_Invalid) && format < int(QImage::NImageFormats)) {
+            frame = imageOnHugePages(reader.size().width(), reader.size().height(), QImage::Format(format));
+        }
+    }
+    if (!reader.read(&frame)) frame = QImage();  // the first frame of an animation
+    if (frame.isNull()) {
+        throw ImageDecodeError("image decoding failed: " + reader.errorString().toStdString());
+    }
+    checkPixelSize(frame.size());
+    // sRGB from here on: everything downstream draws and samples these numbers.
+    const ImageColour converted = ColourConversion::toSrgb(frame, embedded);
+    if (colour) *colour = converted;
+    return frame;
+}
+
+namespace {
+
 // A JPEG at 1/`factor`, upright; null for other formats and colours the
 // scaled decoder does not convert.
 ImageHandle decodeReduced(const QByteArray& bytes, int factor, DecodedImage::MipLevels mipLevels)
@@ -189,6 +220,7 @@ ImageHandle decodeReduced(const QByteArray& bytes, int factor, DecodedImage::Mip
     const QImageIOHandler::Transformations turn = reader.transformation();
     QImage pixels = ScaledJpegDecoder::decode(bytes, factor);
     if (pixels.isNull()) return nullptr;
+    const ImageColour colour = ColourConversion::toSrgb(pixels, embeddedColour(bytes));
     // The last block's pixels past the image's edge (right and bottom as
     // stored) may have turned to the start.
     const QTransform map = orientation(turn, pixels.size());
@@ -196,7 +228,7 @@ ImageHandle decodeReduced(const QByteArray& bytes, int factor, DecodedImage::Mip
     if (turn != QImageIOHandler::TransformationNone) pixels = oriented(std::move(pixels), turn);
     const QSize upright = turn.testFlag(QImageIOHandler::TransformationRotate90) ? stored.transposed() : stored;
     return std::make_shared<const DecodedImage>(
-        std::move(pixels), DecodedImage::Reduction{upright, factor, image.topLeft()}, mipLevels);
+        std::move(pixels), DecodedImage::Reduction{upright, factor, image.topLeft()}, mipLevels, colour);
 }
 
 }  // namespace
@@ -226,7 +258,9 @@ int quickFrameReduction(const QByteArray& bytes)
 
 ImageHandle decode(const QByteArray& bytes, DecodedImage::MipLevels mipLevels)
 {
-    return std::make_shared<const DecodedImage>(decodeFrame(bytes), mipLevels);
+    ImageColour colour;
+    QImage frame = decodeFrame(bytes, {}, &colour);
+    return std::make_shared<const DecodedImage>(std::move(frame), mipLevels, colour);
 }
 
 ImageHandle loadNow(const QByteArray& bytes, DecodedImage::MipLevels mipLevels, int reduction)

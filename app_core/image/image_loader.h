@@ -40,9 +40,11 @@ QSize readSize(const QByteArray& bytes);
 // PNG, JPEG, WebP, GIF and BMP only, the frame's own size checked before any
 // pixel buffer is made. Blocking; safe on any thread.
 ImageHandle decode(const QByteArray& bytes, DecodedImage::MipLevels mipLevels = DecodedImage::MipLevels::Now);
-// The same decode without the mip levels: the upright first frame. Formats in
-// `extraFormats` (lower case, e.g. "tiff") are taken besides the usual five.
-QImage decodeFrame(const QByteArray& bytes, const QByteArrayList& extraFormats = {});
+// The same decode without the mip levels: the upright first frame, its
+// colours converted to sRGB from the profile that came with it (`colour`
+// says how). Formats in `extraFormats` (lower case, e.g. "tiff") are taken
+// besides the usual five.
+QImage decodeFrame(const QByteArray& bytes, const QByteArrayList& extraFormats = {}, ImageColour* colour = nullptr);
 
 // Every check, then the decode. Blocking; safe on any thread. A JPEG is
 // decoded at 1/`reduction` of its size (1, 2, 4 or 8; see reductionFor),

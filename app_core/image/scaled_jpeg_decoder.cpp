@@ -42,7 +42,7 @@ extern "C" void onMessage(j_common_ptr, int) {}  // warnings: a truncated file s
 
 // True when libjpeg failed; then `state` holds the message. Leaves the
 // output size in `info` and whether its colours convert in `convertible`.
-bool readHeader(State& state, const QByteArray& bytes, int factor, bool& convertible)
+bool readHeader(State& state, const QByteArray& bytes, int factor, bool& convertible, bool cmyk = false)
 {
     if (setjmp(state.jump)) return true;
     jpeg_create_decompress(&state.info);
@@ -50,10 +50,11 @@ bool readHeader(State& state, const QByteArray& bytes, int factor, bool& convert
     // libjpeg's memory source ends data that stops early with an end marker of its own.
     jpeg_mem_src(&state.info, reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&state.info, TRUE);
-    convertible = state.info.jpeg_color_space != JCS_CMYK && state.info.jpeg_color_space != JCS_YCCK;
+    const bool inks = state.info.jpeg_color_space == JCS_CMYK || state.info.jpeg_color_space == JCS_YCCK;
+    convertible = inks == cmyk;
     if (!convertible) return false;
     // ARGB32 is BGRA in memory on little-endian machines.
-    state.info.out_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+    state.info.out_color_space = cmyk ? JCS_CMYK : (Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB);
     state.info.scale_num = 1;
     state.info.scale_denom = unsigned(factor);
     state.info.dct_method = JDCT_ISLOW;
@@ -87,7 +88,9 @@ void release(State& state)
 
 }  // namespace
 
-QImage decode(const QByteArray& bytes, int factor)
+namespace {
+
+QImage decodeAs(const QByteArray& bytes, int factor, bool cmyk, bool* inverted)
 {
     auto state = std::make_unique<State>();
     state->info.err = jpeg_std_error(&state->errors);
@@ -96,7 +99,7 @@ QImage decode(const QByteArray& bytes, int factor)
     state->info.client_data = state.get();
 
     bool convertible = false;
-    if (readHeader(*state, bytes, factor, convertible)) fail(*state);
+    if (readHeader(*state, bytes, factor, convertible, cmyk)) fail(*state);
     if (!convertible) {
         release(*state);
         return {};
@@ -114,9 +117,22 @@ QImage decode(const QByteArray& bytes, int factor)
         release(*state);
         throw std::bad_alloc();  // not the image's fault
     }
+    if (inverted) *inverted = state->info.saw_Adobe_marker;
     if (readRows(*state, image)) fail(*state);
     release(*state);
     return image;
+}
+
+}  // namespace
+
+QImage decode(const QByteArray& bytes, int factor)
+{
+    return decodeAs(bytes, factor, false, nullptr);
+}
+
+QImage decodeCmyk(const QByteArray& bytes, int factor, bool& inverted)
+{
+    return decodeAs(bytes, factor, true, &inverted);
 }
 
 }  // namespace pexiltrove::ScaledJpegDecoder

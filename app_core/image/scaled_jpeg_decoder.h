@@ -14,4 +14,10 @@ namespace pexiltrove::ScaledJpegDecoder {
 // damaged.
 QImage decode(const QByteArray& bytes, int factor);
 
+// A CMYK JPEG's ink values at 1/`factor`, as stored: the bytes C, M, Y, K of
+// each 32-bit pixel (a container, not colours). `inverted` tells whether they
+// are stored inverted, as Adobe's applications write them (their marker
+// says so). Null for a JPEG of other colours.
+QImage decodeCmyk(const QByteArray& bytes, int factor, bool& inverted);
+
 }  // namespace pexiltrove::ScaledJpegDecoder
