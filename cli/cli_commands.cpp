@@ -79,6 +79,9 @@ Input loadImageFile(const QString& path, const CliOptions& options, const Annota
                                                          : readFileLimited(path, limits::kMaxImageBytes, limits::imageBytesMessage());
     const ImageHandle image = CompositionExport::loadForExport(
         bytes, settingsForImage(options.settings, options.settingsOptions, nullptr), options.exportOptions);
+    if (image->colour().origin == ImageColour::Origin::ProfileUnreadable) {
+        printLine(stderr, path + QStringLiteral(": the colour profile could not be read; its colours are taken as stored"));
+    }
     Annotations covering = annotations;
     if (options.redactPrivate) {
         // Read from the whole image, however small the export decoded it.

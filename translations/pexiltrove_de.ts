@@ -803,7 +803,7 @@
 <context>
     <name>CompositionExport</name>
     <message>
-        <location filename="../app/editor/render/composition_export.cpp" line="+124"/>
+        <location filename="../app/editor/render/composition_export.cpp" line="+142"/>
         <source>Choose a scale of 1×, 2× or 3×.</source>
         <translation>Wähle den Maßstab 1×, 2× oder 3×.</translation>
     </message>
@@ -1348,7 +1348,12 @@
         <translation>Das Hintergrundfoto konnte nicht geöffnet werden: %1</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
+        <source>The picture&apos;s colour profile could not be read: its colours are shown as stored.</source>
+        <translation>Das Farbprofil des Bildes ließ sich nicht lesen: Seine Farben werden so gezeigt, wie sie gespeichert sind.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Left out objects this version does not know: %1.</source>
         <translation>Ausgelassen: Markierungen, die diese Version nicht kennt: %1.</translation>
     </message>

@@ -2,8 +2,6 @@
 
 #include "app_core/async/in_parallel.h"
 
-#include <QColorSpace>
-
 #include <lcms2.h>
 
 #include <algorithm>
@@ -230,7 +228,6 @@ ImageColour toSrgb(QImage& pixels, const EmbeddedColour& colour)
     if (space != cmsSigRgbData) return kUnreadable;  // a CMYK or Lab profile on RGB pixels
     if (isSrgbAlready(profile.get())) return kAsStored;
     if (!convertRgb(pixels, profile.get())) return kUnreadable;
-    pixels.setColorSpace(QColorSpace(QColorSpace::SRgb));
     return ImageColour{ImageColour::Origin::Converted, isWide(profile.get())};
 }
 

@@ -9,6 +9,7 @@
 #include "app_core/image/embedded_colour.h"
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QImageReader>
 #include <QTransform>
 
@@ -200,6 +201,7 @@ QImage decodeFrame(const QByteArray& bytes, const QByteArrayList& extraFormats, 
     // sRGB from here on: everything downstream draws and samples these numbers.
     const ImageColour converted = ColourConversion::toSrgb(frame, embedded);
     if (colour) *colour = converted;
+    frame.setColorSpace(QColorSpace());  // what Qt's reader said no longer holds: the numbers are sRGB's now
     return frame;
 }
 

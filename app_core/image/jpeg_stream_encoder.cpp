@@ -1,5 +1,7 @@
 #include "app_core/image/jpeg_stream_encoder.h"
 
+#include "app_core/image/colour_conversion.h"
+
 // jpeglib.h needs FILE and size_t declared first.
 #include <cstdio>
 #include <jpeglib.h>
@@ -40,7 +42,7 @@ extern "C" void onJpegError(j_common_ptr info)
 }
 
 // True when libjpeg failed; then `state` holds the message.
-bool start(JpegStreamEncoder::State& state, int width, int height, int quality)
+bool start(JpegStreamEncoder::State& state, int width, int height, int quality, const QByteArray& profile)
 {
     if (setjmp(state.jump)) return true;
     jpeg_create_compress(&state.info);
@@ -60,6 +62,7 @@ bool start(JpegStreamEncoder::State& state, int width, int height, int quality)
     state.info.optimize_coding = FALSE;  // the standard tables
     state.info.dct_method = JDCT_ISLOW;  // as JpegEncoder: accurate at high quality
     jpeg_start_compress(&state.info, TRUE);
+    jpeg_write_icc_profile(&state.info, reinterpret_cast<const JOCTET*>(profile.constData()), unsigned(profile.size()));
     return false;
 }
 
@@ -88,12 +91,14 @@ void release(JpegStreamEncoder::State& state)
 
 }  // namespace
 
-JpegStreamEncoder::JpegStreamEncoder(int width, int height, int quality) : state_(std::make_unique<State>())
+JpegStreamEncoder::JpegStreamEncoder(int width, int height, int quality, const QByteArray& profile)
+    : state_(std::make_unique<State>())
 {
+    const QByteArray icc = profile.isEmpty() ? ColourConversion::srgbProfile() : profile;
     state_->info.err = jpeg_std_error(&state_->errors);
     state_->errors.error_exit = onJpegError;
     state_->info.client_data = state_.get();
-    if (start(*state_, width, height, quality)) {
+    if (start(*state_, width, height, quality, icc)) {
         // No destructor runs for a constructor that throws: release libjpeg's memory here.
         release(*state_);
         fail(*state_);

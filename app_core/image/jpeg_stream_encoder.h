@@ -13,10 +13,11 @@ inline constexpr int kJpegQuality = 95;
 // A JPEG written a band of rows at a time, so that an image can be encoded
 // while the rows below are still being drawn. Writes the same file as
 // TurboJPEG's one-shot encoder: baseline, JFIF 1.01 with 1:1 density and no units, 4:4:4, the
-// standard Huffman tables. The rows must be opaque premultiplied ARGB32.
+// standard Huffman tables; then the ICC profile the numbers are in (sRGB's
+// unless another is given). The rows must be opaque premultiplied ARGB32.
 class JpegStreamEncoder {
 public:
-    JpegStreamEncoder(int width, int height, int quality);
+    JpegStreamEncoder(int width, int height, int quality, const QByteArray& profile = {});
     ~JpegStreamEncoder();
     JpegStreamEncoder(const JpegStreamEncoder&) = delete;
     JpegStreamEncoder& operator=(const JpegStreamEncoder&) = delete;

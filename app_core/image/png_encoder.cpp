@@ -133,6 +133,11 @@ void PngEncoder::appendRows(const QImage& band)
     }
 }
 
+void PngEncoder::setProfile(QByteArray icc)
+{
+    profile_ = std::move(icc);
+}
+
 QByteArray PngEncoder::finish()
 {
     std::unique_ptr<std::uint8_t[]> compressed;
@@ -165,6 +170,22 @@ QByteArray PngEncoder::finish()
     header[11] = 0;  // adaptive filtering
     header[12] = 0;  // not interlaced
     appendChunk(png, "IHDR", header, 13);
+    // What the numbers mean: sRGB, or the profile given.
+    if (profile_.isEmpty()) {
+        const char perceptual = 0;
+        appendChunk(png, "sRGB", &perceptual, 1);
+    } else {
+        uLongf size = compressBound(uLong(profile_.size()));
+        QByteArray iccp("ICC profile\0\0", 13);  // its name, then the method: zlib
+        const qsizetype start = iccp.size();
+        iccp.resize(start + qsizetype(size));
+        if (compress2(reinterpret_cast<Bytef*>(iccp.data() + start), &size, reinterpret_cast<const Bytef*>(profile_.constData()),
+                      uLong(profile_.size()), Z_BEST_COMPRESSION) != Z_OK) {
+            throw std::runtime_error("Unable to encode image.");
+        }
+        iccp.resize(start + qsizetype(size));
+        appendChunk(png, "iCCP", iccp.constData(), iccp.size());
+    }
     appendChunk(png, "IDAT", reinterpret_cast<const char*>(data), qsizetype(compressedSize));
     appendChunk(png, "IEND", nullptr, 0);
     return png;

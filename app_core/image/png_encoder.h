@@ -11,7 +11,7 @@
 
 namespace pexiltrove {
 
-// PNG files of 8-bit straight RGBA, compressed with libdeflate: several times
+// PNG files of 8-bit straight RGBA, tagged sRGB (or with a profile given), compressed with libdeflate: several times
 // faster than Qt's writer at about the same size. Rows can be added in bands
 // as they are drawn; the compression itself runs in finish().
 //
@@ -38,6 +38,8 @@ public:
     // The next rows, in order from the top, each band in an image of its own
     // (`width` wide, premultiplied ARGB32). Not to be mixed with addRows().
     void appendRows(const QImage& band);
+    // The ICC profile the numbers are in; without one the file says sRGB.
+    void setProfile(QByteArray icc);
     // Once every row is in: the file. Throws std::runtime_error on failure.
     QByteArray finish();
 
@@ -56,6 +58,7 @@ private:
     int appended_ = 0;
     std::vector<std::uint8_t> lastRow_;  // the straight RGBA of the row above the next band
     std::unique_ptr<Stream> stream_;     // Streaming: the zlib stream and what it has written
+    QByteArray profile_;
 };
 
 }  // namespace pexiltrove

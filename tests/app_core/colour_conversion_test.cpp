@@ -1,11 +1,13 @@
 #include "app_core/image/colour_conversion.h"
 #include "app_core/image/image_loader.h"
+#include "app_core/image/png_encoder.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <gtest/gtest.h>
 
 #include "support/images.h"
+#include "support/reference_jpeg.h"
 #include "support/tagged_images.h"
 
 #include <cstdlib>
@@ -127,6 +129,23 @@ TEST(ColourConversion, UntaggedSrgbOrUnusable_NumbersTakenAsStored)
         EXPECT_EQ(image->colour().origin, file.origin);
         EXPECT_EQ(image->image(), decode(file.bytes).convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
+}
+
+// Our files say what their numbers are, and read back as they were written.
+TEST(ColourConversion, OurPngsAndJpegsSaySrgb_AndReadBackUnchanged)
+{
+    const QImage image = flat(QColor(200, 60, 40)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QByteArray png = PngEncoder::encode(image);
+    EXPECT_TRUE(embeddedColour(png).srgb);
+    const QByteArray jpeg = streamJpeg(image);
+    EXPECT_EQ(embeddedColour(jpeg).icc, ColourConversion::srgbProfile());
+    EXPECT_LT(ColourConversion::srgbProfile().size(), 1024) << "a small price in every file";
+    for (const QByteArray& file : {png, jpeg}) {
+        const ImageHandle decoded = ImageLoader::loadNow(file);
+        EXPECT_EQ(decoded->colour(), ImageColour{});
+        EXPECT_EQ(apart(decoded->image().pixel(5, 5), QColor(200, 60, 40)), "");
+    }
+    EXPECT_EQ(ImageLoader::loadNow(png)->image(), image);
 }
 
 }  // namespace

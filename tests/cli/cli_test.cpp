@@ -110,7 +110,7 @@ TEST_F(CliTest, ScaleAndWebP_SharpLargerOutputs_LosslessByDefault)
     ASSERT_EQ(cli({"compose", "shot.png", "-o", "one.png", "--canvas", "square", "--quiet"}).exitCode, 0);
     const CliRun twice = cli({"compose", "shot.png", "-o", "two.png", "--canvas", "square", "--scale", "2"});
     ASSERT_EQ(twice.exitCode, 0) << twice.err.toStdString();
-    const QImage one(path("one.png"));
+    const QImage one = testimages::decode(contents("one.png"));
     const QImage two(path("two.png"));
     EXPECT_EQ(two.size(), one.size() * 2);
 

@@ -14,6 +14,7 @@
 #include "editor/ui/status_bar.h"
 #include "editor/ui/toolbar.h"
 #include "journeys/journey.h"
+#include "support/images.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -209,7 +210,7 @@ TEST_F(DialogJourneys, ExportAtTwiceTheSizeAsWebP_ThroughTheDialogs)
         EXPECT_EQ(webp.size(), QSize(3200, 2400));
         // Lossless, and drawn at twice the size rather than enlarged.
         EXPECT_EQ(webp.convertToFormat(QImage::Format_ARGB32),
-                  QImage::fromData(CompositionExport::renderAndEncode(*state().image, state().settings, ExportFormat::Png, nullptr,
+                  testimages::decode(CompositionExport::renderAndEncode(*state().image, state().settings, ExportFormat::Png, nullptr,
                                                                       {.scale = 2}))
                       .convertToFormat(QImage::Format_ARGB32));
         quit();

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QtEndian>
@@ -52,7 +53,10 @@ QImage decode(const QByteArray& bytes)
     QByteArray copy = bytes;
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
-    return QImageReader(&buffer).read();
+    // The numbers only: our files say sRGB, which the images they are compared with take as read.
+    QImage image = QImageReader(&buffer).read();
+    image.setColorSpace(QColorSpace());
+    return image;
 }
 
 namespace {

@@ -22,7 +22,7 @@ QByteArray jpeg(const QImage& image, int quality);
 // width where it ends, its colour).
 QImage stripes(QSize size, std::initializer_list<std::pair<double, QRgb>> bands);
 
-// Decodes encoded bytes with Qt's own reader.
+// Decodes encoded bytes with Qt's own reader: the numbers, whatever space they say they are in.
 QImage decode(const QByteArray& bytes);
 
 // A PNG whose header claims `size` but that carries no pixels: reading the size

@@ -1,6 +1,9 @@
 #include "support/reference_jpeg.h"
 
+#include "app_core/image/colour_conversion.h"
 #include "app_core/image/jpeg_stream_encoder.h"
+
+#include <QtEndian>
 
 #include <turbojpeg.h>
 
@@ -40,7 +43,13 @@ QByteArray turboJpeg(const QImage& input)
                                    image.height(), pixelFormat, &output, &size, TJSAMP_444, kJpegQuality, TJFLAG_ACCURATEDCT);
     const std::unique_ptr<unsigned char, BufferDeleter> owned(output);
     if (failed != 0) throw std::runtime_error(std::string("JPEG encoding failed: ") + tjGetErrorStr2(handle.get()));
-    return QByteArray(reinterpret_cast<const char*>(output), qsizetype(size));
+    const QByteArray jpeg(reinterpret_cast<const char*>(output), qsizetype(size));
+    // The sRGB profile in one APP2 segment right after JFIF's APP0, where libjpeg puts it.
+    const QByteArray icc = ColourConversion::srgbProfile();
+    QByteArray app2("\xFF\xE2\0\0ICC_PROFILE\0\x01\x01", 18);
+    qToBigEndian<quint16>(quint16(16 + icc.size()), app2.data() + 2);
+    const qsizetype afterApp0 = 4 + ((quint8(jpeg[4]) << 8) | quint8(jpeg[5]));
+    return jpeg.left(afterApp0) + app2 + icc + jpeg.mid(afterApp0);
 }
 
 QByteArray streamJpeg(const QImage& input)

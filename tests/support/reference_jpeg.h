@@ -6,7 +6,8 @@
 namespace pexiltrove::testimages {
 
 // TurboJPEG's one-shot encoder with the editor's settings (quality 95, 4:4:4,
-// accurate DCT): what the editor's own JPEGs must equal byte for byte.
+// accurate DCT), tagged with the sRGB profile: what the editor's own JPEGs
+// must equal byte for byte.
 // `image` must be opaque.
 QByteArray turboJpeg(const QImage& image);
 

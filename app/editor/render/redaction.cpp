@@ -144,8 +144,10 @@ ImageHandle burnedCopy(const DecodedImage& image, const Annotations& annotations
         boxes.push_back(coveredBox(r.rect, [&](const QRectF& rect) { return image.onLevel(rect, pixels); }, pixels.size()));
     }
     QImage result = burned(pixels.copy(), redactions, boxes);
-    if (image.isReduced()) return std::make_shared<const DecodedImage>(std::move(result), image.reducedFrom(), mipLevels);
-    return std::make_shared<const DecodedImage>(std::move(result), mipLevels);
+    if (image.isReduced()) {
+        return std::make_shared<const DecodedImage>(std::move(result), image.reducedFrom(), mipLevels, image.colour());
+    }
+    return std::make_shared<const DecodedImage>(std::move(result), mipLevels, image.colour());
 }
 
 ImageHandle redacted(const ImageHandle& image, const Annotations& annotations, DecodedImage::MipLevels mipLevels)

@@ -335,6 +335,7 @@ QCoro::Task<> EditorPageCubit::load(ImageSource source, EditorSettings settings,
     // The multi-argument arg() keeps a "%1" inside the name from being substituted.
     const QString message = QStringLiteral("%1 · %2 × %3")
                                 .arg(source.name, QString::number(image->width()), QString::number(image->height()));
+    const bool shownColourUnreadable = image->colour().origin == ImageColour::Origin::ProfileUnreadable;
     ImageHandle previous = state().image;
     const auto shown = std::make_shared<const ImageSource>(std::move(source));
     const EditorSettings shownSettings = fitted(settings, image, shown);
@@ -356,6 +357,10 @@ QCoro::Task<> EditorPageCubit::load(ImageSource source, EditorSettings settings,
     });
     previous.reset();
     if (pictureFailure) publishWith({.error = Wrapped<QString>(*pictureFailure)});
+    if (shownColourUnreadable) {
+        // Said once, as it opens.
+        publishWith({.message = tr("The picture's colour profile could not be read: its colours are shown as stored.")});
+    }
     if (!skippedKinds.isEmpty()) {
         // Said once, as the project opens: they will not be in what is saved.
         publishWith({.message = tr("Left out objects this version does not know: %1.").arg(skippedKinds.join(QStringLiteral(", ")))});

@@ -2,6 +2,7 @@
 #include "app_core/format_error.h"
 #include "app_core/limits.h"
 #include "support/editor_fixture.h"
+#include "support/tagged_images.h"
 
 namespace pexiltrove {
 
@@ -158,6 +159,27 @@ TEST_F(EditorPageCubitTest, LoadMessage_TakesTheNameLiterally)
 {
     givenImage(QStringLiteral("100%1 done %2.png"), {7, 5});
     EXPECT_EQ(state().message, QStringLiteral("100%1 done %2.png · 7 × 5"));
+}
+
+// A tagged picture shows converted and says nothing of it; one whose profile
+// cannot be read shows as stored, and the status bar says so.
+TEST_F(EditorPageCubitTest, ColourProfile_ConvertedSilently_AnUnreadableOneIsSaid)
+{
+    QImage stored(8, 6, QImage::Format_RGB32);
+    stored.fill(QColor(200, 60, 40));
+    const QByteArray p3 = testimages::profileOf(testimages::WideSpace::DisplayP3);
+    projects->stored = EditorProject{.name = QStringLiteral("p3.png"), .bytes = testimages::pngWithProfile(stored, p3)};
+    await(cubit->restore());
+    ASSERT_TRUE(state().image);
+    EXPECT_NEAR(qRed(state().image->image().pixel(4, 3)), 217, 2);
+    EXPECT_EQ(state().message, QStringLiteral("p3.png · 8 × 6"));
+
+    QByteArray damaged = p3;
+    damaged.replace(36, 4, "xxxx");
+    projects->stored = EditorProject{.name = QStringLiteral("odd.png"), .bytes = testimages::pngWithProfile(stored, damaged)};
+    await(cubit->restore());
+    EXPECT_EQ(state().image->image().pixel(4, 3), qRgb(200, 60, 40));
+    EXPECT_EQ(state().message, QStringLiteral("The picture's colour profile could not be read: its colours are shown as stored."));
 }
 
 TEST_F(EditorPageCubitTest, NewImage_ReleasesThePreviousOne)
