@@ -2,12 +2,16 @@
 
 #include "app_core/async/in_parallel.h"
 
+#include <QColorSpace>
+#include <QColorTransform>
+
 #include <lcms2.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
+#include <stdexcept>
 
 namespace pexiltrove::ColourConversion {
 namespace {
@@ -35,6 +39,29 @@ void silenceLittleCms()
 Profile srgb()
 {
     return Profile(cmsCreate_sRGBProfile());
+}
+
+Profile displayP3()
+{
+    const cmsCIExyY d65{0.3127, 0.3290, 1.0};
+    const cmsCIExyYTRIPLE primaries{{0.680, 0.320, 1.0}, {0.265, 0.690, 1.0}, {0.150, 0.060, 1.0}};
+    const cmsFloat64Number srgbCurve[5] = {2.4, 1 / 1.055, 0.055 / 1.055, 1 / 12.92, 0.04045};
+    cmsToneCurve* curve = cmsBuildParametricToneCurve(nullptr, 4, srgbCurve);
+    cmsToneCurve* curves[3] = {curve, curve, curve};
+    Profile profile(cmsCreateRGBProfile(&d65, &primaries, curves));
+    cmsFreeToneCurve(curve);
+    if (profile) {
+        cmsMLU* description = cmsMLUalloc(nullptr, 1);
+        cmsMLUsetASCII(description, "en", "US", "Display P3");
+        cmsWriteTag(profile.get(), cmsSigProfileDescriptionTag, description);
+        cmsMLUfree(description);
+    }
+    return profile;
+}
+
+Profile profileFor(Space space)
+{
+    return space == Space::DisplayP3 ? displayP3() : srgb();
 }
 
 bool near(double a, double b, double tolerance)
@@ -148,10 +175,42 @@ void transformRows(void* transform, const uchar* in, qsizetype inStride, uchar* 
 constexpr cmsUInt32Number k32BitPixels = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? TYPE_BGRA_8 : TYPE_ARGB_8;
 constexpr cmsUInt32Number k32BitPremultiplied = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? TYPE_BGRA_8_PREMUL : TYPE_ARGB_8_PREMUL;
 
-// Converts the pixels of an RGB image in place; false when the profile
-// cannot make a transform.
-bool convertRgb(QImage& pixels, void* profile)
+// Through Qt's QColorTransform, in bands on idle workers, where it is as
+// exact as Little CMS (a matrix profile with its curves, nothing that would
+// choose the perceptual intent, 32-bit pixels; within a level of a
+// double-precision conversion, as Little CMS) and about twice as fast
+// (bench/README.md). False where it is not for this profile.
+bool convertByQt(QImage& pixels, void* profile, const QByteArray& icc, Space to)
 {
+    const QImage::Format format = pixels.format();
+    if (icc.isEmpty() || !cmsIsMatrixShaper(profile) || cmsIsCLUT(profile, INTENT_PERCEPTUAL, LCMS_USED_AS_INPUT) ||
+        (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 && format != QImage::Format_ARGB32_Premultiplied)) {
+        return false;
+    }
+    const QColorSpace from = QColorSpace::fromIccProfile(icc);
+    if (!from.isValid()) return false;
+    const QColorTransform transform =
+        from.transformationToColorSpace(to == Space::DisplayP3 ? QColorSpace::DisplayP3 : QColorSpace::SRgb);
+    constexpr qint64 kPixelsPerBand = 1 << 20;
+    const int rows = pixels.height();
+    const int bands = int(std::clamp<qint64>(qint64(pixels.width()) * rows / kPixelsPerBand, 1, 32));
+    uchar* bits = pixels.bits();
+    const qsizetype stride = pixels.bytesPerLine();
+    inParallel(bands, [&](int band) {
+        const int first = rows * band / bands;
+        const int end = rows * (band + 1) / bands;
+        if (end <= first) return;
+        QImage part(bits + first * stride, pixels.width(), end - first, stride, format);  // the same pixels
+        part.applyColorTransform(transform);
+    });
+    return true;
+}
+
+// Converts the pixels of an RGB image in place; false when the profile
+// cannot make a transform. `icc`: the profile's bytes, when it came as such.
+bool convertRgb(QImage& pixels, void* profile, Space to, const QByteArray& icc = {})
+{
+    if (convertByQt(pixels, profile, icc, to)) return true;
     cmsUInt32Number format = 0;
     switch (pixels.format()) {
     case QImage::Format_RGB32:
@@ -171,9 +230,9 @@ bool convertRgb(QImage& pixels, void* profile)
     default:
         pixels.convertTo(pixels.depth() > 32 ? QImage::Format_RGBA64
                                              : (pixels.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32));
-        return convertRgb(pixels, profile);
+        return convertRgb(pixels, profile, to, icc);
     }
-    const Profile target = srgb();
+    const Profile target = profileFor(to);
     const Transform transform = transformOf(profile, format, target.get(), format, cmsFLAGS_COPY_ALPHA);
     if (!transform) return false;
     uchar* bits = pixels.bits();
@@ -182,13 +241,13 @@ bool convertRgb(QImage& pixels, void* profile)
 }
 
 // A grey image through a grey profile, as opaque sRGB.
-bool convertGrey(QImage& pixels, void* profile)
+bool convertGrey(QImage& pixels, void* profile, Space to)
 {
     if (pixels.format() != QImage::Format_Grayscale8) {
         if (pixels.hasAlphaChannel() || pixels.format() != QImage::Format_Grayscale16) return false;
         pixels.convertTo(QImage::Format_Grayscale8);
     }
-    const Profile target = srgb();
+    const Profile target = profileFor(to);
     const Transform transform = transformOf(profile, TYPE_GRAY_8, target.get(), k32BitPixels);
     if (!transform) return false;
     QImage out(pixels.size(), QImage::Format_RGB32);
@@ -204,31 +263,65 @@ bool convertGrey(QImage& pixels, void* profile)
 
 ImageColour toSrgb(QImage& pixels, const EmbeddedColour& colour)
 {
+    return convert(pixels, colour, Space::Srgb);
+}
+
+ImageColour convert(QImage& pixels, const EmbeddedColour& colour, Space to)
+{
     silenceLittleCms();
-    constexpr ImageColour kAsStored{};
-    constexpr ImageColour kUnreadable{ImageColour::Origin::ProfileUnreadable, false};
+    const ImageColour asStored{};
+    const ImageColour unreadable{ImageColour::Origin::ProfileUnreadable, false};
+    // Numbers that are sRGB's already: as they are, or on to `to`.
+    const auto srgbNumbers = [&](ImageColour said) {
+        if (to != Space::Srgb) fromSrgb(pixels, to);
+        return said;
+    };
     Profile profile;
     if (!colour.icc.isEmpty()) {
         profile.reset(cmsOpenProfileFromMem(colour.icc.constData(), cmsUInt32Number(colour.icc.size())));
-        if (!profile) return kUnreadable;
+        if (!profile) return srgbNumbers(unreadable);
     } else if (colour.iccDamaged) {
-        return kUnreadable;
+        return srgbNumbers(unreadable);
     } else if (colour.srgb) {
-        return kAsStored;  // it says it is sRGB, whatever gAMA says beside it
+        return srgbNumbers(asStored);  // it says it is sRGB, whatever gAMA says beside it
     } else if (colour.gamma > 0 || colour.chromaticities) {
         profile = fromGammaAndChromaticities(colour);
-        if (!profile) return kAsStored;
+        if (!profile) return srgbNumbers(asStored);
     } else {
-        return kAsStored;
+        return srgbNumbers(asStored);
     }
     const cmsColorSpaceSignature space = cmsGetColorSpace(profile.get());
     if (space == cmsSigGrayData) {
-        return convertGrey(pixels, profile.get()) ? ImageColour{ImageColour::Origin::Converted, false} : kUnreadable;
+        return convertGrey(pixels, profile.get(), to) ? ImageColour{ImageColour::Origin::Converted, false}
+                                                      : srgbNumbers(unreadable);
     }
-    if (space != cmsSigRgbData) return kUnreadable;  // a CMYK or Lab profile on RGB pixels
-    if (isSrgbAlready(profile.get())) return kAsStored;
-    if (!convertRgb(pixels, profile.get())) return kUnreadable;
+    if (space != cmsSigRgbData) return srgbNumbers(unreadable);  // a CMYK or Lab profile on RGB pixels
+    if (isSrgbAlready(profile.get())) return srgbNumbers(asStored);
+    if (!convertRgb(pixels, profile.get(), to, colour.icc)) return srgbNumbers(unreadable);
     return ImageColour{ImageColour::Origin::Converted, isWide(profile.get())};
+}
+
+void fromSrgb(QImage& pixels, Space to)
+{
+    if (to == Space::Srgb || pixels.isNull()) return;
+    silenceLittleCms();
+    const Profile from = srgb();
+    if (!convertRgb(pixels, from.get(), to, srgbProfile())) throw std::runtime_error("Unable to convert colours.");
+}
+
+QColor fromSrgb(QColor colour, Space to)
+{
+    if (to == Space::Srgb) return colour;
+    silenceLittleCms();
+    const Profile from = srgb();
+    const Profile target = profileFor(to);
+    const Transform transform(cmsCreateTransform(from.get(), TYPE_RGB_DBL, target.get(), TYPE_RGB_DBL,
+                                                 INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOOPTIMIZE));
+    const double in[3] = {colour.redF(), colour.greenF(), colour.blueF()};
+    double out[3] = {};
+    cmsDoTransform(transform.get(), in, out, 1);
+    return QColor::fromRgbF(float(std::clamp(out[0], 0.0, 1.0)), float(std::clamp(out[1], 0.0, 1.0)),
+                            float(std::clamp(out[2], 0.0, 1.0)), colour.alphaF());
 }
 
 bool isCmykProfile(const QByteArray& icc)
@@ -255,16 +348,33 @@ QImage cmykToSrgb(const QImage& cmyk, bool inverted, const QByteArray& icc)
     return out;
 }
 
+namespace {
+
+QByteArray saved(const Profile& profile)
+{
+    cmsUInt32Number size = 0;
+    if (!profile || !cmsSaveProfileToMem(profile.get(), nullptr, &size)) return QByteArray();
+    QByteArray out(qsizetype(size), Qt::Uninitialized);
+    if (!cmsSaveProfileToMem(profile.get(), out.data(), &size)) return QByteArray();
+    return out;
+}
+
+}  // namespace
+
+QByteArray displayP3Profile()
+{
+    static const QByteArray bytes = saved(displayP3());
+    return bytes;
+}
+
+QByteArray profileOf(Space space)
+{
+    return space == Space::DisplayP3 ? displayP3Profile() : srgbProfile();
+}
+
 QByteArray srgbProfile()
 {
-    static const QByteArray bytes = [] {
-        const Profile profile = srgb();
-        cmsUInt32Number size = 0;
-        if (!cmsSaveProfileToMem(profile.get(), nullptr, &size)) return QByteArray();
-        QByteArray out(qsizetype(size), Qt::Uninitialized);
-        if (!cmsSaveProfileToMem(profile.get(), out.data(), &size)) return QByteArray();
-        return out;
-    }();
+    static const QByteArray bytes = saved(srgb());
     return bytes;
 }
 

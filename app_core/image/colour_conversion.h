@@ -4,18 +4,28 @@
 #include "app_core/image/image_colour.h"
 
 #include <QByteArray>
+#include <QColor>
 #include <QImage>
 
 namespace pexiltrove::ColourConversion {
 
-// Turns decoded pixels whose numbers mean what `colour` says into sRGB, in
-// place, once. Relative colorimetric with black point compensation, or
+// The spaces our pictures are drawn and written in.
+enum class Space { Srgb, DisplayP3 };
+
+// Turns decoded pixels whose numbers mean what `colour` says into sRGB (or
+// `to`), in place, once. Relative colorimetric with black point compensation, or
 // perceptual where the profile carries perceptual tables of its own (a
 // printer's CMYK, a photographer's LUT profile): that is the rendering its
 // maker designed for leaving its space; a matrix profile (Display P3,
 // Adobe RGB) has none, and the two intents are the same there.
 // Blocking; splits large images over idle workers.
 ImageColour toSrgb(QImage& pixels, const EmbeddedColour& colour);
+ImageColour convert(QImage& pixels, const EmbeddedColour& colour, Space to);
+
+// sRGB numbers (premultiplied ARGB32, opaque or not) as `to`'s, in place.
+void fromSrgb(QImage& pixels, Space to);
+// An sRGB colour as `to`'s numbers.
+QColor fromSrgb(QColor colour, Space to);
 
 // Whether `icc` is a profile of CMYK colours.
 bool isCmykProfile(const QByteArray& icc);
@@ -27,5 +37,8 @@ QImage cmykToSrgb(const QImage& cmyk, bool inverted, const QByteArray& icc);
 
 // A compact sRGB profile, for files that say what their numbers mean.
 QByteArray srgbProfile();
+// Display P3 (P3 primaries, D65, sRGB's curve), for files drawn in it.
+QByteArray displayP3Profile();
+QByteArray profileOf(Space space);
 
 }  // namespace pexiltrove::ColourConversion
