@@ -324,6 +324,18 @@ QColor fromSrgb(QColor colour, Space to)
                             float(std::clamp(out[2], 0.0, 1.0)), colour.alphaF());
 }
 
+bool isWide(const EmbeddedColour& colour)
+{
+    silenceLittleCms();
+    Profile profile;
+    if (!colour.icc.isEmpty()) {
+        profile.reset(cmsOpenProfileFromMem(colour.icc.constData(), cmsUInt32Number(colour.icc.size())));
+    } else if (!colour.srgb && (colour.gamma > 0 || colour.chromaticities)) {
+        profile = fromGammaAndChromaticities(colour);
+    }
+    return profile && cmsGetColorSpace(profile.get()) == cmsSigRgbData && isWide(profile.get());
+}
+
 bool isCmykProfile(const QByteArray& icc)
 {
     if (icc.isEmpty()) return false;

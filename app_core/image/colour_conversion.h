@@ -27,6 +27,10 @@ void fromSrgb(QImage& pixels, Space to);
 // An sRGB colour as `to`'s numbers.
 QColor fromSrgb(QColor colour, Space to);
 
+// Whether a file that says `colour` holds colours sRGB cannot show: what an
+// export may keep in Display P3. Reads the profile only.
+bool isWide(const EmbeddedColour& colour);
+
 // Whether `icc` is a profile of CMYK colours.
 bool isCmykProfile(const QByteArray& icc);
 

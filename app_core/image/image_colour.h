@@ -12,6 +12,9 @@ struct ImageColour {
     Origin origin = Origin::Srgb;
     // Its own space holds colours that sRGB cannot show.
     bool wide = false;
+    // The numbers are Display P3's rather than sRGB's: decoded to keep its
+    // wide colours in an export that asks for them.
+    bool displayP3 = false;
 
     friend bool operator==(const ImageColour&, const ImageColour&) = default;
 };

@@ -149,21 +149,23 @@ QImage oriented(QImage pixels, QImageIOHandler::Transformations turn)
 // A CMYK JPEG with a CMYK profile, through that profile, upright; null when
 // it is no such JPEG or the profile cannot be used.
 QImage decodeCmykThroughProfile(const QByteArray& bytes, QImageIOHandler::Transformations turn, int factor,
-                                const EmbeddedColour& colour)
+                                const EmbeddedColour& colour, ColourConversion::Space to)
 {
     if (!ColourConversion::isCmykProfile(colour.icc)) return {};
     bool inverted = false;
     const QImage inks = ScaledJpegDecoder::decodeCmyk(bytes, factor, inverted);
     if (inks.isNull()) return {};
     QImage pixels = ColourConversion::cmykToSrgb(inks, inverted, colour.icc);
+    if (!pixels.isNull()) ColourConversion::fromSrgb(pixels, to);
     if (pixels.isNull() || turn == QImageIOHandler::TransformationNone) return pixels;
     return oriented(std::move(pixels), turn);
 }
 
 }  // namespace
 
-QImage decodeFrame(const QByteArray& bytes, const QByteArrayList& extraFormats, ImageColour* colour)
+QImage decodeFrame(const QByteArray& bytes, const QByteArrayList& extraFormats, ImageColour* colour, ColourConversion::Space to)
 {
+    const bool inP3 = to == ColourConversion::Space::DisplayP3;
     setAllocationLimit();
     QByteArray shared = bytes;
     QBuffer buffer(&shared);
@@ -174,9 +176,9 @@ QImage decodeFrame(const QByteArray& bytes, const QByteArrayList& extraFormats, 
     checkPixelSize(reader.size());
     const EmbeddedColour embedded = embeddedColour(bytes);
     if (reader.format() == "jpeg") {
-        QImage converted = decodeCmykThroughProfile(bytes, reader.transformation(), 1, embedded);
+        QImage converted = decodeCmykThroughProfile(bytes, reader.transformation(), 1, embedded, to);
         if (!converted.isNull()) {
-            if (colour) *colour = ImageColour{ImageColour::Origin::Converted, false};
+            if (colour) *colour = ImageColour{ImageColour::Origin::Converted, false, inP3};
             return converted;
         }
     }
@@ -199,7 +201,8 @@ QImage decodeFrame(const QByteArray& bytes, const QByteArrayList& extraFormats, 
     }
     checkPixelSize(frame.size());
     // sRGB from here on: everything downstream draws and samples these numbers.
-    const ImageColour converted = ColourConversion::toSrgb(frame, embedded);
+    ImageColour converted = ColourConversion::convert(frame, embedded, to);
+    converted.displayP3 = inP3;
     if (colour) *colour = converted;
     frame.setColorSpace(QColorSpace());  // what Qt's reader said no longer holds: the numbers are sRGB's now
     return frame;
@@ -209,7 +212,7 @@ namespace {
 
 // A JPEG at 1/`factor`, upright; null for other formats and colours the
 // scaled decoder does not convert.
-ImageHandle decodeReduced(const QByteArray& bytes, int factor, DecodedImage::MipLevels mipLevels)
+ImageHandle decodeReduced(const QByteArray& bytes, int factor, DecodedImage::MipLevels mipLevels, ColourConversion::Space to)
 {
     QByteArray shared = bytes;
     QBuffer buffer(&shared);
@@ -222,7 +225,8 @@ ImageHandle decodeReduced(const QByteArray& bytes, int factor, DecodedImage::Mip
     const QImageIOHandler::Transformations turn = reader.transformation();
     QImage pixels = ScaledJpegDecoder::decode(bytes, factor);
     if (pixels.isNull()) return nullptr;
-    const ImageColour colour = ColourConversion::toSrgb(pixels, embeddedColour(bytes));
+    ImageColour colour = ColourConversion::convert(pixels, embeddedColour(bytes), to);
+    colour.displayP3 = to == ColourConversion::Space::DisplayP3;
     // The last block's pixels past the image's edge (right and bottom as
     // stored) may have turned to the start.
     const QTransform map = orientation(turn, pixels.size());
@@ -258,6 +262,17 @@ int quickFrameReduction(const QByteArray& bytes)
     }
 }
 
+namespace {
+
+ImageHandle decodeWhole(const QByteArray& bytes, DecodedImage::MipLevels mipLevels, ColourConversion::Space to)
+{
+    ImageColour colour;
+    QImage frame = decodeFrame(bytes, {}, &colour, to);
+    return std::make_shared<const DecodedImage>(std::move(frame), mipLevels, colour);
+}
+
+}  // namespace
+
 ImageHandle decode(const QByteArray& bytes, DecodedImage::MipLevels mipLevels)
 {
     ImageColour colour;
@@ -265,13 +280,13 @@ ImageHandle decode(const QByteArray& bytes, DecodedImage::MipLevels mipLevels)
     return std::make_shared<const DecodedImage>(std::move(frame), mipLevels, colour);
 }
 
-ImageHandle loadNow(const QByteArray& bytes, DecodedImage::MipLevels mipLevels, int reduction)
+ImageHandle loadNow(const QByteArray& bytes, DecodedImage::MipLevels mipLevels, int reduction, ColourConversion::Space to)
 {
     checkByteLength(bytes.size());
     checkPixelSize(readSize(bytes));
     if (!jpegEndsWhole(bytes)) throw ImageDecodeError("the JPEG data ends before its end marker");
-    ImageHandle image = reduction > 1 ? decodeReduced(bytes, reduction, mipLevels) : nullptr;
-    if (!image) image = decode(bytes, mipLevels);
+    ImageHandle image = reduction > 1 ? decodeReduced(bytes, reduction, mipLevels, to) : nullptr;
+    if (!image) image = decodeWhole(bytes, mipLevels, to);
     // A header that understated the frame still cannot slip past the limits.
     checkPixelSize(image->size());
     return image;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app_core/format_error.h"
+#include "app_core/image/colour_conversion.h"
 #include "app_core/image/decoded_image.h"
 #include "app_core/limits.h"
 
@@ -44,13 +45,15 @@ ImageHandle decode(const QByteArray& bytes, DecodedImage::MipLevels mipLevels = 
 // colours converted to sRGB from the profile that came with it (`colour`
 // says how). Formats in `extraFormats` (lower case, e.g. "tiff") are taken
 // besides the usual five.
-QImage decodeFrame(const QByteArray& bytes, const QByteArrayList& extraFormats = {}, ImageColour* colour = nullptr);
+QImage decodeFrame(const QByteArray& bytes, const QByteArrayList& extraFormats = {}, ImageColour* colour = nullptr,
+                   ColourConversion::Space to = ColourConversion::Space::Srgb);
 
 // Every check, then the decode. Blocking; safe on any thread. A JPEG is
 // decoded at 1/`reduction` of its size (1, 2, 4 or 8; see reductionFor),
-// other formats and CMYK JPEGs at full size.
+// other formats and CMYK JPEGs at full size. Its colours are converted to
+// `to` (sRGB, or Display P3 for an export that keeps wide colour).
 ImageHandle loadNow(const QByteArray& bytes, DecodedImage::MipLevels mipLevels = DecodedImage::MipLevels::Now,
-                    int reduction = 1);
+                    int reduction = 1, ColourConversion::Space to = ColourConversion::Space::Srgb);
 
 // The largest reduction that still leaves at least two decoded pixels for
 // every output pixel when the image is drawn at `scale` output pixels per

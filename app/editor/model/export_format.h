@@ -25,6 +25,9 @@ struct ExportOptions {
     int scale = 1;
     int webpQuality = kLossless;
     int jpegQuality = kDefaultJpegQuality;
+    // Keep a picture's colours wider than sRGB: the export drawn and tagged in
+    // Display P3. Only a picture whose own space is wider takes it.
+    bool keepWideColour = false;
 
     friend bool operator==(const ExportOptions&, const ExportOptions&) = default;
 };

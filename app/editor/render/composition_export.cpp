@@ -1,6 +1,7 @@
 #include "editor/render/composition_export.h"
 
 #include "app_core/async/on_worker.h"
+#include "app_core/image/colour_conversion.h"
 #include "app_core/image/huge_pages.h"
 #include "app_core/image/jpeg_stream_encoder.h"
 #include "app_core/image/image_loader.h"
@@ -12,6 +13,7 @@
 #include "app_core/format_error.h"
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QCoreApplication>
 #include <QImageWriter>
 #include <QPainter>
@@ -162,6 +164,12 @@ double CompositionExport::imageScale(const EditorSettings& settings, QSize image
     return CompositionLayout::compute(QSizeF(s.width, s.height), QSizeF(imageSize), s).contentScale;
 }
 
+ColourConversion::Space CompositionExport::exportSpace(const QByteArray& bytes, ExportOptions options)
+{
+    return options.keepWideColour && ColourConversion::isWide(embeddedColour(bytes)) ? ColourConversion::Space::DisplayP3
+                                                                                      : ColourConversion::Space::Srgb;
+}
+
 ImageHandle CompositionExport::loadForExport(const QByteArray& bytes, const EditorSettings& settings, ExportOptions options)
 {
     int reduction = 1;
@@ -175,11 +183,14 @@ ImageHandle CompositionExport::loadForExport(const QByteArray& bytes, const Edit
     } catch (...) {
         // loadNow makes the same checks and reports them.
     }
-    return ImageLoader::loadNow(bytes, DecodedImage::MipLevels::OnDemand, reduction);
+    return ImageLoader::loadNow(bytes, DecodedImage::MipLevels::OnDemand, reduction, exportSpace(bytes, options));
 }
 
-QByteArray CompositionExport::renderAndEncode(const DecodedImage& image, const EditorSettings& settings, ExportFormat format,
-                                              const DecodedImage* picture, ExportOptions options, const Annotations* annotations)
+namespace {
+
+// The composition drawn in `space`, whose numbers every input already is in.
+QByteArray encodeDrawn(ColourConversion::Space space, const DecodedImage& image, const EditorSettings& settings,
+                       ExportFormat format, const DecodedImage* picture, ExportOptions options, const Annotations* annotations)
 {
     // Whatever drew the image before, what a redaction hides is burned out here too.
     const ImageHandle burnt =
@@ -188,10 +199,11 @@ QByteArray CompositionExport::renderAndEncode(const DecodedImage& image, const E
         Annotations drawn;
         std::copy_if(annotations->begin(), annotations->end(), std::back_inserter(drawn),
                      [](const Annotation& a) { return a.kind != Annotation::Kind::Redact; });
-        return renderAndEncode(*burnt, settings, format, picture, options, &drawn);
+        return encodeDrawn(space, *burnt, settings, format, picture, options, &drawn);
     }
-    if (const QString refused = refusal(settings, format, options); !refused.isEmpty()) throw FormatError(refused);
-    const EditorSettings s = scaledSettings(settings, options.scale);
+    if (const QString refused = CompositionExport::refusal(settings, format, options); !refused.isEmpty()) throw FormatError(refused);
+    const EditorSettings s = CompositionExport::scaledSettings(settings, options.scale);
+    const QByteArray profile = space == ColourConversion::Space::Srgb ? QByteArray() : ColourConversion::profileOf(space);
     const int width = int(s.width);
     const int height = int(s.height);
     if (width <= 0 || height <= 0) throw std::runtime_error("Unable to encode image.");
@@ -200,6 +212,7 @@ QByteArray CompositionExport::renderAndEncode(const DecodedImage& image, const E
         QImage canvas(width, height, QImage::Format_ARGB32_Premultiplied);
         if (canvas.isNull()) throw std::runtime_error("Unable to encode image.");
         canvas.fill(Qt::transparent);
+        if (!profile.isEmpty()) canvas.setColorSpace(QColorSpace::fromIccProfile(profile));
         QPainter painter(&canvas);
         CompositionRenderer::paint(painter, QSizeF(width, height), image, s, CompositionRenderer::Quality::Fine, picture,
                                    annotations);
@@ -214,7 +227,7 @@ QByteArray CompositionExport::renderAndEncode(const DecodedImage& image, const E
     }
     if (format == ExportFormat::Jpeg) {
         // The white base shows wherever the composition leaves the canvas transparent.
-        JpegStreamEncoder encoder(width, height, options.jpegQuality);
+        JpegStreamEncoder encoder(width, height, options.jpegQuality, profile);
         paintInBands(width, height, image, picture, s, annotations, Qt::white,
                      [&](const QImage& band) { encoder.writeRows(band, 0, band.height()); });
         return encoder.finish();
@@ -223,8 +236,60 @@ QByteArray CompositionExport::renderAndEncode(const DecodedImage& image, const E
     PngEncoder encoder(width, height, PngEncoder::kDefaultLevel,
                        qint64(width) * height > PngEncoder::kStreamAbovePixels ? PngEncoder::Mode::Streaming
                                                                                : PngEncoder::Mode::Whole);
+    encoder.setProfile(profile);
     paintInBands(width, height, image, picture, s, annotations, Qt::transparent, [&](const QImage& band) { encoder.appendRows(band); });
     return encoder.finish();
+}
+
+// Every colour of `settings` that is a colour, as `space`'s numbers.
+EditorSettings inSpace(EditorSettings settings, ColourConversion::Space space)
+{
+    const auto convert = [space](std::int64_t& argb) {
+        argb = std::int64_t(ColourConversion::fromSrgb(QColor::fromRgba(QRgb(argb)), space).rgba());
+    };
+    [[maybe_unused]] const auto leave = [](auto&) {};
+#define PEXILTROVE_CONVERT_Colour(name) convert(settings.name)
+#define PEXILTROVE_CONVERT_Integer(name) leave(settings.name)
+#define PEXILTROVE_CONVERT_Number(name) leave(settings.name)
+#define PEXILTROVE_CONVERT_Boolean(name) leave(settings.name)
+#define PEXILTROVE_CONVERT_Text(name) leave(settings.name)
+#define PEXILTROVE_CONVERT(type, name, value, kind, low, high, presence, part) PEXILTROVE_CONVERT_##kind(name);
+    PEXILTROVE_EDITOR_SETTINGS(PEXILTROVE_CONVERT)
+#undef PEXILTROVE_CONVERT
+#undef PEXILTROVE_CONVERT_Colour
+#undef PEXILTROVE_CONVERT_Integer
+#undef PEXILTROVE_CONVERT_Number
+#undef PEXILTROVE_CONVERT_Boolean
+#undef PEXILTROVE_CONVERT_Text
+    return settings;
+}
+
+}  // namespace
+
+QByteArray CompositionExport::renderAndEncode(const DecodedImage& image, const EditorSettings& settings, ExportFormat format,
+                                              const DecodedImage* picture, ExportOptions options, const Annotations* annotations)
+{
+    if (!image.colour().displayP3) {
+        return encodeDrawn(ColourConversion::Space::Srgb, image, settings, format, picture, options, annotations);
+    }
+    // The picture's numbers are Display P3's: everything else drawn with it
+    // (the backdrop's colours and picture, the shadow, the border, the
+    // objects) is given in sRGB and converted into the same space.
+    constexpr auto kP3 = ColourConversion::Space::DisplayP3;
+    Annotations objects = annotations ? *annotations : Annotations{};
+    for (Annotation& object : objects) {
+        object.color = ColourConversion::fromSrgb(QColor::fromRgba(object.color), kP3).rgba();
+    }
+    ImageHandle backdrop;
+    if (picture) {
+        QImage pixels = picture->image().copy();
+        ColourConversion::fromSrgb(pixels, kP3);
+        const ImageColour inP3{.displayP3 = true};
+        backdrop = picture->isReduced() ? std::make_shared<const DecodedImage>(std::move(pixels), picture->reducedFrom(),
+                                                                               DecodedImage::MipLevels::OnDemand, inP3)
+                                        : std::make_shared<const DecodedImage>(std::move(pixels), DecodedImage::MipLevels::OnDemand, inP3);
+    }
+    return encodeDrawn(kP3, image, inSpace(settings, kP3), format, backdrop.get(), options, annotations ? &objects : nullptr);
 }
 
 qint64 CompositionExport::estimatedBytes(const DecodedImage& image, const EditorSettings& settings, ExportFormat format,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app_core/image/colour_conversion.h"
 #include "app_core/image/decoded_image.h"
 #include "editor/model/annotation.h"
 #include "editor/model/editor_settings.h"
@@ -44,8 +45,14 @@ double imageScale(const EditorSettings& settings, QSize imageSize, ExportOptions
 // A one-off export's image, decoded from `bytes` no larger than an export of
 // `settings` needs: a JPEG that it shrinks at 1/2, 1/4 or 1/8 of its size
 // (ImageLoader::reductionFor), anything else whole; levels are built when a
-// draw samples them. The checks and errors are ImageLoader::loadNow's.
+// draw samples them; in the space exportSpace() says. The checks and errors
+// are ImageLoader::loadNow's.
 ImageHandle loadForExport(const QByteArray& bytes, const EditorSettings& settings, ExportOptions options = {});
+
+// The space an export of a picture of these bytes is drawn in: Display P3
+// when the options keep wide colour and the picture has colours sRGB cannot
+// show, else sRGB.
+ColourConversion::Space exportSpace(const QByteArray& bytes, ExportOptions options);
 
 // Why these options cannot be exported in this format, or empty.
 QString refusal(const EditorSettings& settings, ExportFormat format, ExportOptions options);

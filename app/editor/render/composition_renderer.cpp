@@ -1,5 +1,7 @@
 #include "editor/render/composition_renderer.h"
 
+#include "app_core/image/colour_conversion.h"
+
 #include "editor/render/annotation_painter.h"
 
 #include "app_core/typeface.h"
@@ -17,6 +19,7 @@
 #include <QRegion>
 #include <QPainterPath>
 
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -32,6 +35,27 @@ constexpr double kTitleReserve = 5.0;
 constexpr QRgb kTitleBarFill = 0xFFFAF8F4;
 constexpr QRgb kTitleColour = 0xFF746B65;
 constexpr QRgb kButtonColours[] = {0xFFE88475, 0xFFE7BF70, 0xFF9CB997};
+
+// The frame's own colours in the numbers of the space the composition is
+// drawn in: sRGB's, or Display P3's for an export that keeps wide colour.
+struct FrameColours {
+    QColor bar;
+    QColor title;
+    std::array<QColor, 3> buttons;
+};
+
+const FrameColours& frameColours(bool displayP3)
+{
+    const auto inSpace = [](ColourConversion::Space space) {
+        const auto colour = [space](QRgb srgb) { return ColourConversion::fromSrgb(QColor::fromRgba(srgb), space); };
+        return FrameColours{colour(kTitleBarFill), colour(kTitleColour),
+                            {colour(kButtonColours[0]), colour(kButtonColours[1]), colour(kButtonColours[2])}};
+    };
+    static const FrameColours srgb = inSpace(ColourConversion::Space::Srgb);
+    if (!displayP3) return srgb;
+    static const FrameColours p3 = inSpace(ColourConversion::Space::DisplayP3);
+    return p3;
+}
 // The title is laid out at this size and scaled, so that fractional sizes
 // keep their exact proportions at every scale.
 constexpr double kTitleLayoutPixels = 100.0;
@@ -222,7 +246,7 @@ double imageTopInDevicePixels(const QPainter& painter, const CompositionLayout& 
     return t.inverted().map(QPointF(0, row)).y();
 }
 
-void paintWindowFrame(QPainter& painter, const CompositionLayout& layout, const QString& title)
+void paintWindowFrame(QPainter& painter, const CompositionLayout& layout, const QString& title, const FrameColours& colours)
 {
     // The bar's contents keep inside a border: they are laid out in the bar
     // less the border's band.
@@ -235,10 +259,10 @@ void paintWindowFrame(QPainter& painter, const CompositionLayout& layout, const 
     // image's first row begins: no seam, and no bar row under the image.
     QPainterPath barShape;
     barShape.addRect(QRectF(card.left(), card.top(), card.width(), imageTopInDevicePixels(painter, layout) - card.top()));
-    painter.fillPath(cardPath(layout).intersected(barShape), QColor::fromRgba(kTitleBarFill));
+    painter.fillPath(cardPath(layout).intersected(barShape), colours.bar);
     painter.setPen(Qt::NoPen);
     for (int i = 0; i < 3; ++i) {
-        painter.setBrush(QColor::fromRgba(kButtonColours[i]));
+        painter.setBrush(colours.buttons[std::size_t(i)]);
         const QPointF centre(
             origin.x() + layout.buttonShift + (CompositionLayout::kFirstButtonX + CompositionLayout::kButtonSpacing * i) * barHeight,
             origin.y() + barHeight / 2.0);
@@ -262,7 +286,7 @@ void paintWindowFrame(QPainter& painter, const CompositionLayout& layout, const 
     painter.translate(card.center().x() - width / 2.0, origin.y() + (barHeight - height) / 2.0);
     painter.scale(scale, scale);
     painter.setFont(font);
-    painter.setPen(QColor::fromRgba(kTitleColour));
+    painter.setPen(colours.title);
     painter.setLayoutDirection(Qt::LeftToRight);
     painter.drawText(QPointF(0, metrics.ascent()), shown);
     painter.restore();
@@ -444,7 +468,7 @@ void CompositionRenderer::paint(QPainter& painter, QSizeF size, const DecodedIma
 
     paintContent(painter, layout, image, s, quality == Quality::Fine);
     if (annotations && !annotations->empty() && layout.contentScale > 0) paintObjects(painter, layout, s, *annotations);
-    if (s.browserFrame) paintWindowFrame(painter, layout, s.frameTitle);
+    if (s.browserFrame) paintWindowFrame(painter, layout, s.frameTitle, frameColours(image.colour().displayP3));
     paintBorder(painter, layout, s);
     painter.restore();
 }

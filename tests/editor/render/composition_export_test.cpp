@@ -2,6 +2,8 @@
 #include "editor/render/composition_layout.h"
 #include "editor/render/composition_renderer.h"
 #include "app_core/format_error.h"
+#include "app_core/image/colour_conversion.h"
+#include "app_core/image/embedded_colour.h"
 #include "app_core/image/image_loader.h"
 #include "support/await.h"
 
@@ -16,6 +18,7 @@
 
 #include "support/images.h"
 #include "support/reference_jpeg.h"
+#include "support/tagged_images.h"
 
 namespace pexiltrove {
 
@@ -33,6 +36,55 @@ ImageHandle source()
 QByteArray exportNow(const EditorSettings& settings, ExportFormat format)
 {
     return await(CompositionExport::exportImage(source(), settings, format));
+}
+
+// Display P3's own red, which sRGB cannot show: kept, the export is drawn and
+// tagged in Display P3 from the unclipped picture, and the backdrop, the
+// frame and the objects keep their colours; not kept, it is sRGB as ever.
+TEST(CompositionExport, KeepWideColour_DrawsAndTagsDisplayP3_EverythingElseKeepsItsColours)
+{
+    QImage red(400, 300, QImage::Format_RGB32);
+    red.fill(QColor(255, 0, 0));
+    const QByteArray file = testimages::pngWithProfile(red, testimages::profileOf(testimages::WideSpace::DisplayP3));
+    const EditorSettings settings{.width = 600, .height = 500, .browserFrame = true, .shadowColor = 0xFF3060C0};
+    const Annotations objects{
+        Annotation{.kind = Annotation::Kind::Rect, .rect = QRectF(20, 20, 120, 80), .color = 0xFF20A040, .fill = true}};
+    const ExportOptions keep{.keepWideColour = true};
+    ASSERT_EQ(CompositionExport::exportSpace(file, keep), ColourConversion::Space::DisplayP3);
+    EXPECT_EQ(CompositionExport::exportSpace(testimages::encoded(QSize(4, 4)), keep), ColourConversion::Space::Srgb)
+        << "nothing wider to keep";
+
+    const ImageHandle asSrgb = CompositionExport::loadForExport(file, settings);
+    const ImageHandle asP3 = CompositionExport::loadForExport(file, settings, keep);
+    const CompositionLayout layout =
+        CompositionLayout::compute(QSizeF(settings.width, settings.height), QSizeF(asSrgb->size()), settings);
+    const double scale = layout.imageBox.width() / 400;
+    const auto inSource = [&](double x, double y) { return (layout.imageBox.topLeft() + QPointF(x, y) * scale).toPoint(); };
+    const QPoint inPicture = inSource(300, 220);
+    const QPoint onBackdrop(8, 8);
+    for (ExportFormat format : {ExportFormat::Png, ExportFormat::Jpeg, ExportFormat::WebP}) {
+        SCOPED_TRACE(extensionOf(format).toStdString());
+        const QByteArray srgb = CompositionExport::renderAndEncode(*asSrgb, settings, format, nullptr, {}, &objects);
+        const QByteArray p3 = CompositionExport::renderAndEncode(*asP3, settings, format, nullptr, keep, &objects);
+        EXPECT_EQ(embeddedColour(p3).icc, ColourConversion::displayP3Profile());
+        EXPECT_TRUE(ColourConversion::isWide(embeddedColour(p3)));
+        const QImage stored = decode(p3);
+        const QRgb pure = stored.pixel(inPicture);
+        EXPECT_GE(qRed(pure), 253);
+        EXPECT_LE(std::max(qGreen(pure), qBlue(pure)), 2) << "the picture's own numbers, not sRGB's clipped red in P3";
+        // Read back as a colour-managed reader does, all else is the sRGB export's colour.
+        const QImage shown = ImageLoader::loadNow(p3)->image();
+        const QImage plain = decode(srgb).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QPoint onFrame(int(layout.card.left()) + 40, int(layout.card.top()) + 3);
+        const QPoint onObject = inSource(80, 60);
+        const int tolerance = format == ExportFormat::Jpeg ? 5 : 2;  // each JPEG loses its own way
+        for (const QPoint at : {onBackdrop, onFrame, onObject}) {
+            const QRgb a = shown.pixel(at);
+            const QRgb b = plain.pixel(at);
+            EXPECT_LE(std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))}), tolerance)
+                << at.x() << ", " << at.y();
+        }
+    }
 }
 
 TEST(CompositionExport, DefaultSettings_GiveExactlyTheCanvasSizeInBothFormats)
