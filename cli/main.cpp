@@ -178,6 +178,7 @@ int runCommand(const QStringList& arguments)
         {QStringLiteral("scale"), QStringLiteral("compose, render: 1 (default), 2 or 3 output pixels per canvas pixel, drawn sharp."), QStringLiteral("N")},
         {QStringLiteral("webp-quality"), QStringLiteral("WebP: 100 (default) is lossless; 1 to 99 lossy, smaller."), QStringLiteral("N")},
         {QStringLiteral("jpeg-quality"), QStringLiteral("JPEG: 1 to 100 (default 95); lower is smaller."), QStringLiteral("N")},
+        {QStringLiteral("colour"), QStringLiteral("compose, render, watch: srgb (default) converts every picture to sRGB; keep draws a picture whose colours sRGB cannot show (Display P3, Adobe RGB...) in Display P3, its profile in the file."), QStringLiteral("srgb|keep")},
         {QStringLiteral("preset"), QStringLiteral("A colour preset by name (cobalt, ice, terracotta, ...), or auto: colours from the image."), QStringLiteral("NAME")},
         {QStringLiteral("canvas"), QStringLiteral("A canvas size: classic, wide, square, portrait, story or large; or original: the canvas follows each image, drawn one to one."), QStringLiteral("NAME")},
         {QStringLiteral("set"), QStringLiteral("A setting by its project key, e.g. padding=0.08, colorA=#FFEEDD, browserFrame=true."), QStringLiteral("KEY=VALUE")},
@@ -247,6 +248,13 @@ int runCommand(const QStringList& arguments)
         if (!ok || options.exportOptions.jpegQuality < 1 || options.exportOptions.jpegQuality > 100) {
             return usageError(QStringLiteral("--jpeg-quality takes a number from 1 to 100"));
         }
+    }
+    if (parser.isSet(QStringLiteral("colour"))) {
+        const QString colour = parser.value(QStringLiteral("colour"));
+        if (colour != QStringLiteral("srgb") && colour != QStringLiteral("keep")) {
+            return usageError(QStringLiteral("--colour takes srgb or keep"));
+        }
+        options.exportOptions.keepWideColour = colour == QStringLiteral("keep");
     }
     if (parser.isSet(QStringLiteral("webp-quality"))) {
         bool ok = false;

@@ -11,7 +11,10 @@
 #include "editor/data/local_project_loader.h"
 #include "editor/data/style_codec.h"
 #include "editor/render/composition_export.h"
+#include "app_core/image/colour_conversion.h"
+#include "app_core/image/embedded_colour.h"
 #include "support/images.h"
+#include "support/tagged_images.h"
 #include "support/private_screens.h"
 
 #include <QDir>
@@ -248,6 +251,43 @@ TEST_F(CliTest, Watch_TakesEachNewImageOnceWhole_SurvivesABadOne_EndsOnCtrlC)
 }
 
 // --canvas original: the canvas follows each image; a @2x one is drawn one to one at --scale 2.
+// A Display P3 shot: converted to sRGB by default, kept in Display P3 when
+// asked; a profile that cannot be read is said, and the numbers taken as stored.
+TEST_F(CliTest, Colour_TaggedPicturesConvert_KeepKeepsDisplayP3_AnUnreadableProfileIsSaid)
+{
+    QImage stored(300, 200, QImage::Format_RGB32);
+    stored.fill(QColor(200, 60, 40));
+    const QByteArray p3 = testimages::profileOf(testimages::WideSpace::DisplayP3);
+    put("p3.png", testimages::pngWithProfile(stored, p3));
+    QByteArray damaged = p3;
+    damaged.replace(36, 4, "xxxx");
+    put("odd.png", testimages::pngWithProfile(stored, damaged));
+    const QStringList original{"--canvas", "original", "--set", "padding=0", "--set", "radius=0", "--set", "shadow=0", "--quiet"};
+
+    ASSERT_EQ(cli(QStringList{"compose", "p3.png", "-o", "srgb.png"} + original).exitCode, 0);
+    const QRgb converted = testimages::decode(contents("srgb.png")).pixel(150, 100);
+    EXPECT_NEAR(qRed(converted), 217, 2);
+    EXPECT_NEAR(qGreen(converted), 42, 2);
+    EXPECT_NEAR(qBlue(converted), 23, 2);
+    EXPECT_TRUE(embeddedColour(contents("srgb.png")).srgb);
+
+    for (const char* name : {"keep.png", "keep.jpg", "keep.webp"}) {
+        ASSERT_EQ(cli(QStringList{"compose", "p3.png", "-o", name, "--colour", "keep"} + original).exitCode, 0) << name;
+        EXPECT_EQ(embeddedColour(contents(name)).icc, ColourConversion::displayP3Profile()) << name;
+        const QRgb kept = testimages::decode(contents(name)).pixel(150, 100);
+        EXPECT_NEAR(qRed(kept), 200, 2) << name;
+        EXPECT_NEAR(qGreen(kept), 60, 2) << name;
+        EXPECT_NEAR(qBlue(kept), 40, 2) << name;
+    }
+
+    const CliRun odd = cli(QStringList{"compose", "odd.png", "-o", "odd-out.png"} + original);
+    EXPECT_EQ(odd.exitCode, 0);
+    EXPECT_TRUE(odd.err.contains("odd.png: the colour profile could not be read; its colours are taken as stored"))
+        << odd.err.toStdString();
+    EXPECT_EQ(testimages::decode(contents("odd-out.png")).pixel(150, 100), qRgb(200, 60, 40));
+    EXPECT_EQ(cli({"compose", "p3.png", "-o", "x.png", "--colour", "wide"}).exitCode, 2);
+}
+
 TEST_F(CliTest, CanvasOriginal_FollowsEachImage)
 {
     put("wide.png", testimages::encoded({800, 500}));
