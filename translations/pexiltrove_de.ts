@@ -803,7 +803,7 @@
 <context>
     <name>CompositionExport</name>
     <message>
-        <location filename="../app/editor/render/composition_export.cpp" line="+142"/>
+        <location filename="../app/editor/render/composition_export.cpp" line="+144"/>
         <source>Choose a scale of 1×, 2× or 3×.</source>
         <translation>Wähle den Maßstab 1×, 2× oder 3×.</translation>
     </message>
@@ -1378,7 +1378,7 @@
         <translation>Hintergrund · %1 · %2 × %3</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+53"/>
         <source>Full-resolution PNG copied to clipboard.</source>
         <translation>PNG in voller Auflösung in die Zwischenablage kopiert.</translation>
     </message>
@@ -1456,7 +1456,7 @@ teilenswert.</translation>
 <context>
     <name>ExportDialog</name>
     <message>
-        <location filename="../app/editor/ui/export/export_dialog.cpp" line="+129"/>
+        <location filename="../app/editor/ui/export/export_dialog.cpp" line="+131"/>
         <source>Export image</source>
         <translation>Bild exportieren</translation>
     </message>
@@ -1497,22 +1497,33 @@ teilenswert.</translation>
         <translation>Qualität</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+130"/>
         <source>WebP quality</source>
         <translation>WebP-Qualität</translation>
     </message>
     <message>
-        <location line="-78"/>
+        <location line="-85"/>
         <source>Copy PNG</source>
         <translation>PNG kopieren</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-15"/>
+        <location line="+2"/>
+        <source>Keep wide colour</source>
+        <translation>Weiten Farbraum behalten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The picture has colours sRGB cannot show: save it in Display P3, its colour profile in the file. Copy PNG stays sRGB.</source>
+        <translation>Das Bild hat Farben, die sRGB nicht zeigen kann: Speichere es in Display P3, mit seinem Farbprofil in der Datei. „PNG kopieren“ bleibt sRGB.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Save image</source>
         <translation>Bild speichern</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+67"/>
         <source>%1 × %2 pixels</source>
         <translation>%1 × %2 Pixel</translation>
     </message>

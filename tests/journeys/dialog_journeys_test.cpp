@@ -15,6 +15,10 @@
 #include "editor/ui/toolbar.h"
 #include "journeys/journey.h"
 #include "support/images.h"
+#include "editor/render/composition_layout.h"
+#include "app_core/image/embedded_colour.h"
+#include "app_core/image/colour_conversion.h"
+#include "support/tagged_images.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -183,6 +187,54 @@ TEST_F(DialogJourneys, ExportPngAndJpegToFiles_CopyPng_AndEveryCancel)
         co_await idle();
         EXPECT_EQ(QDir(path("out")).entryList(QDir::Files), (QStringList{"card.jpg", "card.png"})) << "nothing more written";
         EXPECT_TRUE(errorText().isEmpty());
+        quit();
+    });
+}
+
+// A phone's Display P3 shot: shown converted; the export dialog offers to
+// keep its wide colour (and offers nothing for an ordinary shot); kept, the
+// saved file is in Display P3, its numbers the picture's own.
+TEST_F(DialogJourneys, AWideColourShot_KeepsItsColoursInTheSavedFile)
+{
+    QImage stored(300, 200, QImage::Format_RGB32);
+    stored.fill(QColor(255, 0, 0));  // P3's red: beyond sRGB
+    const QString shot = path("phone.png");
+    {
+        QFile file(shot);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(testimages::pngWithProfile(stored, testimages::profileOf(testimages::WideSpace::DisplayP3)));
+    }
+    ASSERT_TRUE(QDir(path("")).mkpath("out"));
+    launch({shot});
+    run([&, this]() -> QCoro::Task<> {
+        co_await until([this] { return state().source && !state().busy; }, "the shot");
+        co_await idle();
+        EXPECT_TRUE(state().image->colour().wide);
+        co_await key(QKeySequence(Qt::CTRL | Qt::Key_E));
+        ExportDialog* exporting = co_await exportDialog();
+        auto* wide = exporting->findChild<QAbstractButton*>("export-wide-colour");
+        if (!wide || !wide->isVisible()) throw JourneyFailure("no Keep wide colour switch");
+        click(wide);
+        EXPECT_TRUE(exporting->options().keepWideColour);
+        click(button(exporting, "Save image"));
+        QFileDialog* dialog = co_await fileDialog();
+        choose(dialog, path("out/phone.png"));
+        co_await idle();
+        QFile saved(path("out/phone.png"));
+        if (!saved.open(QIODevice::ReadOnly)) throw JourneyFailure("nothing saved");
+        const QByteArray bytes = saved.readAll();
+        EXPECT_EQ(embeddedColour(bytes).icc, ColourConversion::displayP3Profile());
+        const CompositionLayout layout = CompositionLayout::compute(
+            QSizeF(state().settings.width, state().settings.height), QSizeF(state().image->size()), state().settings);
+        const QRgb red = testimages::decode(bytes).pixel(layout.imageBox.center().toPoint());
+        EXPECT_GE(qRed(red), 253);
+        EXPECT_LE(std::max(qGreen(red), qBlue(red)), 2);
+        // Asked again, the dialog remembers the choice.
+        co_await key(QKeySequence(Qt::CTRL | Qt::Key_E));
+        ExportDialog* again = co_await exportDialog();
+        EXPECT_TRUE(again->options().keepWideColour);
+        pressEscape(again);
+        co_await idle();
         quit();
     });
 }

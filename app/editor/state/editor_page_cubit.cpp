@@ -558,8 +558,17 @@ QCoro::Task<> EditorPageCubit::exportImage(ExportTarget target, ExportOptions op
         const QString sourceName = state().source->name;
         const ExportFormat format = formatOf(target);
 
+        // Wide colour is kept in files only (a copy is for any app: sRGB), drawn
+        // from the picture's own bytes decoded into Display P3.
+        ImageHandle drawn = image;
+        if (target != ExportTarget::Copy && options.keepWideColour && image->colour().wide) {
+            auto decoding = whileOpen(onWorker([bytes = state().source->bytes] {
+                return ImageLoader::loadNow(bytes, DecodedImage::MipLevels::OnDemand, 1, ColourConversion::Space::DisplayP3);
+            }));
+            drawn = co_await decoding;
+        }
         // Rendered before the save panel opens, so a cancel still costs the render.
-        auto rendering = whileOpen(CompositionExport::exportImage(image, settings, format, state().picture, options,
+        auto rendering = whileOpen(CompositionExport::exportImage(drawn, settings, format, state().picture, options,
                                                                   state().annotations ? *state().annotations : Annotations{}));
         QByteArray bytes = co_await rendering;
 

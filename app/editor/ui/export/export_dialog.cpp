@@ -1,5 +1,7 @@
 #include "editor/ui/export/export_dialog.h"
 
+#include "editor/ui/controls/studio_switch.h"
+
 #include "editor/render/composition_export.h"
 #include "editor/render/composition_layout.h"
 #include "editor/ui/export/export_drag.h"
@@ -227,6 +229,21 @@ ExportDialog::ExportDialog(ImageHandle image, EditorSettings settings, ImageHand
     description_->setMinimumHeight(2 * description_->fontMetrics().lineSpacing());
     description_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     column->addWidget(description_);
+    // Offered only for a picture whose own colours reach beyond sRGB.
+    wideRow_ = new QWidget(this);
+    auto* wideLine = new QHBoxLayout(wideRow_);
+    wideLine->setContentsMargins(0, 10, 0, 0);
+    auto* wideLabel = AppTheme::label(tr("Keep wide colour"), AppTheme::Type::Caption, AppTheme::Ink, wideRow_);
+    wideLine->addWidget(wideLabel, 1);
+    wide_ = new StudioSwitch(tr("Keep wide colour"), wideRow_);
+    wide_->setObjectName(QStringLiteral("export-wide-colour"));
+    wide_->setToolTip(tr("The picture has colours sRGB cannot show: save it in Display P3, its colour profile in the "
+                         "file. Copy PNG stays sRGB."));
+    wideLabel->setToolTip(wide_->toolTip());
+    wideLine->addWidget(wide_);
+    connect(wide_, &QAbstractButton::clicked, this, [this](bool on) { setKeepWideColour(on); });
+    wideRow_->setVisible(image && image->colour().wide);
+    column->addWidget(wideRow_);
     column->addSpacing(22);
 
     auto* actions = new QHBoxLayout;
@@ -283,6 +300,13 @@ void ExportDialog::setScale(int scale)
 void ExportDialog::setWebPQuality(int quality)
 {
     options_.webpQuality = quality;
+    refresh();
+}
+
+void ExportDialog::setKeepWideColour(bool keep)
+{
+    options_.keepWideColour = keep;
+    wide_->setChecked(keep);
     refresh();
 }
 

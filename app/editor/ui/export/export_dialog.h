@@ -11,6 +11,7 @@
 
 #include <optional>
 
+class QAbstractButton;
 class QLabel;
 class QPushButton;
 class QSlider;
@@ -44,6 +45,9 @@ public:
     void setSourceName(const QString& name) { sourceName_ = name; }
     void setWebPQuality(int quality);
     void setJpegQuality(int quality);
+    // Whether "Save image" keeps a wide-gamut picture's colours (Display P3);
+    // the switch shows only for such a picture.
+    void setKeepWideColour(bool keep);
     // The objects over the picture, drawn in the preview, the drag and the estimate.
     void setAnnotations(AnnotationsHandle annotations);
     // The file's size for the options shown, once estimated.
@@ -76,6 +80,8 @@ private:
     QLabel* qualityValue_ = nullptr;
     QWidget* qualityRow_ = nullptr;
     QSlider* quality_ = nullptr;
+    QWidget* wideRow_ = nullptr;
+    QAbstractButton* wide_ = nullptr;
     SegmentStrip* formats_ = nullptr;
     SegmentStrip* scales_ = nullptr;
     QPushButton* save_ = nullptr;

@@ -28,6 +28,7 @@ QCoro::Task<> showExportDialog(QWidget* parent, EditorPageCubit& editor, std::sh
         dialog->setScale(remembered->scale);
         dialog->setJpegQuality(remembered->jpegQuality);
         dialog->setWebPQuality(remembered->webpQuality);
+        dialog->setKeepWideColour(remembered->keepWideColour);
     }
     dialog->setWindowModality(Qt::WindowModal);
     dialog->show();

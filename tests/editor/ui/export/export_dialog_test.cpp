@@ -3,6 +3,9 @@
 #include "editor/ui/export/export_dialog.h"
 #include "editor/ui/export/show_export_dialog.h"
 #include "support/editor_fixture.h"
+#include "support/tagged_images.h"
+#include "app_core/image/colour_conversion.h"
+#include "app_core/image/embedded_colour.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -121,6 +124,8 @@ TEST_F(ExportDialogTest, CopyPng_CopiesPngWhateverTheFormat_SaveUsesTheFormat)
 
     auto saving = open();
     dialog = openDialog();
+    EXPECT_FALSE(dialog->findChild<QAbstractButton*>(QStringLiteral("export-wide-colour"))->isVisible())
+        << "no wide colour to keep";
     const int height = dialog->sizeHint().height();
     QTest::mouseClick(buttonOf(dialog, QStringLiteral("JPEG")), Qt::LeftButton);
     // JPEG has its quality too, at 95 unless moved; the dialog keeps its height.
@@ -136,6 +141,29 @@ TEST_F(ExportDialogTest, CopyPng_CopiesPngWhateverTheFormat_SaveUsesTheFormat)
     EXPECT_EQ(media->saved.front().extension, QStringLiteral("jpg"));
     EXPECT_EQ(media->saved.front().bytes, CompositionExport::renderAndEncode(*state().image, state().settings, ExportFormat::Jpeg,
                                                                              nullptr, {.jpegQuality = 40}));
+}
+
+// Kept wide colour goes into saved files; a copy is for any app: sRGB.
+TEST_F(ExportDialogTest, WideColourKept_InTheSavedFile_TheCopyStaysSrgb)
+{
+    QImage stored(40, 30, QImage::Format_RGB32);
+    stored.fill(QColor(255, 0, 0));
+    projects->stored = EditorProject{.name = QStringLiteral("p3.png"),
+                                     .bytes = testimages::pngWithProfile(stored, ColourConversion::displayP3Profile())};
+    await(cubit->restore());
+    for (const QString target : {QStringLiteral("Copy PNG"), QStringLiteral("Save image")}) {
+        auto exporting = open();
+        ExportDialog* dialog = openDialog();
+        auto* wide = dialog->findChild<QAbstractButton*>(QStringLiteral("export-wide-colour"));
+        ASSERT_TRUE(wide->isVisible());
+        QTest::mouseClick(wide, Qt::LeftButton);
+        QTest::mouseClick(buttonOf(dialog, target), Qt::LeftButton);
+        await(exporting);
+    }
+    ASSERT_EQ(media->copied.size(), 1);
+    EXPECT_TRUE(embeddedColour(media->copied.front()).srgb);
+    ASSERT_EQ(media->saved.size(), 1u);
+    EXPECT_EQ(embeddedColour(media->saved.front().bytes).icc, ColourConversion::displayP3Profile());
 }
 
 TEST_F(ExportDialogTest, ScaleAndWebP_TheSizeLineFollows_TheExportAndTheCopyUseThem)
