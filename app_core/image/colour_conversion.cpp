@@ -368,6 +368,11 @@ QByteArray saved(const Profile& profile)
     if (!profile || !cmsSaveProfileToMem(profile.get(), nullptr, &size)) return QByteArray();
     QByteArray out(qsizetype(size), Qt::Uninitialized);
     if (!cmsSaveProfileToMem(profile.get(), out.data(), &size)) return QByteArray();
+    // The header's creation time is the moment it was made: one date for
+    // all, so that the same picture makes the same file whenever it is made.
+    constexpr qsizetype kDateAt = 24;
+    static constexpr char kDate[12] = {0x07, char(0xEA), 0, 1, 0, 1, 0, 0, 0, 0, 0, 0};  // 2026-01-01 00:00:00
+    if (out.size() >= kDateAt + qsizetype(sizeof kDate)) std::copy(std::begin(kDate), std::end(kDate), out.begin() + kDateAt);
     return out;
 }
 

@@ -64,7 +64,7 @@ void paintInBands(int width, int height, const DecodedImage& image, const Decode
         target.fill(base);
         QPainter p(&target);
         p.translate(0, -band * kBandRows);
-        CompositionRenderer::paint(p, QSizeF(width, height), image, s, CompositionRenderer::Quality::Fine, picture,
+        CompositionRenderer::paint(p, QSizeF(width, height), image, s, CompositionRenderer::Quality::Export, picture,
                                    annotations);
     };
 
@@ -214,7 +214,7 @@ QByteArray encodeDrawn(ColourConversion::Space space, const DecodedImage& image,
         canvas.fill(Qt::transparent);
         if (!profile.isEmpty()) canvas.setColorSpace(QColorSpace::fromIccProfile(profile));
         QPainter painter(&canvas);
-        CompositionRenderer::paint(painter, QSizeF(width, height), image, s, CompositionRenderer::Quality::Fine, picture,
+        CompositionRenderer::paint(painter, QSizeF(width, height), image, s, CompositionRenderer::Quality::Export, picture,
                                    annotations);
         painter.end();
         QByteArray bytes;

@@ -113,7 +113,7 @@ double shadowSigma(const EditorSettings& s, double unit)
 }
 
 void drawImageInBox(QPainter& painter, const CompositionLayout& layout, const DecodedImage& image,
-                    const EditorSettings& s, bool fine);
+                    const EditorSettings& s, bool fine, bool fromFull = false);
 
 // The shadow cast by the image's own alpha, on a grid of about sigma / 2.
 ShadowMask alphaShadow(const CompositionLayout& layout, const DecodedImage& image, const EditorSettings& s,
@@ -295,7 +295,7 @@ void paintWindowFrame(QPainter& painter, const CompositionLayout& layout, const 
 // The image resampled with an area filter onto the device pixels that the
 // clip leaves of `destination`, and copied 1:1: no second filtering.
 void drawResampled(QPainter& painter, const DecodedImage& image, const QRectF& source, int quarterTurns,
-                   const QRectF& destination)
+                   const QRectF& destination, bool fromFull)
 {
     const QTransform toDevice = painter.deviceTransform();
     const QRectF onDevice = toDevice.mapRect(destination);
@@ -306,8 +306,9 @@ void drawResampled(QPainter& painter, const DecodedImage& image, const QRectF& s
     if (pixels.isEmpty()) return;
     // From the smallest mip level that still gives each device pixel two
     // level pixels or more per side: levels are exact 2x2 averages, so the
-    // result barely moves (within ±0.6 dB), and a 4096² source costs a quarter.
-    const QImage& level = image.levelFor(2.0 * deviceScale(painter));
+    // result barely moves, and a 4096² source costs a quarter. An export
+    // starts from the full image: one box, not a box over boxes.
+    const QImage& level = fromFull ? image.image() : image.levelFor(2.0 * deviceScale(painter));
     const QRectF levelSource = image.onLevel(source, level);
     const QImage resampled = resampleArea(level, levelSource, quarterTurns, onDevice, pixels);
     painter.save();
@@ -321,7 +322,7 @@ void drawResampled(QPainter& painter, const DecodedImage& image, const QRectF& s
 // `fine` asks for the area filter where the image shrinks; the painter must
 // then map to the device by scale and translation only.
 void drawImageInBox(QPainter& painter, const CompositionLayout& layout, const DecodedImage& image,
-                    const EditorSettings& s, bool fine)
+                    const EditorSettings& s, bool fine, bool fromFull)
 {
     painter.setClipRect(layout.imageBox, Qt::IntersectClip);
     painter.translate(layout.imageBox.center());
@@ -334,7 +335,7 @@ void drawImageInBox(QPainter& painter, const CompositionLayout& layout, const De
     const QRectF destination(-source.width() / 2.0, -source.height() / 2.0, source.width(), source.height());
     const double scale = deviceScale(painter);
     if (fine && scale < 1.0) {
-        drawResampled(painter, image, source, int(s.rotation), destination);
+        drawResampled(painter, image, source, int(s.rotation), destination, fromFull);
         return;
     }
     // One to one, on whole pixels: copied, not filtered (a turn filtered
@@ -367,7 +368,7 @@ std::vector<QRect> imageCorners(const QPainter& painter, const CompositionLayout
 }
 
 void paintContent(QPainter& painter, const CompositionLayout& layout, const DecodedImage& image, const EditorSettings& s,
-                  bool fine)
+                  bool fine, bool fromFull)
 {
     if (layout.contentScale <= 0) return;
     if (!axisAligned(painter)) {
@@ -386,7 +387,7 @@ void paintContent(QPainter& painter, const CompositionLayout& layout, const Deco
     useDevicePixels(painter);
     painter.setClipRegion(outsideCorners, Qt::IntersectClip);
     painter.setWorldTransform(logical);
-    drawImageInBox(painter, layout, image, s, fine);
+    drawImageInBox(painter, layout, image, s, fine, fromFull);
     painter.restore();
 
     // Each corner: the same pixels drawn into a small layer, then everything
@@ -405,7 +406,7 @@ void paintContent(QPainter& painter, const CompositionLayout& layout, const Deco
         lp.setRenderHint(QPainter::SmoothPixmapTransform);
         lp.setTransform(toDevice * QTransform::fromTranslate(-corner.left(), -corner.top()));
         lp.save();
-        drawImageInBox(lp, layout, image, s, fine);
+        drawImageInBox(lp, layout, image, s, fine, fromFull);
         lp.restore();
         lp.setRenderHint(QPainter::Antialiasing);
         lp.setCompositionMode(QPainter::CompositionMode_DestinationOut);
@@ -466,7 +467,7 @@ void CompositionRenderer::paint(QPainter& painter, QSizeF size, const DecodedIma
     painter.setRenderHint(QPainter::Antialiasing);
     paintShadow(painter, layout, image, s, size, hidden);
 
-    paintContent(painter, layout, image, s, quality == Quality::Fine);
+    paintContent(painter, layout, image, s, quality != Quality::Fast, quality == Quality::Export);
     if (annotations && !annotations->empty() && layout.contentScale > 0) paintObjects(painter, layout, s, *annotations);
     if (s.browserFrame) paintWindowFrame(painter, layout, s.frameTitle, frameColours(image.colour().displayP3));
     paintBorder(painter, layout, s);

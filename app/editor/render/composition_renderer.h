@@ -14,9 +14,12 @@ class QPainter;
 namespace pexiltrove::CompositionRenderer {
 
 // How a shrunken image is sampled: `Fast` bilinearly from the nearest mip level
-// (for frames during a drag), `Fine` with an area filter from the full image
-// onto the device's pixel grid (exports, and the preview once it settles).
-enum class Quality { Fast, Fine };
+// (for frames during a drag); `Fine` with an area filter onto the device's
+// pixel grid, from the mip level that still gives each device pixel two of
+// its pixels a side (the preview once it settles, the export dialog's);
+// `Export` with the same filter from the full image: a plain box filter,
+// sharper on fine texture than the filter's two stages, for files.
+enum class Quality { Fast, Fine, Export };
 
 // Draws into (0, 0, size) of `painter`; its transform and clip are the same
 // afterwards. `picture`: the backdrop picture, when the settings ask for one.
