@@ -50,11 +50,43 @@ inline std::vector<Taps> lanczosTaps(int start, int count, double deviceStart, d
     return taps;
 }
 
+// A plain box filter's taps (what ImageMagick's -scale does): each output
+// pixel the average of the source area it covers, partly covered pixels by
+// their share.
+inline std::vector<Taps> boxTaps(int start, int count, double deviceStart, double deviceLength, int sourceSide)
+{
+    const double scale = deviceLength / sourceSide;
+    std::vector<Taps> taps(static_cast<std::size_t>(count));
+    for (int m = 0; m < count; ++m) {
+        const double from = (start + m - deviceStart) / scale;
+        const double to = (start + m + 1 - deviceStart) / scale;
+        Taps& t = taps[std::size_t(m)];
+        t.first = int(std::floor(from));
+        for (int p = t.first; p < int(std::ceil(to)); ++p) t.weights.push_back((std::min(to, p + 1.0) - std::max(from, double(p))) / (to - from));
+    }
+    return taps;
+}
+
+// Separable filtering by `columns` and `rows` taps: RGB in doubles, row-major over `pixels`.
+inline std::vector<double> filtered(const QImage& source, const QRect& pixels, const std::vector<Taps>& columns,
+                                    const std::vector<Taps>& rows);
+
 // RGB in doubles, row-major over `pixels`.
 inline std::vector<double> lanczosReference(const QImage& source, const QRectF& device, const QRect& pixels)
 {
-    const auto columns = lanczosTaps(pixels.left(), pixels.width(), device.left(), device.width(), source.width());
-    const auto rows = lanczosTaps(pixels.top(), pixels.height(), device.top(), device.height(), source.height());
+    return filtered(source, pixels, lanczosTaps(pixels.left(), pixels.width(), device.left(), device.width(), source.width()),
+                    lanczosTaps(pixels.top(), pixels.height(), device.top(), device.height(), source.height()));
+}
+
+inline std::vector<double> boxFiltered(const QImage& source, const QRectF& device, const QRect& pixels)
+{
+    return filtered(source, pixels, boxTaps(pixels.left(), pixels.width(), device.left(), device.width(), source.width()),
+                    boxTaps(pixels.top(), pixels.height(), device.top(), device.height(), source.height()));
+}
+
+inline std::vector<double> filtered(const QImage& source, const QRect& pixels, const std::vector<Taps>& columns,
+                                    const std::vector<Taps>& rows)
+{
     const int w = source.width(), h = source.height();
     auto clampX = [&](int x) { return std::clamp(x, 0, w - 1); };
     // Columns first, for every source row.
@@ -101,6 +133,17 @@ inline double psnr(const QImage& image, QPoint origin, const QRect& pixels, cons
         }
     const double mse = squares / (3.0 * pixels.width() * pixels.height());
     return 10.0 * std::log10(255.0 * 255.0 / mse);
+}
+
+// PSNR of values, rounded to whole levels as a file holds them, against the reference.
+inline double psnr(const std::vector<double>& values, const std::vector<double>& reference)
+{
+    double squares = 0;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const double d = std::round(values[i]) - reference[i];
+        squares += d * d;
+    }
+    return 10.0 * std::log10(255.0 * 255.0 / (squares / double(values.size())));
 }
 
 }  // namespace pexiltrove::bench

@@ -77,34 +77,41 @@ void measure(const char* name, const QImage& picture)
     const Judged judged(picture);
     const DecodedImage& image = judged.image;
     const EditorSettings& s = judged.s;
-    const QRectF& box = judged.box;
     const QRect& inside = judged.inside;
     const std::vector<double>& reference = judged.reference;
 
     using Q = CompositionRenderer::Quality;
+    const QImage exported = renderCanvas(image, s, Q::Export);
+    const double box = psnr(bench::boxFiltered(image.image(), judged.box, inside), reference);
     const QImage fine = renderCanvas(image, s, Q::Fine);
     const QImage fast = renderCanvas(image, s, Q::Fast);
-    const QSize qtSize = box.size().toSize();
+    const QSize qtSize = judged.box.size().toSize();
     const QImage qt = image.image().scaled(qtSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const QRect qtInside = QRect(QPoint(0, 0), qtSize).adjusted(4, 4, -4, -4);
     const std::vector<double> qtReference = lanczosReference(image.image(), QRectF(QPointF(0, 0), QSizeF(qtSize)), qtInside);
 
     // The filter alone, from the full image (the renderer starts from a mip
     // level when the image shrinks by more than half).
-    const double areaMs = medianMs([&] { resampleArea(image.image(), QRectF(image.image().rect()), 0, box, box.toAlignedRect()); });
+    const double areaMs =
+        medianMs([&] { resampleArea(image.image(), QRectF(image.image().rect()), 0, judged.box, judged.box.toAlignedRect()); });
     const double qtMs = medianMs([&] {
         const QImage scaled = image.image().scaled(qtSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         (void)scaled;
     });
     const double fineMs = medianMs([&] { renderCanvas(image, s, Q::Fine); });
+    const double exportPaintMs = medianMs([&] { renderCanvas(image, s, Q::Export); });
     const double fastMs = medianMs([&] { renderCanvas(image, s, Q::Fast); });
     const double jpegMs = medianMs([&] { CompositionExport::renderAndEncode(image, s, ExportFormat::Jpeg); });
     const double pngMs = medianMs([&] { CompositionExport::renderAndEncode(image, s, ExportFormat::Png); });
 
-    std::printf("| %s, %d × %d → %.0f × %.0f | %.2f dB | %.2f dB | %.2f dB | %.1f ms | %.1f ms | %.1f / %.1f ms | %.1f / %.1f ms |\n",
-                name, image.width(), image.height(), box.width(), box.height(), psnr(fine, inside.topLeft(), inside, reference),
+    // The export against what it would take from the mip level, as the preview does.
+    const double before = fineMs - exportPaintMs;
+    std::printf("| %s, %d × %d → %.0f × %.0f | %.2f dB | %.2f dB | %.2f dB | %.2f dB | %.2f dB | %.1f ms | %.1f ms | "
+                "%.1f / %.1f / %.1f ms | %.1f / %.1f ms (%.2f× / %.2f×) |\n",
+                name, image.width(), image.height(), judged.box.width(), judged.box.height(),
+                psnr(exported, inside.topLeft(), inside, reference), box, psnr(fine, inside.topLeft(), inside, reference),
                 psnr(fast, inside.topLeft(), inside, reference), psnr(qt, qtInside.topLeft(), qtInside, qtReference), areaMs,
-                qtMs, fastMs, fineMs, jpegMs, pngMs);
+                qtMs, fastMs, fineMs, exportPaintMs, jpegMs, pngMs, jpegMs / (jpegMs + before), pngMs / (pngMs + before));
 }
 
 // Where the export's area filter starts, for one source: the mip level that
@@ -126,6 +133,22 @@ void startingLevel(const char* name, const QImage& picture)
     std::printf("\n");
 }
 
+// What starting from the full image costs a whole export: the paint from the
+// full image against the paint from the mip level, and the exports.
+void exportCost(const char* name, const QImage& picture, int width, int height)
+{
+    const DecodedImage image(picture);
+    const EditorSettings s{.width = width, .height = height};
+    using Q = CompositionRenderer::Quality;
+    const double fineMs = medianMs([&] { renderCanvas(image, s, Q::Fine); });
+    const double exportPaintMs = medianMs([&] { renderCanvas(image, s, Q::Export); });
+    const double jpegMs = medianMs([&] { CompositionExport::renderAndEncode(image, s, ExportFormat::Jpeg); });
+    const double pngMs = medianMs([&] { CompositionExport::renderAndEncode(image, s, ExportFormat::Png); });
+    const double before = fineMs - exportPaintMs;
+    std::printf("| %s → %d × %d | %.0f / %.0f ms | %.0f / %.0f ms | %.2f× / %.2f× |\n", name, width, height, fineMs, exportPaintMs,
+                jpegMs, pngMs, jpegMs / (jpegMs + before), pngMs / (pngMs + before));
+}
+
 }  // namespace
 }  // namespace pexiltrove
 
@@ -134,8 +157,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     using namespace pexiltrove;
-    std::printf("| Source into a 1200² canvas | Area filter (export) | Mip + bilinear (fast) | Qt smooth scale | "
-                "Area filter alone | Qt smooth alone | Paint fast / fine | Export JPEG / PNG |\n|---|---|---|---|---|---|---|---|\n");
+    std::printf("| Source into a 1200² canvas | Export (box from the full image) | Box filter (doubles) | Preview (box from "
+                "the mip level) | Mip + bilinear (fast) | Qt smooth scale | Area filter alone | Qt smooth alone | Paint fast / "
+                "preview / export | Export JPEG / PNG (against the mip start) |\n|---|---|---|---|---|---|---|---|---|---|\n");
     measure("photo-like", bench::photoLike());
     measure("high detail", bench::highDetail());
     measure("text screenshot", bench::textScreenshot());
@@ -148,5 +172,12 @@ int main(int argc, char** argv)
     startingLevel("text screenshot", bench::textScreenshot());
     startingLevel("wood grain", bench::woodGrain());
     startingLevel("tile pattern", bench::tilePattern());
+
+    std::printf("\n| Whole exports | paint from the mip level / full image | export JPEG / PNG | against the mip start |\n"
+                "|---|---|---|---|\n");
+    const QImage photo = bench::photoLike(7296, 5472);
+    exportCost("40-MP photo", photo, 4096, 4096);
+    exportCost("40-MP photo", photo, 1600, 1200);
+    exportCost("photo-like 4096²", bench::photoLike(), 4096, 4096);
     return 0;
 }
