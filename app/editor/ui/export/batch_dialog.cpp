@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QColorSpace>
 #include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
@@ -220,7 +221,12 @@ void BatchDialog::loadThumbnail(const QString& path)
         // Only a JPEG decodes smaller by itself; any other is read whole and shrunk
         // in full colour (a shrunk palette image keeps no colours of its own).
         if (reader.format() == "jpeg") reader.setScaledSize(shown);
-        const QImage read = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QImage read = reader.read();
+        // A tagged picture in sRGB, as the batch will compose it (Qt's reader knows its profile).
+        if (read.colorSpace().isValid() && read.colorSpace() != QColorSpace(QColorSpace::SRgb)) {
+            read.convertToColorSpace(QColorSpace::SRgb);
+        }
+        read.convertTo(QImage::Format_ARGB32_Premultiplied);
         return read.isNull() ? read : read.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }));
 }
