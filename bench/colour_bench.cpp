@@ -7,6 +7,7 @@
 #include "app_core/image/colour_conversion.h"
 #include "app_core/image/image_loader.h"
 #include "app_core/image/jpeg_stream_encoder.h"
+#include "bench/median_time.h"
 #include "bench/test_pictures.h"
 
 #include <QColorSpace>
@@ -26,24 +27,13 @@
 namespace pexiltrove {
 namespace {
 
+using bench::medianMs;
+
 QByteArray taggedJpeg(const QImage& image, const QByteArray& profile)
 {
     JpegStreamEncoder encoder(image.width(), image.height(), 90, profile);
     encoder.writeRows(image, 0, image.height());
     return encoder.finish();
-}
-
-double medianMs(int runs, const std::function<void()>& work)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        work();
-        times.push_back(double(clock.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
 }
 
 // Against a double-precision conversion of the same pixels: the largest and

@@ -12,6 +12,7 @@
 #include "editor/render/composition_layout.h"
 #include "editor/render/composition_renderer.h"
 #include "lanczos_reference.h"
+#include "median_time.h"
 #include "test_pictures.h"
 
 #include <QBuffer>
@@ -31,6 +32,8 @@
 namespace pexiltrove {
 namespace {
 
+using bench::medianMs;
+
 QByteArray jpeg(const QImage& image, int quality = 90)
 {
     QByteArray bytes;
@@ -40,19 +43,6 @@ QByteArray jpeg(const QImage& image, int quality = 90)
     writer.setQuality(quality);
     writer.write(image);
     return bytes;
-}
-
-double medianMs(int runs, const std::function<void()>& step)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        step();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
 }
 
 QImage composed(const DecodedImage& image, const EditorSettings& s)
