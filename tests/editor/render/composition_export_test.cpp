@@ -87,6 +87,31 @@ TEST(CompositionExport, KeepWideColour_DrawsAndTagsDisplayP3_EverythingElseKeeps
     }
 }
 
+// Kept wide, a redaction still holds: two pictures that differ only under
+// the box give the same file.
+TEST(CompositionExport, KeepWideColour_WhatARedactionHidesNeverReachesTheFile)
+{
+    const QByteArray p3 = testimages::profileOf(testimages::WideSpace::DisplayP3);
+    QImage one(400, 300, QImage::Format_RGB32);
+    one.fill(QColor(255, 0, 0));
+    QImage other = one.copy();
+    QPainter(&other).fillRect(QRect(100, 100, 60, 40), QColor(0, 255, 40));
+    const Annotations redaction{Annotation{.kind = Annotation::Kind::Redact, .rect = QRectF(90, 90, 80, 60),
+                                           .color = Annotation::kRedactColor, .cover = Annotation::Cover::Pixels}};
+    const EditorSettings settings{.width = 600, .height = 500};
+    const ExportOptions keep{.keepWideColour = true};
+    for (ExportFormat format : {ExportFormat::Png, ExportFormat::Jpeg, ExportFormat::WebP}) {
+        QByteArray files[2];
+        int i = 0;
+        for (const QImage& picture : {one, other}) {
+            const ImageHandle image = CompositionExport::loadForExport(testimages::pngWithProfile(picture, p3), settings, keep);
+            ASSERT_TRUE(image->colour().displayP3);
+            files[i++] = CompositionExport::renderAndEncode(*image, settings, format, nullptr, keep, &redaction);
+        }
+        EXPECT_EQ(files[0], files[1]) << extensionOf(format).toStdString();
+    }
+}
+
 TEST(CompositionExport, DefaultSettings_GiveExactlyTheCanvasSizeInBothFormats)
 {
     const QByteArray png = exportNow(EditorSettings{}, ExportFormat::Png);
