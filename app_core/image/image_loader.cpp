@@ -275,9 +275,7 @@ ImageHandle decodeWhole(const QByteArray& bytes, DecodedImage::MipLevels mipLeve
 
 ImageHandle decode(const QByteArray& bytes, DecodedImage::MipLevels mipLevels)
 {
-    ImageColour colour;
-    QImage frame = decodeFrame(bytes, {}, &colour);
-    return std::make_shared<const DecodedImage>(std::move(frame), mipLevels, colour);
+    return decodeWhole(bytes, mipLevels, ColourConversion::Space::Srgb);
 }
 
 ImageHandle loadNow(const QByteArray& bytes, DecodedImage::MipLevels mipLevels, int reduction, ColourConversion::Space to)
