@@ -17,6 +17,7 @@
 #include "editor/data/style_library.h"
 #include "editor/model/export_format.h"
 #include "editor/render/composition_export.h"
+#include "editor/render/page_stitch.h"
 #include "editor/render/redaction.h"
 #include "editor/render/sample_image.h"
 #include "editor/text/private_text.h"
@@ -585,6 +586,40 @@ int textCommand(const CliOptions& options)
     return 0;
 }
 
+int stitchCommand(const CliOptions& options)
+{
+    if (options.inputs.size() < 2) throw UsageError(QStringLiteral("stitch takes two or more shots of a page, the top one first"));
+    if (options.output.isEmpty()) throw UsageError(QStringLiteral("stitch needs -o OUTPUT.png"));
+    if (outputFormat(options.output) != ExportFormat::Png) {
+        throw UsageError(QStringLiteral("stitch writes a PNG: the output \"%1\" must end in .png").arg(options.output));
+    }
+    if (OutputNames::replacesOneOf(options.output, options.inputs)) {
+        printLine(stderr, options.output + QStringLiteral(": ") + replacesInputMessage());
+        return 1;
+    }
+    std::vector<QImage> shots;
+    for (const QString& input : options.inputs) {
+        const Outcome read = attempt(input, [&] {
+            const QByteArray bytes = input == QStringLiteral("-") ? readStandardInput()
+                                                                  : readFileLimited(input, limits::kMaxImageBytes, limits::imageBytesMessage());
+            shots.push_back(ImageLoader::loadNow(bytes, DecodedImage::MipLevels::OnDemand)->image());
+        });
+        if (!read.failure.isEmpty()) return report({input}, {read}, true);
+    }
+    const Outcome outcome = attempt(options.output, [&] {
+        const QImage page = PageStitch::stitched(shots);
+        shots.clear();
+        const QByteArray png = PngEncoder::encode(page);
+        if (png.size() > limits::kMaxImageBytes) throw FormatError(PageStitch::tooManyBytesMessage());
+        writeOutput(options.output, png);
+    });
+    if (!outcome.failure.isEmpty() && outcome.about.isEmpty()) {
+        printLine(stderr, QStringLiteral("pexiltrove-cli: stitch: ") + outcome.failure);
+        return 1;
+    }
+    return report({options.output}, {outcome}, options.quiet);
+}
+
 int watchCommand(const CliOptions& options)
 {
     if (options.inputs.size() != 1 || !QFileInfo(options.inputs.front()).isDir()) {
@@ -631,6 +666,7 @@ std::span<const CliCommand> cliCommands()
         {"style", "", "write the look of --from PROJECT as a style file to -o OUTPUT.pexiltrove-style", false, styleCommand},
         {"styles", "", "list the saved styles: name, then file", false, stylesCommand},
         {"watch", "DIR", "compose each new image that appears in DIR into --out-dir, until Ctrl+C", true, watchCommand},
+        {"stitch", "SHOT...", "join screenshots of a page scrolled between them into one tall PNG, -o OUTPUT.png (top shot first)", false, stitchCommand},
         {"text", "IMAGE", "print the text read in the image, a line each (--boxes: with each word's box, as JSON)", false, textCommand},
     };
     return commands;

@@ -50,6 +50,8 @@ int projectCommand(const CliOptions& options);
 int inspectCommand(const CliOptions& options);
 int sampleCommand(const CliOptions& options);
 int styleCommand(const CliOptions& options);
+// Joins screenshots of a scrolled page into one image.
+int stitchCommand(const CliOptions& options);
 // Lists the saved styles of `StyleLibrary::folder()`.
 int stylesCommand(const CliOptions& options);
 // Composes each new image in a folder until interrupted.

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QImage>
 #include <QJsonObject>
 #include <QJsonDocument>
@@ -877,6 +878,40 @@ TEST_F(CliTest, ClosedStandardDescriptors_NeitherHangNorLandInAnOutput)
 }
 
 // The commands --help lists (from the tool's command table) are the man page's.
+TEST_F(CliTest, Stitch_JoinsScrolledShotsUnderAStickyHeader_RefusesShotsThatDoNotMeet)
+{
+    // A page of noise rows, shown 150 rows at a time under a 30-row bar, scrolled by 100, then 60.
+    QImage page(160, 150 + 160, QImage::Format_RGB32);
+    QRandomGenerator noise(7);
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) page.setPixel(x, y, 0xFF000000u | (noise.generate() & 0x3F3F3F));
+    }
+    const auto shot = [&](int offset) {
+        QImage image(160, 180, QImage::Format_RGB32);
+        image.fill(qRgb(240, 120, 40));
+        QPainter(&image).drawImage(QPoint(0, 30), page, QRect(0, offset, 160, 150));
+        return PngEncoder::encode(image);
+    };
+    put("1.png", shot(0));
+    put("2.png", shot(100));
+    put("3.png", shot(160));
+    const CliRun run = cli({"stitch", "1.png", "2.png", "3.png", "-o", "page.png"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, "page.png\n");
+    const QImage stitched = testimages::decode(contents("page.png")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(stitched.size(), QSize(160, 30 + 310));
+    EXPECT_EQ(stitched.pixel(80, 10), qRgb(240, 120, 40));
+    EXPECT_TRUE(stitched.copy(0, 30, 160, 310) == page);
+
+    put("far.png", shot(160));
+    const CliRun apart = cli({"stitch", "1.png", "far.png", "-o", "apart.png"});
+    EXPECT_EQ(apart.exitCode, 1);
+    EXPECT_TRUE(apart.err.contains("Shot 2 does not overlap the one before it")) << apart.err.toStdString();
+    EXPECT_FALSE(QFile::exists(path("apart.png")));
+    EXPECT_EQ(cli({"stitch", "1.png", "2.png", "-o", "1.png"}).exitCode, 1);
+    EXPECT_EQ(cli({"stitch", "1.png", "-o", "one.png"}).exitCode, 2);
+}
+
 TEST_F(CliTest, Help_ListsEveryCommand_AsTheManPageDoes)
 {
     const CliRun help = cli({"--help"});
