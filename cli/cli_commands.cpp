@@ -323,9 +323,67 @@ int copyCommand(const CliOptions& options)
 
 }  // namespace
 
+namespace {
+
+// The inputs as the cards of one picture.
+int composeTogether(const CliOptions& options)
+{
+    if (options.inputs.size() < 2 || options.inputs.size() > kMaxShots) {
+        throw UsageError(QStringLiteral("--combine takes 2 to %1 images").arg(kMaxShots));
+    }
+    if (options.output.isEmpty() || !options.outDir.isEmpty() || options.copy) {
+        throw UsageError(QStringLiteral("compose --combine writes one picture: -o OUTPUT"));
+    }
+    if (!options.annotate.isEmpty() || !options.redactions.empty()) {
+        throw UsageError(QStringLiteral("--annotate and --redact draw on one image: not with --combine"));
+    }
+    if (options.inputs.count(QStringLiteral("-")) > 1) throw UsageError(QStringLiteral("standard input (-) can be read once"));
+    const ExportFormat format = options.output == QStringLiteral("-") ? exportFormatForSuffix(options.format.isEmpty() ? QStringLiteral("png") : options.format).value_or(ExportFormat::Png)
+                                                                       : outputFormat(options.output);
+    if (const QString refused = CompositionExport::refusal(options.settings, format, options.exportOptions); !refused.isEmpty()) {
+        throw UsageError(refused);
+    }
+    if (options.output != QStringLiteral("-") && OutputNames::replacesOneOf(options.output, options.inputs)) {
+        printLine(stderr, options.output + QStringLiteral(": ") + replacesInputMessage());
+        return 1;
+    }
+    const std::optional<Picture> picture = readPicture(options);
+    if (!picture) return 1;
+    // Several images are drawn in sRGB whatever --colour says: each came in its own space.
+    CliOptions inSrgb = options;
+    inSrgb.exportOptions.keepWideColour = false;
+    CompositionRenderer::Cards cards;
+    int density = 1;
+    for (const QString& input : options.inputs) {
+        Input loaded;
+        const Outcome read = attempt(input, [&] { loaded = loadImageFile(input, inSrgb, {}); });
+        if (!read.failure.isEmpty()) return report({input}, {read}, true);
+        if (cards.empty()) density = loaded.density;
+        cards.push_back({.image = loaded.image});
+    }
+    // Colours from the image come from the first; the canvas that follows the
+    // pictures, from all of them.
+    EditorSettings settings = settingsForImage(options.settings, options.settingsOptions, cards.front().image.get(), density);
+    settings = CompositionLayout::followingPicture(settings, CompositionRenderer::shapesOf(cards), density);
+    const Outcome outcome = attempt(options.output, [&] {
+        const QByteArray bytes = CompositionExport::renderAndEncode(*cards.front().image, settings, format, picture->image.get(),
+                                                                    inSrgb.exportOptions, nullptr, &cards);
+        if (options.output == QStringLiteral("-")) writeStandardOutput(bytes);
+        else writeOutput(options.output, bytes);
+    });
+    if (!outcome.failure.isEmpty() && outcome.about.isEmpty()) {
+        printLine(stderr, options.output + QStringLiteral(": ") + outcome.failure);
+        return 1;
+    }
+    return report({options.output}, {outcome}, options.quiet);
+}
+
+}  // namespace
+
 int composeCommand(const CliOptions& options)
 {
     if (options.inputs.isEmpty()) throw UsageError(QStringLiteral("compose needs at least one IMAGE"));
+    if (options.combine) return composeTogether(options);
     if (options.copy) {
         if (options.inputs.size() != 1 || !options.outDir.isEmpty()) throw UsageError(QStringLiteral("--copy takes one IMAGE"));
         if (const std::optional<QString> missing = ClipboardServer::displayMissing()) {

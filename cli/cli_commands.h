@@ -40,6 +40,7 @@ struct CliOptions {
     QString outName;    // --out-name: the template of --out-dir's file names
     bool overwrite = false;  // --overwrite: replace files already in --out-dir
     bool copy = false;       // --copy: the result on the clipboard too
+    bool combine = false;    // --combine: the inputs as one picture, arranged by settings.arrangement
 };
 
 // Each returns the process's exit code: 0 when every input succeeded, 1 when

@@ -162,7 +162,8 @@ int runCommand(const QStringList& arguments)
         "Styles images into compositions and renders Pexiltrove projects, without a window.\n\n"
         "Commands:\n") + commandsHelp() + QStringLiteral("\n"
         "Settings for --set KEY=VALUE (backdrop: colours, picture or blurred, or 0, 1, 2;\n"
-        "rotation: none, right, half or left, or 0 to 3, or 90, 180, 270):\n") + settingsKeysHelp());
+        "rotation: none, right, half or left, or 0 to 3, or 90, 180, 270;\n"
+        "arrangement: row, column or grid, or 0 to 2):\n") + settingsKeysHelp());
     parser.addHelpOption();
     parser.addVersionOption();
     QStringList names = commandNames();
@@ -182,6 +183,8 @@ int runCommand(const QStringList& arguments)
         {QStringLiteral("preset"), QStringLiteral("A colour preset by name (cobalt, ice, terracotta, ...), or auto: colours from the image."), QStringLiteral("NAME")},
         {QStringLiteral("canvas"), QStringLiteral("A canvas size: classic, wide, square, portrait, story or large; or original: the canvas follows each image, drawn one to one."), QStringLiteral("NAME")},
         {QStringLiteral("set"), QStringLiteral("A setting by its project key, e.g. padding=0.08, colorA=#FFEEDD, browserFrame=true."), QStringLiteral("KEY=VALUE")},
+        {QStringLiteral("combine"), QStringLiteral("compose: the images (2 to 6) as one picture, in a row, a column or a grid, to -o OUTPUT; each card in the same look."), QStringLiteral("row|column|grid")},
+        {QStringLiteral("gap"), QStringLiteral("compose --combine: the room between the images, a share of the canvas's shorter side (0 to 0.1, default 0.04)."), QStringLiteral("F")},
         {QStringLiteral("jobs"), QStringLiteral("compose: images worked on at once (default: one per core; fewer when memory is short)."), QStringLiteral("N")},
         {QStringLiteral("style"), QStringLiteral("A style: a .pexiltrove-style file, or the name of a saved style; applied in order with --preset and --set."), QStringLiteral("FILE|NAME")},
         {QStringLiteral("from"), QStringLiteral("style: the project whose look becomes the style."), QStringLiteral("PROJECT")},
@@ -263,6 +266,21 @@ int runCommand(const QStringList& arguments)
             return usageError(QStringLiteral("--webp-quality takes a number from 1 to 100"));
         }
     }
+    if (parser.isSet(QStringLiteral("combine"))) {
+        const QString combine = parser.value(QStringLiteral("combine"));
+        const QStringList arrangements{QStringLiteral("row"), QStringLiteral("column"), QStringLiteral("grid")};
+        if (!arrangements.contains(combine)) return usageError(QStringLiteral("--combine takes row, column or grid"));
+        options.combine = true;
+        options.settings.arrangement = arrangements.indexOf(combine);
+    }
+    if (parser.isSet(QStringLiteral("gap"))) {
+        if (!options.combine) return usageError(QStringLiteral("--gap goes with --combine"));
+        bool ok = false;
+        const double gap = parser.value(QStringLiteral("gap")).toDouble(&ok);
+        if (!ok || !(gap >= 0.0 && gap <= 0.1)) return usageError(QStringLiteral("--gap takes a number from 0 to 0.1"));
+        options.settings.gap = gap;
+    }
+    if (options.combine && command != QStringLiteral("compose")) return usageError(QStringLiteral("only compose takes --combine"));
     options.picture = parser.value(QStringLiteral("picture"));
     if (!options.picture.isEmpty()) options.settings.backdrop = std::int64_t(BackdropKind::Picture);
     options.settingsOptions = settingsOptionsInOrder(arguments);

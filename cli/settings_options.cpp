@@ -42,6 +42,7 @@ constexpr FieldName kFieldNames[] = {
     {"backdrop", "colours", 0}, {"backdrop", "colors", 0}, {"backdrop", "picture", 1}, {"backdrop", "blurred", 2},
     {"rotation", "none", 0},    {"rotation", "right", 1},  {"rotation", "half", 2},    {"rotation", "left", 3},
     {"rotation", "90", 1},      {"rotation", "180", 2},    {"rotation", "270", 3},
+    {"arrangement", "row", 0},  {"arrangement", "column", 1}, {"arrangement", "grid", 2},
 };
 
 QString number(double value)

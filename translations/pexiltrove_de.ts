@@ -243,7 +243,7 @@
         <translation>Zeichnung</translation>
     </message>
     <message>
-        <location line="+356"/>
+        <location line="+364"/>
         <source>Text on the picture</source>
         <translation>Text auf dem Bild</translation>
     </message>
@@ -450,7 +450,7 @@
 <context>
     <name>BatchDialog</name>
     <message>
-        <location filename="../app/editor/ui/export/batch_dialog.cpp" line="+44"/>
+        <location filename="../app/editor/ui/export/batch_dialog.cpp" line="+45"/>
         <location line="+5"/>
         <source>Apply to images</source>
         <translation>Auf Bilder anwenden</translation>
@@ -508,12 +508,12 @@
     </message>
     <message>
         <location line="+9"/>
-        <location line="+224"/>
+        <location line="+251"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="-222"/>
+        <location line="-249"/>
         <source>Start</source>
         <translation>Starten</translation>
     </message>
@@ -522,8 +522,28 @@
         <source>Show folder</source>
         <translation>Ordner zeigen</translation>
     </message>
+    <message>
+        <location line="+4"/>
+        <source>Combine into one picture</source>
+        <translation>Zu einem Bild zusammenfügen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Open them together in the editor, side by side, each a card of the current look</source>
+        <translation>Gemeinsam im Editor öffnen, nebeneinander, jedes als Karte im aktuellen Look</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stitch into one page</source>
+        <translation>Zu einer Seite zusammensetzen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Screenshots of a page scrolled between them, in order from the top: joined where they overlap</source>
+        <translation>Bildschirmfotos einer Seite, zwischen denen gescrollt wurde, von oben nach unten: dort verbunden, wo sie sich überlappen</translation>
+    </message>
     <message numerus="yes">
-        <location line="+27"/>
+        <location line="+34"/>
         <source>%1 of %n images…</source>
         <comment>progress</comment>
         <translation>
@@ -532,7 +552,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+94"/>
+        <location line="+99"/>
         <source>%n images</source>
         <translation>
             <numerusform>%n Bild</numerusform>
@@ -550,7 +570,7 @@
         <translation>Benannt wie %1; ein schon vergebener Name erhält „-2“.</translation>
     </message>
     <message numerus="yes">
-        <location line="+48"/>
+        <location line="+50"/>
         <source>%n images would replace files in this folder.</source>
         <translation>
             <numerusform>%n Bild würde eine Datei in diesem Ordner ersetzen.</numerusform>
@@ -591,12 +611,12 @@
         </translation>
     </message>
     <message>
-        <location line="-139"/>
+        <location line="-141"/>
         <source>1 image</source>
         <translation>1 Bild</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Add images</source>
         <translation>Bilder hinzufügen</translation>
     </message>
@@ -656,8 +676,8 @@
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="-270"/>
-        <location line="+280"/>
+        <location line="-297"/>
+        <location line="+307"/>
         <source>Start again</source>
         <translation>Erneut starten</translation>
     </message>
@@ -943,7 +963,7 @@
 <context>
     <name>EditorCanvas</name>
     <message>
-        <location filename="../app/editor/ui/canvas/editor_canvas.cpp" line="+71"/>
+        <location filename="../app/editor/ui/canvas/editor_canvas.cpp" line="+73"/>
         <source>Drag the finished picture to another app or a folder</source>
         <translation>Ziehe das fertige Bild in eine andere App oder einen Ordner</translation>
     </message>
@@ -953,7 +973,7 @@
         <translation>Herausziehen</translation>
     </message>
     <message>
-        <location line="+119"/>
+        <location line="+122"/>
         <source>CANVAS</source>
         <translation>LEINWAND</translation>
     </message>
@@ -1338,17 +1358,35 @@
 <context>
     <name>EditorPageCubit</name>
     <message>
-        <location filename="../app/editor/state/editor_page_cubit.cpp" line="+36"/>
+        <location filename="../app/editor/state/editor_page_cubit.cpp" line="+40"/>
+        <source>A composition holds up to %1 images.</source>
+        <translation>Eine Komposition fasst bis zu %1 Bilder.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>These images do not fit in one project: together they would exceed 48 MB.</source>
+        <translation>Diese Bilder passen nicht in ein Projekt: Zusammen wären sie größer als 48 MB.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Autosave failed. Use Save project to keep a copy and check disk space.</source>
         <translation>Automatisches Speichern fehlgeschlagen. Sichere mit „Projekt speichern“ eine Kopie und prüfe den freien Speicherplatz.</translation>
     </message>
+    <message numerus="yes">
+        <location line="+258"/>
+        <source>%n images · %1</source>
+        <translation>
+            <numerusform>%n Bild · %1</numerusform>
+            <numerusform>%n Bilder · %1</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+279"/>
+        <location line="+205"/>
         <source>The backdrop picture could not be opened: %1</source>
         <translation>Das Hintergrundfoto konnte nicht geöffnet werden: %1</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+72"/>
         <source>The picture&apos;s colour profile could not be read: its colours are shown as stored.</source>
         <translation>Das Farbprofil des Bildes ließ sich nicht lesen: Seine Farben werden so gezeigt, wie sie gespeichert sind.</translation>
     </message>
@@ -1358,12 +1396,28 @@
         <translation>Ausgelassen: Markierungen, die diese Version nicht kennt: %1.</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+122"/>
+        <source>Add image</source>
+        <translation>Bild hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Remove image</source>
+        <translation>Bild entfernen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+2"/>
         <source>Replace image</source>
         <translation>Bild ersetzen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-2"/>
+        <source>Arrange images</source>
+        <translation>Bilder anordnen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Drawing</source>
         <translation>Zeichnung</translation>
     </message>
@@ -1378,7 +1432,7 @@
         <translation>Hintergrund · %1 · %2 × %3</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+57"/>
         <source>Full-resolution PNG copied to clipboard.</source>
         <translation>PNG in voller Auflösung in die Zwischenablage kopiert.</translation>
     </message>
@@ -1404,7 +1458,7 @@
         <translation>Projekt gespeichert · %1</translation>
     </message>
     <message>
-        <location filename="../app/editor/state/editor_page_state.h" line="+36"/>
+        <location filename="../app/editor/state/editor_page_state.h" line="+58"/>
         <source>Your next great image starts here.</source>
         <translation>Dein nächstes großartiges Bild beginnt hier.</translation>
     </message>
@@ -1456,7 +1510,7 @@ teilenswert.</translation>
 <context>
     <name>ExportDialog</name>
     <message>
-        <location filename="../app/editor/ui/export/export_dialog.cpp" line="+131"/>
+        <location filename="../app/editor/ui/export/export_dialog.cpp" line="+138"/>
         <source>Export image</source>
         <translation>Bild exportieren</translation>
     </message>
@@ -1497,12 +1551,12 @@ teilenswert.</translation>
         <translation>Qualität</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+139"/>
         <source>WebP quality</source>
         <translation>WebP-Qualität</translation>
     </message>
     <message>
-        <location line="-85"/>
+        <location line="-94"/>
         <source>Copy PNG</source>
         <translation>PNG kopieren</translation>
     </message>
@@ -1523,7 +1577,7 @@ teilenswert.</translation>
         <translation>Bild speichern</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+76"/>
         <source>%1 × %2 pixels</source>
         <translation>%1 × %2 Pixel</translation>
     </message>
@@ -1754,6 +1808,111 @@ teilenswert.</translation>
     </message>
 </context>
 <context>
+    <name>ImagesSection</name>
+    <message>
+        <location filename="../app/editor/ui/inspector/images_section.cpp" line="+43"/>
+        <location line="+4"/>
+        <source>Images</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Up to six images side by side, each its own card.</source>
+        <translation>Bis zu sechs Bilder nebeneinander, jedes als eigene Karte.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Add image…</source>
+        <translation>Bild hinzufügen …</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Move earlier</source>
+        <translation>Nach vorn verschieben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move later</source>
+        <translation>Nach hinten verschieben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remove image</source>
+        <translation>Bild entfernen</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Row</source>
+        <translation>Reihe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Column</source>
+        <translation>Spalte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Grid</source>
+        <translation>Raster</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Gap</source>
+        <translation>Abstand</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Top</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Middle</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bottom</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+1"/>
+        <source>Centre</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start</source>
+        <translation>Anfang</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pick an image to crop, turn or draw on it.</source>
+        <translation>Wähle ein Bild, um es zuzuschneiden, zu drehen oder darauf zu zeichnen.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Image %1 · %2 × %3</source>
+        <translation>Bild %1 · %2 × %3</translation>
+    </message>
+</context>
+<context>
     <name>Limits</name>
     <message>
         <location filename="../app_core/limits.h" line="+19"/>
@@ -1804,7 +1963,7 @@ teilenswert.</translation>
 <context>
     <name>LocalProjectLoader</name>
     <message>
-        <location filename="../app/editor/data/local_project_loader.cpp" line="+295"/>
+        <location filename="../app/editor/data/local_project_loader.cpp" line="+296"/>
         <source>This is an image, not a Pexiltrove project.</source>
         <translation>Dies ist ein Bild, kein Pexiltrove-Projekt.</translation>
     </message>
@@ -1912,6 +2071,34 @@ teilenswert.</translation>
     </message>
 </context>
 <context>
+    <name>PageStitch</name>
+    <message>
+        <location filename="../app/editor/render/page_stitch.cpp" line="+104"/>
+        <source>Choose two or more shots of the page to stitch.</source>
+        <translation>Wähle zwei oder mehr Bildschirmfotos der Seite zum Zusammensetzen.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Shot %1 is %2 × %3 pixels and the first %4 × %5: the shots of a page are all the same size.</source>
+        <translation>Bildschirmfoto %1 ist %2 × %3 Pixel groß, das erste %4 × %5: Die Bildschirmfotos einer Seite sind alle gleich groß.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Shot %1 does not overlap the one before it: take the shots so that each shows part of the one before.</source>
+        <translation>Bildschirmfoto %1 überlappt nicht mit dem davor: Nimm die Bildschirmfotos so auf, dass jedes einen Teil des vorigen zeigt.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The stitched page would be %1 × %2 pixels: stitch fewer shots (at most 40 megapixels and 16,000 pixels a side).</source>
+        <translation>Die zusammengesetzte Seite wäre %1 × %2 Pixel groß: Setze weniger Bildschirmfotos zusammen (höchstens 40 Megapixel und 16.000 Pixel je Seite).</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>The stitched page would be larger than 32 MB: stitch fewer shots.</source>
+        <translation>Die zusammengesetzte Seite wäre größer als 32 MB: Setze weniger Bildschirmfotos zusammen.</translation>
+    </message>
+</context>
+<context>
     <name>PageViewState</name>
     <message>
         <location filename="../app/editor/ui/page_view_state.cpp" line="+14"/>
@@ -1966,7 +2153,7 @@ teilenswert.</translation>
 <context>
     <name>PresetRail</name>
     <message>
-        <location filename="../app/editor/ui/rail/preset_rail.cpp" line="+81"/>
+        <location filename="../app/editor/ui/rail/preset_rail.cpp" line="+83"/>
         <location line="+10"/>
         <source>Style library</source>
         <translation>Stilbibliothek</translation>
@@ -2222,7 +2409,7 @@ teilenswert.</translation>
 <context>
     <name>ProjectLoader</name>
     <message>
-        <location filename="../app/editor/data/local_project_loader.cpp" line="-264"/>
+        <location filename="../app/editor/data/local_project_loader.cpp" line="-265"/>
         <source>Unsupported Pexiltrove project version.</source>
         <translation>Nicht unterstützte Version des Pexiltrove-Projekts.</translation>
     </message>

@@ -11,6 +11,7 @@
 #include "editor/data/local_project_loader.h"
 #include "editor/data/style_codec.h"
 #include "editor/render/composition_export.h"
+#include "editor/render/composition_layout.h"
 #include "app_core/image/colour_conversion.h"
 #include "app_core/image/embedded_colour.h"
 #include "support/images.h"
@@ -878,6 +879,40 @@ TEST_F(CliTest, ClosedStandardDescriptors_NeitherHangNorLandInAnOutput)
 }
 
 // The commands --help lists (from the tool's command table) are the man page's.
+TEST_F(CliTest, ComposeCombine_ArrangesTheImagesAsTheLayoutPlacesThem)
+{
+    const std::vector<std::pair<QSize, QRgb>> images{{{400, 300}, qRgb(220, 40, 40)}, {{200, 300}, qRgb(40, 40, 220)},
+                                                     {{300, 200}, qRgb(40, 180, 60)}};
+    QStringList names;
+    std::vector<CompositionLayout::Shape> shapes;
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        names << QStringLiteral("%1.png").arg(i);
+        put(names.back(), testimages::encoded(images[i].first, images[i].second));
+        shapes.push_back({QSizeF(images[i].first), {}});
+    }
+    for (const auto& [arrangement, name] : {std::pair{Arrangement::Row, "row"}, std::pair{Arrangement::Column, "column"},
+                                            std::pair{Arrangement::Grid, "grid"}}) {
+        const CliRun run = cli(QStringList{"compose"} + names +
+                               QStringList{"--combine", name, "--gap", "0.08", "--set", "cardAlign=-1", "-o", "out.png"});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const QImage out = testimages::decode(contents("out.png"));
+        ASSERT_EQ(out.size(), QSize(1600, 1200));
+        const EditorSettings settings{.arrangement = std::int64_t(arrangement), .gap = 0.08, .cardAlign = -1};
+        const auto cards = CompositionLayout::computeCards(QSizeF(1600, 1200), shapes, settings);
+        for (std::size_t i = 0; i < images.size(); ++i) {
+            const QPoint inside = cards[i].imageBox.center().toPoint();
+            EXPECT_EQ(out.pixel(inside), images[i].second) << name << " " << i;
+            // Top-left aligned cards: just left of and above each, the backdrop.
+            EXPECT_NE(out.pixel(cards[i].card.topLeft().toPoint() - QPoint(4, 4)), images[i].second) << name << " " << i;
+        }
+    }
+    EXPECT_EQ(cli({"compose", "0.png", "--combine", "row", "-o", "one.png"}).exitCode, 2);
+    EXPECT_EQ(cli({"compose", "0.png", "1.png", "--gap", "0.05", "--out-dir", "x"}).exitCode, 2);
+    EXPECT_EQ(cli({"compose", "0.png", "1.png", "--combine", "diagonal", "-o", "x.png"}).exitCode, 2);
+    EXPECT_EQ(cli({"compose", "0.png", "1.png", "--combine", "row", "--gap", "0.2", "-o", "x.png"}).exitCode, 2);
+    EXPECT_EQ(cli({"compose", "0.png", "1.png", "--combine", "row", "-o", "1.png"}).exitCode, 1);
+}
+
 TEST_F(CliTest, Stitch_JoinsScrolledShotsUnderAStickyHeader_RefusesShotsThatDoNotMeet)
 {
     // A page of noise rows, shown 150 rows at a time under a 30-row bar, scrolled by 100, then 60.

@@ -212,7 +212,7 @@ private:
         if (depth_ == 0) return true;
         if (depth_ == 1) {
             return key_ == "format" || key_ == "version" || key_ == "name" || key_ == "source" || key_ == "settings" ||
-                   key_ == "picture" || key_ == "annotations";
+                   key_ == "picture" || key_ == "annotations" || key_ == "shots";
         }
         return depth_ == 2 && inSettings_ && isSettingsKey(key_);
     }
@@ -258,8 +258,9 @@ private:
             return;
         }
         Json* target = slot();
-        // The objects over the picture: the whole value is kept, for their own checks.
-        if (target && depth_ == 1 && key_ == "annotations") {
+        // The objects over the picture and the further images: the whole value
+        // is kept, for their own checks.
+        if (target && depth_ == 1 && (key_ == "annotations" || key_ == "shots")) {
             *target = object ? Json::object() : Json::array();
             captured_.push_back(target);
             capturedKeys_.emplace_back();
@@ -280,7 +281,7 @@ private:
 
     Json root_;
     std::string key_;
-    std::vector<Json*> captured_;         // the annotations' containers open, innermost last
+    std::vector<Json*> captured_;         // the annotations' (or shots') containers open, innermost last
     std::vector<std::string> capturedKeys_;  // the key last read in each
     int depth_ = 0;    // containers of ours open: the root, then the settings
     int skipped_ = 0;  // containers open inside one that is dropped
@@ -318,6 +319,54 @@ QByteArray image(const Json& value)
     return decoded.decoded;
 }
 
+Annotations objectsIn(const Json& value, QStringList& skippedKinds)
+{
+    // Their own strict checks; any fault is the project's damage.
+    AnnotationCodec::Decoded decoded;
+    try {
+        decoded = AnnotationCodec::decode(QByteArray::fromStdString(value.dump()));
+    } catch (const FormatError&) {
+        throw Damaged{};
+    }
+    for (const QString& kind : decoded.skippedKinds) {
+        if (!skippedKinds.contains(kind)) skippedKinds.push_back(kind);
+    }
+    return std::move(decoded.annotations);
+}
+
+// The images after the first: 1 to 5 objects, each its "source" and, optional,
+// its "crop" (four numbers 0 – 0.45: left, top, right, bottom), "rotation"
+// (0 – 3) and "annotations".
+std::vector<SavedShot> shots(const Json& value, QStringList& skippedKinds)
+{
+    if (!value.is_array() || value.empty() || value.size() > std::size_t(kMaxShots - 1)) throw Damaged{};
+    std::vector<SavedShot> result;
+    for (const Json& shot : value) {
+        if (!shot.is_object()) throw Damaged{};
+        SavedShot saved{.bytes = image(field(shot, "source")), .frame = {}};
+        if (const auto crop = shot.find("crop"); crop != shot.end()) {
+            if (!crop->is_array() || crop->size() != 4) throw Damaged{};
+            double sides[4];
+            for (std::size_t i = 0; i < 4; ++i) {
+                const Json& side = (*crop)[i];
+                if (!side.is_number() || !(side.get<double>() >= 0.0 && side.get<double>() <= 0.45)) throw Damaged{};
+                sides[i] = side.get<double>();
+            }
+            saved.frame = {sides[0], sides[1], sides[2], sides[3], 0};
+        }
+        if (const auto rotation = shot.find("rotation"); rotation != shot.end()) {
+            const double turns = rotation->is_number() ? rotation->get<double>() : -1.0;
+            if (!(turns >= 0 && turns <= 3) || turns != std::floor(turns)) throw Damaged{};
+            saved.frame.rotation = std::int64_t(turns);
+        }
+        if (const auto objects = shot.find("annotations"); objects != shot.end()) {
+            saved.annotations = objectsIn(*objects, skippedKinds);
+        }
+        result.push_back(std::move(saved));
+    }
+    return result;
+}
+
 EditorProject read(const QByteArray& bytes)
 {
     if (bytes.size() > limits::kMaxProjectFileBytes) throw FormatError(limits::projectFileBytesMessage());
@@ -353,17 +402,8 @@ EditorProject read(const QByteArray& bytes)
 
     const EditorSettings result = EditorSettings{}.copyWith(read);
     EditorProject project{.name = name, .bytes = source, .settings = result, .picture = picture};
-    if (const auto it = root.find("annotations"); it != root.end()) {
-        // Their own strict checks; any fault is the project's damage.
-        AnnotationCodec::Decoded decoded;
-        try {
-            decoded = AnnotationCodec::decode(QByteArray::fromStdString(it->dump()));
-        } catch (const FormatError&) {
-            throw Damaged{};
-        }
-        project.annotations = std::move(decoded.annotations);
-        project.skippedKinds = std::move(decoded.skippedKinds);
-    }
+    if (const auto it = root.find("annotations"); it != root.end()) project.annotations = objectsIn(*it, project.skippedKinds);
+    if (const auto it = root.find("shots"); it != root.end()) project.shots = shots(*it, project.skippedKinds);
     return project;
 }
 
@@ -373,45 +413,83 @@ QByteArray encode(const EditorProject& project)
 {
     // The text around the Base64 runs is small; the runs are written straight
     // into the one output buffer (a large image is never held twice more).
-    std::string head = "{\"format\":\"pexiltrove\",\"version\":1,";
-    writeKey(head, "name");
-    writeString(head, project.name);
-    head += ',';
-    writeKey(head, "source");
-    head += '"';
-    std::string middle = "\",";
-    writeKey(middle, "settings");
-    writeSettings(middle, project.settings);
+    // The file is text and images in turn: text, then each image's Base64.
+    std::vector<std::pair<std::string, const QByteArray*>> pieces;
+    std::string text = "{\"format\":\"pexiltrove\",\"version\":1,";
+    writeKey(text, "name");
+    writeString(text, project.name);
+    text += ',';
+    writeKey(text, "source");
+    text += '"';
+    pieces.emplace_back(std::exchange(text, std::string()), &project.bytes);
+    text = "\",";
+    writeKey(text, "settings");
+    writeSettings(text, project.settings);
     // Only when there are some: a file without them is written as before they were.
     if (!project.annotations.empty()) {
-        middle += ',';
-        writeKey(middle, "annotations");
-        middle += AnnotationCodec::encode(project.annotations).toStdString();
+        text += ',';
+        writeKey(text, "annotations");
+        text += AnnotationCodec::encode(project.annotations).toStdString();
     }
-    std::string pictureHead;
+    const auto closeString = [](std::string& out) { out += '"'; };
+    if (!project.shots.empty()) {
+        text += ',';
+        writeKey(text, "shots");
+        text += '[';
+        for (std::size_t i = 0; i < project.shots.size(); ++i) {
+            const SavedShot& shot = project.shots[i];
+            if (i > 0) text += ',';
+            text += '{';
+            writeKey(text, "source");
+            text += '"';
+            pieces.emplace_back(std::exchange(text, std::string()), &shot.bytes);
+            closeString(text);
+            const ShotFrame& f = shot.frame;
+            if (!(f == ShotFrame{.rotation = f.rotation})) {
+                text += ',';
+                writeKey(text, "crop");
+                text += '[';
+                for (const double side : {f.cropLeft, f.cropTop, f.cropRight, f.cropBottom}) {
+                    if (text.back() != '[') text += ',';
+                    writeDouble(text, side);
+                }
+                text += ']';
+            }
+            if (f.rotation != 0) {
+                text += ',';
+                writeKey(text, "rotation");
+                text += std::to_string(f.rotation);
+            }
+            if (!shot.annotations.empty()) {
+                text += ',';
+                writeKey(text, "annotations");
+                text += AnnotationCodec::encode(shot.annotations).toStdString();
+            }
+            text += '}';
+        }
+        text += ']';
+    }
     if (!project.picture.isEmpty()) {
-        pictureHead += ',';
-        writeKey(pictureHead, "picture");
-        pictureHead += '"';
+        text += ',';
+        writeKey(text, "picture");
+        text += '"';
+        pieces.emplace_back(std::exchange(text, std::string()), &project.picture);
+        closeString(text);
     }
-    const std::string tail = project.picture.isEmpty() ? "}" : "\"}";
+    text += '}';
+    pieces.emplace_back(std::move(text), nullptr);
 
+    qsizetype size = 0;
+    for (const auto& [piece, image] : pieces) size += qsizetype(piece.size()) + (image ? base64Length(image->size()) : 0);
     QByteArray out;
-    out.resize(qsizetype(head.size()) + base64Length(project.bytes.size()) + qsizetype(middle.size()) +
-               qsizetype(pictureHead.size()) + (project.picture.isEmpty() ? 0 : base64Length(project.picture.size())) +
-               qsizetype(tail.size()));
+    out.resize(size);
     char* at = out.data();
-    auto put = [&at](const std::string& text) { at = std::copy(text.begin(), text.end(), at); };
-    put(head);
-    writeBase64(at, project.bytes);
-    at += base64Length(project.bytes.size());
-    put(middle);
-    if (!project.picture.isEmpty()) {
-        put(pictureHead);
-        writeBase64(at, project.picture);
-        at += base64Length(project.picture.size());
+    for (const auto& [piece, image] : pieces) {
+        at = std::copy(piece.begin(), piece.end(), at);
+        if (!image) continue;
+        writeBase64(at, *image);
+        at += base64Length(image->size());
     }
-    put(tail);
     return out;
 }
 

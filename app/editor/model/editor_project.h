@@ -2,6 +2,7 @@
 
 #include "editor/model/annotation.h"
 #include "editor/model/editor_settings.h"
+#include "editor/model/shot.h"
 
 #include <QByteArray>
 #include <QString>
@@ -18,6 +19,9 @@ struct EditorProject {
     EditorSettings settings;
     QByteArray picture{};
     Annotations annotations{};
+    // The images after the first (that of `bytes`, framed by the settings)
+    // in a composition of several, in order.
+    std::vector<SavedShot> shots{};
     // Kinds of object a newer build wrote, skipped when read (to be said once).
     QStringList skippedKinds{};
 

@@ -60,11 +60,18 @@ inline constexpr double kOpaqueWhite = 4294967295.0;  // 0xFFFFFFFF
     X(double, backdropBlur, 0.05, Number, 0.005, 0.15, Optional, Look)     /* blurred image's sigma */     \
     X(double, pictureBlur, 0.0, Number, 0, 0.1, Optional, Look)             /* the picture's sigma */       \
     X(double, backdropDim, 0.0, Number, 0, 0.8, Optional, Look)             /* black over picture or blur */ \
-    X(bool, originalSize, false, Boolean, 0, 1, Optional, Look)             /* width and height follow the picture */
+    X(bool, originalSize, false, Boolean, 0, 1, Optional, Look)             /* width and height follow the picture */ \
+    X(std::int64_t, arrangement, 0, Integer, 0, 2, Optional, Look)          /* Arrangement, of several images */ \
+    X(double, gap, 0.04, Number, 0, 0.1, Optional, Look)                    /* between images; of the shorter side */ \
+    X(double, cardAlign, 0.0, Number, -1, 1, Optional, Look)                /* images of different sizes: -1 top/left */
 
 // What lies behind the card. The colours follow `gradient` and
 // `transparent`; the others win over them.
 enum class BackdropKind : std::int64_t { Colours = 0, Picture = 1, BlurredImage = 2 };
+
+// How the images of a composition of several stand: side by side, one above
+// the other, or in rows of two (three from five images on).
+enum class Arrangement : std::int64_t { Row = 0, Column = 1, Grid = 2 };
 
 // A plain value: it neither clamps nor validates; whoever builds it from
 // outside input keeps the ranges.

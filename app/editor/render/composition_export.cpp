@@ -46,7 +46,7 @@ constexpr int kRingBands = 3;
 // workers too, and one waiting for another could wait for good). Each band is
 // the composition's rows at its place, every pixel written over `base`.
 void paintInBands(int width, int height, const DecodedImage& image, const DecodedImage* picture, const EditorSettings& s,
-                  const Annotations* annotations, QColor base,
+                  const Annotations* annotations, const CompositionRenderer::Cards* cards, QColor base,
                   const std::function<void(const QImage&)>& consume)
 {
     QImage ring = imageOnHugePages(width, kBandRows * kRingBands, QImage::Format_ARGB32_Premultiplied);
@@ -65,7 +65,7 @@ void paintInBands(int width, int height, const DecodedImage& image, const Decode
         QPainter p(&target);
         p.translate(0, -band * kBandRows);
         CompositionRenderer::paint(p, QSizeF(width, height), image, s, CompositionRenderer::Quality::Export, picture,
-                                   annotations);
+                                   annotations, cards);
     };
 
     std::mutex mutex;
@@ -189,9 +189,33 @@ ImageHandle CompositionExport::loadForExport(const QByteArray& bytes, const Edit
 namespace {
 
 // The composition drawn in `space`, whose numbers every input already is in.
-QByteArray encodeDrawn(ColourConversion::Space space, const DecodedImage& image, const EditorSettings& settings,
-                       ExportFormat format, const DecodedImage* picture, ExportOptions options, const Annotations* annotations)
+// Each card with its redactions burned in and drawn no more as objects.
+CompositionRenderer::Cards burnedCards(const CompositionRenderer::Cards& cards)
 {
+    CompositionRenderer::Cards burned = cards;
+    for (CompositionRenderer::Card& card : burned) {
+        if (!card.annotations) continue;
+        if (ImageHandle image = Redaction::burnedCopy(*card.image, *card.annotations, DecodedImage::MipLevels::OnDemand)) {
+            card.image = std::move(image);
+            Annotations drawn;
+            std::copy_if(card.annotations->begin(), card.annotations->end(), std::back_inserter(drawn),
+                         [](const Annotation& a) { return a.kind != Annotation::Kind::Redact; });
+            card.annotations = std::make_shared<const Annotations>(std::move(drawn));
+        }
+    }
+    return burned;
+}
+
+QByteArray encodeDrawn(ColourConversion::Space space, const DecodedImage& image, const EditorSettings& settings,
+                       ExportFormat format, const DecodedImage* picture, ExportOptions options, const Annotations* annotations,
+                       const CompositionRenderer::Cards* cards = nullptr, bool cardsBurned = false)
+{
+    if (cards && cards->size() >= 2 && !cardsBurned) {
+        // Every image's redactions burned here too; then drawn as the cards alone.
+        const CompositionRenderer::Cards burned = burnedCards(*cards);
+        return encodeDrawn(space, *burned.front().image, settings, format, picture, options, nullptr, &burned, true);
+    }
+    if (cards && cards->size() < 2) cards = nullptr;
     // Whatever drew the image before, what a redaction hides is burned out here too.
     const ImageHandle burnt =
         annotations ? Redaction::burnedCopy(image, *annotations, DecodedImage::MipLevels::OnDemand) : ImageHandle{};
@@ -215,7 +239,7 @@ QByteArray encodeDrawn(ColourConversion::Space space, const DecodedImage& image,
         if (!profile.isEmpty()) canvas.setColorSpace(QColorSpace::fromIccProfile(profile));
         QPainter painter(&canvas);
         CompositionRenderer::paint(painter, QSizeF(width, height), image, s, CompositionRenderer::Quality::Export, picture,
-                                   annotations);
+                                   annotations, cards);
         painter.end();
         QByteArray bytes;
         QBuffer buffer(&bytes);
@@ -228,7 +252,7 @@ QByteArray encodeDrawn(ColourConversion::Space space, const DecodedImage& image,
     if (format == ExportFormat::Jpeg) {
         // The white base shows wherever the composition leaves the canvas transparent.
         JpegStreamEncoder encoder(width, height, options.jpegQuality, profile);
-        paintInBands(width, height, image, picture, s, annotations, Qt::white,
+        paintInBands(width, height, image, picture, s, annotations, cards, Qt::white,
                      [&](const QImage& band) { encoder.writeRows(band, 0, band.height()); });
         return encoder.finish();
     }
@@ -237,7 +261,7 @@ QByteArray encodeDrawn(ColourConversion::Space space, const DecodedImage& image,
                        qint64(width) * height > PngEncoder::kStreamAbovePixels ? PngEncoder::Mode::Streaming
                                                                                : PngEncoder::Mode::Whole);
     encoder.setProfile(profile);
-    paintInBands(width, height, image, picture, s, annotations, Qt::transparent, [&](const QImage& band) { encoder.appendRows(band); });
+    paintInBands(width, height, image, picture, s, annotations, cards, Qt::transparent, [&](const QImage& band) { encoder.appendRows(band); });
     return encoder.finish();
 }
 
@@ -267,10 +291,12 @@ EditorSettings inSpace(EditorSettings settings, ColourConversion::Space space)
 }  // namespace
 
 QByteArray CompositionExport::renderAndEncode(const DecodedImage& image, const EditorSettings& settings, ExportFormat format,
-                                              const DecodedImage* picture, ExportOptions options, const Annotations* annotations)
+                                              const DecodedImage* picture, ExportOptions options, const Annotations* annotations,
+                                              const CompositionRenderer::Cards* cards)
 {
-    if (!image.colour().displayP3) {
-        return encodeDrawn(ColourConversion::Space::Srgb, image, settings, format, picture, options, annotations);
+    // Several images are drawn in sRGB: each came in its own space.
+    if (!image.colour().displayP3 || (cards && cards->size() >= 2)) {
+        return encodeDrawn(ColourConversion::Space::Srgb, image, settings, format, picture, options, annotations, cards);
     }
     // The picture's numbers are Display P3's: everything else drawn with it
     // (the backdrop's colours and picture, the shadow, the border, the
@@ -293,26 +319,29 @@ QByteArray CompositionExport::renderAndEncode(const DecodedImage& image, const E
 }
 
 qint64 CompositionExport::estimatedBytes(const DecodedImage& image, const EditorSettings& settings, ExportFormat format,
-                                         const DecodedImage* picture, ExportOptions options, const Annotations* annotations)
+                                         const DecodedImage* picture, ExportOptions options, const Annotations* annotations,
+                                         const CompositionRenderer::Cards* cards)
 {
     const EditorSettings full = scaledSettings(settings, options.scale);
     const double pixels = double(full.width) * double(full.height);
-    if (pixels <= kEstimatePixels) return renderAndEncode(image, settings, format, picture, options, annotations).size();
+    if (pixels <= kEstimatePixels) return renderAndEncode(image, settings, format, picture, options, annotations, cards).size();
     // The same look on a smaller canvas (every size is a fraction of it), counted up by area.
     const double shrink = std::sqrt(kEstimatePixels / pixels);
     const EditorSettings smaller = full.copyWith({.width = std::max<std::int64_t>(1, std::llround(double(full.width) * shrink)),
                                                   .height = std::max<std::int64_t>(1, std::llround(double(full.height) * shrink))});
     ExportOptions once = options;
     once.scale = 1;
-    const qint64 bytes = renderAndEncode(image, smaller, format, picture, once, annotations).size();
+    const qint64 bytes = renderAndEncode(image, smaller, format, picture, once, annotations, cards).size();
     return qint64(double(bytes) * pixels / (double(smaller.width) * double(smaller.height)));
 }
 
 QCoro::Task<QByteArray> CompositionExport::exportImage(ImageHandle image, EditorSettings settings, ExportFormat format,
-                                                       ImageHandle picture, ExportOptions options, Annotations annotations)
+                                                       ImageHandle picture, ExportOptions options, Annotations annotations,
+                                                       CompositionRenderer::Cards cards)
 {
-    auto rendering = onWorker([image, settings, format, picture, options, annotations = std::move(annotations)] {
-        return renderAndEncode(*image, settings, format, picture.get(), options, &annotations);
+    auto rendering = onWorker([image, settings, format, picture, options, annotations = std::move(annotations),
+                               cards = std::move(cards)] {
+        return renderAndEncode(*image, settings, format, picture.get(), options, &annotations, &cards);
     });
     co_return co_await rendering;
 }

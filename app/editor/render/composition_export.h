@@ -5,6 +5,7 @@
 #include "editor/model/annotation.h"
 #include "editor/model/editor_settings.h"
 #include "editor/model/export_format.h"
+#include "editor/render/composition_renderer.h"
 
 #include <QByteArray>
 #include <QCoroTask>
@@ -17,14 +18,17 @@ namespace pexiltrove::CompositionExport {
 // encoded as PNG (straight alpha), as JPEG on a white base, or as WebP
 // (straight alpha; lossless at quality 100). Rendering and encoding run on a
 // worker. `picture`: the backdrop picture, if there is one. A FormatError
-// when the options ask for more than the format can take.
+// when the options ask for more than the format can take. `cards`: two or
+// more images drawn instead of `image` and its objects (always in sRGB), each
+// with its redactions burned in here too.
 QCoro::Task<QByteArray> exportImage(ImageHandle image, EditorSettings settings, ExportFormat format,
-                                    ImageHandle picture = {}, ExportOptions options = {}, Annotations annotations = {});
+                                    ImageHandle picture = {}, ExportOptions options = {}, Annotations annotations = {},
+                                    CompositionRenderer::Cards cards = {});
 
 // What exportImage does on its worker; blocking.
 QByteArray renderAndEncode(const DecodedImage& image, const EditorSettings& settings, ExportFormat format,
                            const DecodedImage* picture = nullptr, ExportOptions options = {},
-                           const Annotations* annotations = nullptr);
+                           const Annotations* annotations = nullptr, const CompositionRenderer::Cards* cards = nullptr);
 
 // About how many bytes the export would be: the export itself up to
 // kEstimatePixels, else the same look drawn at that many pixels and counted up
@@ -32,7 +36,7 @@ QByteArray renderAndEncode(const DecodedImage& image, const EditorSettings& sett
 inline constexpr double kEstimatePixels = 2.1e6;
 qint64 estimatedBytes(const DecodedImage& image, const EditorSettings& settings, ExportFormat format,
                       const DecodedImage* picture = nullptr, ExportOptions options = {},
-                      const Annotations* annotations = nullptr);
+                      const Annotations* annotations = nullptr, const CompositionRenderer::Cards* cards = nullptr);
 
 // The settings an export at `scale` draws: the same look on a canvas that
 // many times larger, so that every edge is drawn at the export's own pixels.

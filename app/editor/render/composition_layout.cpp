@@ -11,7 +11,155 @@ namespace {
 
 constexpr double kTitleBarHeight = 0.034;
 
+// A canvas of this size kept within the canvas's range, which is the
+// settings' own: too large, it shrinks whole; too small, it grows.
+QSize withinRange(double width, double height)
+{
+    const EditorSettingsField& range = fieldOf(&EditorSettings::width);
+    const double least = range.min;
+    const double most = range.max;
+    const double largest = std::max(width, height);
+    const double shrink = largest > most ? most / largest : 1.0;
+    const auto side = [&](double length) {
+        return int(std::clamp(std::round(length * shrink), least, most));
+    };
+    return {side(width), side(height)};
+}
+
+QSizeF contentOf(const CompositionLayout::Shape& shape)
+{
+    const ShotFrame& f = shape.frame;
+    const double width = shape.imageSize.width() * (1.0 - f.cropLeft - f.cropRight);
+    const double height = shape.imageSize.height() * (1.0 - f.cropTop - f.cropBottom);
+    return (f.rotation & 1) != 0 ? QSizeF(height, width) : QSizeF(width, height);
+}
+
+// The cards' content sizes measured by the grid: the widest in each column,
+// the tallest in each row.
+struct Tracks {
+    QSize grid;
+    std::vector<double> columns;
+    std::vector<double> rows;
+    double width = 0;
+    double height = 0;
+};
+
+Tracks tracksOf(const std::vector<QSizeF>& contents, Arrangement arrangement)
+{
+    Tracks tracks;
+    tracks.grid = CompositionLayout::gridOf(arrangement, int(contents.size()));
+    tracks.columns.assign(std::size_t(tracks.grid.width()), 0.0);
+    tracks.rows.assign(std::size_t(tracks.grid.height()), 0.0);
+    for (std::size_t i = 0; i < contents.size(); ++i) {
+        const std::size_t column = i % std::size_t(tracks.grid.width());
+        const std::size_t row = i / std::size_t(tracks.grid.width());
+        tracks.columns[column] = std::max(tracks.columns[column], contents[i].width());
+        tracks.rows[row] = std::max(tracks.rows[row], contents[i].height());
+    }
+    for (const double column : tracks.columns) tracks.width += column;
+    for (const double row : tracks.rows) tracks.height += row;
+    return tracks;
+}
+
 }  // namespace
+
+QSize CompositionLayout::gridOf(Arrangement arrangement, int count)
+{
+    count = std::max(count, 1);
+    switch (arrangement) {
+    case Arrangement::Column:
+        return {1, count};
+    case Arrangement::Grid: {
+        const int columns = count >= 5 ? 3 : std::min(count, 2);
+        return {columns, (count + columns - 1) / columns};
+    }
+    case Arrangement::Row:
+        break;
+    }
+    return {count, 1};
+}
+
+std::vector<CompositionLayout> CompositionLayout::computeCards(QSizeF target, const std::vector<Shape>& shapes,
+                                                               const EditorSettings& s)
+{
+    if (shapes.size() <= 1) {
+        if (shapes.empty()) return {};
+        return {compute(target, shapes.front().imageSize, shapes.front().frame.appliedTo(s))};
+    }
+    const double unit = std::min(target.width(), target.height());
+    const double inset = s.padding * unit;
+    const QRectF padded(QPointF(inset, inset), QPointF(target.width() - inset, target.height() - inset));
+    const double ownBar = s.browserFrame ? kTitleBarHeight * unit : 0.0;
+    const double barInset = ownBar > 0 && s.borderOpacity > 0 ? s.borderWidth * unit : 0.0;
+    const double bar = ownBar + barInset;
+    const double gap = s.gap * unit;
+
+    std::vector<QSizeF> contents;
+    for (const Shape& shape : shapes) contents.push_back(contentOf(shape));
+    const Tracks tracks = tracksOf(contents, Arrangement(s.arrangement));
+    const int columns = tracks.grid.width();
+    const int rows = tracks.grid.height();
+    const double roomWidth = padded.width() - (columns - 1) * gap;
+    const double roomHeight = padded.height() - (rows - 1) * gap - rows * bar;
+    double scale = 0;
+    if (tracks.width > 0 && tracks.height > 0 && roomWidth > 0 && roomHeight > 0) {
+        scale = std::min(roomWidth / tracks.width, roomHeight / tracks.height);
+    }
+    const bool oneToOne = std::abs(scale - 1.0) <= kOneToOneTolerance;
+    if (oneToOne) scale = 1.0;
+
+    const double groupWidth = scale * tracks.width + (columns - 1) * gap;
+    const double groupHeight = scale * tracks.height + rows * bar + (rows - 1) * gap;
+    const double left = padded.left() + (padded.width() - groupWidth) / 2.0 * (1.0 + s.alignX);
+    const double top = padded.top() + (padded.height() - groupHeight) / 2.0 * (1.0 + s.alignY);
+    // Where each column and row starts.
+    std::vector<double> columnX{left};
+    for (const double column : tracks.columns) columnX.push_back(columnX.back() + scale * column + gap);
+    std::vector<double> rowY{top};
+    for (const double row : tracks.rows) rowY.push_back(rowY.back() + scale * row + bar + gap);
+    // A last row left short stands in the middle of the rows above it.
+    const int inLastRow = int(shapes.size()) - (rows - 1) * columns;
+    const double lastRowShift = (columnX[std::size_t(columns)] - columnX[std::size_t(inLastRow)]) / 2.0;
+
+    const auto arrangement = Arrangement(s.arrangement);
+    const double acrossX = arrangement == Arrangement::Row ? 0.0 : s.cardAlign;
+    const double acrossY = arrangement == Arrangement::Column ? 0.0 : s.cardAlign;
+    std::vector<CompositionLayout> layouts;
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        const std::size_t column = i % std::size_t(columns);
+        const std::size_t row = i / std::size_t(columns);
+        const QSizeF box = contents[i] * scale;
+        const QSizeF cardSize(box.width(), box.height() + bar);
+        const double cellWidth = scale * tracks.columns[column];
+        const double cellHeight = scale * tracks.rows[row] + bar;
+        double x = columnX[column] + (cellWidth - cardSize.width()) / 2.0 * (1.0 + acrossX);
+        double y = rowY[row] + (cellHeight - cardSize.height()) / 2.0 * (1.0 + acrossY);
+        if (rows > 1 && int(row) == rows - 1) x += lastRowShift;
+        if (oneToOne) {
+            x = std::round(x);
+            y = std::round(y + bar) - bar;
+        }
+        const ShotFrame& f = shapes[i].frame;
+        const QSizeF& image = shapes[i].imageSize;
+        CompositionLayout layout;
+        layout.unit = unit;
+        layout.source = QRectF(QPointF(f.cropLeft * image.width(), f.cropTop * image.height()),
+                               QPointF(image.width() * (1.0 - f.cropRight), image.height() * (1.0 - f.cropBottom)));
+        layout.content = contents[i];
+        layout.padded = padded;
+        layout.titleBar = bar;
+        layout.barInset = barInset;
+        layout.available = box;
+        layout.box = box;
+        layout.card = QRectF(QPointF(x, y), cardSize);
+        layout.imageBox = QRectF(x, y + bar, box.width(), box.height());
+        layout.cornerRadius = std::max(0.0, std::min({s.radius * unit, cardSize.width() / 2.0, cardSize.height() / 2.0}));
+        if (bar > 0) layout.buttonShift = buttonShiftFor(ownBar, std::max(0.0, layout.cornerRadius - barInset));
+        layout.contentScale = contents[i].isEmpty() ? 0.0 : scale;
+        layouts.push_back(layout);
+    }
+    return layouts;
+}
 
 CompositionLayout CompositionLayout::compute(QSizeF target, QSizeF imageSize, const EditorSettings& s)
 {
@@ -105,16 +253,40 @@ QSize CompositionLayout::originalCanvas(const EditorSettings& s, QSizeF imageSiz
         height = up(contentHeight / (1.0 - 2.0 * p - bar));
         width = up(contentWidth + 2.0 * p * height);
     }
-    // The canvas's range is the settings' own.
-    const EditorSettingsField& range = fieldOf(&EditorSettings::width);
-    const double least = range.min;
-    const double most = range.max;
-    const double largest = std::max(width, height);
-    const double shrink = largest > most ? most / largest : 1.0;
-    const auto side = [&](double length) {
-        return int(std::clamp(std::round(length * shrink), least, most));
-    };
-    return {side(width), side(height)};
+    return withinRange(width, height);
+}
+
+QSize CompositionLayout::originalCanvas(const EditorSettings& s, const std::vector<Shape>& shapes, double density)
+{
+    if (shapes.size() == 1) return originalCanvas(shapes.front().frame.appliedTo(s), shapes.front().imageSize, density);
+    std::vector<QSizeF> contents;
+    for (const Shape& shape : shapes) contents.push_back(contentOf(shape) / density);
+    const Tracks tracks = tracksOf(contents, Arrangement(s.arrangement));
+    const int columns = tracks.grid.width();
+    const int rows = tracks.grid.height();
+    const double bar = s.browserFrame ? kTitleBarHeight + (s.borderOpacity > 0 ? s.borderWidth : 0.0) : 0.0;
+    // The gaps, padding and bars are shares of the shorter side, as for one image;
+    // shares too large to leave room are kept from swallowing the images.
+    const double acrossShare = (columns - 1) * s.gap + 2.0 * s.padding;
+    const double downShare = (rows - 1) * s.gap + rows * bar + 2.0 * s.padding;
+    const auto up = [](double length) { return std::ceil(length - 1e-9); };
+    const double contentWidth = std::max(1.0, tracks.width);
+    const double contentHeight = std::max(1.0, tracks.height);
+    double width = up(contentWidth / std::max(0.1, 1.0 - acrossShare));
+    double height = up(contentHeight + downShare * width);
+    if (width > height) {
+        height = up(contentHeight / std::max(0.1, 1.0 - downShare));
+        width = up(contentWidth + acrossShare * height);
+    }
+    return withinRange(width, height);
+}
+
+EditorSettings CompositionLayout::followingPicture(const EditorSettings& settings, const std::vector<Shape>& shapes,
+                                                   double density)
+{
+    if (!settings.originalSize || shapes.empty()) return settings;
+    const QSize canvas = originalCanvas(settings, shapes, density);
+    return settings.copyWith({.width = canvas.width(), .height = canvas.height()});
 }
 
 EditorSettings CompositionLayout::followingPicture(const EditorSettings& settings, QSizeF imageSize, double density)

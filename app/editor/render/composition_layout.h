@@ -1,11 +1,14 @@
 #pragma once
 
 #include "editor/model/editor_settings.h"
+#include "editor/model/shot.h"
 
 #include <QPointF>
 #include <QRectF>
 #include <QSize>
 #include <QSizeF>
+
+#include <vector>
 
 namespace pexiltrove {
 
@@ -35,15 +38,35 @@ struct CompositionLayout {
 
     static CompositionLayout compute(QSizeF target, QSizeF imageSize, const EditorSettings& settings);
 
+    // One image of several: its size and its own crop and turns.
+    struct Shape {
+        QSizeF imageSize;
+        ShotFrame frame;
+    };
+    // Where each of several images goes (one layout per shape, in order; a
+    // single one as compute() places it with the shape's framing). The
+    // images keep their sizes to one another — one scale for all, as large
+    // as the padded canvas allows — in a row, a column or a grid of two
+    // columns (three from five images on), `gap` apart, each in its cell by
+    // `cardAlign` and the whole group by `alignX`/`alignY`. Always fitted.
+    static std::vector<CompositionLayout> computeCards(QSizeF target, const std::vector<Shape>& shapes,
+                                                       const EditorSettings& settings);
+    // Columns and rows of the arrangement for `count` images.
+    static QSize gridOf(Arrangement arrangement, int count);
+
     // "Original size": the canvas on which the picture's content, cropped and
     // turned, is drawn one to one — `density` picture pixels to a canvas pixel
     // (2 for a picture made at twice the screen's density) — with the padding
     // and the frame's bar around it. Kept within the canvas's range: a picture
     // too large for it is drawn smaller, one too small has more room around it.
     static QSize originalCanvas(const EditorSettings& settings, QSizeF imageSize, double density = 1.0);
+    // The same for several images: the canvas on which the first is drawn one to one.
+    static QSize originalCanvas(const EditorSettings& settings, const std::vector<Shape>& shapes, double density = 1.0);
     // The settings with `width` and `height` made to follow the picture while
     // `originalSize` is on; as they are otherwise.
     static EditorSettings followingPicture(const EditorSettings& settings, QSizeF imageSize, double density = 1.0);
+    static EditorSettings followingPicture(const EditorSettings& settings, const std::vector<Shape>& shapes,
+                                           double density = 1.0);
 
     // A fitted picture drawn within this share of its own size is drawn at its
     // own size, on whole pixels: sharp, where a hair off would soften it all.

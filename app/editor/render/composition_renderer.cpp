@@ -434,44 +434,87 @@ void paintObjects(QPainter& painter, const CompositionLayout& layout, const Edit
 
 }  // namespace
 
-void CompositionRenderer::paint(QPainter& painter, QSizeF size, const DecodedImage& image, const EditorSettings& s,
-                                Quality quality, const DecodedImage* picture, const Annotations* annotations)
+namespace {
+
+struct Placed {
+    CompositionLayout layout;
+    const DecodedImage* image;
+    EditorSettings settings;  // the look with this image's own framing
+    const Annotations* annotations;
+};
+
+void paintPlaced(QPainter& painter, QSizeF size, const std::vector<Placed>& cards, const EditorSettings& s,
+                 CompositionRenderer::Quality quality, const DecodedImage* picture)
 {
-    const CompositionLayout layout = CompositionLayout::compute(size, QSizeF(image.size()), s);
+    const Placed& first = cards.front();
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::TextAntialiasing);
 
-    // The card is opaque when the image is and covers its whole box: always
-    // in fill mode, and in fit mode unless the box collapsed. Nothing beneath
-    // it then needs drawing.
-    const bool opaqueCard = image.isOpaque() && layout.contentScale > 0;
-    const QRectF hidden = opaqueCard ? hiddenByCard(painter, layout) : QRectF();
+    // A single card is opaque when the image is and covers its whole box:
+    // always in fill mode, and in fit mode unless the box collapsed. Nothing
+    // beneath it then needs drawing.
+    const bool opaqueCard = cards.size() == 1 && first.image->isOpaque() && first.layout.contentScale > 0;
+    const QRectF hidden = opaqueCard ? hiddenByCard(painter, first.layout) : QRectF();
 
     // The background's edges are the target's own: no anti-aliasing, which
     // keeps the fill on the raster engine's fast path and lets its pieces tile.
     painter.setRenderHint(QPainter::Antialiasing, false);
     const auto kind = BackdropKind(s.backdrop);
     if (kind == BackdropKind::BlurredImage) {
-        ImageBackdrop{.image = &image, .source = layout.source, .quarterTurns = int(s.rotation),
-                      .sigma = s.backdropBlur * layout.unit, .saturation = kBlurredSaturation, .dim = s.backdropDim}
+        ImageBackdrop{.image = first.image, .source = first.layout.source, .quarterTurns = int(first.settings.rotation),
+                      .sigma = s.backdropBlur * first.layout.unit, .saturation = kBlurredSaturation, .dim = s.backdropDim}
             .paint(painter, size, hidden);
     } else if (kind == BackdropKind::Picture && picture && !picture->size().isEmpty()) {
         ImageBackdrop{.image = picture, .source = QRectF(QPointF(0, 0), QSizeF(picture->size())),
-                      .sigma = s.pictureBlur * layout.unit, .dim = s.backdropDim}
+                      .sigma = s.pictureBlur * first.layout.unit, .dim = s.backdropDim}
             .paint(painter, size, hidden);
     } else {
         // Also a picture backdrop whose picture is missing: the colours stand in.
         paintBackground(painter, size, s, hidden);
     }
     painter.setRenderHint(QPainter::Antialiasing);
-    paintShadow(painter, layout, image, s, size, hidden);
+    // Every shadow first: none falls on a neighbouring card.
+    for (const Placed& card : cards) paintShadow(painter, card.layout, *card.image, card.settings, size, hidden);
 
-    paintContent(painter, layout, image, s, quality != Quality::Fast, quality == Quality::Export);
-    if (annotations && !annotations->empty() && layout.contentScale > 0) paintObjects(painter, layout, s, *annotations);
-    if (s.browserFrame) paintWindowFrame(painter, layout, s.frameTitle, frameColours(image.colour().displayP3));
-    paintBorder(painter, layout, s);
+    const bool displayP3 = first.image->colour().displayP3;
+    for (const Placed& card : cards) {
+        paintContent(painter, card.layout, *card.image, card.settings, quality != CompositionRenderer::Quality::Fast,
+                     quality == CompositionRenderer::Quality::Export);
+        if (card.annotations && !card.annotations->empty() && card.layout.contentScale > 0) {
+            paintObjects(painter, card.layout, card.settings, *card.annotations);
+        }
+        if (s.browserFrame) paintWindowFrame(painter, card.layout, s.frameTitle, frameColours(displayP3));
+        paintBorder(painter, card.layout, s);
+    }
     painter.restore();
+}
+
+}  // namespace
+
+std::vector<CompositionLayout::Shape> CompositionRenderer::shapesOf(const Cards& cards)
+{
+    std::vector<CompositionLayout::Shape> shapes;
+    for (const Card& card : cards) shapes.push_back({QSizeF(card.image->size()), card.frame});
+    return shapes;
+}
+
+void CompositionRenderer::paint(QPainter& painter, QSizeF size, const DecodedImage& image, const EditorSettings& s,
+                                Quality quality, const DecodedImage* picture, const Annotations* annotations,
+                                const Cards* cards)
+{
+    if (!cards || cards->size() < 2) {
+        const CompositionLayout layout = CompositionLayout::compute(size, QSizeF(image.size()), s);
+        paintPlaced(painter, size, {Placed{layout, &image, s, annotations}}, s, quality, picture);
+        return;
+    }
+    const std::vector<CompositionLayout> layouts = CompositionLayout::computeCards(size, shapesOf(*cards), s);
+    std::vector<Placed> placed;
+    for (std::size_t i = 0; i < cards->size(); ++i) {
+        const Card& card = (*cards)[i];
+        placed.push_back({layouts[i], card.image.get(), card.frame.appliedTo(s), card.annotations.get()});
+    }
+    paintPlaced(painter, size, placed, s, quality, picture);
 }
 
 }  // namespace pexiltrove

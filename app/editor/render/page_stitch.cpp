@@ -13,11 +13,6 @@ namespace pexiltrove {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("PageStitch", text);
-}
-
 // Every shot in one 32-bit format, so that equal pixels are equal bytes.
 std::vector<QImage> inOneFormat(const std::vector<QImage>& shots)
 {
@@ -106,13 +101,13 @@ int moveBetween(const QImage& a, const std::vector<std::uint64_t>& printsA, cons
 
 PageStitch::Join PageStitch::join(const std::vector<QImage>& input)
 {
-    if (input.size() < 2) throw FormatError(tr("Choose two or more shots of the page to stitch."));
+    if (input.size() < 2) throw FormatError(QCoreApplication::translate("PageStitch", "Choose two or more shots of the page to stitch."));
     const std::vector<QImage> shots = inOneFormat(input);
     const int width = shots.front().width();
     const int height = shots.front().height();
     for (std::size_t i = 1; i < shots.size(); ++i) {
         if (shots[i].width() != width || shots[i].height() != height) {
-            throw FormatError(tr("Shot %1 is %2 × %3 pixels and the first %4 × %5: the shots of a page are all the same size.")
+            throw FormatError(QCoreApplication::translate("PageStitch", "Shot %1 is %2 × %3 pixels and the first %4 × %5: the shots of a page are all the same size.")
                                   .arg(i + 1)
                                   .arg(shots[i].width())
                                   .arg(shots[i].height())
@@ -144,7 +139,7 @@ PageStitch::Join PageStitch::join(const std::vector<QImage>& input)
         if (!repeated[i]) {
             move = moveBetween(shots[i - 1], prints[i - 1], shots[i], prints[i], join.header, height - join.footer);
             if (move < 0) {
-                throw FormatError(tr("Shot %1 does not overlap the one before it: take the shots so that each shows "
+                throw FormatError(QCoreApplication::translate("PageStitch", "Shot %1 does not overlap the one before it: take the shots so that each shows "
                                      "part of the one before.")
                                       .arg(i + 1));
             }
@@ -153,7 +148,7 @@ PageStitch::Join PageStitch::join(const std::vector<QImage>& input)
         pageHeight += move;
     }
     if (pageHeight > limits::kMaxImageSide || pageHeight * width > limits::kMaxImagePixels) {
-        throw FormatError(tr("The stitched page would be %1 × %2 pixels: stitch fewer shots (at most 40 megapixels "
+        throw FormatError(QCoreApplication::translate("PageStitch", "The stitched page would be %1 × %2 pixels: stitch fewer shots (at most 40 megapixels "
                              "and 16,000 pixels a side).")
                               .arg(width)
                               .arg(pageHeight));
@@ -189,7 +184,7 @@ QImage PageStitch::stitched(const std::vector<QImage>& input)
 
 QString PageStitch::tooManyBytesMessage()
 {
-    return tr("The stitched page would be larger than 32 MB: stitch fewer shots.");
+    return QCoreApplication::translate("PageStitch", "The stitched page would be larger than 32 MB: stitch fewer shots.");
 }
 
 }  // namespace pexiltrove

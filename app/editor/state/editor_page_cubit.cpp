@@ -17,10 +17,14 @@
 #include "editor/render/composition_export.h"
 #include "editor/render/composition_layout.h"
 #include "editor/render/redaction.h"
+#include "editor/render/page_stitch.h"
 #include "editor/render/sample_image.h"
 #include "editor/state/editor_styles.h"
+#include "editor/state/shot_cards.h"
+#include "app_core/limits.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLocale>
 #include <QGuiApplication>
 #include <QCoroFuture>
@@ -30,6 +34,16 @@
 
 namespace pexiltrove {
 namespace {
+
+QString tooManyShotsMessage()
+{
+    return EditorPageCubit::tr("A composition holds up to %1 images.").arg(kMaxShots);
+}
+
+QString tooLargeTogetherMessage()
+{
+    return EditorPageCubit::tr("These images do not fit in one project: together they would exceed 48 MB.");
+}
 
 QString autosaveFailure()
 {
@@ -118,9 +132,185 @@ std::optional<EditorProject> EditorPageCubit::project() const
     const auto& source = state().source;
     if (!source) return std::nullopt;
     const auto& picture = state().pictureSource;
-    return EditorProject{.name = source->name, .bytes = bytesToKeep(), .settings = state().settings,
-                         .picture = picture ? picture->bytes : QByteArray(),
-                         .annotations = state().annotations ? *state().annotations : Annotations{}};
+    if (state().others.empty()) {
+        return EditorProject{.name = source->name, .bytes = bytesToKeep(), .settings = state().settings,
+                             .picture = picture ? picture->bytes : QByteArray(),
+                             .annotations = state().annotations ? *state().annotations : Annotations{}};
+    }
+    // The file holds the images in order: the first as its source, framed by the settings.
+    std::vector<SavedShot> saved;
+    for (const OtherShot& shot : allShots()) {
+        const QByteArray bytes = shot.source == source ? bytesToKeep() : shot.kept ? *shot.kept : shot.source->bytes;
+        saved.push_back({bytes, shot.frame, shot.annotations ? *shot.annotations : Annotations{}});
+    }
+    const std::shared_ptr<const ImageSource>& first = state().shotIndex == 0 ? source : state().others.front().source;
+    EditorProject project{.name = first->name, .bytes = saved.front().bytes,
+                          .settings = saved.front().frame.appliedTo(state().settings),
+                          .picture = picture ? picture->bytes : QByteArray(),
+                          .annotations = saved.front().annotations};
+    project.shots.assign(saved.begin() + 1, saved.end());
+    return project;
+}
+
+std::vector<OtherShot> EditorPageCubit::allShots() const
+{
+    std::vector<OtherShot> all = state().others;
+    if (!state().source) return all;
+    const auto at = std::clamp(state().shotIndex, 0, int(all.size()));
+    all.insert(all.begin() + at, OtherShot{.source = state().source, .original = original_, .image = state().image,
+                                           .frame = ShotFrame::of(state().settings), .annotations = state().annotations});
+    return all;
+}
+
+EditorPageState::Patch EditorPageCubit::editing(std::vector<OtherShot> all, int edited) const
+{
+    OtherShot chosen = all[std::size_t(edited)];
+    all.erase(all.begin() + edited);
+    const EditorSettings settings = chosen.frame.appliedTo(state().settings);
+    return {.settings = fitted(settings, chosen.image, chosen.source, all, edited),
+            .source = chosen.source,
+            .image = chosen.original,
+            .annotations = chosen.annotations,
+            .others = std::move(all),
+            .shotIndex = edited};
+}
+
+void EditorPageCubit::selectShot(int index)
+{
+    if (isClosed() || state().busy || index == state().shotIndex || index < 0 || index >= state().shotCount()) return;
+    // Leaving it: the bytes a project keeps of it, burned by its redactions, go with it.
+    std::vector<OtherShot> all = allShots();
+    OtherShot& leaving = all[std::size_t(state().shotIndex)];
+    if (state().annotations && !redactionsOf(*state().annotations).empty()) {
+        leaving.kept = std::make_shared<const QByteArray>(bytesToKeep());
+    }
+    publishWith(editing(std::move(all), index));
+}
+
+void EditorPageCubit::removeShot(int index)
+{
+    if (isClosed() || state().busy || state().shotCount() < 2 || index < 0 || index >= state().shotCount()) return;
+    std::vector<OtherShot> all = allShots();
+    all.erase(all.begin() + index);
+    // The one edited stays so; in its place, the next (the one before, at the end).
+    const int edited = index < state().shotIndex ? state().shotIndex - 1 : std::min(state().shotIndex, int(all.size()) - 1);
+    history_.record(moment());
+    EditorPageState::Patch patch = editing(std::move(all), edited);
+    patch.error = Wrapped<QString>{};
+    publishWith(patch);
+    publishHistory();
+    scheduleSave();
+}
+
+void EditorPageCubit::moveShot(int from, int to)
+{
+    const int count = state().shotCount();
+    if (isClosed() || state().busy || from == to || from < 0 || to < 0 || from >= count || to >= count) return;
+    std::vector<OtherShot> all = allShots();
+    OtherShot moved = all[std::size_t(from)];
+    all.erase(all.begin() + from);
+    all.insert(all.begin() + to, moved);
+    const auto edited = std::find_if(all.begin(), all.end(), [&](const OtherShot& s) { return s.source == state().source; });
+    history_.record(moment());
+    publishWith(editing(std::move(all), int(edited - all.begin())));
+    publishHistory();
+    scheduleSave();
+}
+
+QCoro::Task<> EditorPageCubit::addImage()
+{
+    return perform([this]() -> QCoro::Task<> {
+        if (!state().source) {
+            auto importing = whileOpen(media_->pickImage());
+            std::optional<ImageSource> picked = co_await importing;
+            if (!picked) co_return;
+            auto loading = load(std::move(*picked), freshSourceSettings());
+            co_await loading;
+            co_return;
+        }
+        if (state().shotCount() >= kMaxShots) throw FormatError(tooManyShotsMessage());
+        auto picking = whileOpen(media_->pickImage());
+        std::optional<ImageSource> picked = co_await picking;
+        if (!picked) co_return;
+        std::vector<ImageSource> sources;
+        sources.push_back(std::move(*picked));
+        auto adding = addDecoded(std::move(sources));
+        co_await adding;
+    });
+}
+
+QCoro::Task<> EditorPageCubit::combineImages(QStringList paths)
+{
+    return perform([this, paths]() -> QCoro::Task<> {
+        if (paths.size() > kMaxShots) throw FormatError(tooManyShotsMessage());
+        std::vector<ImageSource> sources;
+        qint64 text = 0;
+        for (const QString& path : paths) {
+            auto reading = whileOpen(media_->readImage(path));
+            sources.push_back(co_await reading);
+            text += sources.back().bytes.size() * 4 / 3;
+        }
+        if (sources.empty()) co_return;
+        if (text > limits::kMaxProjectBytes - (1 << 20)) throw FormatError(tooLargeTogetherMessage());
+        // The first opens as a new image would, the rest beside it.
+        std::vector<SavedShot> rest;
+        for (std::size_t i = 1; i < sources.size(); ++i) rest.push_back({.bytes = sources[i].bytes, .frame = {}});
+        ImageSource first = std::move(sources.front());
+        auto loading = load(std::move(first), freshSourceSettings(), std::nullopt, {}, {}, std::move(rest));
+        co_await loading;
+    });
+}
+
+QCoro::Task<> EditorPageCubit::stitchImages(QStringList paths)
+{
+    return perform([this, paths]() -> QCoro::Task<> {
+        std::vector<QByteArray> shots;
+        for (const QString& path : paths) {
+            auto reading = whileOpen(media_->readImage(path));
+            shots.push_back((co_await reading).bytes);
+        }
+        if (shots.empty()) co_return;
+        auto stitching = whileOpen(onWorker([shots = std::move(shots)] {
+            std::vector<QImage> decoded;
+            for (const QByteArray& bytes : shots) decoded.push_back(ImageLoader::loadNow(bytes, DecodedImage::MipLevels::OnDemand)->image());
+            const QByteArray png = PngEncoder::encode(PageStitch::stitched(decoded));
+            if (png.size() > limits::kMaxImageBytes) throw FormatError(PageStitch::tooManyBytesMessage());
+            return png;
+        }));
+        QByteArray page = co_await stitching;
+        const QString name = QFileInfo(paths.front()).completeBaseName() + QStringLiteral("-page.png");
+        auto loading = load(ImageSource{.name = name, .bytes = std::move(page)}, freshSourceSettings());
+        co_await loading;
+    });
+}
+
+QCoro::Task<> EditorPageCubit::addDecoded(std::vector<ImageSource> sources)
+{
+    if (sources.empty()) co_return;
+    if (state().shotCount() + int(sources.size()) > kMaxShots) throw FormatError(tooManyShotsMessage());
+    // Every image rides in the project's 48 MB as Base64.
+    qint64 text = 0;
+    for (const OtherShot& shot : allShots()) text += (shot.kept ? shot.kept->size() : shot.source->bytes.size()) * 4 / 3;
+    for (const ImageSource& source : sources) text += source.bytes.size() * 4 / 3;
+    if (text > limits::kMaxProjectBytes - (1 << 20)) {
+        throw FormatError(tooLargeTogetherMessage());
+    }
+    std::vector<OtherShot> added;
+    for (ImageSource& source : sources) {
+        auto decoding = whileOpen(ImageLoader::load(source.bytes));
+        ImageHandle image = co_await decoding;
+        added.push_back({.source = std::make_shared<const ImageSource>(std::move(source)), .original = image, .image = image});
+    }
+    std::vector<OtherShot> all = allShots();
+    all.insert(all.end(), added.begin(), added.end());
+    const int edited = state().shotIndex;
+    history_.record(moment());
+    const QString message = tr("%n images · %1", "", int(all.size())).arg(added.back().source->name);
+    EditorPageState::Patch patch = editing(std::move(all), edited);
+    patch.message = message;
+    publishWith(patch);
+    publishHistory();
+    scheduleSave();
 }
 
 bool EditorPageCubit::workAtRisk() const
@@ -129,16 +319,23 @@ bool EditorPageCubit::workAtRisk() const
 }
 
 EditorSettings EditorPageCubit::fitted(const EditorSettings& settings, const ImageHandle& image,
-                                       const std::shared_ptr<const ImageSource>& source)
+                                       const std::shared_ptr<const ImageSource>& source,
+                                       const std::vector<OtherShot>& others, int shotIndex)
 {
     if (!settings.originalSize || !image || !source) return settings;
-    return CompositionLayout::followingPicture(settings, QSizeF(image->size()), pixelDensity(source->name, source->bytes));
+    EditorPageState shown;
+    shown.settings = settings;
+    shown.source = source;
+    shown.image = image;
+    shown.others = others;
+    shown.shotIndex = shotIndex;
+    return followingShots(settings, shown, pixelDensity(source->name, source->bytes));
 }
 
 void EditorPageCubit::update(const EditorSettings& requested)
 {
     if (isClosed() || state().busy) return;
-    const EditorSettings settings = fitted(requested, state().image, state().source);
+    const EditorSettings settings = fitted(requested, state().image, state().source, state().others, state().shotIndex);
     if (settings == state().settings) return;
     // Inside a gesture nothing is recorded or saved until it ends.
     const bool recorded = history_.record(moment());
@@ -171,7 +368,7 @@ QCoro::Task<> EditorPageCubit::restore()
         std::optional<EditorProject> stored = co_await restoring;
         if (stored) {
             auto loading = load(ImageSource{.name = stored->name, .bytes = stored->bytes}, stored->settings,
-                                pictureOf(stored->picture), stored->annotations, stored->skippedKinds);
+                                pictureOf(stored->picture), stored->annotations, stored->skippedKinds, stored->shots);
             co_await loading;
             session_.keep(project());
         }
@@ -287,7 +484,8 @@ QCoro::Task<> EditorPageCubit::completeImage()
 }
 
 QCoro::Task<> EditorPageCubit::load(ImageSource source, EditorSettings settings, std::optional<ImageSource> picture,
-                                    Annotations annotations, QStringList skippedKinds)
+                                    Annotations annotations, QStringList skippedKinds,
+                                    std::optional<std::vector<SavedShot>> shots)
 {
     // A big JPEG shows at once from a small decode; the whole one runs beside
     // it on the other core and takes its place when done.
@@ -317,6 +515,26 @@ QCoro::Task<> EditorPageCubit::load(ImageSource source, EditorSettings settings,
         }
     }
 
+    // A project's further images, decoded before anything changes.
+    std::vector<OtherShot> others = state().others;
+    int shotIndex = state().shotIndex;
+    if (shots) {
+        others.clear();
+        shotIndex = 0;
+        for (SavedShot& shot : *shots) {
+            auto decoding = whileOpen(ImageLoader::load(shot.bytes));
+            ImageHandle decoded = co_await decoding;
+            AnnotationsHandle objects =
+                shot.annotations.empty() ? nullptr : std::make_shared<const Annotations>(std::move(shot.annotations));
+            ImageHandle burned = Redaction::redacted(decoded, objects ? redactionsOf(*objects) : Annotations{});
+            others.push_back({.source = std::make_shared<const ImageSource>(ImageSource{.name = source.name, .bytes = shot.bytes}),
+                              .original = std::move(decoded),
+                              .image = std::move(burned),
+                              .frame = shot.frame,
+                              .annotations = std::move(objects)});
+        }
+    }
+
     // Replacing the image is one undo step, as a stray paste over an hour's
     // work must be; only the last few images are kept for it.
     session_.cancel();
@@ -326,7 +544,10 @@ QCoro::Task<> EditorPageCubit::load(ImageSource source, EditorSettings settings,
         history_.forgetOldestWhile([](const std::vector<Moment>& undo, const std::vector<Moment>& redo) {
             std::set<const ImageSource*> images;
             for (const auto* stack : {&undo, &redo}) {
-                for (const Moment& m : *stack) images.insert(m.source.get());
+                for (const Moment& m : *stack) {
+                    images.insert(m.source.get());
+                    for (const OtherShot& other : m.others) images.insert(other.source.get());
+                }
             }
             return int(images.size()) > kImagesKeptForUndo;
         });
@@ -338,10 +559,10 @@ QCoro::Task<> EditorPageCubit::load(ImageSource source, EditorSettings settings,
     const bool shownColourUnreadable = image->colour().origin == ImageColour::Origin::ProfileUnreadable;
     ImageHandle previous = state().image;
     const auto shown = std::make_shared<const ImageSource>(std::move(source));
-    const EditorSettings shownSettings = fitted(settings, image, shown);
+    const EditorSettings shownSettings = fitted(settings, image, shown, others, shotIndex);
     // The objects belong to the image: a project's come with it, a new image has none.
     const AnnotationsHandle objects = annotations.empty() ? nullptr : std::make_shared<const Annotations>(std::move(annotations));
-    const auto [undoName, redoName] = historyNames({shownSettings, shown, objects});
+    const auto [undoName, redoName] = historyNames({shownSettings, shown, objects, others, shotIndex});
     publishWith({
         .settings = shownSettings,
         .source = shown,
@@ -349,6 +570,8 @@ QCoro::Task<> EditorPageCubit::load(ImageSource source, EditorSettings settings,
         .pictureSource = std::move(pictureSource),
         .picture = std::move(pictureImage),
         .annotations = objects,
+        .others = std::move(others),
+        .shotIndex = shotIndex,
         .canUndo = history_.canUndo(),
         .canRedo = history_.canRedo(),
         .undoName = undoName,
@@ -391,10 +614,38 @@ void EditorPageCubit::redo()
     if (next) arriveAt(std::move(*next));
 }
 
-void EditorPageCubit::arriveAt(Moment moment)
+EditorPageCubit::Moment EditorPageCubit::stillEditing(Moment moment) const
 {
+    const auto& now = state().source;
+    if (moment.source == now) return moment;
+    const auto there = std::find_if(moment.others.begin(), moment.others.end(), [&](const OtherShot& s) { return s.source == now; });
+    if (there == moment.others.end()) return moment;
+    // The one edited then, as one of the others: its pixels are those shown now, or another's of the same bytes.
+    ImageHandle original;
+    for (const OtherShot& shot : allShots()) {
+        if (shot.source == moment.source) original = shot.original;
+    }
+    if (!original) return moment;
+    std::vector<OtherShot> all = moment.others;
+    const int edited = int(there - all.begin()) >= moment.shotIndex ? int(there - all.begin()) + 1 : int(there - all.begin());
+    const Annotations redactions = moment.annotations ? redactionsOf(*moment.annotations) : Annotations{};
+    all.insert(all.begin() + std::clamp(moment.shotIndex, 0, int(all.size())),
+               OtherShot{.source = moment.source, .original = original, .image = Redaction::redacted(original, redactions),
+                         .frame = ShotFrame::of(moment.settings), .annotations = moment.annotations});
+    OtherShot chosen = all[std::size_t(edited)];
+    all.erase(all.begin() + edited);
+    return Moment{.settings = chosen.frame.appliedTo(moment.settings), .source = chosen.source,
+                  .annotations = chosen.annotations, .others = std::move(all), .shotIndex = edited};
+}
+
+void EditorPageCubit::arriveAt(Moment arrived)
+{
+    Moment moment = stillEditing(std::move(arrived));
     if (moment.source == state().source) {
-        publishWith({.settings = std::move(moment.settings), .annotations = std::move(moment.annotations)});
+        publishWith({.settings = fitted(moment.settings, state().image, state().source, moment.others, moment.shotIndex),
+                     .annotations = std::move(moment.annotations),
+                     .others = std::move(moment.others),
+                     .shotIndex = moment.shotIndex});
         publishHistory();
         scheduleSave();
         return;
@@ -415,10 +666,12 @@ QCoro::Task<> EditorPageCubit::showAgain(Moment moment)
                                      QString::number(opened.image->height()));
     ImageHandle previous = state().image;
     publishWith({
-        .settings = fitted(moment.settings, opened.image, moment.source),
+        .settings = fitted(moment.settings, opened.image, moment.source, moment.others, moment.shotIndex),
         .source = moment.source,
         .image = opened.image,
         .annotations = moment.annotations,
+        .others = moment.others,
+        .shotIndex = moment.shotIndex,
         .message = message,
     });
     previous.reset();
@@ -452,11 +705,16 @@ void EditorPageCubit::publishHistory()
 
 std::pair<QString, QString> EditorPageCubit::historyNames(const Moment& now) const
 {
-    const auto name = [&now](const Moment* target) {
-        if (!target) return QString();
-        if (target->source != now.source) return tr("Replace image");
-        if (target->annotations != now.annotations) return tr("Drawing");
-        return changeName(now.settings, target->settings);
+    const auto name = [this, &now](const Moment* stored) {
+        if (!stored) return QString();
+        const Moment target = stillEditing(*stored);
+        if (target.others.size() != now.others.size()) return target.others.size() < now.others.size() ? tr("Add image") : tr("Remove image");
+        if (target.shotIndex != now.shotIndex || target.others != now.others) {
+            return target.source == now.source ? tr("Arrange images") : tr("Replace image");
+        }
+        if (target.source != now.source) return tr("Replace image");
+        if (target.annotations != now.annotations) return tr("Drawing");
+        return changeName(now.settings, target.settings);
     };
     return {name(history_.undoTarget()), name(history_.redoTarget())};
 }
@@ -568,8 +826,12 @@ QCoro::Task<> EditorPageCubit::exportImage(ExportTarget target, ExportOptions op
             drawn = co_await decoding;
         }
         // Rendered before the save panel opens, so a cancel still costs the render.
+        // Several images: each with its own objects, drawn in sRGB.
+        CompositionRenderer::Cards cards = cardsOf(state(), settings);
+        if (!cards.empty()) drawn = image;
         auto rendering = whileOpen(CompositionExport::exportImage(drawn, settings, format, state().picture, options,
-                                                                  state().annotations ? *state().annotations : Annotations{}));
+                                                                  state().annotations ? *state().annotations : Annotations{},
+                                                                  std::move(cards)));
         QByteArray bytes = co_await rendering;
 
         if (target == ExportTarget::Copy) {
@@ -639,7 +901,7 @@ QCoro::Task<> EditorPageCubit::loadProject(ImageSource file)
     // The name stored in the project, not the file's, and the project's own settings.
     // No picture in the project: none after it either.
     auto loading = load(ImageSource{.name = opened.name, .bytes = opened.bytes}, opened.settings, pictureOf(opened.picture),
-                        opened.annotations, opened.skippedKinds);
+                        opened.annotations, opened.skippedKinds, opened.shots);
     co_await loading;
     session_.keep(std::move(opened));
 }

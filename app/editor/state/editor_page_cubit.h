@@ -99,6 +99,20 @@ public:
     // A picture for the backdrop, through the same dialog, loader and limits
     // as an image; the backdrop switches to it.
     QCoro::Task<> choosePicture();
+    // Several images in one composition (up to kMaxShots): one more from the
+    // image dialog after the others (the one being edited stays so), or files
+    // (2 or more) that together take the place of what is shown, one undo step.
+    QCoro::Task<> addImage();
+    QCoro::Task<> combineImages(QStringList paths);
+    // Screenshots of a page scrolled between them, top first, joined where
+    // they overlap into one tall image that opens as a new image would.
+    QCoro::Task<> stitchImages(QStringList paths);
+    // By place among all the images, 0 first. Removing and moving are one
+    // undo step each; choosing which one to edit (its crop, turns and
+    // objects) is none.
+    void removeShot(int index);
+    void moveShot(int from, int to);
+    void selectShot(int index);
     // A file opened from outside the app: a project (".pexiltrove") as Open
     // project opens one, a style (".pexiltrove-style") joins the saved
     // styles, anything else as a dropped image.
@@ -118,15 +132,26 @@ private:
     }
     // `picture`: the backdrop picture that comes with a project (empty bytes:
     // none); without one the current picture stays.
+    // `shots`: a project's further images (they replace any there are); without
+    // them a new image takes the place of the one being edited.
     QCoro::Task<> load(ImageSource source, EditorSettings settings, std::optional<ImageSource> picture = std::nullopt,
-                       Annotations annotations = {}, QStringList skippedKinds = {});
+                       Annotations annotations = {}, QStringList skippedKinds = {},
+                       std::optional<std::vector<SavedShot>> shots = std::nullopt);
+    // Every image in order, the one being edited among them as it stands now.
+    [[nodiscard]] std::vector<OtherShot> allShots() const;
+    // The patch that shows `all`, editing the one at `edited`.
+    [[nodiscard]] EditorPageState::Patch editing(std::vector<OtherShot> all, int edited) const;
+    // Images decoded for adding after the others; refused beyond the limits.
+    QCoro::Task<> addDecoded(std::vector<ImageSource> sources);
     static std::optional<ImageSource> pictureOf(const QByteArray& bytes);
     QCoro::Task<> loadProject(ImageSource file);
     // A new image's settings: the current look (or the default style's), its framing fresh.
     [[nodiscard]] EditorSettings freshSourceSettings() const;
     // `settings` with the canvas following `image` (made from `source`) while "Original size" is on.
+    // With several images, `others` and `shotIndex` place the rest.
     [[nodiscard]] static EditorSettings fitted(const EditorSettings& settings, const ImageHandle& image,
-                                               const std::shared_ptr<const ImageSource>& source);
+                                               const std::shared_ptr<const ImageSource>& source,
+                                               const std::vector<OtherShot>& others = {}, int shotIndex = 0);
     // Shows the whole image of `source` in place of its quick frame, if `source` is still shown.
     void showWhole(const std::shared_ptr<const ImageSource>& source, ImageHandle whole);
 
@@ -137,12 +162,20 @@ private:
         EditorSettings settings;
         std::shared_ptr<const ImageSource> source;
         AnnotationsHandle annotations{};
+        std::vector<OtherShot> others{};
+        int shotIndex = 0;
         friend bool operator==(const Moment&, const Moment&) = default;
     };
     // Replaced images kept for undo, besides the one shown: each is held
     // encoded (at most 32 MB) and decoded again when it comes back.
     static constexpr int kImagesKeptForUndo = 3;
-    [[nodiscard]] Moment moment() const { return {state().settings, state().source, state().annotations}; }
+    [[nodiscard]] Moment moment() const
+    {
+        return {state().settings, state().source, state().annotations, state().others, state().shotIndex};
+    }
+    // `moment` with the image being edited now still the one edited, where it
+    // is among its images: which one is edited is not a step of its own.
+    [[nodiscard]] Moment stillEditing(Moment moment) const;
     // Undo or redo arrived at `moment`: settings at once, another image once decoded.
     void arriveAt(Moment moment);
     QCoro::Task<> showAgain(Moment moment);

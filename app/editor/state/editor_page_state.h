@@ -5,13 +5,30 @@
 #include "app_media/image_source.h"
 #include "editor/model/annotation.h"
 #include "editor/model/editor_settings.h"
+#include "editor/model/shot.h"
 
 #include <QCoreApplication>
 #include <QString>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace pexiltrove {
+
+// An image of a composition of several, other than the one being edited:
+// what the editor keeps of it while another is edited.
+struct OtherShot {
+    std::shared_ptr<const ImageSource> source;
+    ImageHandle original;  // as decoded, kept for undo and never written
+    ImageHandle image;     // with its redactions burned in: what is drawn
+    ShotFrame frame{};
+    AnnotationsHandle annotations{};
+    // The bytes a saved project keeps when its redactions burned them (a
+    // PNG); none: the source's own.
+    std::shared_ptr<const QByteArray> kept{};
+
+    friend bool operator==(const OtherShot&, const OtherShot&) = default;
+};
 
 // Everything the editor shows, as one immutable value. `source` and `image`
 // are both present or both absent; they compare by identity, as a loaded
@@ -26,6 +43,11 @@ struct EditorPageState {
     ImageHandle picture{};
     // The objects over the image; they belong to it (a new image has none).
     AnnotationsHandle annotations{};
+    // A composition of several images: the others, in order, and where the
+    // one being edited (`source`, `image`, the settings' crop and turns,
+    // `annotations`) stands among them. None: one image, as ever.
+    std::vector<OtherShot> others{};
+    int shotIndex = 0;
     bool busy = false;
     bool canUndo = false;
     bool canRedo = false;
@@ -48,6 +70,8 @@ struct EditorPageState {
         std::optional<std::shared_ptr<const ImageSource>> pictureSource{};
         std::optional<ImageHandle> picture{};
         std::optional<AnnotationsHandle> annotations{};
+        std::optional<std::vector<OtherShot>> others{};
+        std::optional<int> shotIndex{};
         std::optional<bool> busy{};
         std::optional<bool> canUndo{};
         std::optional<bool> canRedo{};
@@ -68,6 +92,8 @@ struct EditorPageState {
             .pictureSource = patch.pictureSource.value_or(pictureSource),
             .picture = patch.picture.value_or(picture),
             .annotations = patch.annotations.value_or(annotations),
+            .others = patch.others.value_or(others),
+            .shotIndex = patch.shotIndex.value_or(shotIndex),
             .busy = patch.busy.value_or(busy),
             .canUndo = patch.canUndo.value_or(canUndo),
             .canRedo = patch.canRedo.value_or(canRedo),
@@ -79,6 +105,9 @@ struct EditorPageState {
             .notKept = patch.notKept.value_or(notKept),
         };
     }
+
+    // How many images the composition shows.
+    [[nodiscard]] int shotCount() const { return source ? int(others.size()) + 1 : 0; }
 
     friend bool operator==(const EditorPageState&, const EditorPageState&) = default;
 };

@@ -81,6 +81,7 @@ EditorPage::EditorPage(EditorPageCubit& editor, DesktopWindowController windowCo
     canvas_ = new EditorCanvas(actions, this);
     canvas_->setSettingsSink(&editor);
     canvas_->onAnnotationsChanged = [&editor](Annotations next) { editor.setAnnotations(std::move(next)); };
+    canvas_->onPickShot = [&editor](int index) { editor.selectShot(index); };
     commands_->onCrop = [this] { canvas_->setCropping(true); };
     commands_->selectedArea = [this, &editor]() -> QRectF {
         // One box picked up (a rectangle, a highlight or a redaction): its text alone.
@@ -104,6 +105,13 @@ EditorPage::EditorPage(EditorPageCubit& editor, DesktopWindowController windowCo
         [&actions] { actions.choosePicture(); }, [this] { canvas_->setCropping(true); });
     inspector_->setObjectHooks([&editor](Annotations next) { editor.setAnnotations(std::move(next)); },
                                [this](std::optional<std::size_t> index) { canvas_->annotationLayer()->select(index); });
+    inspector_->setShotHooks(
+        [&editor] {
+            auto adding = editor.addImage();
+            (void)adding;
+        },
+        [&editor](int index) { editor.selectShot(index); }, [&editor](int from, int to) { editor.moveShot(from, to); },
+        [&editor](int index) { editor.removeShot(index); });
     inspectorLayout->addWidget(inspector_);
     body->addWidget(inspectorColumn_);
     column->addLayout(body, 1);
@@ -182,6 +190,10 @@ void EditorPage::setState(const EditorPageState& state)
     canvas_->setState(state);
     inspector_->setSettings(state.settings);
     inspector_->setObjects(state.annotations);
+    ShotsShown shots{.images = {}, .edited = state.shotIndex};
+    for (const OtherShot& other : state.others) shots.images.push_back(other.image);
+    if (state.image) shots.images.insert(shots.images.begin() + std::clamp(state.shotIndex, 0, int(shots.images.size())), state.image);
+    inspector_->setShots(shots);
     status_->setState(state);
     // While a command runs the rail, the strip and the inspector take no pointer input.
     for (QWidget* part : {static_cast<QWidget*>(rail_), static_cast<QWidget*>(strip_), inspectorColumn_}) {

@@ -31,7 +31,8 @@ const QByteArray kGolden =
     kFirstFormat.chopped(2) +
     R"(,"shadowSoftness":1.0,"shadowDistance":0.015,"shadowAngle":90.0,"shadowColor":4278190080,)"
     R"("shadowFollowsImage":false,"borderWidth":0.0,"borderColor":4294967295,"borderOpacity":1.0,"backdrop":0,)"
-    R"("backdropBlur":0.05,"pictureBlur":0.0,"backdropDim":0.0,"originalSize":false}})";
+    R"("backdropBlur":0.05,"pictureBlur":0.0,"backdropDim":0.0,"originalSize":false,"arrangement":0,"gap":0.04,)"
+    R"("cardAlign":0.0}})";
 
 // Empty when it decodes, otherwise the FormatError's message.
 QString outcome(const QByteArray& bytes)
@@ -289,7 +290,7 @@ TEST(LocalProjectLoader, ABackdropPicture_TravelsAfterTheSettings_WithTheSources
 {
     const EditorProject project{.name = QStringLiteral("p"), .bytes = "abc", .settings = {.backdrop = 1}, .picture = "xyz!"};
     const QByteArray written = LocalProjectLoader::encode(project);
-    EXPECT_TRUE(written.endsWith(R"("originalSize":false},"picture":"eHl6IQ=="})")) << written.toStdString();
+    EXPECT_TRUE(written.endsWith(R"("cardAlign":0.0},"picture":"eHl6IQ=="})")) << written.toStdString();
     EXPECT_EQ(LocalProjectLoader::decode(written), project);
     EXPECT_TRUE(firstFormatRead(written).has_value());  // builds from before skip it
     EXPECT_FALSE(LocalProjectLoader::encode({.name = "p", .bytes = "abc", .settings = {}}).contains(R"("picture":)"));
@@ -317,7 +318,7 @@ TEST(LocalProjectLoader, Annotations_TravelAfterTheSettings_CheckedAsTheirOwn_Ne
                                                 {.kind = Annotation::Kind::Text, .at = {5, 5}, .text = QStringLiteral("Hi \"you\"")}}};
     const QByteArray written = LocalProjectLoader::encode(project);
     EXPECT_TRUE(written.contains(
-        R"("originalSize":false},"annotations":[{"kind":"arrow","from":[1,2],"to":[30,40]},{"kind":"text","at":[5,5],"text":"Hi \"you\""}],"picture":)"))
+        R"("cardAlign":0.0},"annotations":[{"kind":"arrow","from":[1,2],"to":[30,40]},{"kind":"text","at":[5,5],"text":"Hi \"you\""}],"picture":)"))
         << written.toStdString();
     EXPECT_EQ(LocalProjectLoader::decode(written), project);
     EXPECT_TRUE(firstFormatRead(written).has_value()) << "builds from before skip them";
@@ -333,6 +334,41 @@ TEST(LocalProjectLoader, Annotations_TravelAfterTheSettings_CheckedAsTheirOwn_Ne
         replaced(written, AnnotationCodec::encode(project.annotations), R"([{"kind":"spotlight","rect":[0,0,5,5]},{"kind":"step","at":[1,1]}])"));
     ASSERT_EQ(newer.annotations.size(), 1u);
     EXPECT_EQ(newer.annotations[0].kind, Annotation::Kind::Step);
+    EXPECT_EQ(newer.skippedKinds, QStringList{"spotlight"});
+}
+
+TEST(LocalProjectLoader, FurtherImages_TravelAfterTheObjects_EachCheckedLikeTheSource)
+{
+    const EditorProject project{
+        .name = QStringLiteral("p"), .bytes = "abc", .settings = {}, .picture = "xyz!",
+        .annotations = {{.kind = Annotation::Kind::Step, .at = {5, 5}}},
+        .shots = {{.bytes = "defg", .frame = {.cropLeft = 0.25, .cropBottom = 0.125, .rotation = 3},
+                   .annotations = {{.kind = Annotation::Kind::Arrow, .from = {1, 2}, .to = {3, 4}}}},
+                  {.bytes = "hi", .frame = {.rotation = 1}}}};
+    const QByteArray written = LocalProjectLoader::encode(project);
+    EXPECT_TRUE(written.contains(
+        R"("annotations":[{"kind":"step","at":[5,5]}],"shots":[{"source":"ZGVmZw==","crop":[0.25,0.0,0.0,0.125],)"
+        R"("rotation":3,"annotations":[{"kind":"arrow","from":[1,2],"to":[3,4]}]},{"source":"aGk=","rotation":1}],"picture":"eHl6IQ=="})"))
+        << written.toStdString();
+    EXPECT_EQ(LocalProjectLoader::decode(written), project);
+    EXPECT_TRUE(firstFormatRead(written).has_value()) << "builds from before open the first image";
+    EXPECT_FALSE(LocalProjectLoader::encode({.name = "p", .bytes = "abc", .settings = {}}).contains("shots"));
+
+    const QByteArray shots = written.mid(written.indexOf(R"("shots":)") + 8, written.indexOf(R"(,"picture")") - written.indexOf(R"("shots":)") - 8);
+    const QByteArray six = R"([{"source":"YQ=="},{"source":"YQ=="},{"source":"YQ=="},{"source":"YQ=="},{"source":"YQ=="}])";
+    EXPECT_TRUE(outcome(replaced(written, shots, six)).isEmpty()) << "six images in all";
+    for (const QByteArray& bad :
+         {QByteArray("[]"), QByteArray(R"([{"source":"YQ=="},)") + six.mid(1), QByteArray(R"([{"crop":[0,0,0,0]}])"),
+          QByteArray(R"([{"source":""}])"), QByteArray(R"([{"source":"YQ==","crop":[0,0,0.5,0]}])"),
+          QByteArray(R"([{"source":"YQ==","crop":[0,0,0]}])"), QByteArray(R"([{"source":"YQ==","rotation":4}])"),
+          QByteArray(R"([{"source":"YQ==","rotation":1.5}])"), QByteArray(R"([{"source":"YQ==","annotations":[{"kind":"arrow"}]}])"),
+          QByteArray(R"({"source":"YQ=="})")}) {
+        EXPECT_EQ(outcome(replaced(written, shots, bad)), kDamaged) << bad.toStdString();
+    }
+    const EditorProject newer = LocalProjectLoader::decode(
+        replaced(written, shots, R"([{"source":"YQ==","annotations":[{"kind":"spotlight","rect":[0,0,5,5]}],"zoom":2}])"));
+    ASSERT_EQ(newer.shots.size(), 1u);
+    EXPECT_TRUE(newer.shots[0].annotations.empty());
     EXPECT_EQ(newer.skippedKinds, QStringList{"spotlight"});
 }
 

@@ -154,3 +154,119 @@ TEST(CompositionLayout, AFitWithinAHairOfOneToOne_IsOneToOne)
 }  // namespace
 
 }  // namespace pexiltrove
+
+namespace pexiltrove {
+namespace {
+
+struct Arranged {
+    const char* name;
+    Arrangement arrangement;
+    std::vector<QSizeF> images;
+    double cardAlign;
+    bool frame;
+};
+
+class SeveralCards : public testing::TestWithParam<Arranged> {};
+
+// Whatever the arrangement and sizes: one scale for every image, cards the
+// gap apart in their rows and columns, lined up by the alignment, and the
+// group as large as the padded canvas allows.
+TEST_P(SeveralCards, OneScale_GapsApart_AlignedAndFitted)
+{
+    const Arranged& c = GetParam();
+    const EditorSettings s = EditorSettings{}.copyWith(
+        {.browserFrame = c.frame, .arrangement = std::int64_t(c.arrangement), .gap = 0.05, .cardAlign = c.cardAlign});
+    std::vector<CompositionLayout::Shape> shapes;
+    for (const QSizeF& image : c.images) shapes.push_back({image, {}});
+    const std::vector<CompositionLayout> cards = CompositionLayout::computeCards(kCanvas, shapes, s);
+    ASSERT_EQ(cards.size(), c.images.size());
+    const QSize grid = CompositionLayout::gridOf(c.arrangement, int(c.images.size()));
+    const double gap = 0.05 * 1200;
+    const QRectF padded = cards.front().padded;
+    QRectF group;
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        const CompositionLayout& card = cards[i];
+        EXPECT_NEAR(card.contentScale, cards.front().contentScale, kEps);
+        EXPECT_NEAR(card.imageBox.width(), c.images[i].width() * card.contentScale, 1e-6);
+        EXPECT_NEAR(card.card.height() - card.imageBox.height(), c.frame ? 0.034 * 1200 : 0.0, 1e-6);
+        EXPECT_TRUE(padded.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(card.card)) << i;
+        group |= card.card;
+        if (i % std::size_t(grid.width()) == 0) continue;
+        // The next in its row: the gap from the cell before, never less.
+        const CompositionLayout& before = cards[i - 1];
+        EXPECT_GE(card.card.left() - before.card.right(), gap - 1e-6) << i;
+        if (c.arrangement == Arrangement::Row) EXPECT_NEAR(card.card.left() - before.card.right(), gap, 1e-6);
+        const auto edge = [&](const QRectF& r) {
+            return c.cardAlign < 0 ? r.top() : c.cardAlign > 0 ? r.bottom() : r.center().y();
+        };
+        EXPECT_NEAR(edge(card.card), edge(before.card), 1e-6) << i;
+    }
+    for (std::size_t i = std::size_t(grid.width()); i < cards.size(); ++i) {
+        EXPECT_GE(cards[i].card.top() - cards[i - std::size_t(grid.width())].card.bottom(), gap - 1e-6) << i;
+    }
+    if (c.arrangement == Arrangement::Column) {
+        for (std::size_t i = 1; i < cards.size(); ++i) {
+            EXPECT_NEAR(cards[i].card.top() - cards[i - 1].card.bottom(), gap, 1e-6);
+            const auto edge = [&](const QRectF& r) {
+                return c.cardAlign < 0 ? r.left() : c.cardAlign > 0 ? r.right() : r.center().x();
+            };
+            EXPECT_NEAR(edge(cards[i].card), edge(cards[i - 1].card), 1e-6) << i;
+        }
+    }
+    // Fitted: the group meets the padded area on one axis, centred on both.
+    EXPECT_TRUE(std::abs(group.width() - padded.width()) < 1e-6 || std::abs(group.height() - padded.height()) < 1e-6);
+    EXPECT_NEAR(group.center().x(), padded.center().x(), 1e-6);
+    EXPECT_NEAR(group.center().y(), padded.center().y(), 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arrangements, SeveralCards,
+    testing::Values(Arranged{"RowOfTwoAlike", Arrangement::Row, {{800, 600}, {800, 600}}, 0, false},
+                    Arranged{"RowTopAligned", Arrangement::Row, {{800, 600}, {400, 300}, {600, 900}}, -1, false},
+                    Arranged{"RowBottomAlignedFramed", Arrangement::Row, {{800, 600}, {400, 300}}, 1, true},
+                    Arranged{"ColumnLeftAligned", Arrangement::Column, {{1200, 300}, {600, 300}}, -1, false},
+                    Arranged{"ColumnCentredFramed", Arrangement::Column, {{1200, 300}, {600, 300}, {900, 200}}, 0, true},
+                    Arranged{"GridOfFour", Arrangement::Grid, {{800, 600}, {800, 600}, {400, 300}, {800, 500}}, 0, false},
+                    Arranged{"GridOfSix", Arrangement::Grid, {{300, 300}, {300, 200}, {200, 300}, {300, 300}, {100, 100}, {300, 300}}, 1, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SeveralCardsLayout, GridsAndTheirShortLastRow)
+{
+    // Two columns up to four images, three from five.
+    const std::vector<std::pair<int, QSize>> grids{{2, {2, 1}}, {3, {2, 2}}, {4, {2, 2}}, {5, {3, 2}}, {6, {3, 2}}};
+    for (const auto& [count, grid] : grids) EXPECT_EQ(CompositionLayout::gridOf(Arrangement::Grid, count), grid) << count;
+    EXPECT_EQ(CompositionLayout::gridOf(Arrangement::Row, 3), QSize(3, 1));
+    EXPECT_EQ(CompositionLayout::gridOf(Arrangement::Column, 3), QSize(1, 3));
+
+    // Three alike in a grid: the third stands under the middle of the two above it.
+    const EditorSettings s = EditorSettings{}.copyWith({.arrangement = std::int64_t(Arrangement::Grid)});
+    const std::vector<CompositionLayout::Shape> three(3, CompositionLayout::Shape{{400, 300}, {}});
+    const auto cards = CompositionLayout::computeCards(kCanvas, three, s);
+    EXPECT_NEAR(cards[2].card.center().x(), (cards[0].card.left() + cards[1].card.right()) / 2.0, 1e-6);
+
+    // Crop and turns are each image's own.
+    const std::vector<CompositionLayout::Shape> framed{{{400, 300}, {.rotation = 1}}, {{400, 300}, {.cropLeft = 0.25}}};
+    const auto turned = CompositionLayout::computeCards(kCanvas, framed, EditorSettings{});
+    EXPECT_EQ(turned[0].content, QSizeF(300, 400));
+    EXPECT_EQ(turned[1].content, QSizeF(300, 300));
+    EXPECT_EQ(turned[1].source, QRectF(100, 0, 300, 300));
+
+    // One image alone is placed as ever, with its own framing.
+    const auto alone = CompositionLayout::computeCards(kCanvas, {{kLandscape, {.rotation = 1}}}, EditorSettings{});
+    const auto single = CompositionLayout::compute(kCanvas, kLandscape, EditorSettings{}.copyWith({.rotation = 1}));
+    EXPECT_EQ(alone.front().card, single.card);
+}
+
+TEST(SeveralCardsLayout, OriginalSize_DrawsEveryImageOneToOne)
+{
+    const EditorSettings s = EditorSettings{}.copyWith({.browserFrame = true, .originalSize = true, .arrangement = 0});
+    const std::vector<CompositionLayout::Shape> shapes{{{800, 600}, {}}, {{640, 400}, {}}};
+    const EditorSettings following = CompositionLayout::followingPicture(s, shapes);
+    const auto cards = CompositionLayout::computeCards(QSizeF(following.width, following.height), shapes, following);
+    EXPECT_EQ(cards[0].contentScale, 1.0);
+    EXPECT_EQ(cards[0].imageBox.topLeft(), cards[0].imageBox.topLeft().toPoint());
+    EXPECT_EQ(cards[1].imageBox.size(), QSizeF(640, 400));
+}
+
+}  // namespace
+}  // namespace pexiltrove

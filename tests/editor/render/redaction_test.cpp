@@ -130,5 +130,31 @@ TEST(Redaction, EveryOutputIsTheSameWhateverWasUnderTheBox)
     EXPECT_EQ(Redaction::redactedBytes(png(one), {}), png(one)) << "without a redaction, the bytes as they came";
 }
 
+TEST(Redaction, SeveralImages_EachOnesSecretStaysOutOfEveryExport)
+{
+    // The secret in the first card (whose blur is the backdrop) and in the third.
+    const Annotations boxes{redaction({30, 20, 60, 14}, Cover::Pixels), redaction({10, 60, 40, 10}, Cover::Solid)};
+    const auto cardsWith = [&](quint32 seed) {
+        const auto image = [&](quint32 s) { return std::make_shared<const DecodedImage>(withSecret({140, 90}, boxes, s)); };
+        const auto objects = std::make_shared<const Annotations>(boxes);
+        return CompositionRenderer::Cards{{image(seed), {}, objects},
+                                          {image(1), {.rotation = 1}, {}},
+                                          {image(seed + 1), {.cropLeft = 0.1}, objects}};
+    };
+    const CompositionRenderer::Cards one = cardsWith(7);
+    const CompositionRenderer::Cards other = cardsWith(8);
+    const EditorSettings settings{.width = 500, .height = 300, .shadowFollowsImage = true,
+                                  .backdrop = std::int64_t(BackdropKind::BlurredImage), .arrangement = 2};
+    for (const ExportFormat format : {ExportFormat::Png, ExportFormat::Jpeg, ExportFormat::WebP}) {
+        EXPECT_EQ(CompositionExport::renderAndEncode(*one.front().image, settings, format, nullptr, {}, nullptr, &one),
+                  CompositionExport::renderAndEncode(*other.front().image, settings, format, nullptr, {}, nullptr, &other))
+            << int(format);
+    }
+    // And the cards are drawn: not the first image alone.
+    const QByteArray several = CompositionExport::renderAndEncode(*one.front().image, settings, ExportFormat::Png, nullptr,
+                                                                  {}, nullptr, &one);
+    EXPECT_NE(several, CompositionExport::renderAndEncode(*one.front().image, settings, ExportFormat::Png));
+}
+
 }  // namespace
 }  // namespace pexiltrove

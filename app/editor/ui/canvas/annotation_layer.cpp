@@ -289,6 +289,14 @@ void AnnotationLayer::mousePressEvent(QMouseEvent* event)
         }
         if (!heldHandle_) {
             const std::optional<std::size_t> hit = annotationAt(current(), at, tolerance);
+            if (!hit && !adding && onPickCard) {
+                for (const auto& [index, card] : otherCards_) {
+                    if (!card.contains(event->position())) continue;
+                    setSelection({});
+                    onPickCard(index);
+                    return;
+                }
+            }
             if (!hit) {
                 // Nothing there: a band that selects, on the composition or with Shift; else the stage pans.
                 if (!adding && !composition_.contains(event->position())) {

@@ -78,6 +78,11 @@ public:
     std::function<void(Annotations)> onChange;
     std::function<void()> onEnd;
     std::function<void(Tool)> onToolChanged;
+    // With several images: where the others' cards lie on the stage, by
+    // their place among all; a click on one (selecting, on nothing of this
+    // image's) edits that image instead.
+    void setOtherCards(std::vector<std::pair<int, QRectF>> cards) { otherCards_ = std::move(cards); }
+    std::function<void(int)> onPickCard;
 
     // Source pixels of a point on the stage.
     [[nodiscard]] QPointF toSource(QPointF stage) const;
@@ -126,6 +131,7 @@ private:
     AnnotationsHandle annotations_;
     QRectF picture_;      // on the stage
     QRectF composition_;  // on the stage
+    std::vector<std::pair<int, QRectF>> otherCards_;
     Tool tool_ = Tool::Select;
     Selection selection_;
     // A rubber band being drawn (stage pixels), and what was selected before it when it adds.

@@ -4,7 +4,7 @@ namespace pexiltrove {
 
 void CompositionPainter::paint(QPainter& painter, QSizeF size, CompositionRenderer::Quality quality) const
 {
-    if (image_) CompositionRenderer::paint(painter, size, *image_, settings_, quality, picture_.get(), annotations_.get());
+    if (image_) CompositionRenderer::paint(painter, size, *image_, settings_, quality, picture_.get(), annotations_.get(), &cards_);
 }
 
 }  // namespace pexiltrove

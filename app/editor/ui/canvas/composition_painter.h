@@ -15,9 +15,10 @@ namespace pexiltrove {
 class CompositionPainter {
 public:
     CompositionPainter() = default;
-    CompositionPainter(ImageHandle image, EditorSettings settings, ImageHandle picture = {}, AnnotationsHandle annotations = {})
+    CompositionPainter(ImageHandle image, EditorSettings settings, ImageHandle picture = {}, AnnotationsHandle annotations = {},
+                       CompositionRenderer::Cards cards = {})
         : image_(std::move(image)), settings_(std::move(settings)), picture_(std::move(picture)),
-          annotations_(std::move(annotations)) {}
+          annotations_(std::move(annotations)), cards_(std::move(cards)) {}
 
     // The composition into (0, 0, size) of `painter`.
     void paint(QPainter& painter, QSizeF size,
@@ -27,19 +28,22 @@ public:
     [[nodiscard]] bool shouldRepaint(const CompositionPainter& previous) const
     {
         return previous.image_ != image_ || previous.settings_ != settings_ || previous.picture_ != picture_ ||
-               previous.annotations_ != annotations_;
+               previous.annotations_ != annotations_ || previous.cards_ != cards_;
     }
 
     [[nodiscard]] const ImageHandle& image() const { return image_; }
     [[nodiscard]] const EditorSettings& settings() const { return settings_; }
     [[nodiscard]] const ImageHandle& picture() const { return picture_; }
     [[nodiscard]] const AnnotationsHandle& annotations() const { return annotations_; }
+    // Two or more with several images; none with one.
+    [[nodiscard]] const CompositionRenderer::Cards& cards() const { return cards_; }
 
 private:
     ImageHandle image_;
     EditorSettings settings_;
     ImageHandle picture_;  // the backdrop picture, if any
     AnnotationsHandle annotations_;
+    CompositionRenderer::Cards cards_;
 };
 
 }  // namespace pexiltrove

@@ -86,7 +86,10 @@ bool CompositionPreview::shrinksImage(const FrameKey& key) const
 {
     const ImageHandle& image = painter_.image();
     if (!image || key.layoutSize.width() <= 0) return false;
-    const CompositionLayout layout = CompositionLayout::compute(key.layoutSize, QSizeF(image->size()), painter_.settings());
+    const CompositionRenderer::Cards& cards = painter_.cards();
+    const CompositionLayout layout =
+        cards.empty() ? CompositionLayout::compute(key.layoutSize, QSizeF(image->size()), painter_.settings())
+                      : CompositionLayout::computeCards(key.layoutSize, CompositionRenderer::shapesOf(cards), painter_.settings()).front();
     return layout.contentScale * key.box.width() / key.layoutSize.width() * key.pixelRatio < 1.0;
 }
 

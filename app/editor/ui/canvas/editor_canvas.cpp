@@ -1,5 +1,7 @@
 #include "editor/ui/canvas/editor_canvas.h"
 
+#include "editor/state/shot_cards.h"
+
 #include "app_media/qt_file_drop.h"
 #include "editor/model/crop_frame.h"
 #include "editor/render/annotation_painter.h"
@@ -151,6 +153,9 @@ EditorCanvas::EditorCanvas(EditorActions& actions, QWidget* parent) : QWidget(pa
     };
     annotations_->onChange = [this](Annotations next) {
         if (onAnnotationsChanged) onAnnotationsChanged(std::move(next));
+    };
+    annotations_->onPickCard = [this](int index) {
+        if (onPickShot) onPickShot(index);
     };
     annotations_->onEnd = [this] {
         if (sink_) sink_->endGesture();
@@ -668,13 +673,24 @@ void EditorCanvas::viewChanged()
     zoomLevel_->setText(viewport_.readout());
     if (state_ && state_->image) {
         const EditorSettings shown = shownSettings();
-        preview_->setView(CompositionPainter(state_->image, shown, state_->picture, state_->annotations), viewport_.boxOnStage(),
+        preview_->setView(CompositionPainter(state_->image, shown, state_->picture, state_->annotations, cardsOf(*state_, shown)),
+                          viewport_.boxOnStage(),
                           viewport_.boxInChild().size());
         // Where the picture lies on the stage, as the preview draws it: for the drawing layer and the crop.
         const QRectF box = viewport_.boxOnStage();
         const QSizeF canvas(double(shown.width), double(shown.height));
-        const CompositionLayout layout = CompositionLayout::compute(canvas, QSizeF(state_->image->size()), shown);
+        const CompositionLayout layout = editedLayout(canvas, *state_, shown);
         const double scale = box.width() / canvas.width();
+        std::vector<std::pair<int, QRectF>> others;
+        if (const CompositionRenderer::Cards cards = cardsOf(*state_, shown); !cards.empty()) {
+            const auto layouts = CompositionLayout::computeCards(canvas, CompositionRenderer::shapesOf(cards), shown);
+            for (int i = 0; i < int(layouts.size()); ++i) {
+                if (i == state_->shotIndex) continue;
+                const QRectF& card = layouts[std::size_t(i)].card;
+                others.emplace_back(i, QRectF(box.topLeft() + card.topLeft() * scale, card.size() * scale));
+            }
+        }
+        annotations_->setOtherCards(std::move(others));
         // The whole picture: the layout's image box, scaled as the box is.
         const QRectF picture(box.topLeft() + layout.imageBox.topLeft() * scale, layout.imageBox.size() * scale);
         annotations_->setGeometry(QRect(QPoint(0, 0), stage_->size()));

@@ -66,6 +66,8 @@ public:
 
     // The objects over the picture, as the drawing tools change them.
     std::function<void(Annotations)> onAnnotationsChanged;
+    // A click on another image's card: edit that one (by its place among all).
+    std::function<void(int)> onPickShot;
     [[nodiscard]] AnnotationLayer* annotationLayer() const { return annotations_; }
     [[nodiscard]] QWidget* toolStrip() const { return toolStrip_; }
     // The colours, widths and fill of what is drawn or selected.

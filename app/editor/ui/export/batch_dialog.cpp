@@ -148,14 +148,34 @@ BatchDialog::BatchDialog(EditorPageCubit& editor, QWidget* parent) : QDialog(par
     showFolder_->setObjectName(QStringLiteral("batch-show-folder"));
     showFolder_->setProperty("variant", QStringLiteral("filled"));
     showFolder_->hide();
+    combine_ = new QPushButton(tr("Combine into one picture"), this);
+    combine_->setObjectName(QStringLiteral("batch-combine"));
+    combine_->setProperty("variant", QStringLiteral("text"));
+    combine_->setToolTip(tr("Open them together in the editor, side by side, each a card of the current look"));
     actions->addWidget(close_);
     actions->addStretch(1);
+    stitch_ = new QPushButton(tr("Stitch into one page"), this);
+    stitch_->setObjectName(QStringLiteral("batch-stitch"));
+    stitch_->setProperty("variant", QStringLiteral("text"));
+    stitch_->setToolTip(tr("Screenshots of a page scrolled between them, in order from the top: joined where they overlap"));
+    actions->addWidget(stitch_);
+    actions->addWidget(combine_);
     actions->addWidget(again_);
     actions->addWidget(start_);
     actions->addWidget(showFolder_);
     column->addLayout(actions);
 
     connect(add_, &QPushButton::clicked, this, [this] { chooseFiles(); });
+    connect(combine_, &QPushButton::clicked, this, [this] {
+        auto combining = editor_.combineImages(files_);
+        (void)combining;
+        close();
+    });
+    connect(stitch_, &QPushButton::clicked, this, [this] {
+        auto stitching = editor_.stitchImages(files_);
+        (void)stitching;
+        close();
+    });
     connect(remove_, &QPushButton::clicked, this, [this] {
         for (QListWidgetItem* item : list_->selectedItems()) files_.removeAll(item->data(Qt::UserRole).toString());
         refresh();
@@ -282,6 +302,8 @@ void BatchDialog::refresh()
     formats_->setEnabled(idle);
     scales_->setEnabled(idle);
     start_->setEnabled(idle && !files_.isEmpty() && !folder_.isEmpty());
+    combine_->setVisible(idle && !batch_ && files_.size() >= 2 && files_.size() <= kMaxShots);
+    stitch_->setVisible(idle && !batch_ && files_.size() >= 2);
 }
 
 void BatchDialog::chooseFiles()

@@ -48,6 +48,10 @@ public:
     // After a batch: the folder with what was written, the default action.
     [[nodiscard]] QPushButton* showFolderButton() const { return showFolder_; }
     [[nodiscard]] QPushButton* againButton() const { return again_; }
+    // Two to six images: one picture of them all, in the editor, instead of a file each.
+    [[nodiscard]] QPushButton* combineButton() const { return combine_; }
+    // Screenshots of one scrolled page: joined into one tall image, in the editor.
+    [[nodiscard]] QPushButton* stitchButton() const { return stitch_; }
     // How the outputs are named, as the dialog says it.
     [[nodiscard]] QString naming() const;
     // Asked to show a file just written in its folder.
@@ -97,6 +101,8 @@ private:
     QPushButton* close_ = nullptr;
     QPushButton* again_ = nullptr;
     QPushButton* showFolder_ = nullptr;
+    QPushButton* combine_ = nullptr;
+    QPushButton* stitch_ = nullptr;
 };
 
 }  // namespace pexiltrove

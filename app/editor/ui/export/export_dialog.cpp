@@ -59,6 +59,12 @@ public:
         frame_ = QImage();
         update();
     }
+    void setCards(CompositionRenderer::Cards cards)
+    {
+        cards_ = std::move(cards);
+        frame_ = QImage();
+        update();
+    }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override
@@ -101,7 +107,7 @@ private:
         frame_.fill(Qt::transparent);
         QPainter painter(&frame_);
         CompositionRenderer::paint(painter, QSizeF(pixels), *image_, settings_, CompositionRenderer::Quality::Fine,
-                                   picture_.get(), annotations_.get());
+                                   picture_.get(), annotations_.get(), &cards_);
         painter.end();
         frame_.setDevicePixelRatio(ratio);
         return frame_;
@@ -111,6 +117,7 @@ private:
     EditorSettings settings_;
     ImageHandle picture_;
     AnnotationsHandle annotations_;
+    CompositionRenderer::Cards cards_;
     QImage frame_;
     std::optional<QPointF> pressedAt_;
 };
@@ -159,7 +166,7 @@ ExportDialog::ExportDialog(ImageHandle image, EditorSettings settings, ImageHand
     preview->setCursor(Qt::OpenHandCursor);
     preview->setToolTip(tr("Drag the picture to another app or a folder"));
     preview->onDragOut = [this, preview, image, settings, picture] {
-        ExportDrag::start(preview, image, settings, picture, sourceName_, options_, annotations_);
+        ExportDrag::start(preview, image, settings, picture, sourceName_, options_, annotations_, cards_);
     };
     column->addWidget(preview);
     column->addSpacing(14);
@@ -283,6 +290,15 @@ void ExportDialog::setAnnotations(AnnotationsHandle annotations)
     refresh();
 }
 
+void ExportDialog::setCards(CompositionRenderer::Cards cards)
+{
+    cards_ = std::move(cards);
+    static_cast<ExportPreview*>(preview_)->setCards(cards_);
+    // Several images are saved in sRGB.
+    if (!cards_.empty()) wideRow_->setVisible(false);
+    refresh();
+}
+
 void ExportDialog::setFormat(ExportFormat format)
 {
     format_ = format;
@@ -322,7 +338,7 @@ void ExportDialog::refresh()
     ++estimates_;  // one still running is for other options
     estimated_.reset();
     estimating_.start();
-    enlarged_->setText(enlargementNote(settings_, imageSize_, options_));
+    enlarged_->setText(cards_.empty() ? enlargementNote(settings_, imageSize_, options_) : QString());
     enlarged_->setVisible(!enlarged_->text().isEmpty());
     // One slider, for the format chosen: JPEG from 1, WebP from 50 to lossless.
     const bool jpeg = format_ == ExportFormat::Jpeg;
@@ -356,9 +372,9 @@ void ExportDialog::estimate()
                              .arg(QLocale().formattedDataSize(*estimated_, 1, QLocale::DataSizeSIFormat)));
     });
     watcher->setFuture(QtConcurrent::run([image = image_, picture = picture_, settings = settings_, format = format_,
-                                          options = options_, annotations = annotations_]() -> qint64 {
+                                          options = options_, annotations = annotations_, cards = cards_]() -> qint64 {
         try {
-            return CompositionExport::estimatedBytes(*image, settings, format, picture.get(), options, annotations.get());
+            return CompositionExport::estimatedBytes(*image, settings, format, picture.get(), options, annotations.get(), &cards);
         } catch (...) {
             return -1;  // the export itself will say what is wrong
         }

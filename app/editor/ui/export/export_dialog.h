@@ -2,6 +2,7 @@
 
 #include "app_core/image/decoded_image.h"
 #include "editor/model/annotation.h"
+#include "editor/render/composition_renderer.h"
 #include "editor/model/editor_settings.h"
 #include "editor/state/export_target.h"
 
@@ -50,6 +51,8 @@ public:
     void setKeepWideColour(bool keep);
     // The objects over the picture, drawn in the preview, the drag and the estimate.
     void setAnnotations(AnnotationsHandle annotations);
+    // Several images: drawn in the preview, the drag and the estimate instead of the one.
+    void setCards(CompositionRenderer::Cards cards);
     // The file's size for the options shown, once estimated.
     [[nodiscard]] std::optional<qint64> estimatedBytes() const { return estimated_; }
 
@@ -88,6 +91,7 @@ private:
     ImageHandle image_;
     ImageHandle picture_;
     AnnotationsHandle annotations_;
+    CompositionRenderer::Cards cards_;
     QWidget* preview_ = nullptr;
     // A moment after the last change: a dragged quality slider estimates once.
     QTimer estimating_;

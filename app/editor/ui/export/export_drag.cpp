@@ -34,9 +34,10 @@ std::vector<std::unique_ptr<QTemporaryDir>>& dragFolders()
 }  // namespace
 
 QMimeData* renderedData(const DecodedImage& image, const EditorSettings& settings, const DecodedImage* picture,
-                        const QString& sourceName, ExportOptions options, const Annotations* annotations)
+                        const QString& sourceName, ExportOptions options, const Annotations* annotations,
+                        const CompositionRenderer::Cards* cards)
 {
-    const QByteArray png = CompositionExport::renderAndEncode(image, settings, ExportFormat::Png, picture, options, annotations);
+    const QByteArray png = CompositionExport::renderAndEncode(image, settings, ExportFormat::Png, picture, options, annotations, cards);
     auto folder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/pexiltrove-drag-%1-XXXXXX")
                                                                          .arg(QCoreApplication::applicationPid()));
     if (!folder->isValid()) throw std::runtime_error("Unable to write the dragged image.");
@@ -51,13 +52,14 @@ QMimeData* renderedData(const DecodedImage& image, const EditorSettings& setting
 }
 
 bool start(QWidget* source, const ImageHandle& image, const EditorSettings& settings, const ImageHandle& picture,
-           const QString& sourceName, ExportOptions options, const AnnotationsHandle& annotations)
+           const QString& sourceName, ExportOptions options, const AnnotationsHandle& annotations,
+           const CompositionRenderer::Cards& cards)
 {
     if (!image) return false;
     QMimeData* data = nullptr;
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
     try {
-        data = renderedData(*image, settings, picture.get(), sourceName, options, annotations.get());
+        data = renderedData(*image, settings, picture.get(), sourceName, options, annotations.get(), &cards);
     } catch (...) {
         QGuiApplication::restoreOverrideCursor();
         return false;

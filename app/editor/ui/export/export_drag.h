@@ -4,6 +4,7 @@
 #include "editor/model/annotation.h"
 #include "editor/model/editor_settings.h"
 #include "editor/model/export_format.h"
+#include "editor/render/composition_renderer.h"
 
 #include <QString>
 
@@ -22,12 +23,14 @@ namespace ExportDrag {
 // The drag's data: the rendered PNG written to a new temporary file, whose
 // link and bytes it carries. Throws when it cannot be rendered or written.
 QMimeData* renderedData(const DecodedImage& image, const EditorSettings& settings, const DecodedImage* picture,
-                        const QString& sourceName, ExportOptions options = {}, const Annotations* annotations = nullptr);
+                        const QString& sourceName, ExportOptions options = {}, const Annotations* annotations = nullptr,
+                        const CompositionRenderer::Cards* cards = nullptr);
 
 // Renders and runs the drag from `source` (returns when it is dropped or
 // abandoned); true when something took it. A failure to render ends it quietly.
 bool start(QWidget* source, const ImageHandle& image, const EditorSettings& settings, const ImageHandle& picture,
-           const QString& sourceName, ExportOptions options = {}, const AnnotationsHandle& annotations = {});
+           const QString& sourceName, ExportOptions options = {}, const AnnotationsHandle& annotations = {},
+           const CompositionRenderer::Cards& cards = {});
 
 // The folders of drags whose process has ended without removing them (it
 // was killed): each names its process, and is removed once that is gone.

@@ -1,4 +1,5 @@
 #include "editor/ui/export/show_export_dialog.h"
+#include "editor/state/shot_cards.h"
 
 #include "app_core/async/signal_wait.h"
 #include "app_media/close_dialog.h"
@@ -24,6 +25,7 @@ QCoro::Task<> showExportDialog(QWidget* parent, EditorPageCubit& editor, std::sh
     const QPointer<ExportDialog> dialog = new ExportDialog(state.image, state.settings, state.picture, parent);
     if (state.source) dialog->setSourceName(state.source->name);
     dialog->setAnnotations(state.annotations);
+    dialog->setCards(cardsOf(state, state.settings));
     if (remembered) {
         dialog->setScale(remembered->scale);
         dialog->setJpegQuality(remembered->jpegQuality);

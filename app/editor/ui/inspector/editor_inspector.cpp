@@ -121,7 +121,7 @@ const std::vector<TabSpec>& tabTable()
     static const std::vector<TabSpec> tabs{
         {QT_TRANSLATE_NOOP("EditorInspector", "Style"), "tune",
          {makeBackgroundSection, makeAppearanceSection, makeBorderSection, makeWindowFrameSection}},
-        {QT_TRANSLATE_NOOP("EditorInspector", "Image"), "crop", {makeImageLayoutSection, makeCropSection, makeObjectsSection}},
+        {QT_TRANSLATE_NOOP("EditorInspector", "Image"), "crop", {makeImagesSection, makeImageLayoutSection, makeCropSection, makeObjectsSection}},
         {QT_TRANSLATE_NOOP("EditorInspector", "Canvas"), "aspect_ratio", {makeCanvasSizeSection, makeExportQualitySection}},
     };
     return tabs;
@@ -175,6 +175,11 @@ void EditorInspector::setSettings(const EditorSettings& settings)
 void EditorInspector::setObjects(const AnnotationsHandle& annotations)
 {
     for (const auto& section : sections_) section->refreshObjects(annotations);
+}
+
+void EditorInspector::setShots(const ShotsShown& shots)
+{
+    for (const auto& section : sections_) section->refreshShots(shots);
 }
 
 void EditorInspector::tapTab(int index)

@@ -43,6 +43,16 @@ public:
     void setSettings(const EditorSettings& settings);
     // The objects over the picture, for the Objects list.
     void setObjects(const AnnotationsHandle& annotations);
+    // The images of the composition, for the Images list.
+    void setShots(const ShotsShown& shots);
+    void setShotHooks(std::function<void()> addImage, std::function<void(int)> selectShot,
+                      std::function<void(int, int)> moveShot, std::function<void(int)> removeShot)
+    {
+        context_.addImage = std::move(addImage);
+        context_.selectShot = std::move(selectShot);
+        context_.moveShot = std::move(moveShot);
+        context_.removeShot = std::move(removeShot);
+    }
     void setObjectHooks(std::function<void(Annotations)> setAnnotations,
                         std::function<void(std::optional<std::size_t>)> selectObject)
     {

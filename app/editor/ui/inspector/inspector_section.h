@@ -8,10 +8,19 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace pexiltrove {
 
 class StudioSection;
+
+// The images of the composition as the Images section lists them.
+struct ShotsShown {
+    std::vector<ImageHandle> images;  // in order
+    int edited = 0;                   // the one whose crop, turns and objects are being edited
+
+    friend bool operator==(const ShotsShown&, const ShotsShown&) = default;
+};
 
 // What a section needs from the editor: where changes go, and the two
 // settings a change may start from.
@@ -28,6 +37,10 @@ struct InspectorContext {
     std::function<void()> cropOnCanvas;           // starts cropping on the canvas
     std::function<void(Annotations)> setAnnotations;            // replaces the objects over the picture
     std::function<void(std::optional<std::size_t>)> selectObject;  // picks one up on the canvas
+    std::function<void()> addImage;              // asks for one more image
+    std::function<void(int)> selectShot;         // edits another image
+    std::function<void(int, int)> moveShot;      // from, to
+    std::function<void(int)> removeShot;
 
     void change(const EditorSettings::Patch& patch) const { sink.update(built.copyWith(patch)); }
     void changeCurrent(const EditorSettings::Patch& patch) const { sink.update(current().copyWith(patch)); }
@@ -56,6 +69,8 @@ public:
     virtual void refresh(const EditorSettings& settings) = 0;
     // The objects over the picture, for the sections that list them.
     virtual void refreshObjects(const AnnotationsHandle&) {}
+    // The images, for the section that lists them.
+    virtual void refreshShots(const ShotsShown&) {}
     [[nodiscard]] StudioSection* card() const { return card_; }
 
 protected:
@@ -68,6 +83,7 @@ std::unique_ptr<InspectorSection> makeBackgroundSection(const InspectorContext& 
 std::unique_ptr<InspectorSection> makeAppearanceSection(const InspectorContext& context);
 std::unique_ptr<InspectorSection> makeBorderSection(const InspectorContext& context);
 std::unique_ptr<InspectorSection> makeWindowFrameSection(const InspectorContext& context);
+std::unique_ptr<InspectorSection> makeImagesSection(const InspectorContext& context);
 std::unique_ptr<InspectorSection> makeImageLayoutSection(const InspectorContext& context);
 std::unique_ptr<InspectorSection> makeCropSection(const InspectorContext& context);
 std::unique_ptr<InspectorSection> makeObjectsSection(const InspectorContext& context);

@@ -1,5 +1,7 @@
 #include "editor/ui/rail/preset_rail.h"
 
+#include "editor/state/shot_cards.h"
+
 #include "editor/ui/rail/style_name_dialog.h"
 
 #include "app_core/file_kinds.h"
@@ -444,7 +446,8 @@ void PresetRail::requestThumbnails()
     }
     if (looks.empty()) return;
     const QSize size = tiles_.front()->previewArea().size().toSize();
-    thumbnails_->request(state_.image, size, devicePixelRatioF(), std::move(looks), state_.annotations);
+    thumbnails_->request(state_.image, size, devicePixelRatioF(), std::move(looks), state_.annotations,
+                         cardsOf(state_, state_.settings));
 }
 
 QSize PresetRail::tileSize() const

@@ -40,13 +40,15 @@ EditorSettings ThumbnailCache::thumbnailSettings(const EditorSettings& look)
 
 bool ThumbnailCache::Request::sameAs(const Request& other) const
 {
-    return image.lock() == other.image.lock() && annotations == other.annotations && size == other.size &&
+    return image.lock() == other.image.lock() && annotations == other.annotations && cards == other.cards && size == other.size &&
            ratio == other.ratio && looks == other.looks;
 }
 
-void ThumbnailCache::request(ImageHandle image, QSize size, double ratio, std::vector<Look> looks, AnnotationsHandle annotations)
+void ThumbnailCache::request(ImageHandle image, QSize size, double ratio, std::vector<Look> looks, AnnotationsHandle annotations,
+                             CompositionRenderer::Cards cards)
 {
-    Request wanted{.image = image, .annotations = std::move(annotations), .size = size, .ratio = ratio, .looks = std::move(looks)};
+    Request wanted{.image = image, .annotations = std::move(annotations), .cards = std::move(cards), .size = size, .ratio = ratio,
+                   .looks = std::move(looks)};
     if (!image || size.isEmpty()) return;
     if (running_) {
         // Only the newest request waits behind the running job.
@@ -64,7 +66,8 @@ void ThumbnailCache::start(Request request)
     if (!image) return;
     ++jobs_;
     running_ = request;
-    auto job = [image, annotations = request.annotations, size = request.size, ratio = request.ratio, looks = request.looks] {
+    auto job = [image, annotations = request.annotations, cards = request.cards, size = request.size, ratio = request.ratio,
+                looks = request.looks] {
         Rendered rendered;
         for (const Look& look : looks) {
             QImage thumbnail((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
@@ -73,7 +76,7 @@ void ThumbnailCache::start(Request request)
             QPainter painter(&thumbnail);
             // Drawn from the smallest mip level that still covers the tile.
             CompositionRenderer::paint(painter, QSizeF(size), *image, look.settings, CompositionRenderer::Quality::Fast, nullptr,
-                                       annotations.get());
+                                       annotations.get(), &cards);
             painter.end();
             rendered.emplace_back(look.key, std::move(thumbnail));
         }

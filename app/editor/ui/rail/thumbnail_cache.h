@@ -2,6 +2,7 @@
 
 #include "app_core/image/decoded_image.h"
 #include "editor/model/annotation.h"
+#include "editor/render/composition_renderer.h"
 #include "editor/model/editor_settings.h"
 
 #include <QFutureWatcher>
@@ -36,7 +37,8 @@ public:
 
     // Thumbnails of each look, at `size` logical pixels and `ratio` device
     // pixels per logical one.
-    void request(ImageHandle image, QSize size, double ratio, std::vector<Look> looks, AnnotationsHandle annotations = {});
+    void request(ImageHandle image, QSize size, double ratio, std::vector<Look> looks, AnnotationsHandle annotations = {},
+                 CompositionRenderer::Cards cards = {});
 
     // The last finished thumbnail of a look, or null.
     [[nodiscard]] const QImage* thumbnail(const QString& key) const;
@@ -55,6 +57,7 @@ private:
     struct Request {
         std::weak_ptr<const DecodedImage> image;
         AnnotationsHandle annotations;  // held: a list is small
+        CompositionRenderer::Cards cards;  // with several images
         QSize size;
         double ratio = 1;
         std::vector<Look> looks;
