@@ -7,6 +7,7 @@
 #include <QCoroFuture>
 #include <QCoroTask>
 #include <QFuture>
+#include <QHash>
 #include <QPromise>
 #include <chrono>
 #include <exception>
@@ -127,7 +128,7 @@ public:
     {
         readPaths.append(path);
         if (failure) std::rethrow_exception(failure);
-        co_return ImageSource{.name = path.mid(path.lastIndexOf('/') + 1), .bytes = fileBytes};
+        co_return ImageSource{.name = path.mid(path.lastIndexOf('/') + 1), .bytes = files.value(path, fileBytes)};
     }
     QCoro::Task<std::optional<QString>> saveBytes(QByteArray bytes, QString suggestedName, QString extension) override
     {
@@ -175,6 +176,7 @@ public:
     std::optional<ImageSource> picked;
     int picturePicks = 0;
     QByteArray fileBytes;
+    QHash<QString, QByteArray> files;  // bytes by path, where they differ from fileBytes
     std::optional<QString> saveAnswer;
     std::optional<ImageSource> projectFile;
     std::optional<ImageSource> styleFile;

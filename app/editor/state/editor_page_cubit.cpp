@@ -614,7 +614,7 @@ void EditorPageCubit::redo()
     if (next) arriveAt(std::move(*next));
 }
 
-EditorPageCubit::Moment EditorPageCubit::stillEditing(Moment moment) const
+EditorPageCubit::Moment EditorPageCubit::stillEditing(Moment moment, bool forName) const
 {
     const auto& now = state().source;
     if (moment.source == now) return moment;
@@ -625,12 +625,15 @@ EditorPageCubit::Moment EditorPageCubit::stillEditing(Moment moment) const
     for (const OtherShot& shot : allShots()) {
         if (shot.source == moment.source) original = shot.original;
     }
-    if (!original) return moment;
+    // Without its pixels at hand it cannot be shown as one of the others (it comes back decoded
+    // as the one edited); a name needs none.
+    if (!original && !forName) return moment;
+    const int place = int(there - moment.others.begin());
+    const int edited = place >= moment.shotIndex ? place + 1 : place;
     std::vector<OtherShot> all = moment.others;
-    const int edited = int(there - all.begin()) >= moment.shotIndex ? int(there - all.begin()) + 1 : int(there - all.begin());
     const Annotations redactions = moment.annotations ? redactionsOf(*moment.annotations) : Annotations{};
     all.insert(all.begin() + std::clamp(moment.shotIndex, 0, int(all.size())),
-               OtherShot{.source = moment.source, .original = original, .image = Redaction::redacted(original, redactions),
+               OtherShot{.source = moment.source, .original = original, .image = original ? Redaction::redacted(original, redactions) : nullptr,
                          .frame = ShotFrame::of(moment.settings), .annotations = moment.annotations});
     OtherShot chosen = all[std::size_t(edited)];
     all.erase(all.begin() + edited);
@@ -707,12 +710,18 @@ std::pair<QString, QString> EditorPageCubit::historyNames(const Moment& now) con
 {
     const auto name = [this, &now](const Moment* stored) {
         if (!stored) return QString();
-        const Moment target = stillEditing(*stored);
-        if (target.others.size() != now.others.size()) return target.others.size() < now.others.size() ? tr("Add image") : tr("Remove image");
-        if (target.shotIndex != now.shotIndex || target.others != now.others) {
-            return target.source == now.source ? tr("Arrange images") : tr("Replace image");
-        }
+        const Moment target = stillEditing(*stored, true);
         if (target.source != now.source) return tr("Replace image");
+        if (target.others.size() != now.others.size()) return target.others.size() < now.others.size() ? tr("Add image") : tr("Remove image");
+        if (target.shotIndex != now.shotIndex) return tr("Arrange images");
+        for (std::size_t i = 0; i < now.others.size(); ++i) {
+            const OtherShot& then = target.others[i];
+            const OtherShot& shown = now.others[i];
+            if (then.source != shown.source) return tr("Arrange images");
+            // A change to another image: named as the same change to this one would be.
+            if (then.annotations != shown.annotations) return tr("Drawing");
+            if (then.frame != shown.frame) return changeName(shown.frame.appliedTo(now.settings), then.frame.appliedTo(now.settings));
+        }
         if (target.annotations != now.annotations) return tr("Drawing");
         return changeName(now.settings, target.settings);
     };

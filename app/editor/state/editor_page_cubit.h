@@ -175,7 +175,8 @@ private:
     }
     // `moment` with the image being edited now still the one edited, where it
     // is among its images: which one is edited is not a step of its own.
-    [[nodiscard]] Moment stillEditing(Moment moment) const;
+    // `forName`: only to name the step, so the image's pixels need not be at hand.
+    [[nodiscard]] Moment stillEditing(Moment moment, bool forName = false) const;
     // Undo or redo arrived at `moment`: settings at once, another image once decoded.
     void arriveAt(Moment moment);
     QCoro::Task<> showAgain(Moment moment);
