@@ -60,7 +60,7 @@ void CompositionPreview::paintEvent(QPaintEvent*)
                        .pixelRatio = devicePixelRatioF()};
     const bool stale = !frameKey_ || !(*frameKey_ == key) || frameImage_.lock() != painter_.image() ||
                        framePicture_.lock() != painter_.picture() || frameSettings_ != painter_.settings() ||
-                       frameAnnotations_.lock() != painter_.annotations();
+                       frameAnnotations_.lock() != painter_.annotations() || frameCards_ != painter_.cards();
     if (stale) render(key);
     QPainter painter(this);
     // The frame is opaque: a copy, not a blend.
@@ -76,6 +76,7 @@ void CompositionPreview::render(const FrameKey& key)
     framePicture_ = painter_.picture();
     frameSettings_ = painter_.settings();
     frameAnnotations_ = painter_.annotations();
+    frameCards_ = painter_.cards();
     ++renderCount_;
     ++frameNumber_;
     frameIsFine_ = false;
@@ -100,7 +101,8 @@ void CompositionPreview::settle()
     if (frameIsFine_ || !frameKey_ || fineWatcher_.isRunning()) return;
     // A view changed since the frame will be drawn anew (and settle again).
     if (frameImage_.lock() != painter_.image() || framePicture_.lock() != painter_.picture() ||
-        frameSettings_ != painter_.settings() || frameAnnotations_.lock() != painter_.annotations()) {
+        frameSettings_ != painter_.settings() || frameAnnotations_.lock() != painter_.annotations() ||
+        frameCards_ != painter_.cards()) {
         return;
     }
     if (!shrinksImage(*frameKey_)) return;

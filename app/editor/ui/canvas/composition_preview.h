@@ -68,6 +68,7 @@ private:
     std::weak_ptr<const DecodedImage> frameImage_;
     std::weak_ptr<const DecodedImage> framePicture_;
     std::weak_ptr<const Annotations> frameAnnotations_;
+    CompositionRenderer::Cards frameCards_;  // with several images
     EditorSettings frameSettings_;
     int renderCount_ = 0;
 
