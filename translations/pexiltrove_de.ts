@@ -243,7 +243,7 @@
         <translation>Zeichnung</translation>
     </message>
     <message>
-        <location line="+364"/>
+        <location line="+373"/>
         <source>Text on the picture</source>
         <translation>Text auf dem Bild</translation>
     </message>
@@ -508,12 +508,12 @@
     </message>
     <message>
         <location line="+9"/>
-        <location line="+251"/>
+        <location line="+258"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="-249"/>
+        <location line="-256"/>
         <source>Start</source>
         <translation>Starten</translation>
     </message>
@@ -523,27 +523,17 @@
         <translation>Ordner zeigen</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Combine into one picture</source>
-        <translation>Zu einem Bild zusammenfügen</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+165"/>
         <source>Open them together in the editor, side by side, each a card of the current look</source>
         <translation>Gemeinsam im Editor öffnen, nebeneinander, jedes als Karte im aktuellen Look</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Stitch into one page</source>
-        <translation>Zu einer Seite zusammensetzen</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="-151"/>
         <source>Screenshots of a page scrolled between them, in order from the top: joined where they overlap</source>
         <translation>Bildschirmfotos einer Seite, zwischen denen gescrollt wurde, von oben nach unten: dort verbunden, wo sie sich überlappen</translation>
     </message>
     <message numerus="yes">
-        <location line="+34"/>
+        <location line="+37"/>
         <source>%1 of %n images…</source>
         <comment>progress</comment>
         <translation>
@@ -570,7 +560,7 @@
         <translation>Benannt wie %1; ein schon vergebener Name erhält „-2“.</translation>
     </message>
     <message numerus="yes">
-        <location line="+50"/>
+        <location line="+53"/>
         <source>%n images would replace files in this folder.</source>
         <translation>
             <numerusform>%n Bild würde eine Datei in diesem Ordner ersetzen.</numerusform>
@@ -611,12 +601,32 @@
         </translation>
     </message>
     <message>
-        <location line="-141"/>
+        <location line="-144"/>
         <source>1 image</source>
         <translation>1 Bild</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="-141"/>
+        <source>Or one picture of them:</source>
+        <translation>Oder ein Bild aus allen:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Side by side</source>
+        <translation>Nebeneinander</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stitched page</source>
+        <translation>Zusammengesetzte Seite</translation>
+    </message>
+    <message>
+        <location line="+154"/>
+        <source>At most %1 images side by side</source>
+        <translation>Höchstens %1 Bilder nebeneinander</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Add images</source>
         <translation>Bilder hinzufügen</translation>
     </message>
@@ -676,8 +686,8 @@
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="-297"/>
-        <location line="+307"/>
+        <location line="-304"/>
+        <location line="+314"/>
         <source>Start again</source>
         <translation>Erneut starten</translation>
     </message>
@@ -1396,7 +1406,7 @@
         <translation>Ausgelassen: Markierungen, die diese Version nicht kennt: %1.</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+126"/>
         <source>Add image</source>
         <translation>Bild hinzufügen</translation>
     </message>
@@ -1406,17 +1416,18 @@
         <translation>Bild entfernen</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+2"/>
+        <location line="-1"/>
         <source>Replace image</source>
         <translation>Bild ersetzen</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="+2"/>
+        <location line="+4"/>
         <source>Arrange images</source>
         <translation>Bilder anordnen</translation>
     </message>
     <message>
+        <location line="+2"/>
         <location line="+3"/>
         <source>Drawing</source>
         <translation>Zeichnung</translation>
@@ -1810,7 +1821,7 @@ teilenswert.</translation>
 <context>
     <name>ImagesSection</name>
     <message>
-        <location filename="../app/editor/ui/inspector/images_section.cpp" line="+43"/>
+        <location filename="../app/editor/ui/inspector/images_section.cpp" line="+45"/>
         <location line="+4"/>
         <source>Images</source>
         <translation>Bilder</translation>
@@ -1821,7 +1832,7 @@ teilenswert.</translation>
         <translation>Bis zu sechs Bilder nebeneinander, jedes als eigene Karte.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>Add image…</source>
         <translation>Bild hinzufügen …</translation>
     </message>

@@ -211,9 +211,18 @@ QPointF AnnotationLayer::toSource(QPointF stage) const
 
 void AnnotationLayer::paintEvent(QPaintEvent*)
 {
-    if (selection_.empty() && !bandFrom_) return;
+    // With several images, the one being edited is outlined: what the tools draw on.
+    const bool several = !otherCards_.empty() && !picture_.isEmpty();
+    if (selection_.empty() && !bandFrom_ && !several) return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    if (several) {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Qt::white, 3));
+        painter.drawRect(picture_.adjusted(-3, -3, 3, 3));
+        painter.setPen(QPen(AppTheme::focusColor(), 1.5));
+        painter.drawRect(picture_.adjusted(-3, -3, 3, 3));
+    }
     for (std::size_t i : selection_) {
         if (i >= current().size()) continue;
         const QRectF box = toStage_.mapRect(annotationBounds(current()[i])).adjusted(-4, -4, 4, 4);

@@ -81,7 +81,12 @@ public:
     // With several images: where the others' cards lie on the stage, by
     // their place among all; a click on one (selecting, on nothing of this
     // image's) edits that image instead.
-    void setOtherCards(std::vector<std::pair<int, QRectF>> cards) { otherCards_ = std::move(cards); }
+    void setOtherCards(std::vector<std::pair<int, QRectF>> cards)
+    {
+        if (cards == otherCards_) return;
+        otherCards_ = std::move(cards);
+        update();
+    }
     std::function<void(int)> onPickCard;
 
     // Source pixels of a point on the stage.

@@ -148,18 +148,22 @@ BatchDialog::BatchDialog(EditorPageCubit& editor, QWidget* parent) : QDialog(par
     showFolder_->setObjectName(QStringLiteral("batch-show-folder"));
     showFolder_->setProperty("variant", QStringLiteral("filled"));
     showFolder_->hide();
-    combine_ = new QPushButton(tr("Combine into one picture"), this);
+    // Or one picture of them all, in the editor: side by side, or a page joined from its scrolled shots.
+    oneRow_ = new QWidget(this);
+    auto* one = new QHBoxLayout(oneRow_);
+    one->setContentsMargins(0, 0, 0, 12);
+    one->setSpacing(8);
+    one->addWidget(AppTheme::label(tr("Or one picture of them:"), AppTheme::Type::Caption, AppTheme::Muted, oneRow_), 1);
+    combine_ = new QPushButton(tr("Side by side"), oneRow_);
     combine_->setObjectName(QStringLiteral("batch-combine"));
-    combine_->setProperty("variant", QStringLiteral("text"));
-    combine_->setToolTip(tr("Open them together in the editor, side by side, each a card of the current look"));
+    stitch_ = new QPushButton(tr("Stitched page"), oneRow_);
+    stitch_->setObjectName(QStringLiteral("batch-stitch"));
+    stitch_->setToolTip(tr("Screenshots of a page scrolled between them, in order from the top: joined where they overlap"));
+    one->addWidget(combine_);
+    one->addWidget(stitch_);
+    column->addWidget(oneRow_);
     actions->addWidget(close_);
     actions->addStretch(1);
-    stitch_ = new QPushButton(tr("Stitch into one page"), this);
-    stitch_->setObjectName(QStringLiteral("batch-stitch"));
-    stitch_->setProperty("variant", QStringLiteral("text"));
-    stitch_->setToolTip(tr("Screenshots of a page scrolled between them, in order from the top: joined where they overlap"));
-    actions->addWidget(stitch_);
-    actions->addWidget(combine_);
     actions->addWidget(again_);
     actions->addWidget(start_);
     actions->addWidget(showFolder_);
@@ -302,8 +306,11 @@ void BatchDialog::refresh()
     formats_->setEnabled(idle);
     scales_->setEnabled(idle);
     start_->setEnabled(idle && !files_.isEmpty() && !folder_.isEmpty());
-    combine_->setVisible(idle && !batch_ && files_.size() >= 2 && files_.size() <= kMaxShots);
-    stitch_->setVisible(idle && !batch_ && files_.size() >= 2);
+    oneRow_->setVisible(idle && !batch_ && files_.size() >= 2);
+    combine_->setEnabled(files_.size() <= kMaxShots);
+    combine_->setToolTip(files_.size() <= kMaxShots
+                             ? tr("Open them together in the editor, side by side, each a card of the current look")
+                             : tr("At most %1 images side by side").arg(kMaxShots));
 }
 
 void BatchDialog::chooseFiles()

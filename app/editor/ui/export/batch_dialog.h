@@ -103,6 +103,7 @@ private:
     QPushButton* showFolder_ = nullptr;
     QPushButton* combine_ = nullptr;
     QPushButton* stitch_ = nullptr;
+    QWidget* oneRow_ = nullptr;
 };
 
 }  // namespace pexiltrove

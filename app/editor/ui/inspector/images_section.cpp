@@ -16,7 +16,9 @@
 namespace pexiltrove {
 namespace {
 
-constexpr int kThumbnail = 56;
+constexpr int kThumbnail = 48;
+// Each image's place in the list: its picture over its number.
+constexpr QSize kCell(66, 72);
 
 // The image small, on its level nearest the size, for the list.
 QIcon thumbnailOf(const ImageHandle& image)
@@ -47,13 +49,15 @@ public:
         list_->setAccessibleName(tr("Images"));
         list_->setViewMode(QListView::IconMode);
         list_->setFlow(QListView::LeftToRight);
-        list_->setWrapping(false);
+        // In rows, as many as it takes: six images never need a scroll bar.
+        list_->setWrapping(true);
+        list_->setResizeMode(QListView::Adjust);
         list_->setMovement(QListView::Static);
         list_->setIconSize(QSize(kThumbnail, kThumbnail));
-        list_->setFixedHeight(kThumbnail + 36);
-        list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        list_->setGridSize(kCell);
+        list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        list_->setSpacing(4);
+        fitRows(0);
         card_->add(list_);
 
         const auto iconButton = [](const char* icon, const QString& name) {
@@ -76,16 +80,17 @@ public:
         earlier_->setObjectName(QStringLiteral("images-earlier"));
         later_->setObjectName(QStringLiteral("images-later"));
         remove_->setObjectName(QStringLiteral("images-remove"));
-        auto* buttons = new QWidget;
-        auto* line = new QHBoxLayout(buttons);
+        // The chosen image's moves under the list; adding, on a line of its own (long in some languages).
+        moves_ = new QWidget;
+        auto* line = new QHBoxLayout(moves_);
         line->setContentsMargins(0, 0, 0, 0);
         line->setSpacing(4);
-        line->addWidget(add_);
-        line->addStretch(1);
         line->addWidget(earlier_);
         line->addWidget(later_);
+        line->addStretch(1);
         line->addWidget(remove_);
-        card_->add(buttons);
+        card_->add(moves_);
+        card_->add(add_);
 
         arrangement_ = segments<std::int64_t>({{std::int64_t(Arrangement::Row), tr("Row")},
                                                {std::int64_t(Arrangement::Column), tr("Column")},
@@ -149,12 +154,22 @@ public:
         if (!shots.images.empty()) list_->setCurrentRow(std::clamp(shots.edited, 0, int(shots.images.size()) - 1));
         quiet_ = false;
         list_->setVisible(shots.images.size() > 1);
+        fitRows(int(shots.images.size()));
         add_->setEnabled(int(shots.images.size()) < kMaxShots);
         showArrangement();
         enableButtons();
     }
 
 private:
+    // Tall enough for every row of `count` images at the list's width.
+    void fitRows(int count)
+    {
+        const int width = list_->viewport()->width() > kCell.width() ? list_->viewport()->width() : 3 * kCell.width();
+        const int perRow = std::max(1, width / kCell.width());
+        const int rows = std::max(1, (count + perRow - 1) / perRow);
+        list_->setFixedHeight(rows * kCell.height() + 2 * list_->frameWidth() + 4);
+    }
+
     void showArrangement()
     {
         const bool several = shown_.images.size() > 1;
@@ -169,10 +184,7 @@ private:
     void enableButtons()
     {
         const int row = list_->currentRow();
-        const bool several = list_->count() > 1;
-        earlier_->setVisible(several);
-        later_->setVisible(several);
-        remove_->setVisible(several);
+        moves_->setVisible(list_->count() > 1);
         earlier_->setEnabled(row > 0);
         later_->setEnabled(row >= 0 && row + 1 < list_->count());
         remove_->setEnabled(row >= 0);
@@ -188,6 +200,7 @@ private:
 
     QListWidget* list_ = nullptr;
     QPushButton* add_ = nullptr;
+    QWidget* moves_ = nullptr;
     QToolButton* earlier_ = nullptr;
     QToolButton* later_ = nullptr;
     QToolButton* remove_ = nullptr;
