@@ -55,6 +55,21 @@ void PreviewPaint(benchmark::State& state)
     }
 }
 
+// A preview frame of several 2880 x 1800 shots in a grid (Arg: how many), as
+// a slider drag draws it: against PreviewPaint's one, the frame's budget is 16.7 ms.
+void PreviewPaintCards(benchmark::State& state)
+{
+    static const ImageHandle shot = std::make_shared<const DecodedImage>(screenshot().image());
+    CompositionRenderer::Cards cards(std::size_t(state.range(0)), CompositionRenderer::Card{.image = shot});
+    const EditorSettings settings{.arrangement = std::int64_t(Arrangement::Grid)};
+    QImage canvas(1200, 900, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&canvas);
+        CompositionRenderer::paint(painter, QSizeF(1200, 900), *shot, settings, CompositionRenderer::Quality::Fast, nullptr,
+                                   nullptr, &cards);
+    }
+}
+
 void PreviewGradientFillOnly(benchmark::State& state)
 {
     QImage canvas(1200, 900, QImage::Format_ARGB32_Premultiplied);
@@ -197,6 +212,7 @@ void ExportPeakMemory(benchmark::State& state)
 }
 
 BENCHMARK(PreviewPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(PreviewPaintCards)->Arg(2)->Arg(6)->Unit(benchmark::kMillisecond);
 BENCHMARK(PreviewGradientFillOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(ShadowMask4096)->Unit(benchmark::kMillisecond);
 BENCHMARK(ExportRenderOnly)->Unit(benchmark::kMillisecond);

@@ -567,8 +567,26 @@ int inspectCommand(const CliOptions& options)
                                 ",\"bytes\":" + QByteArray::number(project.bytes.size()) +
                                 ",\"settings\":" + LocalProjectLoader::settingsJson(project.settings) +
                                 (project.annotations.empty() ? QByteArray()
-                                                             : ",\"annotations\":" + AnnotationCodec::encode(project.annotations)) +
-                                "}";
+                                                             : ",\"annotations\":" + AnnotationCodec::encode(project.annotations));
+        // The further images: each one's size, bytes, framing and objects.
+        if (!project.shots.empty()) {
+            json += ",\"shots\":[";
+            for (std::size_t i = 0; i < project.shots.size(); ++i) {
+                const SavedShot& shot = project.shots[i];
+                const QSize size = ImageLoader::readSize(shot.bytes);
+                const ShotFrame& f = shot.frame;
+                if (i > 0) json += ',';
+                json += "{\"width\":" + QByteArray::number(size.width()) + ",\"height\":" + QByteArray::number(size.height()) +
+                        ",\"bytes\":" + QByteArray::number(shot.bytes.size()) + ",\"crop\":[" +
+                        QByteArray::number(f.cropLeft) + ',' + QByteArray::number(f.cropTop) + ',' +
+                        QByteArray::number(f.cropRight) + ',' + QByteArray::number(f.cropBottom) +
+                        "],\"rotation\":" + QByteArray::number(f.rotation) +
+                        (shot.annotations.empty() ? QByteArray() : ",\"annotations\":" + AnnotationCodec::encode(shot.annotations)) +
+                        '}';
+            }
+            json += ']';
+        }
+        json += '}';
     });
     if (!outcome.failure.isEmpty()) {
         printLine(stderr, options.inputs.front() + QStringLiteral(": ") + outcome.failure);
