@@ -5,6 +5,8 @@
 #include "theme/app_theme.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,6 +36,58 @@ QIcon thumbnailOf(const ImageHandle& image)
     return QIcon(tile);
 }
 
+// An image dragged over another in the list takes its place: reported as
+// (from, to) when the button is let go there. The list itself stays still
+// until the editor's new order comes back.
+class DragToReorder final : public QObject {
+public:
+    DragToReorder(QListWidget* list, std::function<void(int, int)> move) : QObject(list), list_(list), move_(std::move(move))
+    {
+        list->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const auto* mouse = dynamic_cast<QMouseEvent*>(event);
+        if (!mouse) return false;
+        const QModelIndex at = list_->indexAt(mouse->position().toPoint());
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            if (mouse->button() == Qt::LeftButton && at.isValid()) {
+                from_ = at.row();
+                pressedAt_ = mouse->position();
+            }
+            return false;
+        case QEvent::MouseMove:
+            if (from_ >= 0 && (mouse->position() - pressedAt_).manhattanLength() >= QApplication::startDragDistance()) {
+                list_->viewport()->setCursor(Qt::ClosedHandCursor);
+                dragging_ = true;
+                return true;
+            }
+            return false;
+        case QEvent::MouseButtonRelease: {
+            const bool dragged = dragging_;
+            const int from = from_;
+            from_ = -1;
+            dragging_ = false;
+            list_->viewport()->unsetCursor();
+            if (dragged && at.isValid() && at.row() != from && move_) move_(from, at.row());
+            return dragged;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    QListWidget* list_;
+    std::function<void(int, int)> move_;
+    int from_ = -1;
+    QPointF pressedAt_;
+    bool dragging_ = false;
+};
+
 // The images of the composition: which one is being edited (its crop, turns
 // and objects), their order, one more or one fewer; and with several, how
 // they stand: in a row, a column or a grid, how far apart, lined up how.
@@ -59,6 +113,10 @@ public:
         list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         fitRows(0);
         card_->add(list_);
+        new DragToReorder(list_, [this](int from, int to) {
+            if (context_.moveShot) context_.moveShot(from, to);
+        });
+        list_->setToolTip(tr("Drag an image onto another's place to move it there"));
 
         const auto iconButton = [](const char* icon, const QString& name) {
             auto* button = new QToolButton;

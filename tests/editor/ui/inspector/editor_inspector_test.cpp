@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
@@ -463,6 +464,88 @@ TEST_F(EditorInspectorTest, Keyboard_ReachesTheControlsAndSpacePicksThem)
     for (QWidget* control : {static_cast<QWidget*>(solid), static_cast<QWidget*>(cell)}) {
         EXPECT_TRUE(control->focusPolicy() & Qt::TabFocus);
     }
+}
+
+}  // namespace
+}  // namespace pexiltrove
+
+namespace pexiltrove {
+namespace {
+
+// The Images section on the real editor, its hooks wired as the page wires them.
+class ImagesSectionTest : public EditorInspectorTest {
+protected:
+    void SetUp() override
+    {
+        EditorInspectorTest::SetUp();
+        inspector->setShotHooks([] {}, [this](int i) { cubit->selectShot(i); }, [this](int from, int to) { cubit->moveShot(from, to); },
+                                [this](int i) { cubit->removeShot(i); });
+        shots = cubit->listen([this](const EditorPageState& s) {
+            ShotsShown shown{.images = {}, .edited = s.shotIndex};
+            for (const OtherShot& other : s.others) shown.images.push_back(other.image);
+            if (s.image) shown.images.insert(shown.images.begin() + s.shotIndex, s.image);
+            inspector->setShots(shown);
+        });
+        inspector->tapTab(1);
+    }
+    void TearDown() override
+    {
+        shots.reset();
+        EditorInspectorTest::TearDown();
+    }
+
+    QListWidget* list() const { return inspector->findChild<QListWidget*>(QStringLiteral("images-list")); }
+    QPoint itemCentre(int row) const { return list()->visualItemRect(list()->item(row)).center(); }
+
+    Subscription shots;
+};
+
+TEST_F(ImagesSectionTest, ChosenMovedDraggedAndRemoved_TheArrangementShownOnlyForSeveral)
+{
+    givenImage();
+    EXPECT_FALSE(list()->isVisible());
+    EXPECT_TRUE(named<QAbstractButton>(QStringLiteral("Add image…")));
+    EXPECT_FALSE(named<QAbstractButton>(QStringLiteral("Grid"))) << "one image: nothing to arrange";
+
+    QStringList paths;
+    for (const QColor& colour : {QColor(Qt::red), QColor(Qt::green), QColor(Qt::blue)}) {
+        paths << QStringLiteral("/in/%1.png").arg(colour.name().mid(1));
+        media->files[paths.back()] = testimages::encoded({30, 20}, colour);
+    }
+    await(cubit->combineImages(paths));
+    ASSERT_EQ(list()->count(), 3);
+    EXPECT_TRUE(list()->isVisible());
+    const auto centre = [](const ImageHandle& image) { return image->image().pixel(10, 10) | 0xFF000000u; };
+
+    click(QStringLiteral("Grid"));
+    EXPECT_EQ(state().settings.arrangement, std::int64_t(Arrangement::Grid));
+    click(QStringLiteral("Row"));
+    click(QStringLiteral("Bottom"));  // the row's words: top, middle, bottom
+    EXPECT_EQ(state().settings.cardAlign, 1.0);
+
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, itemCentre(2));
+    EXPECT_EQ(state().shotIndex, 2);
+    EXPECT_EQ(centre(state().image), QColor(Qt::blue).rgb());
+    click(QStringLiteral("Move earlier"));
+    EXPECT_EQ(state().shotIndex, 1);
+    EXPECT_EQ(list()->currentRow(), 1) << "the list follows the edited one";
+
+    // Dragged onto the first image's place: it goes there.
+    QTest::mousePress(list()->viewport(), Qt::LeftButton, {}, itemCentre(1));
+    QTest::mouseMove(list()->viewport(), itemCentre(1) + QPoint(20, 0));
+    QTest::mouseMove(list()->viewport(), itemCentre(0));
+    QTest::mouseRelease(list()->viewport(), Qt::LeftButton, {}, itemCentre(0));
+    EXPECT_EQ(state().shotIndex, 0);
+    EXPECT_EQ(centre(state().image), QColor(Qt::blue).rgb());
+    EXPECT_EQ(centre(state().others[0].image), QColor(Qt::red).rgb());
+    EXPECT_EQ(state().undoName, QStringLiteral("Arrange images"));
+
+    click(QStringLiteral("Remove image"));
+    EXPECT_EQ(list()->count(), 2);
+    EXPECT_EQ(centre(state().image), QColor(Qt::red).rgb()) << "the next one edited";
+    click(QStringLiteral("Remove image"));
+    EXPECT_FALSE(list()->isVisible());
+    EXPECT_FALSE(named<QAbstractButton>(QStringLiteral("Remove image")));
 }
 
 }  // namespace
