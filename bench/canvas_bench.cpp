@@ -54,6 +54,7 @@ constexpr QSize kStage(1200, 800);
 class NoActions final : public EditorActions {
 public:
     void paste() override {}
+    void pasteBeside() override {}
     void dropImage(const QString&) override {}
     void importImage() override {}
     void sample() override {}

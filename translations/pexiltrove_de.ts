@@ -1272,6 +1272,11 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>Paste beside</source>
+        <translation>Daneben einfügen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Crop on canvas</source>
         <translation>Auf der Leinwand zuschneiden</translation>
     </message>
@@ -1296,17 +1301,17 @@
         <translation>Beenden</translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location line="-38"/>
         <source>Take screenshot…</source>
         <translation>Bildschirmfoto aufnehmen …</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+36"/>
         <source>Reset all styling</source>
         <translation>Gestaltung zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../app/editor/ui/editor_commands.cpp" line="+110"/>
+        <location filename="../app/editor/ui/editor_commands.cpp" line="+111"/>
         <source>St&amp;yles</source>
         <translation>St&amp;ile</translation>
     </message>
@@ -1383,7 +1388,7 @@
         <translation>Automatisches Speichern fehlgeschlagen. Sichere mit „Projekt speichern“ eine Kopie und prüfe den freien Speicherplatz.</translation>
     </message>
     <message numerus="yes">
-        <location line="+258"/>
+        <location line="+277"/>
         <source>%n images · %1</source>
         <translation>
             <numerusform>%n Bild · %1</numerusform>
@@ -1433,7 +1438,8 @@
         <translation>Zeichnung</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="-474"/>
+        <location line="+495"/>
         <source>Copy an image to the clipboard first.</source>
         <translation>Kopiere zuerst ein Bild in die Zwischenablage.</translation>
     </message>
@@ -1821,7 +1827,7 @@ teilenswert.</translation>
 <context>
     <name>ImagesSection</name>
     <message>
-        <location filename="../app/editor/ui/inspector/images_section.cpp" line="+45"/>
+        <location filename="../app/editor/ui/inspector/images_section.cpp" line="+99"/>
         <location line="+4"/>
         <source>Images</source>
         <translation>Bilder</translation>
@@ -1832,7 +1838,12 @@ teilenswert.</translation>
         <translation>Bis zu sechs Bilder nebeneinander, jedes als eigene Karte.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+20"/>
+        <source>Drag an image onto another&apos;s place to move it there</source>
+        <translation>Ziehe ein Bild auf den Platz eines anderen, um es dorthin zu verschieben</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Add image…</source>
         <translation>Bild hinzufügen …</translation>
     </message>
@@ -1852,7 +1863,7 @@ teilenswert.</translation>
         <translation>Bild entfernen</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Row</source>
         <translation>Reihe</translation>
     </message>

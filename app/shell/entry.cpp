@@ -49,7 +49,7 @@ public:
         file_->insertSeparator(quit_);
         edit_->addActions({commands.action(C::Undo), commands.action(C::Redo)});
         edit_->addSeparator();
-        edit_->addActions({commands.action(C::CopyImage), commands.action(C::Paste)});
+        edit_->addActions({commands.action(C::CopyImage), commands.action(C::Paste), commands.action(C::PasteBeside)});
         edit_->addSeparator();
         edit_->addActions({commands.action(C::Crop), commands.action(C::Reset)});
         edit_->addSeparator();

@@ -15,6 +15,7 @@ void start(QCoro::Task<> task)
 }  // namespace
 
 void CubitActions::paste() { start(cubit_.paste()); }
+void CubitActions::pasteBeside() { start(cubit_.pasteBeside()); }
 void CubitActions::dropImage(const QString& path) { start(cubit_.dropImage(path)); }
 void CubitActions::importImage() { start(cubit_.importImage()); }
 void CubitActions::sample() { start(cubit_.sample()); }

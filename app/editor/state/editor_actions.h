@@ -18,6 +18,8 @@ public:
     virtual ~EditorActions() = default;
 
     virtual void paste() = 0;
+    // The clipboard's image as one more beside those shown.
+    virtual void pasteBeside() = 0;
     virtual void dropImage(const QString& path) = 0;
     virtual void importImage() = 0;
     virtual void sample() = 0;
@@ -44,6 +46,7 @@ public:
     explicit CubitActions(EditorPageCubit& cubit) : cubit_(cubit) {}
 
     void paste() override;
+    void pasteBeside() override;
     void dropImage(const QString& path) override;
     void importImage() override;
     void sample() override;

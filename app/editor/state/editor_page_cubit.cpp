@@ -261,6 +261,25 @@ QCoro::Task<> EditorPageCubit::combineImages(QStringList paths)
     });
 }
 
+QCoro::Task<> EditorPageCubit::pasteBeside()
+{
+    return perform([this]() -> QCoro::Task<> {
+        if (state().shotCount() >= kMaxShots) throw FormatError(tooManyShotsMessage());
+        auto pasting = whileOpen(media_->pasteImage());
+        std::optional<ImageSource> pasted = co_await pasting;
+        if (!pasted) throw FormatError(tr("Copy an image to the clipboard first."));
+        if (!state().source) {
+            auto loading = load(std::move(*pasted), freshSourceSettings());
+            co_await loading;
+            co_return;
+        }
+        std::vector<ImageSource> sources;
+        sources.push_back(std::move(*pasted));
+        auto adding = addDecoded(std::move(sources));
+        co_await adding;
+    });
+}
+
 QCoro::Task<> EditorPageCubit::stitchImages(QStringList paths)
 {
     return perform([this, paths]() -> QCoro::Task<> {

@@ -103,6 +103,8 @@ public:
     // image dialog after the others (the one being edited stays so), or files
     // (2 or more) that together take the place of what is shown, one undo step.
     QCoro::Task<> addImage();
+    // The clipboard's image, added so.
+    QCoro::Task<> pasteBeside();
     QCoro::Task<> combineImages(QStringList paths);
     // Screenshots of a page scrolled between them, top first, joined where
     // they overlap into one tall image that opens as a new image would.

@@ -25,6 +25,7 @@ enum class Command {
     Undo,
     Redo,
     Paste,
+    PasteBeside,
     Crop,
     FindPrivateText,
     CopyText,

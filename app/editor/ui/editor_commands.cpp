@@ -50,6 +50,7 @@ EditorCommands::EditorCommands(EditorPageCubit& editor, QWidget* page)
         case Command::Undo: editor.undo(); break;
         case Command::Redo: editor.redo(); break;
         case Command::Paste: actions.paste(); break;
+        case Command::PasteBeside: actions.pasteBeside(); break;
         case Command::Sample: actions.sample(); break;
         case Command::Reset: editor.reset(); break;
         case Command::Crop:

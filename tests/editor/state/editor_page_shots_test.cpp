@@ -122,6 +122,14 @@ TEST_F(EditorPageShotsTest, CombinedFiles_TakeThePlaceOfTheImage_UpToSix)
     EXPECT_EQ(centreOf(state().others[1].image), kGreen.rgb());
     EXPECT_EQ(state().undoName, QStringLiteral("Replace image"));
 
+    media->clipboard = ImageSource{.name = QStringLiteral("Clipboard.png"), .bytes = testimages::encoded({12, 12}, kBlue)};
+    await(cubit->pasteBeside());
+    EXPECT_EQ(state().shotCount(), 4);
+    EXPECT_EQ(centreOf(state().others.back().image), kBlue.rgb());
+    EXPECT_EQ(centreOf(state().image), kRed.rgb()) << "the one edited stays so";
+    cubit->undo();
+    EXPECT_EQ(state().shotCount(), 3);
+
     const QStringList seven(7, paths.front());
     await(cubit->combineImages(seven));
     EXPECT_EQ(state().error.value, QStringLiteral("A composition holds up to 6 images."));

@@ -33,6 +33,7 @@ namespace {
 class RecordingActions final : public EditorActions {
 public:
     void paste() override {}
+    void pasteBeside() override {}
     void dropImage(const QString& path) override { dropped.append(path); }
     void importImage() override { ++imports; }
     void sample() override { ++samples; }
