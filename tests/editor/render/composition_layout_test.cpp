@@ -195,7 +195,9 @@ TEST_P(SeveralCards, OneScale_GapsApart_AlignedAndFitted)
         // The next in its row: the gap from the cell before, never less.
         const CompositionLayout& before = cards[i - 1];
         EXPECT_GE(card.card.left() - before.card.right(), gap - 1e-6) << i;
-        if (c.arrangement == Arrangement::Row) EXPECT_NEAR(card.card.left() - before.card.right(), gap, 1e-6);
+        if (c.arrangement == Arrangement::Row) {
+            EXPECT_NEAR(card.card.left() - before.card.right(), gap, 1e-6);
+        }
         const auto edge = [&](const QRectF& r) {
             return c.cardAlign < 0 ? r.top() : c.cardAlign > 0 ? r.bottom() : r.center().y();
         };
