@@ -186,8 +186,7 @@ void EditorCanvas::dragOut()
     // A quick first frame is never dragged out: the whole image follows in a moment.
     if (!state_ || !state_->image || state_->image->isReduced() || state_->busy) return;
     const EditorPageState state = *state_;  // the drag runs its own loop; states may change meanwhile
-    ExportDrag::start(dragOut_, state.image, state.settings, state.picture, state.source ? state.source->name : QString(), {},
-                      state.annotations);
+    ExportDrag::start(dragOut_, state);
 }
 
 QWidget* EditorCanvas::buildHeader()

@@ -1,5 +1,7 @@
 #include "editor/ui/export/export_drag.h"
 
+#include "editor/state/shot_cards.h"
+
 #include "app_core/io/file_io.h"
 #include "editor/render/composition_export.h"
 
@@ -49,6 +51,20 @@ QMimeData* renderedData(const DecodedImage& image, const EditorSettings& setting
     data->setUrls({QUrl::fromLocalFile(path)});
     data->setData(QStringLiteral("image/png"), png);
     return data;
+}
+
+QMimeData* renderedData(const EditorPageState& state)
+{
+    if (!state.image) throw std::runtime_error("Nothing to drag.");
+    const CompositionRenderer::Cards cards = cardsOf(state, state.settings);
+    return renderedData(*state.image, state.settings, state.picture.get(), state.source ? state.source->name : QString(), {},
+                        state.annotations.get(), &cards);
+}
+
+bool start(QWidget* source, const EditorPageState& state)
+{
+    return start(source, state.image, state.settings, state.picture, state.source ? state.source->name : QString(), {},
+                 state.annotations, cardsOf(state, state.settings));
 }
 
 bool start(QWidget* source, const ImageHandle& image, const EditorSettings& settings, const ImageHandle& picture,

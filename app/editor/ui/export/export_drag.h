@@ -13,6 +13,8 @@ class QWidget;
 
 namespace pexiltrove {
 
+struct EditorPageState;
+
 // Dragging the finished picture out of the app, to a chat, a document or the
 // file manager: it is rendered as a PNG when the drag starts (a busy cursor
 // meanwhile) and offered both as a file — named like an export, in a folder
@@ -26,6 +28,10 @@ QMimeData* renderedData(const DecodedImage& image, const EditorSettings& setting
                         const QString& sourceName, ExportOptions options = {}, const Annotations* annotations = nullptr,
                         const CompositionRenderer::Cards* cards = nullptr);
 
+// The same for the editor's picture as it stands: every image with its own
+// objects, the backdrop picture, the name of the image being edited.
+QMimeData* renderedData(const EditorPageState& state);
+
 // Renders and runs the drag from `source` (returns when it is dropped or
 // abandoned); true when something took it. A failure to render ends it quietly.
 bool start(QWidget* source, const ImageHandle& image, const EditorSettings& settings, const ImageHandle& picture,
@@ -36,6 +42,9 @@ bool start(QWidget* source, const ImageHandle& image, const EditorSettings& sett
 // was killed): each names its process, and is removed once that is gone.
 // Returns how many went.
 int removeAbandonedFolders(const QString& temporaryFolder);
+
+// The editor's picture as it stands, dragged from `source`.
+bool start(QWidget* source, const EditorPageState& state);
 
 }  // namespace ExportDrag
 }  // namespace pexiltrove

@@ -5,6 +5,7 @@
 #include "editor/ui/canvas/crop_overlay.h"
 #include "editor/model/crop_frame.h"
 #include "editor/ui/canvas/editor_canvas.h"
+#include "editor/state/shot_cards.h"
 #include "editor/ui/export/export_drag.h"
 #include "editor/ui/canvas/empty_canvas.h"
 #include "editor/ui/controls/tabular_label.h"
@@ -260,6 +261,16 @@ TEST_F(EditorCanvasTest, DragOut_ADropTargetGetsTheRenderedPngAsAFileAndAsData_T
     std::unique_ptr<QMimeData> again(ExportDrag::renderedData(*state().image, settings, nullptr, QStringLiteral("shot.png")));
     EXPECT_NE(again->urls().front().toLocalFile(), file);
     EXPECT_TRUE(QFile::exists(file));
+
+    // The picture as it stands: with several images, every one of them.
+    media->picked = ImageSource{.name = QStringLiteral("more.png"), .bytes = testimages::encoded({100, 100}, Qt::red)};
+    await(cubit->addImage());
+    ASSERT_EQ(state().shotCount(), 2);
+    std::unique_ptr<QMimeData> both(ExportDrag::renderedData(state()));
+    const CompositionRenderer::Cards cards = cardsOf(state(), state().settings);
+    EXPECT_EQ(both->data(QStringLiteral("image/png")),
+              CompositionExport::renderAndEncode(*state().image, state().settings, ExportFormat::Png, nullptr, {}, nullptr, &cards));
+    EXPECT_NE(both->data(QStringLiteral("image/png")), CompositionExport::renderAndEncode(*state().image, state().settings, ExportFormat::Png));
 
     canvas.setState(EditorPageState{});
     EXPECT_FALSE(canvas.findChild<QWidget*>(QStringLiteral("drag-out"))->isVisible());
