@@ -454,7 +454,19 @@ std::optional<ImageSource> EditorPageCubit::pictureOf(const QByteArray& bytes)
 
 void EditorPageCubit::showWhole(const std::shared_ptr<const ImageSource>& source, ImageHandle whole)
 {
-    if (isClosed() || state().source != source) return;
+    if (isClosed()) return;
+    if (state().source != source) {
+        // Another image is being edited by now: the one whose quick frame this replaces is among the others.
+        std::vector<OtherShot> others = state().others;
+        for (OtherShot& other : others) {
+            if (other.source != source) continue;
+            other.original = whole;
+            other.image = Redaction::redacted(whole, other.annotations ? redactionsOf(*other.annotations) : Annotations{});
+            publishWith({.others = std::move(others)});
+            return;
+        }
+        return;
+    }
     ImageHandle quick = state().image;
     publishWith({.image = std::move(whole)});
     quick.reset();

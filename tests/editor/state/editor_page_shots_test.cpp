@@ -8,6 +8,7 @@
 #include "editor/state/shot_cards.h"
 
 #include <QPainter>
+#include <QTest>
 
 namespace pexiltrove {
 namespace {
@@ -177,6 +178,23 @@ TEST_F(EditorPageShotsTest, ARedactionInAnotherImage_IsInNoSavedOrExportedByte)
     await(cubit->exportImage(ExportTarget::Png));
     ASSERT_FALSE(media->saved.empty());
     EXPECT_TRUE(magentaIn(media->saved.back().bytes));
+}
+
+TEST_F(EditorPageShotsTest, ABigJpegLeftForAnotherImage_BeforeItsWholeDecode_GetsItAllTheSame)
+{
+    QImage big(4200, 3000, QImage::Format_RGB32);
+    big.fill(kRed);
+    media->clipboard = ImageSource{.name = QStringLiteral("big.jpg"), .bytes = testimages::jpeg(big, 80)};
+    await(cubit->paste());
+    ASSERT_TRUE(state().image);
+    const bool quick = state().image->isReduced();
+    media->picked = ImageSource{.name = QStringLiteral("small.png"), .bytes = testimages::encoded({20, 20}, kBlue)};
+    await(cubit->addImage());
+    cubit->selectShot(1);
+    ASSERT_EQ(state().others.size(), 1u);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !state().others[0].image->isReduced(); }, 10'000));
+    EXPECT_EQ(state().others[0].image->size(), QSize(4200, 3000));
+    EXPECT_TRUE(quick) << "opened from a quick frame, as big JPEGs are";
 }
 
 TEST_F(EditorPageShotsTest, StitchedShots_OpenAsOneTallImage)
