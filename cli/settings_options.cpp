@@ -27,8 +27,9 @@ QString presetNames()
 QString canvasNames()
 {
     QStringList names;
-    for (const CanvasPreset& preset : kCanvasPresets) names.append(QString::fromLatin1(preset.name).toLower());
+    for (const CanvasPreset& preset : kCanvasPresets) names.append(canvasKey(preset));
     names.append(QStringLiteral("original"));
+    for (const CanvasPreset& preset : kDestinationPresets) names.append(canvasKey(preset));
     return names.join(QStringLiteral(", "));
 }
 
@@ -184,7 +185,13 @@ std::optional<QString> applySettingsOption(EditorSettings& settings, const Setti
             return std::nullopt;
         }
         for (const CanvasPreset& preset : kCanvasPresets) {
-            if (option.value.compare(QLatin1String(preset.name), Qt::CaseInsensitive) == 0) {
+            if (option.value.compare(canvasKey(preset), Qt::CaseInsensitive) == 0) {
+                settings = settings.copyWith({.width = preset.width, .height = preset.height, .originalSize = false});
+                return std::nullopt;
+            }
+        }
+        for (const CanvasPreset& preset : kDestinationPresets) {
+            if (option.value.compare(canvasKey(preset), Qt::CaseInsensitive) == 0) {
                 settings = settings.copyWith({.width = preset.width, .height = preset.height, .originalSize = false});
                 return std::nullopt;
             }

@@ -736,7 +736,12 @@
         <translation>Ein Format für jeden Ort, an dem du teilst.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+15"/>
+        <source>For where it goes</source>
+        <translation>Für den Zielort</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Width</source>
         <translation>Breite</translation>
     </message>
@@ -983,7 +988,7 @@
         <translation>Herausziehen</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+121"/>
         <source>CANVAS</source>
         <translation>LEINWAND</translation>
     </message>
@@ -1396,7 +1401,7 @@
         </translation>
     </message>
     <message>
-        <location line="+205"/>
+        <location line="+217"/>
         <source>The backdrop picture could not be opened: %1</source>
         <translation>Das Hintergrundfoto konnte nicht geöffnet werden: %1</translation>
     </message>
@@ -1438,8 +1443,8 @@
         <translation>Zeichnung</translation>
     </message>
     <message>
-        <location line="-474"/>
-        <location line="+495"/>
+        <location line="-486"/>
+        <location line="+507"/>
         <source>Copy an image to the clipboard first.</source>
         <translation>Kopiere zuerst ein Bild in die Zwischenablage.</translation>
     </message>
@@ -2727,7 +2732,43 @@ teilenswert.</translation>
         <translation>Groß</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
+        <source>Social card</source>
+        <extracomment>A canvas size for where the picture goes: the card a link shows on social media, 1200 × 630.</extracomment>
+        <translation>Link-Karte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Square post</source>
+        <extracomment>A canvas size for where the picture goes: a square post, 1080 × 1080.</extracomment>
+        <translation>Quadrat-Post</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Portrait post</source>
+        <extracomment>A canvas size for where the picture goes: an upright post, 1080 × 1350.</extracomment>
+        <translation>Hoch-Post</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wide post</source>
+        <extracomment>A canvas size for where the picture goes: a wide post, 1600 × 900.</extracomment>
+        <translation>Breit-Post</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Thumbnail</source>
+        <extracomment>A canvas size for where the picture goes: a video&apos;s thumbnail, 1280 × 720 (keep it short: a tile&apos;s width).</extracomment>
+        <translation>Vorschaubild</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Slide</source>
+        <extracomment>A canvas size for where the picture goes: a presentation slide, 1920 × 1080.</extracomment>
+        <translation>Folie</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Original</source>
         <extracomment>A canvas size: the picture drawn at its own size, 100 %.</extracomment>
         <translation>Original</translation>

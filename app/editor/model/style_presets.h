@@ -69,6 +69,29 @@ inline constexpr std::array<CanvasPreset, 6> kCanvasPresets{{
     {"4:3", QT_TRANSLATE_NOOP("StylePresets", "Large"), 2400, 1800},
 }};
 
+// Sizes named for where the picture goes. The command line names each by its
+// name in lower case, spaces as hyphens ("social-card").
+inline constexpr std::array<CanvasPreset, 6> kDestinationPresets{{
+    //: A canvas size for where the picture goes: the card a link shows on social media, 1200 × 630.
+    {"1.91:1", QT_TRANSLATE_NOOP("StylePresets", "Social card"), 1200, 630},
+    //: A canvas size for where the picture goes: a square post, 1080 × 1080.
+    {"1:1", QT_TRANSLATE_NOOP("StylePresets", "Square post"), 1080, 1080},
+    //: A canvas size for where the picture goes: an upright post, 1080 × 1350.
+    {"4:5", QT_TRANSLATE_NOOP("StylePresets", "Portrait post"), 1080, 1350},
+    //: A canvas size for where the picture goes: a wide post, 1600 × 900.
+    {"16:9", QT_TRANSLATE_NOOP("StylePresets", "Wide post"), 1600, 900},
+    //: A canvas size for where the picture goes: a video's thumbnail, 1280 × 720 (keep it short: a tile's width).
+    {"16:9", QT_TRANSLATE_NOOP("StylePresets", "Thumbnail"), 1280, 720},
+    //: A canvas size for where the picture goes: a presentation slide, 1920 × 1080.
+    {"16:9", QT_TRANSLATE_NOOP("StylePresets", "Slide"), 1920, 1080},
+}};
+
+// The command line's name of a size: "Social card" is "social-card".
+inline QString canvasKey(const CanvasPreset& preset)
+{
+    return QString::fromLatin1(preset.name).toLower().replace(QLatin1Char(' '), QLatin1Char('-'));
+}
+
 // The canvas that follows the picture, drawn one to one ("Original size").
 //: A canvas size: the picture drawn at its own size, 100 %.
 inline constexpr CanvasPreset kOriginalCanvas{"100%", QT_TRANSLATE_NOOP("StylePresets", "Original"), 0, 0};

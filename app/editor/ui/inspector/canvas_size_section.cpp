@@ -31,16 +31,25 @@ public:
             const CanvasPreset& preset = i < kCanvasPresets.size() ? kCanvasPresets[i] : kOriginalCanvas;
             auto* tile = new CanvasPresetTile(preset);
             grid->addWidget(tile, int(i / 3), int(i % 3));
-            QObject::connect(tile, &QAbstractButton::clicked, tile, [this, preset] {
-                if (preset.width == 0) context_.change({.originalSize = true});
-                else context_.change({.width = preset.width, .height = preset.height, .originalSize = false});
-            });
-            onRefresh([tile](const EditorSettings& s) {
-                tile->setChecked(tile->matches(s));
-                if (tile->original()) tile->setPixels(s.originalSize ? s.width : 0, s.height);
-            });
+            addSizeTile(tile);
         }
         card_->add(tiles);
+
+        // Named for where the picture goes.
+        auto* forPlaces = new QLabel(tr("For where it goes"));
+        forPlaces->setFont(AppTheme::font(AppTheme::Type::ControlLabel));
+        card_->add(forPlaces);
+        auto* places = new QWidget;
+        places->setObjectName(QStringLiteral("canvas-destinations"));
+        auto* placesGrid = new QGridLayout(places);
+        placesGrid->setContentsMargins(0, 0, 0, 0);
+        placesGrid->setSpacing(8);
+        for (std::size_t i = 0; i < kDestinationPresets.size(); ++i) {
+            auto* tile = new CanvasPresetTile(kDestinationPresets[i]);
+            placesGrid->addWidget(tile, int(i / 3), int(i % 3));
+            addSizeTile(tile);
+        }
+        card_->add(places);
 
         auto* sides = new QWidget;
         auto* row = new QHBoxLayout(sides);
@@ -65,6 +74,21 @@ public:
         card_->add(swap);
         const EditorSettingsField& range = fieldOf(&EditorSettings::width);
         card_->add(mutedNote(tr("Pixels · %1 to %2 per side").arg(range.min).arg(range.max)));
+    }
+
+private:
+    // A tile that sets its size when picked and shows whether the canvas is it.
+    void addSizeTile(CanvasPresetTile* tile)
+    {
+        QObject::connect(tile, &QAbstractButton::clicked, tile, [this, tile] {
+            const CanvasPreset& preset = tile->preset();
+            if (preset.width == 0) context_.change({.originalSize = true});
+            else context_.change({.width = preset.width, .height = preset.height, .originalSize = false});
+        });
+        onRefresh([tile](const EditorSettings& s) {
+            tile->setChecked(tile->matches(s));
+            if (tile->original()) tile->setPixels(s.originalSize ? s.width : 0, s.height);
+        });
     }
 };
 

@@ -345,11 +345,18 @@ TEST_F(EditorInspectorTest, CanvasTab_PresetsSwapAndTypedSides)
     click(QStringLiteral("Swap dimensions"));
     EXPECT_EQ(state().settings.width, 1920);
     EXPECT_EQ(state().settings.height, 1080);
+    // 1920 × 1080 is no size of the first group's, but it is a slide's.
     for (QAbstractButton* tile : inspector->findChildren<QAbstractButton*>()) {
         if (tile->accessibleName().contains(QLatin1Char(':'))) {
-            EXPECT_FALSE(tile->isChecked()) << tile->accessibleName().toStdString();
+            EXPECT_EQ(tile->isChecked(), tile->accessibleName() == QStringLiteral("Slide 16:9")) << tile->accessibleName().toStdString();
         }
     }
+    click(QStringLiteral("Social card 1.91:1"));
+    EXPECT_EQ(state().settings.width, 1200);
+    EXPECT_EQ(state().settings.height, 630);
+    EXPECT_TRUE(named<QAbstractButton>(QStringLiteral("Social card 1.91:1"))->isChecked());
+    click(QStringLiteral("Story 9:16"));
+    click(QStringLiteral("Swap dimensions"));
 
     enter(QStringLiteral("Width"), QStringLiteral(" 2000 "));
     EXPECT_EQ(state().settings.width, 2000);
