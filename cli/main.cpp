@@ -181,7 +181,7 @@ int runCommand(const QStringList& arguments)
         {QStringLiteral("jpeg-quality"), QStringLiteral("JPEG: 1 to 100 (default 95); lower is smaller."), QStringLiteral("N")},
         {QStringLiteral("colour"), QStringLiteral("compose, render, watch: srgb (default) converts every picture to sRGB; keep draws a picture whose colours sRGB cannot show (Display P3, Adobe RGB...) in Display P3, its profile in the file."), QStringLiteral("srgb|keep")},
         {QStringLiteral("preset"), QStringLiteral("A colour preset by name (cobalt, ice, terracotta, ...), or auto: colours from the image."), QStringLiteral("NAME")},
-        {QStringLiteral("canvas"), QStringLiteral("A canvas size: classic, wide, square, portrait, story or large; original: the canvas follows each image, drawn one to one; or for where it goes: social-card, square-post, portrait-post, wide-post, thumbnail or slide."), QStringLiteral("NAME")},
+        {QStringLiteral("canvas"), QStringLiteral("A canvas size: classic, wide, square, portrait, story or large; original: the canvas follows each image, drawn one to one; or for where it goes: social-card, square-post, portrait-post, wide-post, video-thumbnail or slide."), QStringLiteral("NAME")},
         {QStringLiteral("set"), QStringLiteral("A setting by its project key, e.g. padding=0.08, colorA=#FFEEDD, browserFrame=true."), QStringLiteral("KEY=VALUE")},
         {QStringLiteral("combine"), QStringLiteral("compose: the images (2 to 6) as one picture, in a row, a column or a grid, to -o OUTPUT; each card in the same look."), QStringLiteral("row|column|grid")},
         {QStringLiteral("gap"), QStringLiteral("compose --combine: the room between the images, a share of the canvas's shorter side (0 to 0.1, default 0.04)."), QStringLiteral("F")},

@@ -726,7 +726,7 @@
 <context>
     <name>CanvasSizeSection</name>
     <message>
-        <location filename="../app/editor/ui/inspector/canvas_size_section.cpp" line="+24"/>
+        <location filename="../app/editor/ui/inspector/canvas_size_section.cpp" line="+25"/>
         <source>Canvas size</source>
         <translation>Leinwandgröße</translation>
     </message>
@@ -741,7 +741,7 @@
         <translation>Für den Zielort</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+22"/>
         <source>Width</source>
         <translation>Breite</translation>
     </message>
@@ -2735,31 +2735,31 @@ teilenswert.</translation>
         <location line="+7"/>
         <source>Social card</source>
         <extracomment>A canvas size for where the picture goes: the card a link shows on social media, 1200 × 630.</extracomment>
-        <translation>Link-Karte</translation>
+        <translation>Social-Media-Karte</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Square post</source>
         <extracomment>A canvas size for where the picture goes: a square post, 1080 × 1080.</extracomment>
-        <translation>Quadrat-Post</translation>
+        <translation>Quadrat-Beitrag</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Portrait post</source>
         <extracomment>A canvas size for where the picture goes: an upright post, 1080 × 1350.</extracomment>
-        <translation>Hoch-Post</translation>
+        <translation>Hochformat-Beitrag</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Wide post</source>
         <extracomment>A canvas size for where the picture goes: a wide post, 1600 × 900.</extracomment>
-        <translation>Breit-Post</translation>
+        <translation>Breiter Beitrag</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Thumbnail</source>
-        <extracomment>A canvas size for where the picture goes: a video&apos;s thumbnail, 1280 × 720 (keep it short: a tile&apos;s width).</extracomment>
-        <translation>Vorschaubild</translation>
+        <source>Video thumbnail</source>
+        <extracomment>A canvas size for where the picture goes: a video&apos;s thumbnail, 1280 × 720.</extracomment>
+        <translation>Video-Vorschaubild</translation>
     </message>
     <message>
         <location line="+2"/>

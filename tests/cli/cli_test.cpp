@@ -107,14 +107,14 @@ TEST_F(CliTest, Compose_StylesTheImageWithOptionsAppliedInOrder)
 
     ASSERT_EQ(cli({"compose", "shot.png", "-o", "out.JPEG", "--quiet"}).exitCode, 0);
     // Sizes named for where the picture goes.
-    for (const auto& [name, size] : {std::pair{"social-card", QSize(1200, 630)}, std::pair{"Thumbnail", QSize(1280, 720)},
+    for (const auto& [name, size] : {std::pair{"social-card", QSize(1200, 630)}, std::pair{"Video-Thumbnail", QSize(1280, 720)},
                                      std::pair{"slide", QSize(1920, 1080)}}) {
         ASSERT_EQ(cli({"compose", "shot.png", "-o", "sized.png", "--canvas", name, "--quiet"}).exitCode, 0) << name;
         EXPECT_EQ(QImage(path("sized.png")).size(), size) << name;
     }
     const CliRun unknown = cli({"compose", "shot.png", "-o", "sized.png", "--canvas", "billboard"});
     EXPECT_EQ(unknown.exitCode, 2);
-    EXPECT_TRUE(unknown.err.contains("original, social-card, square-post, portrait-post, wide-post, thumbnail, slide"))
+    EXPECT_TRUE(unknown.err.contains("original, social-card, square-post, portrait-post, wide-post, video-thumbnail, slide"))
         << unknown.err.toStdString();
     EXPECT_TRUE(contents("out.JPEG").startsWith("\xFF\xD8"));
 }

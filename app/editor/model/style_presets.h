@@ -80,8 +80,8 @@ inline constexpr std::array<CanvasPreset, 6> kDestinationPresets{{
     {"4:5", QT_TRANSLATE_NOOP("StylePresets", "Portrait post"), 1080, 1350},
     //: A canvas size for where the picture goes: a wide post, 1600 × 900.
     {"16:9", QT_TRANSLATE_NOOP("StylePresets", "Wide post"), 1600, 900},
-    //: A canvas size for where the picture goes: a video's thumbnail, 1280 × 720 (keep it short: a tile's width).
-    {"16:9", QT_TRANSLATE_NOOP("StylePresets", "Thumbnail"), 1280, 720},
+    //: A canvas size for where the picture goes: a video's thumbnail, 1280 × 720.
+    {"16:9", QT_TRANSLATE_NOOP("StylePresets", "Video thumbnail"), 1280, 720},
     //: A canvas size for where the picture goes: a presentation slide, 1920 × 1080.
     {"16:9", QT_TRANSLATE_NOOP("StylePresets", "Slide"), 1920, 1080},
 }};

@@ -67,6 +67,60 @@ void CanvasPresetTile::paintEvent(QPaintEvent*)
     painter.drawText(QRectF(0, 67, width(), 14), Qt::AlignCenter, painter.fontMetrics().elidedText(pixels_, Qt::ElideRight, width() - 4));
 }
 
+CanvasSizeRow::CanvasSizeRow(const QString& name, std::int64_t width, std::int64_t height, QWidget* parent)
+    : SelectableButton(parent), width_(width), height_(height), pixels_(QStringLiteral("%1 × %2").arg(width).arg(height))
+{
+    setText(name);
+    setAccessibleName(QStringLiteral("%1 %2").arg(name, pixels_));
+    setToolTip(accessibleName());
+    setMinimumHeight(36);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void CanvasSizeRow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QColor blue = AppTheme::color(AppTheme::BrandBlue);
+    if (isChecked()) {
+        QColor tint = AppTheme::color(AppTheme::BlueTint);
+        tint.setAlphaF(0.5);
+        painter.setBrush(tint);
+        painter.setPen(QPen(blue, 1.5));
+    } else {
+        painter.setBrush(AppTheme::color(AppTheme::White));
+        painter.setPen(QPen(AppTheme::color(AppTheme::Hairline), 1));
+    }
+    painter.drawRoundedRect(frame, 8, 8);
+    if (hasFocus()) AppTheme::paintFocusRing(painter, QRectF(rect()), 8);
+
+    // The shape in an 18 × 14 box at the start of the line.
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    const double ratio = double(width_) / double(std::max<std::int64_t>(height_, 1));
+    QSizeF shape(18, 18 / ratio);
+    if (shape.height() > 14) shape = QSizeF(14 * ratio, 14);
+    const double shapeX = rtl ? width() - 12 - 18 + (18 - shape.width()) / 2 : 12 + (18 - shape.width()) / 2;
+    const QColor ink = isChecked() ? blue : AppTheme::color(AppTheme::Muted);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(ink, 1.5));
+    painter.drawRoundedRect(QRectF(QPointF(shapeX, (height() - shape.height()) / 2), shape), 2, 2);
+
+    painter.setFont(AppTheme::font(AppTheme::Type::Small));
+    const int pixelsWidth = painter.fontMetrics().horizontalAdvance(pixels_);
+    const QRectF pixelsBox = rtl ? QRectF(10, 0, pixelsWidth, height()) : QRectF(width() - 10 - pixelsWidth, 0, pixelsWidth, height());
+    painter.setPen(AppTheme::color(AppTheme::Muted));
+    painter.drawText(pixelsBox, Qt::AlignVCenter | Qt::AlignLeft, pixels_);
+    painter.setFont(AppTheme::font(AppTheme::Type::Value));
+    const double nameStart = 12 + 18 + 10;
+    const double room = std::max(0.0, width() - nameStart - 10 - pixelsWidth - 8);
+    const QString name = painter.fontMetrics().elidedText(text(), Qt::ElideRight, int(room));
+    setProperty("textCut", name != text());
+    painter.setPen(AppTheme::color(AppTheme::Ink));
+    const QRectF nameBox = rtl ? QRectF(width() - nameStart - room, 0, room, height()) : QRectF(nameStart, 0, room, height());
+    painter.drawText(nameBox, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft), name);
+}
+
 void CanvasPresetTile::setPixels(std::int64_t width, std::int64_t height)
 {
     const QString pixels = width > 0 ? QStringLiteral("%1 × %2").arg(width).arg(height) : QString();

@@ -33,4 +33,26 @@ private:
     QString pixels_;
 };
 
+// A canvas size on a line of its own: its shape, its name (which may be long:
+// where the picture goes, or a name the user gave it) and its pixels.
+class CanvasSizeRow final : public SelectableButton {
+public:
+    CanvasSizeRow(const QString& name, std::int64_t width, std::int64_t height, QWidget* parent = nullptr);
+    [[nodiscard]] QSize sizeHint() const override { return {200, 36}; }
+    [[nodiscard]] std::int64_t canvasWidth() const { return width_; }
+    [[nodiscard]] std::int64_t canvasHeight() const { return height_; }
+    [[nodiscard]] bool matches(const EditorSettings& s) const
+    {
+        return !s.originalSize && s.width == width_ && s.height == height_;
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    std::int64_t width_;
+    std::int64_t height_;
+    QString pixels_;
+};
+
 }  // namespace pexiltrove

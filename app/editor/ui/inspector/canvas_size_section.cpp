@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace pexiltrove {
 namespace {
@@ -41,13 +42,16 @@ public:
         card_->add(forPlaces);
         auto* places = new QWidget;
         places->setObjectName(QStringLiteral("canvas-destinations"));
-        auto* placesGrid = new QGridLayout(places);
-        placesGrid->setContentsMargins(0, 0, 0, 0);
-        placesGrid->setSpacing(8);
-        for (std::size_t i = 0; i < kDestinationPresets.size(); ++i) {
-            auto* tile = new CanvasPresetTile(kDestinationPresets[i]);
-            placesGrid->addWidget(tile, int(i / 3), int(i % 3));
-            addSizeTile(tile);
+        auto* placesColumn = new QVBoxLayout(places);
+        placesColumn->setContentsMargins(0, 0, 0, 0);
+        placesColumn->setSpacing(6);
+        for (const CanvasPreset& preset : kDestinationPresets) {
+            auto* line = new CanvasSizeRow(QCoreApplication::translate("StylePresets", preset.name), preset.width, preset.height);
+            placesColumn->addWidget(line);
+            QObject::connect(line, &QAbstractButton::clicked, line, [this, line] {
+                context_.change({.width = line->canvasWidth(), .height = line->canvasHeight(), .originalSize = false});
+            });
+            onRefresh([line](const EditorSettings& s) { line->setChecked(line->matches(s)); });
         }
         card_->add(places);
 

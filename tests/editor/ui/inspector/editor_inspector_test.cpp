@@ -348,13 +348,15 @@ TEST_F(EditorInspectorTest, CanvasTab_PresetsSwapAndTypedSides)
     // 1920 × 1080 is no size of the first group's, but it is a slide's.
     for (QAbstractButton* tile : inspector->findChildren<QAbstractButton*>()) {
         if (tile->accessibleName().contains(QLatin1Char(':'))) {
-            EXPECT_EQ(tile->isChecked(), tile->accessibleName() == QStringLiteral("Slide 16:9")) << tile->accessibleName().toStdString();
+            EXPECT_FALSE(tile->isChecked()) << tile->accessibleName().toStdString();
         }
     }
-    click(QStringLiteral("Social card 1.91:1"));
+    EXPECT_TRUE(named<QAbstractButton>(QStringLiteral("Slide 1920 × 1080"))->isChecked());
+    click(QStringLiteral("Social card 1200 × 630"));
     EXPECT_EQ(state().settings.width, 1200);
     EXPECT_EQ(state().settings.height, 630);
-    EXPECT_TRUE(named<QAbstractButton>(QStringLiteral("Social card 1.91:1"))->isChecked());
+    EXPECT_TRUE(named<QAbstractButton>(QStringLiteral("Social card 1200 × 630"))->isChecked());
+    EXPECT_FALSE(named<QAbstractButton>(QStringLiteral("Slide 1920 × 1080"))->isChecked());
     click(QStringLiteral("Story 9:16"));
     click(QStringLiteral("Swap dimensions"));
 
