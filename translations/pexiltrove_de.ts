@@ -726,7 +726,7 @@
 <context>
     <name>CanvasSizeSection</name>
     <message>
-        <location filename="../app/editor/ui/inspector/canvas_size_section.cpp" line="+25"/>
+        <location filename="../app/editor/ui/inspector/canvas_size_section.cpp" line="+29"/>
         <source>Canvas size</source>
         <translation>Leinwandgröße</translation>
     </message>
@@ -756,9 +756,39 @@
         <translation>Maße tauschen</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <source>Your sizes</source>
+        <translation>Deine Größen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Keep this size…</source>
+        <translation>Diese Größe behalten …</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Pixels · %1 to %2 per side</source>
         <translation>Pixel · %1 bis %2 je Seite</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Keep this size</source>
+        <translation>Diese Größe behalten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Name the size:</source>
+        <translation>Benenne die Größe:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keep</source>
+        <translation>Behalten</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
     </message>
 </context>
 <context>
@@ -1937,6 +1967,24 @@ teilenswert.</translation>
         <location line="+38"/>
         <source>Image %1 · %2 × %3</source>
         <translation>Bild %1 · %2 × %3</translation>
+    </message>
+</context>
+<context>
+    <name>KeptSizes</name>
+    <message>
+        <location filename="../app/editor/data/kept_sizes.cpp" line="+58"/>
+        <source>A size needs a name.</source>
+        <translation>Eine Größe braucht einen Namen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A size&apos;s name can be at most %1 characters long.</source>
+        <translation>Der Name einer Größe darf höchstens %1 Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Up to %1 sizes can be kept: remove one first.</source>
+        <translation>Es lassen sich bis zu %1 Größen behalten: Entferne zuerst eine.</translation>
     </message>
 </context>
 <context>

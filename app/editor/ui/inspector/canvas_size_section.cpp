@@ -1,3 +1,4 @@
+#include "editor/data/kept_sizes.h"
 #include "editor/model/editor_settings_fields.h"
 #include "editor/model/style_presets.h"
 #include "editor/ui/controls/studio_field.h"
@@ -11,6 +12,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QAction>
+#include <QInputDialog>
+#include <QSettings>
 #include <QVBoxLayout>
 
 namespace pexiltrove {
@@ -76,11 +80,102 @@ public:
         QObject::connect(swap, &QPushButton::clicked, swap,
                          [this] { context_.change({.width = context_.built.height, .height = context_.built.width, .originalSize = false}); });
         card_->add(swap);
+
+        // The user's own sizes, named: kept in the app's settings, listed like the others.
+        yours_ = new QLabel(tr("Your sizes"));
+        yours_->setFont(AppTheme::font(AppTheme::Type::ControlLabel));
+        card_->add(yours_);
+        keptRows_ = new QWidget;
+        keptRows_->setObjectName(QStringLiteral("canvas-kept-sizes"));
+        auto* keptColumn = new QVBoxLayout(keptRows_);
+        keptColumn->setContentsMargins(0, 0, 0, 0);
+        keptColumn->setSpacing(6);
+        card_->add(keptRows_);
+        auto* keep = new QPushButton(AppTheme::icon(QStringLiteral("bookmark_add"), AppTheme::color(AppTheme::Ink)),
+                                     tr("Keep this size…"));
+        keep->setObjectName(QStringLiteral("canvas-keep-size"));
+        QObject::connect(keep, &QPushButton::clicked, keep, [this, keep] { askName(keep); });
+        card_->add(keep);
+        keptProblem_ = mutedNote(QString());
+        keptProblem_->setObjectName(QStringLiteral("canvas-keep-problem"));
+        keptProblem_->hide();
+        card_->add(keptProblem_);
+        showKept();
+        onRefresh([this](const EditorSettings& s) {
+            for (CanvasSizeRow* row : keptRows_->findChildren<CanvasSizeRow*>(Qt::FindDirectChildrenOnly)) row->setChecked(row->matches(s));
+        });
         const EditorSettingsField& range = fieldOf(&EditorSettings::width);
         card_->add(mutedNote(tr("Pixels · %1 to %2 per side").arg(range.min).arg(range.max)));
     }
 
 private:
+    [[nodiscard]] std::unique_ptr<QSettings> store() const
+    {
+        return context_.keptSizesFile.isEmpty() ? std::make_unique<QSettings>()
+                                                : std::make_unique<QSettings>(context_.keptSizesFile, QSettings::IniFormat);
+    }
+
+    void askName(QWidget* from)
+    {
+        auto* dialog = new QInputDialog(from->window());
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->setObjectName(QStringLiteral("keep-size-dialog"));
+        AppTheme::makeSmallDialog(dialog);
+        dialog->setWindowTitle(tr("Keep this size"));
+        dialog->setLabelText(tr("Name the size:"));
+        dialog->setOkButtonText(tr("Keep"));
+        const EditorSettings& s = context_.built;
+        dialog->setTextValue(QStringLiteral("%1 × %2").arg(s.width).arg(s.height));
+        const int width = int(s.width);
+        const int height = int(s.height);
+        QObject::connect(dialog, &QInputDialog::textValueSelected, keptRows_, [this, width, height](const QString& name) {
+            const std::unique_ptr<QSettings> settings = store();
+            const KeptSizes::Kept kept = KeptSizes::keep(KeptSizes::read(*settings), {name, width, height});
+            keptProblem_->setText(kept.problem);
+            keptProblem_->setVisible(!kept.problem.isEmpty());
+            if (!kept.problem.isEmpty()) return;
+            KeptSizes::write(*settings, kept.sizes);
+            showKept();
+        });
+        dialog->open();
+    }
+
+    void forget(const QString& name)
+    {
+        const std::unique_ptr<QSettings> settings = store();
+        QList<KeptSize> sizes = KeptSizes::read(*settings);
+        sizes.removeIf([&](const KeptSize& size) { return size.name == name; });
+        KeptSizes::write(*settings, sizes);
+        showKept();
+    }
+
+    // The kept sizes as rows: picked like the others; Delete or the context menu forgets one.
+    void showKept()
+    {
+        const std::unique_ptr<QSettings> settings = store();
+        const QList<KeptSize> sizes = KeptSizes::read(*settings);
+        for (CanvasSizeRow* row : keptRows_->findChildren<CanvasSizeRow*>(Qt::FindDirectChildrenOnly)) delete row;
+        for (const KeptSize& size : sizes) {
+            auto* line = new CanvasSizeRow(size.name, size.width, size.height, keptRows_);
+            keptRows_->layout()->addWidget(line);
+            line->setChecked(line->matches(context_.built));
+            QObject::connect(line, &QAbstractButton::clicked, line, [this, line] {
+                context_.change({.width = line->canvasWidth(), .height = line->canvasHeight(), .originalSize = false});
+            });
+            line->setContextMenuPolicy(Qt::ActionsContextMenu);
+            auto* remove = new QAction(tr("Remove"), line);
+            remove->setShortcut(QKeySequence::Delete);
+            remove->setShortcutContext(Qt::WidgetShortcut);
+            line->addAction(remove);
+            QObject::connect(remove, &QAction::triggered, keptRows_, [this, name = size.name] {
+                // After the menu or the key is done with the row that goes.
+                QMetaObject::invokeMethod(keptRows_, [this, name] { forget(name); }, Qt::QueuedConnection);
+            });
+        }
+        yours_->setVisible(!sizes.isEmpty());
+        keptRows_->setVisible(!sizes.isEmpty());
+    }
+
     // A tile that sets its size when picked and shows whether the canvas is it.
     void addSizeTile(CanvasPresetTile* tile)
     {
@@ -94,6 +189,10 @@ private:
             if (tile->original()) tile->setPixels(s.originalSize ? s.width : 0, s.height);
         });
     }
+
+    QLabel* yours_ = nullptr;
+    QWidget* keptRows_ = nullptr;
+    QLabel* keptProblem_ = nullptr;
 };
 
 }  // namespace

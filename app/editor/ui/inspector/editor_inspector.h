@@ -53,6 +53,8 @@ public:
         context_.moveShot = std::move(moveShot);
         context_.removeShot = std::move(removeShot);
     }
+    // Where the kept canvas sizes are read and written (tests: a file of their own).
+    void setKeptSizesFile(const QString& file) { context_.keptSizesFile = file; }
     void setObjectHooks(std::function<void(Annotations)> setAnnotations,
                         std::function<void(std::optional<std::size_t>)> selectObject)
     {

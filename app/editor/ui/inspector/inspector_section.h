@@ -41,6 +41,8 @@ struct InspectorContext {
     std::function<void(int)> selectShot;         // edits another image
     std::function<void(int, int)> moveShot;      // from, to
     std::function<void(int)> removeShot;
+    // Where the user's kept canvas sizes live: an INI file, or the app's settings when empty.
+    QString keptSizesFile{};
 
     void change(const EditorSettings::Patch& patch) const { sink.update(built.copyWith(patch)); }
     void changeCurrent(const EditorSettings::Patch& patch) const { sink.update(current().copyWith(patch)); }

@@ -2,12 +2,16 @@
 #include "editor/ui/controls/studio_field.h"
 #include "editor/model/crop_sides.h"
 #include "editor/ui/inspector/editor_inspector.h"
+#include "editor/data/kept_sizes.h"
 #include "support/editor_fixture.h"
 #include "support/images.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QInputDialog>
 #include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QListWidget>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -402,6 +406,46 @@ TEST_F(EditorInspectorTest, CanvasTab_PresetsSwapAndTypedSides)
 
 // "Original size": the canvas follows the picture (a @2x one at half its
 // pixels) through crops and padding, until a size is chosen or typed.
+TEST_F(EditorInspectorTest, CanvasTab_ASizeKeptByName_IsListedPickedAndForgotten)
+{
+    QTemporaryDir dir;
+    inspector.reset();
+    inspector = std::make_unique<EditorInspector>(*cubit, [this] { return cubit->state().settings; });
+    inspector->setKeptSizesFile(dir.filePath(QStringLiteral("kept.ini")));
+    inspector->setSettings(state().settings);
+    inspector->resize(EditorInspector::kWidth, 900);
+    inspector->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(inspector.get()));
+    inspector->tapTab(2);
+    given({.width = 1500, .height = 500});
+    EXPECT_FALSE(inspector->findChild<QWidget*>(QStringLiteral("canvas-kept-sizes"))->isVisible()) << "none kept yet";
+
+    click(QStringLiteral("Keep this size…"));
+    auto* naming = inspector->window()->findChild<QInputDialog*>(QStringLiteral("keep-size-dialog"));
+    ASSERT_TRUE(naming);
+    EXPECT_EQ(naming->textValue(), QStringLiteral("1500 × 500"));
+    naming->setTextValue(QStringLiteral("Team banner"));
+    naming->accept();
+    QAbstractButton* kept = named<QAbstractButton>(QStringLiteral("Team banner 1500 × 500"));
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(kept->isChecked());
+
+    click(QStringLiteral("Classic 4:3"));
+    EXPECT_FALSE(kept->isChecked());
+    QTest::mouseClick(kept, Qt::LeftButton);
+    EXPECT_EQ(state().settings.width, 1500);
+    EXPECT_EQ(state().settings.height, 500);
+    // Kept in the file: read again by the next inspector.
+    QSettings file(dir.filePath(QStringLiteral("kept.ini")), QSettings::IniFormat);
+    ASSERT_EQ(KeptSizes::read(file).size(), 1);
+
+    kept->setFocus();
+    QTest::keyClick(kept, Qt::Key_Delete);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !named<QAbstractButton>(QStringLiteral("Team banner 1500 × 500")); }));
+    QSettings after(dir.filePath(QStringLiteral("kept.ini")), QSettings::IniFormat);
+    EXPECT_TRUE(KeptSizes::read(after).isEmpty());
+}
+
 TEST_F(EditorInspectorTest, CanvasTab_OriginalSize_FollowsThePictureUntilASizeIsChosen)
 {
     givenImage(QStringLiteral("term@2x.png"), {1600, 1000});
