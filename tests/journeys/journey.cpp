@@ -2,6 +2,7 @@
 
 #include "editor/data/local_project_loader.h"
 #include "editor/state/editor_page_cubit.h"
+#include "editor/ui/canvas/editor_canvas.h"
 #include "editor/ui/controls/studio_field.h"
 #include "editor/ui/editor_page.h"
 #include "editor/ui/inspector/editor_inspector.h"
@@ -23,6 +24,8 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QUrl>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -193,6 +196,22 @@ QCoro::Task<> JourneyTest::key(QKeySequence keys)
     lastStep_ = QStringLiteral("the keys %1 (to %2, with %3 active)")
                     .arg(keys.toString(), name(target), name(QApplication::activeWindow()));
     QTest::keySequence(target, keys);
+}
+
+bool JourneyTest::dropOnCanvas(const QStringList& paths)
+{
+    lastStep_ = QStringLiteral("files dropped on the canvas: ") + paths.join(QStringLiteral(", "));
+    QList<QUrl> urls;
+    for (const QString& path : paths) urls.append(QUrl::fromLocalFile(path));
+    QMimeData files;
+    files.setUrls(urls);
+    QWidget* canvas = page().canvas();
+    const QPoint centre = canvas->rect().center();
+    QDragEnterEvent enter(centre, Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(canvas, &enter);
+    QDropEvent drop(QPointF(centre), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(canvas, &drop);
+    return enter.isAccepted();
 }
 
 void JourneyTest::click(QAbstractButton* button)

@@ -74,6 +74,9 @@ protected:
     // user clicks it first.
     QCoro::Task<> key(QKeySequence keys);
     void click(QAbstractButton* button);
+    // Files dragged from a file manager and let go over the middle of the
+    // canvas; whether the canvas took them as it entered.
+    bool dropOnCanvas(const QStringList& paths);
     // Types a canvas width into the Canvas tab's field and presses Enter.
     QCoro::Task<> typeWidth(int width);
     // A push button of `parent` by its text.

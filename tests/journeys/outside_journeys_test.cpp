@@ -60,15 +60,7 @@ TEST_F(OutsideJourneys, AFileArgument_APaste_AndADrop)
         EXPECT_EQ(state().image->size(), QSize(64, 48));
 
         // Dragged from a file manager and let go over the canvas.
-        QWidget* canvas = page().canvas();
-        QMimeData files;
-        files.setUrls({QUrl::fromLocalFile(dropped)});
-        const QPoint centre = canvas->rect().center();
-        QDragEnterEvent enter(centre, Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(canvas, &enter);
-        EXPECT_TRUE(enter.isAccepted());
-        QDropEvent drop(QPointF(centre), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(canvas, &drop);
+        EXPECT_TRUE(dropOnCanvas({dropped}));
         co_await until([this] { return state().source->name == "dropped.png"; }, "the dropped image");
         co_await idle();
         EXPECT_EQ(state().image->size(), QSize(32, 64));

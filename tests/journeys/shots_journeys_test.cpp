@@ -49,25 +49,19 @@ TEST_F(ShotsJourneys, ThreeDroppedImages_CombinedArrangedReordered_ExportedSaved
 {
     const std::vector<std::pair<QString, QColor>> files{{"red.png", kRed}, {"blue.png", kBlue}, {"green.png", kGreen}};
     const std::vector<QSize> sizes{{300, 200}, {200, 300}, {240, 240}};
-    QList<QUrl> urls;
+    QStringList paths;
     for (std::size_t i = 0; i < files.size(); ++i) {
         QFile file(path(files[i].first));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(testimages::encoded(sizes[i], files[i].second));
-        urls.append(QUrl::fromLocalFile(file.fileName()));
+        paths.append(file.fileName());
     }
     launch();
     EditorSettings exported;
     run([&, this]() -> QCoro::Task<> {
         co_await idle();
         // Three files dropped at once: the dialog for several, where they become one picture.
-        QMimeData dropped;
-        dropped.setUrls(urls);
-        const QPoint centre = page().canvas()->rect().center();
-        QDragEnterEvent enter(centre, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(page().canvas(), &enter);
-        QDropEvent drop(QPointF(centre), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(page().canvas(), &drop);
+        dropOnCanvas(paths);
         BatchDialog* batch = nullptr;
         co_await until([&] {
             batch = page().commands().batchDialog();

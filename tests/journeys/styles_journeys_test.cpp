@@ -147,13 +147,7 @@ TEST_F(StylesJourneys, SeveralImagesDroppedOrChosen_AreComposedIntoAFolder_While
         const EditorSettings look = state().settings;
 
         // Two files dropped on the canvas at once: the batch, not a new image.
-        QMimeData dropped;
-        dropped.setUrls({QUrl::fromLocalFile(first), QUrl::fromLocalFile(second)});
-        const QPoint centre = page().canvas()->rect().center();
-        QDragEnterEvent enter(centre, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(page().canvas(), &enter);
-        QDropEvent drop(QPointF(centre), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(page().canvas(), &drop);
+        dropOnCanvas({first, second});
         BatchDialog* batch = nullptr;
         co_await until([&] {
             batch = page().commands().batchDialog();

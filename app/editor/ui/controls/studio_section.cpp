@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace pexiltrove {
@@ -14,6 +15,18 @@ QLabel* mutedNote(const QString& text, QWidget* parent)
     QLabel* label = AppTheme::label(text, AppTheme::Type::Caption, AppTheme::Muted, parent);
     label->setWordWrap(true);
     return label;
+}
+
+QToolButton* iconButton(const char* icon, const QString& name)
+{
+    auto* button = new QToolButton;
+    button->setIcon(AppTheme::icon(QString::fromLatin1(icon), AppTheme::color(AppTheme::Ink), 20));
+    button->setIconSize(QSize(20, 20));
+    button->setFixedSize(34, 34);
+    button->setToolTip(name);
+    button->setAccessibleName(name);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
 }
 
 StudioSection::StudioSection(const QString& title, const QString& description, QWidget* trailing, QWidget* parent)

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QLabel;
+class QToolButton;
 class QVBoxLayout;
 
 namespace pexiltrove {
@@ -30,5 +31,9 @@ private:
 
 // Small Muted text, wrapped: the notes and descriptions of the inspector.
 QLabel* mutedNote(const QString& text, QWidget* parent = nullptr);
+
+// A small button with a Material icon, named for screen readers and in its
+// tooltip: it fits the narrowest inspector in any language.
+QToolButton* iconButton(const char* icon, const QString& name);
 
 }  // namespace pexiltrove

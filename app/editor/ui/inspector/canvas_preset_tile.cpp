@@ -6,6 +6,27 @@
 #include <QPainter>
 
 namespace pexiltrove {
+namespace {
+
+// A size's button: white with a hairline, or tinted with a blue line when
+// it is the canvas's; the focus ring over it.
+void paintSizeFrame(QPainter& painter, const QAbstractButton& button, double radius)
+{
+    const QRectF frame = QRectF(button.rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (button.isChecked()) {
+        QColor tint = AppTheme::color(AppTheme::BlueTint);
+        tint.setAlphaF(0.5);
+        painter.setBrush(tint);
+        painter.setPen(QPen(AppTheme::color(AppTheme::BrandBlue), 1.5));
+    } else {
+        painter.setBrush(AppTheme::color(AppTheme::White));
+        painter.setPen(QPen(AppTheme::color(AppTheme::Hairline), 1));
+    }
+    painter.drawRoundedRect(frame, radius, radius);
+    if (button.hasFocus()) AppTheme::paintFocusRing(painter, QRectF(button.rect()), radius);
+}
+
+}  // namespace
 
 CanvasPresetTile::CanvasPresetTile(const CanvasPreset& preset, QWidget* parent) : SelectableButton(parent), preset_(preset)
 {
@@ -25,19 +46,8 @@ void CanvasPresetTile::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    paintSizeFrame(painter, *this, 10);
     const QColor blue = AppTheme::color(AppTheme::BrandBlue);
-    if (isChecked()) {
-        QColor tint = AppTheme::color(AppTheme::BlueTint);
-        tint.setAlphaF(0.5);
-        painter.setBrush(tint);
-        painter.setPen(QPen(blue, 1.5));
-    } else {
-        painter.setBrush(AppTheme::color(AppTheme::White));
-        painter.setPen(QPen(AppTheme::color(AppTheme::Hairline), 1));
-    }
-    painter.drawRoundedRect(frame, 10, 10);
-    if (hasFocus()) AppTheme::paintFocusRing(painter, QRectF(rect()), 10);
 
     // The shape, as large as fits a 26 × 22 box; for the original size, a
     // picture with room around it.
@@ -81,19 +91,8 @@ void CanvasSizeRow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    paintSizeFrame(painter, *this, 8);
     const QColor blue = AppTheme::color(AppTheme::BrandBlue);
-    if (isChecked()) {
-        QColor tint = AppTheme::color(AppTheme::BlueTint);
-        tint.setAlphaF(0.5);
-        painter.setBrush(tint);
-        painter.setPen(QPen(blue, 1.5));
-    } else {
-        painter.setBrush(AppTheme::color(AppTheme::White));
-        painter.setPen(QPen(AppTheme::color(AppTheme::Hairline), 1));
-    }
-    painter.drawRoundedRect(frame, 8, 8);
-    if (hasFocus()) AppTheme::paintFocusRing(painter, QRectF(rect()), 8);
 
     // The shape in an 18 × 14 box at the start of the line.
     const bool rtl = layoutDirection() == Qt::RightToLeft;

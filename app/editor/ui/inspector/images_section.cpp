@@ -118,16 +118,6 @@ public:
         });
         list_->setToolTip(tr("Drag an image onto another's place to move it there"));
 
-        const auto iconButton = [](const char* icon, const QString& name) {
-            auto* button = new QToolButton;
-            button->setIcon(AppTheme::icon(QString::fromLatin1(icon), AppTheme::color(AppTheme::Ink), 20));
-            button->setIconSize(QSize(20, 20));
-            button->setFixedSize(34, 34);
-            button->setToolTip(name);
-            button->setAccessibleName(name);
-            button->setCursor(Qt::PointingHandCursor);
-            return button;
-        };
         add_ = new QPushButton(AppTheme::icon(QStringLiteral("add_photo_alternate"), AppTheme::color(AppTheme::Ink), 18),
                                tr("Add image…"));
         add_->setObjectName(QStringLiteral("images-add"));

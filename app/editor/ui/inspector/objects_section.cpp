@@ -34,17 +34,6 @@ public:
         list_->setAccessibleName(tr("Objects"));
         list_->setFixedHeight(140);
         card_->add(list_);
-        // Icons named for screen readers and in their tooltips: they fit the narrowest inspector in any language.
-        const auto iconButton = [](const char* icon, const QString& name) {
-            auto* button = new QToolButton;
-            button->setIcon(AppTheme::icon(QString::fromLatin1(icon), AppTheme::color(AppTheme::Ink), 20));
-            button->setIconSize(QSize(20, 20));
-            button->setFixedSize(34, 34);
-            button->setToolTip(name);
-            button->setAccessibleName(name);
-            button->setCursor(Qt::PointingHandCursor);
-            return button;
-        };
         forward_ = iconButton("flip_to_front", tr("Bring forward"));
         back_ = iconButton("flip_to_back", tr("Send back"));
         remove_ = iconButton("delete", tr("Delete"));
