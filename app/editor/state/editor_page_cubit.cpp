@@ -571,13 +571,19 @@ QCoro::Task<> EditorPageCubit::load(ImageSource source, EditorSettings settings,
     session_.cancel();
     if (state().source) {
         history_.record(moment());
-        // (The image about to be shown is in neither stack.)
-        history_.forgetOldestWhile([](const std::vector<Moment>& undo, const std::vector<Moment>& redo) {
+        // (The image about to be shown is in neither stack.) The other images
+        // that stay shown are held anyway: only those undo alone keeps count.
+        std::set<const ImageSource*> staying;
+        for (const OtherShot& other : others) staying.insert(other.source.get());
+        history_.forgetOldestWhile([&staying](const std::vector<Moment>& undo, const std::vector<Moment>& redo) {
             std::set<const ImageSource*> images;
+            const auto count = [&](const std::shared_ptr<const ImageSource>& source) {
+                if (!staying.contains(source.get())) images.insert(source.get());
+            };
             for (const auto* stack : {&undo, &redo}) {
                 for (const Moment& m : *stack) {
-                    images.insert(m.source.get());
-                    for (const OtherShot& other : m.others) images.insert(other.source.get());
+                    count(m.source);
+                    for (const OtherShot& other : m.others) count(other.source);
                 }
             }
             return int(images.size()) > kImagesKeptForUndo;

@@ -131,6 +131,20 @@ TEST_F(EditorPageShotsTest, CombinedFiles_TakeThePlaceOfTheImage_UpToSix)
     cubit->undo();
     EXPECT_EQ(state().shotCount(), 3);
 
+    // A new image in place of the one edited among four: one step back, whatever the others.
+    media->clipboard = ImageSource{.name = QStringLiteral("new.png"), .bytes = testimages::encoded({16, 16}, kGreen)};
+    cubit->redo();
+    ASSERT_EQ(state().shotCount(), 4);
+    await(cubit->paste());
+    EXPECT_EQ(centreOf(state().image), kGreen.rgb());
+    EXPECT_EQ(state().undoName, QStringLiteral("Replace image"));
+    cubit->undo();  // the image comes back decoded again from its bytes
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !state().busy; }));
+    EXPECT_EQ(centreOf(state().image), kRed.rgb());
+    EXPECT_EQ(state().shotCount(), 4);
+    cubit->undo();
+    EXPECT_EQ(state().shotCount(), 3);
+
     const QStringList seven(7, paths.front());
     await(cubit->combineImages(seven));
     EXPECT_EQ(state().error.value, QStringLiteral("A composition holds up to 6 images."));
