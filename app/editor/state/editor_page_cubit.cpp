@@ -140,7 +140,12 @@ std::optional<EditorProject> EditorPageCubit::project() const
     // The file holds the images in order: the first as its source, framed by the settings.
     std::vector<SavedShot> saved;
     for (const OtherShot& shot : allShots()) {
-        const QByteArray bytes = shot.source == source ? bytesToKeep() : shot.kept ? *shot.kept : shot.source->bytes;
+        const Annotations redactions = shot.annotations ? redactionsOf(*shot.annotations) : Annotations{};
+        // Another image's redactions burn its bytes too, whichever way it came to be one of the others.
+        const QByteArray bytes = shot.source == source ? bytesToKeep()
+                                 : shot.kept           ? *shot.kept
+                                 : redactions.empty()  ? shot.source->bytes
+                                                       : Redaction::redactedBytes(shot.source->bytes, redactions);
         saved.push_back({bytes, shot.frame, shot.annotations ? *shot.annotations : Annotations{}});
     }
     const std::shared_ptr<const ImageSource>& first = state().shotIndex == 0 ? source : state().others.front().source;

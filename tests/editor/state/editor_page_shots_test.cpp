@@ -186,6 +186,16 @@ TEST_F(EditorPageShotsTest, ARedactionInAnotherImage_IsInNoSavedOrExportedByte)
     await(cubit->exportImage(ExportTarget::Png));
     ASSERT_FALSE(media->saved.empty());
     EXPECT_FALSE(magentaIn(media->saved.back().bytes));
+    // Back to it, a turn, away again, and the turn undone: it is one of the others once more,
+    // by undo this time, and still burned in what is kept.
+    cubit->selectShot(1);
+    cubit->update(state().settings.copyWith({.rotation = 1}));
+    cubit->selectShot(0);
+    cubit->undo();
+    ASSERT_EQ(state().others.size(), 1u);
+    EXPECT_EQ(state().others[0].frame.rotation, 0);
+    EXPECT_FALSE(magentaIn(cubit->project()->shots[0].bytes));
+
     // Without the redaction the secret shows: the checks can see it.
     cubit->undo();
     media->saved.clear();
