@@ -21,6 +21,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -183,6 +184,13 @@ QCoro::Task<> JourneyTest::key(QKeySequence keys)
     QWidget* front = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : &host_->window();
     if (QApplication::activeWindow() != front) {
         front->activateWindow();
+        // A compositor may hand the focus back to no window once a dialog
+        // closes (weston does, now and then), and a client cannot take it:
+        // the user then clicks the window, which makes it the active one.
+        QElapsedTimer asked;
+        asked.start();
+        while (QApplication::activeWindow() != front && asked.elapsed() < 3000) co_await QCoro::sleepFor(std::chrono::milliseconds(10));
+        if (QApplication::activeWindow() != front) QApplication::setActiveWindow(front);
         auto active = until([front] { return QApplication::activeWindow() == front; }, QStringLiteral("the window to be active"));
         co_await active;
     }

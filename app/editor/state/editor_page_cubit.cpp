@@ -869,17 +869,16 @@ QCoro::Task<> EditorPageCubit::exportImage(ExportTarget target, ExportOptions op
 
         // Wide colour is kept in files only (a copy is for any app: sRGB), drawn
         // from the picture's own bytes decoded into Display P3.
+        // Several images: each with its own objects, drawn in sRGB.
+        CompositionRenderer::Cards cards = cardsOf(state(), settings);
         ImageHandle drawn = image;
-        if (target != ExportTarget::Copy && options.keepWideColour && image->colour().wide) {
+        if (target != ExportTarget::Copy && options.keepWideColour && image->colour().wide && cards.empty()) {
             auto decoding = whileOpen(onWorker([bytes = state().source->bytes] {
                 return ImageLoader::loadNow(bytes, DecodedImage::MipLevels::OnDemand, 1, ColourConversion::Space::DisplayP3);
             }));
             drawn = co_await decoding;
         }
         // Rendered before the save panel opens, so a cancel still costs the render.
-        // Several images: each with its own objects, drawn in sRGB.
-        CompositionRenderer::Cards cards = cardsOf(state(), settings);
-        if (!cards.empty()) drawn = image;
         auto rendering = whileOpen(CompositionExport::exportImage(drawn, settings, format, state().picture, options,
                                                                   state().annotations ? *state().annotations : Annotations{},
                                                                   std::move(cards)));
