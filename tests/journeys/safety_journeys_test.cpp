@@ -164,13 +164,15 @@ TEST_F(SafetyJourneys, ATerminationSignal_EndsTheAppWithoutAsking)
 {
     launch();
     bool asked = false;
+    // Heard for this journey only: a later one's quit must not write into this test's frame.
+    QObject listening;
     run([&, this]() -> QCoro::Task<> {
         co_await idle();
         fillTheDisk();
         co_await paste({64, 48});
         co_await until([this] { return errorText().startsWith("Autosave failed."); }, "the failed autosave");
         EXPECT_TRUE(editor().workAtRisk());
-        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&asked] { asked = quitQuestion() != nullptr; });
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, &listening, [&asked] { asked = quitQuestion() != nullptr; });
         ::raise(SIGTERM);
     });
     // Here at all: the loop ended (a question would have held it to the limit).
