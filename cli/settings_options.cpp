@@ -44,6 +44,7 @@ constexpr FieldName kFieldNames[] = {
     {"rotation", "none", 0},    {"rotation", "right", 1},  {"rotation", "half", 2},    {"rotation", "left", 3},
     {"rotation", "90", 1},      {"rotation", "180", 2},    {"rotation", "270", 3},
     {"arrangement", "row", 0},  {"arrangement", "column", 1}, {"arrangement", "grid", 2},
+    {"frameKind", "window", 0}, {"frameKind", "browser", 1},  {"frameKind", "phone", 2},
 };
 
 QString number(double value)

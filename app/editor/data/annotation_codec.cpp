@@ -24,7 +24,7 @@ struct KindName {
     Kind kind;
     const char* name;
 };
-constexpr std::array<KindName, 9> kKinds{{{Kind::Arrow, "arrow"},
+constexpr std::array<KindName, 11> kKinds{{{Kind::Arrow, "arrow"},
                                           {Kind::Line, "line"},
                                           {Kind::Rect, "rect"},
                                           {Kind::Ellipse, "ellipse"},
@@ -32,7 +32,9 @@ constexpr std::array<KindName, 9> kKinds{{{Kind::Arrow, "arrow"},
                                           {Kind::Text, "text"},
                                           {Kind::Step, "step"},
                                           {Kind::Pen, "pen"},
-                                          {Kind::Redact, "redact"}}};
+                                          {Kind::Redact, "redact"},
+                                          {Kind::Spotlight, "spotlight"},
+                                          {Kind::Loupe, "loupe"}}};
 
 const char* nameOf(Kind kind)
 {
@@ -83,10 +85,65 @@ double positive(const Json& object, const char* key, double fallback, double max
     return found->get<double>();
 }
 
+bool flag(const Json& object, const char* key, std::size_t index)
+{
+    const auto found = object.find(key);
+    if (found == object.end()) return false;
+    if (!found->is_boolean()) refuse(index, QCoreApplication::translate("AnnotationCodec", "“%1” must be true or false.").arg(key));
+    return found->get<bool>();
+}
+
+double within(const Json& object, const char* key, double fallback, double min, double max, std::size_t index)
+{
+    const auto found = object.find(key);
+    if (found == object.end()) return fallback;
+    if (!found->is_number() || !std::isfinite(found->get<double>()) || found->get<double>() < min || found->get<double>() > max) {
+        refuse(index, QCoreApplication::translate("AnnotationCodec", "“%1” must be a number from %2 to %3.").arg(key).arg(min).arg(max));
+    }
+    return found->get<double>();
+}
+
+// A spotlight's or a loupe's "shape": the round one of the two names, or the other.
+bool roundShape(const Json& object, const char* round, const char* other, bool fallback, std::size_t index)
+{
+    const auto found = object.find("shape");
+    if (found == object.end()) return fallback;
+    const std::string name = found->is_string() ? found->get<std::string>() : std::string();
+    if (name != round && name != other) {
+        refuse(index, QCoreApplication::translate("AnnotationCodec", "“shape” must be “%1” or “%2”.").arg(QLatin1String(other), QLatin1String(round)));
+    }
+    return name == round;
+}
+
+QRectF rectOf(const Json& object, std::size_t index)
+{
+    const Json& r = required(object, "rect", index);
+    if (!r.is_array() || r.size() != 4) refuse(index, QCoreApplication::translate("AnnotationCodec", "“rect” must be [x, y, w, h]."));
+    const QRectF rect(coordinate(r[0], index, "rect"), coordinate(r[1], index, "rect"), coordinate(r[2], index, "rect"),
+                      coordinate(r[3], index, "rect"));
+    if (rect.width() < 0 || rect.height() < 0) {
+        refuse(index, QCoreApplication::translate("AnnotationCodec", "“rect” must not have a negative width or height."));
+    }
+    return rect;
+}
+
 Annotation decodeOne(const Json& object, Kind kind, std::size_t index)
 {
     Annotation a{.kind = kind, .color = Annotation::defaultColorOf(kind)};
     switch (kind) {
+    case Kind::Spotlight:
+        a.rect = rectOf(object, index);
+        a.round = roundShape(object, "ellipse", "rect", false, index);
+        a.dim = within(object, "dim", Annotation::kDefaultDim, 0, 1, index);
+        a.blur = flag(object, "blur", index);
+        break;
+    case Kind::Loupe:
+        a.rect = rectOf(object, index);
+        a.at = point(required(object, "at", index), index, "at");
+        a.round = roundShape(object, "circle", "square", true, index);
+        a.zoom = within(object, "zoom", Annotation::kMinZoom, Annotation::kMinZoom, Annotation::kMaxZoom, index);
+        a.line = flag(object, "line", index);
+        break;
     case Kind::Arrow:
     case Kind::Line:
         a.from = point(required(object, "from", index), index, "from");
@@ -96,13 +153,7 @@ Annotation decodeOne(const Json& object, Kind kind, std::size_t index)
     case Kind::Ellipse:
     case Kind::Highlight:
     case Kind::Redact: {
-        const Json& r = required(object, "rect", index);
-        if (!r.is_array() || r.size() != 4) refuse(index, QCoreApplication::translate("AnnotationCodec", "“rect” must be [x, y, w, h]."));
-        a.rect = QRectF(coordinate(r[0], index, "rect"), coordinate(r[1], index, "rect"), coordinate(r[2], index, "rect"),
-                        coordinate(r[3], index, "rect"));
-        if (a.rect.width() < 0 || a.rect.height() < 0) {
-            refuse(index, QCoreApplication::translate("AnnotationCodec", "“rect” must not have a negative width or height."));
-        }
+        a.rect = rectOf(object, index);
         if (kind != Kind::Redact) break;
         if (const auto style = object.find("style"); style != object.end()) {
             const std::string name = style->is_string() ? style->get<std::string>() : std::string();
@@ -246,6 +297,8 @@ QByteArray encode(const Annotations& annotations)
         case Kind::Ellipse:
         case Kind::Highlight:
         case Kind::Redact:
+        case Kind::Spotlight:
+        case Kind::Loupe:
             out += ",\"rect\":[";
             writeNumber(out, a.rect.x());
             out += ',';
@@ -256,6 +309,24 @@ QByteArray encode(const Annotations& annotations)
             writeNumber(out, a.rect.height());
             out += ']';
             if (a.kind == Kind::Redact && a.cover == Annotation::Cover::Pixels) out += ",\"style\":\"pixels\"";
+            if (a.kind == Kind::Spotlight) {
+                if (a.round) out += ",\"shape\":\"ellipse\"";
+                if (a.dim != Annotation::kDefaultDim) {
+                    out += ",\"dim\":";
+                    writeNumber(out, a.dim);
+                }
+                if (a.blur) out += ",\"blur\":true";
+            }
+            if (a.kind == Kind::Loupe) {
+                out += ",\"at\":";
+                writePoint(out, a.at);
+                if (!a.round) out += ",\"shape\":\"square\"";
+                if (a.zoom != Annotation::kMinZoom) {
+                    out += ",\"zoom\":";
+                    writeNumber(out, a.zoom);
+                }
+                if (a.line) out += ",\"line\":true";
+            }
             break;
         case Kind::Text:
             out += ",\"at\":";
@@ -307,6 +378,8 @@ QString describe(const Annotation& annotation, std::optional<int> number)
                       : QCoreApplication::translate("AnnotationCodec", "Step");
     case Kind::Pen: return QCoreApplication::translate("AnnotationCodec", "Pen");
     case Kind::Redact: return QCoreApplication::translate("AnnotationCodec", "Redaction");
+    case Kind::Spotlight: return QCoreApplication::translate("AnnotationCodec", "Spotlight");
+    case Kind::Loupe: return QCoreApplication::translate("AnnotationCodec", "Magnifier");
     }
     return {};
 }

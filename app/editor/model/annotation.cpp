@@ -48,6 +48,8 @@ Annotation snapped(Annotation annotation)
     for (QPointF& p : annotation.points) snapPoint(p);
     annotation.size = snap(annotation.size);
     annotation.width = snap(annotation.width);
+    annotation.dim = snap(annotation.dim);
+    annotation.zoom = snap(annotation.zoom);
     return annotation;
 }
 

@@ -16,7 +16,7 @@ namespace pexiltrove {
 // the look does and turns and clips with the picture. It belongs to the
 // image, not to the look: styles never carry it.
 struct Annotation {
-    enum class Kind { Arrow, Line, Rect, Ellipse, Highlight, Text, Step, Pen, Redact };
+    enum class Kind { Arrow, Line, Rect, Ellipse, Highlight, Text, Step, Pen, Redact, Spotlight, Loupe };
     // How a redaction covers what it hides: a flat colour, or a mosaic made
     // only of what lies around it.
     enum class Cover { Solid, Pixels };
@@ -27,13 +27,30 @@ struct Annotation {
     static constexpr double kDefaultTextSize = 24;
     // A redaction's: dark, like a marker's bar over printed text.
     static constexpr QRgb kRedactColor = 0xFF172442;
-    [[nodiscard]] static constexpr QRgb defaultColorOf(Kind kind) { return kind == Kind::Redact ? kRedactColor : kDefaultColor; }
+    // A spotlight's shade over the rest, and a loupe's ring: white reads on
+    // any picture with the ring's shadow under it.
+    static constexpr QRgb kSpotlightColor = 0xFF000000;
+    static constexpr QRgb kLoupeColor = 0xFFFFFFFF;
+    static constexpr double kDefaultDim = 0.55;
+    static constexpr double kMinZoom = 2;
+    static constexpr double kMaxZoom = 4;
+    [[nodiscard]] static constexpr QRgb defaultColorOf(Kind kind)
+    {
+        switch (kind) {
+        case Kind::Redact: return kRedactColor;
+        case Kind::Spotlight: return kSpotlightColor;
+        case Kind::Loupe: return kLoupeColor;
+        default: return kDefaultColor;
+        }
+    }
+    // A loupe is round unless asked otherwise; a spotlight is a box.
+    [[nodiscard]] static constexpr bool defaultRoundOf(Kind kind) { return kind == Kind::Loupe; }
 
     Kind kind = Kind::Arrow;
     QPointF from{};                 // arrow, line
     QPointF to{};                   // arrow, line
-    QRectF rect{};                  // rect, ellipse, highlight, redact
-    QPointF at{};                   // text (top left), step (centre)
+    QRectF rect{};                  // rect, ellipse, highlight, redact, spotlight; a loupe's spot
+    QPointF at{};                   // text (top left), step (centre), the loupe's centre
     QString text{};                 // text
     double size = kDefaultTextSize;  // text's height, a step's disc (in pixels)
     std::optional<int> number{};    // step; none: the next after those before it
@@ -42,6 +59,11 @@ struct Annotation {
     double width = kDefaultWidth;   // stroke, in pixels
     bool fill = false;              // rect, ellipse; text (on a pill)
     Cover cover = Cover::Solid;     // redact
+    bool round = false;             // spotlight: an ellipse; loupe: a circle (else a rounded square)
+    double dim = kDefaultDim;       // spotlight: how dark the rest turns, 0..1
+    bool blur = false;              // spotlight: the rest blurred too
+    double zoom = kMinZoom;         // loupe: its spot enlarged this many times
+    bool line = false;              // loupe: a line to its spot, which is outlined
 
     friend bool operator==(const Annotation&, const Annotation&) = default;
 };

@@ -9,6 +9,7 @@
 namespace pexiltrove {
 
 inline constexpr qsizetype kMaxFrameTitleUnits = 100;
+inline constexpr qsizetype kMaxFrameUrlUnits = 200;
 inline constexpr double kOpaqueBlack = 4278190080.0;  // 0xFF000000
 inline constexpr double kOpaqueWhite = 4294967295.0;  // 0xFFFFFFFF
 
@@ -63,11 +64,18 @@ inline constexpr double kOpaqueWhite = 4294967295.0;  // 0xFFFFFFFF
     X(bool, originalSize, false, Boolean, 0, 1, Optional, Look)             /* width and height follow the picture */ \
     X(std::int64_t, arrangement, 0, Integer, 0, 2, Optional, Look)          /* Arrangement, of several images */ \
     X(double, gap, 0.04, Number, 0, 0.1, Optional, Look)                    /* between images; of the shorter side */ \
-    X(double, cardAlign, 0.0, Number, -1, 1, Optional, Look)                /* images of different sizes: -1 top/left */
+    X(double, cardAlign, 0.0, Number, -1, 1, Optional, Look)                /* images of different sizes: -1 top/left */ \
+    X(std::int64_t, frameKind, 0, Integer, 0, 2, Optional, Look)            /* FrameKind, while browserFrame is on */ \
+    X(bool, frameDark, false, Boolean, 0, 1, Optional, Look)                                                \
+    X(QString, frameUrl, QStringLiteral("example.com"), Text, 0, kMaxFrameUrlUnits, Optional, Look) /* a browser's address */
 
 // What lies behind the card. The colours follow `gradient` and
 // `transparent`; the others win over them.
 enum class BackdropKind : std::int64_t { Colours = 0, Picture = 1, BlurredImage = 2 };
+
+// The frame round the picture while `browserFrame` is on: a window's title
+// bar, a browser's bar with its address, or a phone's body.
+enum class FrameKind : std::int64_t { Window = 0, Browser = 1, Phone = 2 };
 
 // How the images of a composition of several stand: side by side, one above
 // the other, or in rows of two (three from five images on).

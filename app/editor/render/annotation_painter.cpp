@@ -1,6 +1,7 @@
 #include "editor/render/annotation_painter.h"
 
 #include "app_core/typeface.h"
+#include "editor/render/blur.h"
 #include "editor/render/composition_layout.h"
 
 #include <QFontMetricsF>
@@ -10,12 +11,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace pexiltrove {
 
 namespace {
 
 using Kind = Annotation::Kind;
+
+// A spotlight's blur, of the picture's shorter side.
+constexpr double kSpotlightBlur = 0.01;
 
 QPen strokeOf(const Annotation& a)
 {
@@ -126,6 +131,142 @@ QPainterPath smoothed(const std::vector<QPointF>& points)
     return path;
 }
 
+
+// The scale from source pixels to device pixels.
+double toDeviceScale(const QPainter& painter)
+{
+    const QTransform t = painter.deviceTransform();
+    return std::sqrt(std::abs(t.determinant()));
+}
+
+QPainterPath spotShape(const QRectF& rect, bool round)
+{
+    QPainterPath path;
+    if (round) {
+        path.addEllipse(rect);
+    } else {
+        path.addRect(rect);
+    }
+    return path;
+}
+
+// A loupe's outline: a circle, or a square with rounded corners.
+QPainterPath lensShape(const QRectF& rect, bool round)
+{
+    QPainterPath path;
+    if (round) {
+        path.addEllipse(rect);
+    } else {
+        const double corner = 0.18 * std::min(rect.width(), rect.height());
+        path.addRoundedRect(rect, corner, corner);
+    }
+    return path;
+}
+
+// Every spotlight at once: the rest of the picture shaded (and blurred) in
+// the first one's way, each one's shape left clear, so several join.
+void paintSpotlights(QPainter& painter, const Annotations& annotations, const DecodedImage* source)
+{
+    const Annotation* first = nullptr;
+    QPainterPath holes;
+    holes.setFillRule(Qt::WindingFill);
+    for (const Annotation& a : annotations) {
+        if (a.kind != Kind::Spotlight) continue;
+        if (!first) first = &a;
+        holes.addPath(spotShape(a.rect, a.round));
+    }
+    if (!first) return;
+    // What can be seen of the picture, in source pixels.
+    bool invertible = false;
+    const QTransform back = painter.deviceTransform().inverted(&invertible);
+    if (!invertible) return;
+    QRectF area = back.mapRect(QRectF(0, 0, painter.device()->width(), painter.device()->height()));
+    if (painter.hasClipping()) area &= painter.clipBoundingRect();
+    if (source) area &= QRectF(QPointF(0, 0), QSizeF(source->size()));
+    if (area.isEmpty()) return;
+    QPainterPath rest;
+    rest.addRect(area.adjusted(-1, -1, 1, 1));
+    rest = rest.subtracted(holes);
+
+    painter.save();
+    painter.setClipPath(rest, Qt::IntersectClip);
+    if (first->blur && source && !source->size().isEmpty()) {
+        // Blurred from the level the device sees, so its cost follows the
+        // pixels shown, not the picture's own.
+        const double sigma = std::max(2.0, kSpotlightBlur * std::min(source->width(), source->height()));
+        const QImage& level = source->levelFor(toDeviceScale(painter));
+        const double perSource = double(level.width()) / source->width();
+        const double margin = 3 * sigma;
+        const QRectF wanted = area.adjusted(-margin, -margin, margin, margin) & QRectF(QPointF(0, 0), QSizeF(source->size()));
+        const QRect onLevel = source->onLevel(wanted, level).toAlignedRect() & level.rect();
+        if (!onLevel.isEmpty()) {
+            const QImage part = level.copy(onLevel).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            const QImage blurred = blurExtended(part, sigma * perSource);
+            painter.drawImage(QRectF(onLevel.x() / perSource, onLevel.y() / perSource, onLevel.width() / perSource,
+                                     onLevel.height() / perSource),
+                              blurred);
+        }
+    }
+    QColor shade = QColor::fromRgba(first->color);
+    shade.setAlphaF(std::clamp(first->dim, 0.0, 1.0));
+    painter.fillRect(area.adjusted(-1, -1, 1, 1), shade);
+    painter.restore();
+}
+
+// Where the line from `from`'s centre toward `to` leaves a shape in `box`.
+QPointF edgeToward(const QRectF& box, bool round, QPointF to)
+{
+    const QPointF c = box.center();
+    const QPointF d = to - c;
+    const double rx = box.width() / 2;
+    const double ry = box.height() / 2;
+    if (std::abs(d.x()) < 1e-9 && std::abs(d.y()) < 1e-9) return c;
+    double t = 0;
+    if (round) {
+        t = 1 / std::sqrt(std::pow(d.x() / std::max(rx, 1e-9), 2) + std::pow(d.y() / std::max(ry, 1e-9), 2));
+    } else {
+        t = std::min(std::abs(d.x()) > 1e-9 ? rx / std::abs(d.x()) : 1e9, std::abs(d.y()) > 1e-9 ? ry / std::abs(d.y()) : 1e9);
+    }
+    return c + d * std::min(t, 1.0);
+}
+
+void paintLoupe(QPainter& painter, const Annotation& a, const DecodedImage* source)
+{
+    const QRectF lens = loupeLens(a);
+    if (lens.isEmpty() || a.rect.isEmpty()) return;
+    const QColor ring = QColor::fromRgba(a.color);
+    if (a.line) {
+        QPen pen(ring, std::max(1.0, a.width * 0.6), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(lensShape(a.rect, a.round));
+        painter.drawLine(edgeToward(a.rect, a.round, lens.center()), edgeToward(lens, a.round, a.rect.center()));
+    }
+    // A soft shadow: the outline grown in steps, each faint.
+    const double reach = 0.06 * std::min(lens.width(), lens.height());
+    painter.setPen(Qt::NoPen);
+    for (int step = 1; step <= 6; ++step) {
+        const double grow = reach * step / 6;
+        const QRectF shadow = lens.adjusted(-grow, -grow, grow, grow).translated(0, reach * 0.5);
+        painter.setBrush(QColor(0, 0, 0, 14));
+        painter.drawPath(lensShape(shadow, a.round));
+    }
+    const QPainterPath shape = lensShape(lens, a.round);
+    painter.save();
+    painter.setClipPath(shape, Qt::IntersectClip);
+    if (source && !source->size().isEmpty()) {
+        // From the full pixels, never a preview's level: the enlargement is sharp.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(lens, source->image(), source->onLevel(a.rect, source->image()));
+    } else {
+        painter.fillPath(shape, QColor(0x80, 0x80, 0x80));
+    }
+    painter.restore();
+    painter.setPen(QPen(ring, a.width));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(shape);
+}
+
 }  // namespace
 
 QTransform sourceToTarget(const CompositionLayout& layout, std::int64_t rotation)
@@ -164,7 +305,13 @@ QRectF annotationBounds(const Annotation& a)
     case Kind::Rect:
     case Kind::Ellipse: return a.rect.adjusted(-pad, -pad, pad, pad);
     case Kind::Highlight:
+    case Kind::Spotlight:
     case Kind::Redact: return a.rect;
+    case Kind::Loupe: {
+        const QRectF lens = loupeLens(a);
+        const double reach = 0.06 * std::min(lens.width(), lens.height()) * 1.5 + pad;
+        return a.rect.adjusted(-pad, -pad, pad, pad) | lens.adjusted(-reach, -reach, reach, reach);
+    }
     case Kind::Text: return TextLayout(a).box;
     case Kind::Step: {
         const double radius = a.size * 0.75 + std::max(1.0, a.size / 12);
@@ -210,8 +357,13 @@ std::optional<std::size_t> annotationAt(const Annotations& annotations, QPointF 
         }
         case Kind::Highlight:
         case Kind::Redact:
+        case Kind::Spotlight:
         case Kind::Text:
         case Kind::Step: hit = annotationBounds(a).adjusted(-tolerance, -tolerance, tolerance, tolerance).contains(point); break;
+        case Kind::Loupe:
+            hit = loupeLens(a).adjusted(-reach, -reach, reach, reach).contains(point) ||
+                  a.rect.adjusted(-reach, -reach, reach, reach).contains(point);
+            break;
         case Kind::Pen:
             for (std::size_t p = 0; p + 1 < a.points.size() && !hit; ++p) hit = distanceToSegment(point, a.points[p], a.points[p + 1]) <= reach;
             if (a.points.size() == 1) hit = distanceToSegment(point, a.points[0], a.points[0]) <= reach;
@@ -230,7 +382,9 @@ std::vector<QPointF> resizeHandles(const Annotation& a)
     case Kind::Rect:
     case Kind::Ellipse:
     case Kind::Highlight:
+    case Kind::Spotlight:
     case Kind::Redact: return {a.rect.topLeft(), a.rect.topRight(), a.rect.bottomRight(), a.rect.bottomLeft()};
+    case Kind::Loupe: return {a.rect.topLeft(), a.rect.topRight(), a.rect.bottomRight(), a.rect.bottomLeft(), a.at};
     default: return {};
     }
 }
@@ -241,6 +395,10 @@ Annotation withHandleAt(Annotation a, std::size_t index, QPointF to)
     if (index >= handles.size()) return a;
     if (a.kind == Kind::Arrow || a.kind == Kind::Line) {
         (index == 0 ? a.from : a.to) = to;
+        return a;
+    }
+    if (a.kind == Kind::Loupe && index == 4) {
+        a.at = to;
         return a;
     }
     a.rect = QRectF(handles[(index + 2) % 4], to).normalized();
@@ -270,7 +428,10 @@ Annotation drawnFrom(Annotation::Kind kind, QPointF start, QPointF end, bool con
         QLineF snapped = QLineF::fromPolar(line.length(), angle);
         to = start + snapped.p2();
     }
-    if (constrain && (kind == Kind::Rect || kind == Kind::Ellipse || kind == Kind::Highlight || kind == Kind::Redact)) {
+    // A loupe's spot is square, so its lens is a circle.
+    if ((constrain && (kind == Kind::Rect || kind == Kind::Ellipse || kind == Kind::Highlight || kind == Kind::Redact ||
+                       kind == Kind::Spotlight)) ||
+        kind == Kind::Loupe) {
         const double side = std::max(std::abs(end.x() - start.x()), std::abs(end.y() - start.y()));
         to = start + QPointF(end.x() >= start.x() ? side : -side, end.y() >= start.y() ? side : -side);
     }
@@ -283,11 +444,45 @@ Annotation drawnFrom(Annotation::Kind kind, QPointF start, QPointF end, bool con
     case Kind::Rect:
     case Kind::Ellipse:
     case Kind::Highlight:
+    case Kind::Spotlight:
     case Kind::Redact: a.rect = QRectF(start, to).normalized(); break;
+    case Kind::Loupe:
+        a.rect = QRectF(start, to).normalized();
+        a.at = placedLoupe(a, QRectF()).at;
+        break;
     case Kind::Text:
     case Kind::Step: a.at = end; break;
     case Kind::Pen: a.points = {start, end}; break;
     }
+    return a;
+}
+
+QRectF loupeLens(const Annotation& a)
+{
+    const QSizeF size = a.rect.size() * std::clamp(a.zoom, Annotation::kMinZoom, Annotation::kMaxZoom);
+    return QRectF(a.at - QPointF(size.width() / 2, size.height() / 2), size);
+}
+
+Annotation placedLoupe(Annotation a, const QRectF& bounds)
+{
+    const QSizeF lens = loupeLens(a).size();
+    // Diagonally off the spot, its edge a little clear of the spot's.
+    const double clear = 0.15 * std::max(a.rect.width(), a.rect.height());
+    const QPointF offset((a.rect.width() + lens.width()) / 2 + clear, (a.rect.height() + lens.height()) / 2 + clear);
+    const QPointF sides[] = {{1, -1}, {1, 1}, {-1, -1}, {-1, 1}};
+    QPointF best = a.rect.center() + QPointF(offset.x(), -offset.y());
+    double bestRoom = -1;
+    for (const QPointF& side : sides) {
+        const QPointF centre = a.rect.center() + QPointF(side.x() * offset.x(), side.y() * offset.y());
+        if (bounds.isEmpty()) break;
+        const QRectF within = QRectF(centre - QPointF(lens.width() / 2, lens.height() / 2), lens) & bounds;
+        const double room = within.width() * within.height();
+        if (room > bestRoom + 1e-9) {
+            bestRoom = room;
+            best = centre;
+        }
+    }
+    a.at = best;
     return a;
 }
 
@@ -296,13 +491,14 @@ double arrowHeadLength(double width)
     return std::max(4.0 * width, 12.0);
 }
 
-void paintAnnotations(QPainter& painter, const Annotations& annotations)
+void paintAnnotations(QPainter& painter, const Annotations& annotations, const DecodedImage* source)
 {
     if (annotations.empty()) return;
     const std::vector<std::optional<int>> numbers = stepNumbers(annotations);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    bool spotlit = false;
     for (std::size_t i = 0; i < annotations.size(); ++i) {
         const Annotation& a = annotations[i];
         painter.setBrush(Qt::NoBrush);
@@ -336,6 +532,11 @@ void paintAnnotations(QPainter& painter, const Annotations& annotations)
             painter.setPen(strokeOf(a));
             painter.drawPath(smoothed(a.points));
             break;
+        case Kind::Spotlight:
+            // All of them where the first stands: what is drawn before is shaded, what after is not.
+            if (!std::exchange(spotlit, true)) paintSpotlights(painter, annotations, source);
+            break;
+        case Kind::Loupe: paintLoupe(painter, a, source); break;
         }
     }
     painter.restore();

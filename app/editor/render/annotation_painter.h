@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app_core/image/decoded_image.h"
 #include "editor/model/annotation.h"
 
 #include <QRectF>
@@ -16,7 +17,15 @@ namespace pexiltrove {
 // Draws the objects, in order, with `painter` mapping source pixels to where
 // they land (the renderer sets that up: crop, turns and scale). Every size
 // is in source pixels, so an object keeps its size on the content.
-void paintAnnotations(QPainter& painter, const Annotations& annotations);
+// `source`: the (redacted) picture they lie on, which a loupe enlarges and a
+// spotlight blurs; without it those show no picture.
+void paintAnnotations(QPainter& painter, const Annotations& annotations, const DecodedImage* source = nullptr);
+
+// Where a loupe shows its spot, enlarged: centred on `at`, `zoom` times the spot.
+QRectF loupeLens(const Annotation& loupe);
+// The loupe with its lens moved to the side of its spot with the most room
+// in `bounds` (source pixels), clear of the spot.
+Annotation placedLoupe(Annotation loupe, const QRectF& bounds);
 
 struct CompositionLayout;
 
@@ -38,7 +47,8 @@ Selection annotationsWithin(const Annotations& annotations, const QTransform& to
                             const QRectF& visible);
 
 // The points a selected object is resized by (source pixels): an arrow's or a
-// line's two ends, a box's four corners; none for the others (they move whole).
+// line's two ends, a box's four corners (a loupe's spot's, then its lens's
+// centre); none for the others (they move whole).
 std::vector<QPointF> resizeHandles(const Annotation& annotation);
 // The object with handle `index` taken to `to`: an end moves alone, a corner
 // moves against the one opposite.

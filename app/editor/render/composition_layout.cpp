@@ -10,6 +10,41 @@ namespace pexiltrove {
 namespace {
 
 constexpr double kTitleBarHeight = 0.034;
+constexpr double kPhoneBezel = 0.022;
+
+// What a frame adds round the picture, in the target's units: a bar above it
+// (a border's width more, as the bar's contents keep inside the border), or
+// a phone's bezel on every side.
+struct Chrome {
+    double ownBar = 0;
+    double barInset = 0;
+    double bar = 0;
+    double side = 0;
+};
+
+Chrome chromeOf(const EditorSettings& s, double unit)
+{
+    Chrome chrome;
+    if (!s.browserFrame) return chrome;
+    if (FrameKind(s.frameKind) == FrameKind::Phone) {
+        chrome.side = kPhoneBezel * unit;
+        return chrome;
+    }
+    chrome.ownBar = kTitleBarHeight * unit;
+    chrome.barInset = s.borderOpacity > 0 ? s.borderWidth * unit : 0.0;
+    chrome.bar = chrome.ownBar + chrome.barInset;
+    return chrome;
+}
+
+// A phone's body rounds its corners at least this many bezels: it reads as a phone at any radius.
+constexpr double kPhoneCorners = 3.0;
+
+double cornerRadiusOf(const EditorSettings& s, double unit, const Chrome& chrome, QSizeF card)
+{
+    double radius = s.radius * unit;
+    if (chrome.side > 0) radius = std::max(radius + chrome.side, kPhoneCorners * chrome.side);
+    return std::max(0.0, std::min({radius, card.width() / 2.0, card.height() / 2.0}));
+}
 
 // A canvas of this size kept within the canvas's range, which is the
 // settings' own: too large, it shrinks whole; too small, it grows.
@@ -89,9 +124,9 @@ std::vector<CompositionLayout> CompositionLayout::computeCards(QSizeF target, co
     const double unit = std::min(target.width(), target.height());
     const double inset = s.padding * unit;
     const QRectF padded(QPointF(inset, inset), QPointF(target.width() - inset, target.height() - inset));
-    const double ownBar = s.browserFrame ? kTitleBarHeight * unit : 0.0;
-    const double barInset = ownBar > 0 && s.borderOpacity > 0 ? s.borderWidth * unit : 0.0;
-    const double bar = ownBar + barInset;
+    const Chrome chrome = chromeOf(s, unit);
+    const double bar = chrome.bar;
+    const double side = chrome.side;
     const double gap = s.gap * unit;
 
     std::vector<QSizeF> contents;
@@ -99,8 +134,8 @@ std::vector<CompositionLayout> CompositionLayout::computeCards(QSizeF target, co
     const Tracks tracks = tracksOf(contents, Arrangement(s.arrangement));
     const int columns = tracks.grid.width();
     const int rows = tracks.grid.height();
-    const double roomWidth = padded.width() - (columns - 1) * gap;
-    const double roomHeight = padded.height() - (rows - 1) * gap - rows * bar;
+    const double roomWidth = padded.width() - (columns - 1) * gap - columns * 2 * side;
+    const double roomHeight = padded.height() - (rows - 1) * gap - rows * (bar + 2 * side);
     double scale = 0;
     if (tracks.width > 0 && tracks.height > 0 && roomWidth > 0 && roomHeight > 0) {
         scale = std::min(roomWidth / tracks.width, roomHeight / tracks.height);
@@ -108,15 +143,15 @@ std::vector<CompositionLayout> CompositionLayout::computeCards(QSizeF target, co
     const bool oneToOne = std::abs(scale - 1.0) <= kOneToOneTolerance;
     if (oneToOne) scale = 1.0;
 
-    const double groupWidth = scale * tracks.width + (columns - 1) * gap;
-    const double groupHeight = scale * tracks.height + rows * bar + (rows - 1) * gap;
+    const double groupWidth = scale * tracks.width + columns * 2 * side + (columns - 1) * gap;
+    const double groupHeight = scale * tracks.height + rows * (bar + 2 * side) + (rows - 1) * gap;
     const double left = padded.left() + (padded.width() - groupWidth) / 2.0 * (1.0 + s.alignX);
     const double top = padded.top() + (padded.height() - groupHeight) / 2.0 * (1.0 + s.alignY);
     // Where each column and row starts.
     std::vector<double> columnX{left};
-    for (const double column : tracks.columns) columnX.push_back(columnX.back() + scale * column + gap);
+    for (const double column : tracks.columns) columnX.push_back(columnX.back() + scale * column + 2 * side + gap);
     std::vector<double> rowY{top};
-    for (const double row : tracks.rows) rowY.push_back(rowY.back() + scale * row + bar + gap);
+    for (const double row : tracks.rows) rowY.push_back(rowY.back() + scale * row + bar + 2 * side + gap);
     // A last row left short stands in the middle of the rows above it.
     const int inLastRow = int(shapes.size()) - (rows - 1) * columns;
     const double lastRowShift = (columnX[std::size_t(columns)] - columnX[std::size_t(inLastRow)]) / 2.0;
@@ -129,15 +164,15 @@ std::vector<CompositionLayout> CompositionLayout::computeCards(QSizeF target, co
         const std::size_t column = i % std::size_t(columns);
         const std::size_t row = i / std::size_t(columns);
         const QSizeF box = contents[i] * scale;
-        const QSizeF cardSize(box.width(), box.height() + bar);
-        const double cellWidth = scale * tracks.columns[column];
-        const double cellHeight = scale * tracks.rows[row] + bar;
+        const QSizeF cardSize(box.width() + 2 * side, box.height() + bar + 2 * side);
+        const double cellWidth = scale * tracks.columns[column] + 2 * side;
+        const double cellHeight = scale * tracks.rows[row] + bar + 2 * side;
         double x = columnX[column] + (cellWidth - cardSize.width()) / 2.0 * (1.0 + acrossX);
         double y = rowY[row] + (cellHeight - cardSize.height()) / 2.0 * (1.0 + acrossY);
         if (rows > 1 && int(row) == rows - 1) x += lastRowShift;
         if (oneToOne) {
-            x = std::round(x);
-            y = std::round(y + bar) - bar;
+            x = std::round(x + side) - side;
+            y = std::round(y + bar + side) - bar - side;
         }
         const ShotFrame& f = shapes[i].frame;
         const QSizeF& image = shapes[i].imageSize;
@@ -148,13 +183,14 @@ std::vector<CompositionLayout> CompositionLayout::computeCards(QSizeF target, co
         layout.content = contents[i];
         layout.padded = padded;
         layout.titleBar = bar;
-        layout.barInset = barInset;
+        layout.barInset = chrome.barInset;
+        layout.bezel = side;
         layout.available = box;
         layout.box = box;
         layout.card = QRectF(QPointF(x, y), cardSize);
-        layout.imageBox = QRectF(x, y + bar, box.width(), box.height());
-        layout.cornerRadius = std::max(0.0, std::min({s.radius * unit, cardSize.width() / 2.0, cardSize.height() / 2.0}));
-        if (bar > 0) layout.buttonShift = buttonShiftFor(ownBar, std::max(0.0, layout.cornerRadius - barInset));
+        layout.imageBox = QRectF(x + side, y + bar + side, box.width(), box.height());
+        layout.cornerRadius = cornerRadiusOf(s, unit, chrome, cardSize);
+        if (bar > 0) layout.buttonShift = buttonShiftFor(chrome.ownBar, std::max(0.0, layout.cornerRadius - chrome.barInset));
         layout.contentScale = contents[i].isEmpty() ? 0.0 : scale;
         layouts.push_back(layout);
     }
@@ -185,12 +221,13 @@ CompositionLayout CompositionLayout::compute(QSizeF target, QSizeF imageSize, co
     const QRectF& padded = layout.padded;
     // A border runs round the whole window, its bar too: the bar's buttons and
     // title sit inside it, so the bar grows by its width.
-    const double ownBar = s.browserFrame ? kTitleBarHeight * unit : 0.0;
-    const double barInset = ownBar > 0 && s.borderOpacity > 0 ? s.borderWidth * unit : 0.0;
-    const double bar = ownBar + barInset;
+    const Chrome chrome = chromeOf(s, unit);
+    const double bar = chrome.bar;
+    const double side = chrome.side;
     layout.titleBar = bar;
-    layout.barInset = barInset;
-    const QSizeF available(padded.width(), std::max(padded.height() - bar, 1.0));
+    layout.barInset = chrome.barInset;
+    layout.bezel = side;
+    const QSizeF available(std::max(padded.width() - 2 * side, 1.0), std::max(padded.height() - bar - 2 * side, 1.0));
     layout.available = available;
 
     QSizeF box;
@@ -208,20 +245,20 @@ CompositionLayout CompositionLayout::compute(QSizeF target, QSizeF imageSize, co
     if (oneToOne) box = QSizeF(contentWidth, contentHeight);
     layout.box = box;
 
-    const QSizeF cardSize(box.width(), box.height() + bar);
+    const QSizeF cardSize(box.width() + 2 * side, box.height() + bar + 2 * side);
     double left = padded.left() + (padded.width() - cardSize.width()) / 2.0 * (1.0 + s.alignX);
     double top = padded.top() + (padded.height() - cardSize.height()) / 2.0 * (1.0 + s.alignY);
     if (oneToOne) {
         // The picture's pixels on the target's: its box starts on a whole pixel.
-        left = std::round(left);
-        top = std::round(top + bar) - bar;
+        left = std::round(left + side) - side;
+        top = std::round(top + bar + side) - bar - side;
     }
     layout.card = QRectF(QPointF(left, top), cardSize);
-    layout.imageBox = QRectF(left, top + bar, box.width(), box.height());
+    layout.imageBox = QRectF(left + side, top + bar + side, box.width(), box.height());
     // Radii that do not fit shrink by one factor, which for equal circular
     // corners means: at most half the shorter side.
-    layout.cornerRadius = std::max(0.0, std::min({s.radius * unit, cardSize.width() / 2.0, cardSize.height() / 2.0}));
-    if (bar > 0) layout.buttonShift = buttonShiftFor(ownBar, std::max(0.0, layout.cornerRadius - barInset));
+    layout.cornerRadius = cornerRadiusOf(s, unit, chrome, cardSize);
+    if (bar > 0) layout.buttonShift = buttonShiftFor(chrome.ownBar, std::max(0.0, layout.cornerRadius - chrome.barInset));
 
     if (contentWidth > 0 && contentHeight > 0) {
         const double scaleX = box.width() / contentWidth;
@@ -245,13 +282,15 @@ QSize CompositionLayout::originalCanvas(const EditorSettings& s, QSizeF imageSiz
     // which is itself what is being found: one side or the other is it. The
     // picture is fitted into the room left, so sides round up, never down.
     const double p = s.padding;
-    const double bar = s.browserFrame ? kTitleBarHeight + (s.borderOpacity > 0 ? s.borderWidth : 0.0) : 0.0;
+    const Chrome chrome = chromeOf(s, 1.0);
+    const double across = 2.0 * p + 2.0 * chrome.side;
+    const double down = 2.0 * p + chrome.bar + 2.0 * chrome.side;
     const auto up = [](double length) { return std::ceil(length - 1e-9); };
-    double width = up(contentWidth / (1.0 - 2.0 * p));
-    double height = up(contentHeight + (2.0 * p + bar) * width);
+    double width = up(contentWidth / (1.0 - across));
+    double height = up(contentHeight + down * width);
     if (width > height) {
-        height = up(contentHeight / (1.0 - 2.0 * p - bar));
-        width = up(contentWidth + 2.0 * p * height);
+        height = up(contentHeight / (1.0 - down));
+        width = up(contentWidth + across * height);
     }
     return withinRange(width, height);
 }
@@ -264,11 +303,11 @@ QSize CompositionLayout::originalCanvas(const EditorSettings& s, const std::vect
     const Tracks tracks = tracksOf(contents, Arrangement(s.arrangement));
     const int columns = tracks.grid.width();
     const int rows = tracks.grid.height();
-    const double bar = s.browserFrame ? kTitleBarHeight + (s.borderOpacity > 0 ? s.borderWidth : 0.0) : 0.0;
-    // The gaps, padding and bars are shares of the shorter side, as for one image;
+    const Chrome chrome = chromeOf(s, 1.0);
+    // The gaps, padding and frames are shares of the shorter side, as for one image;
     // shares too large to leave room are kept from swallowing the images.
-    const double acrossShare = (columns - 1) * s.gap + 2.0 * s.padding;
-    const double downShare = (rows - 1) * s.gap + rows * bar + 2.0 * s.padding;
+    const double acrossShare = (columns - 1) * s.gap + columns * 2.0 * chrome.side + 2.0 * s.padding;
+    const double downShare = (rows - 1) * s.gap + rows * (chrome.bar + 2.0 * chrome.side) + 2.0 * s.padding;
     const auto up = [](double length) { return std::ceil(length - 1e-9); };
     const double contentWidth = std::max(1.0, tracks.width);
     const double contentHeight = std::max(1.0, tracks.height);

@@ -23,6 +23,7 @@ struct CompositionLayout {
     QRectF padded;              // target inset by padding on every side
     double titleBar = 0;        // height of the window bar, 0 without frame
     double barInset = 0;        // a border's width round the bar's contents (the bar grows by it)
+    double bezel = 0;           // a phone frame's body round the image, on every side
     QSizeF available;           // room for the image under the bar
     QSizeF box;                 // image box size, fit or fill
     QRectF card;                // box plus bar, placed by the alignment

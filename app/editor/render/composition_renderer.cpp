@@ -32,9 +32,21 @@ constexpr double kShadowSigmaBase = 0.006;
 constexpr double kShadowSigmaPerStrength = 0.025;
 constexpr double kTitleFontShare = 0.32;
 constexpr double kTitleReserve = 5.0;
+constexpr double kAddressShare = 0.64;  // the address field's height, of the bar's
 constexpr QRgb kTitleBarFill = 0xFFFAF8F4;
 constexpr QRgb kTitleColour = 0xFF746B65;
 constexpr QRgb kButtonColours[] = {0xFFE88475, 0xFFE7BF70, 0xFF9CB997};
+constexpr QRgb kAddressFill = 0xFFECE9E4;
+constexpr QRgb kDarkBarFill = 0xFF2B2A2E;
+constexpr QRgb kDarkTitleColour = 0xFFB9B4AF;
+constexpr QRgb kDarkAddressFill = 0xFF1D1C20;
+// A phone's body, its rim, and its camera.
+constexpr QRgb kPhoneBody = 0xFFE2E3E7;
+constexpr QRgb kPhoneRim = 0xFFC6C8CE;
+constexpr QRgb kPhoneCamera = 0xFF9A9CA3;
+constexpr QRgb kDarkPhoneBody = 0xFF1C1C1F;
+constexpr QRgb kDarkPhoneRim = 0xFF3A3A3F;
+constexpr QRgb kDarkPhoneCamera = 0xFF0A0A0C;
 
 // The frame's own colours in the numbers of the space the composition is
 // drawn in: sRGB's, or Display P3's for an export that keeps wide colour.
@@ -42,19 +54,30 @@ struct FrameColours {
     QColor bar;
     QColor title;
     std::array<QColor, 3> buttons;
+    QColor address;
+    QColor body;
+    QColor rim;
+    QColor camera;
 };
 
-const FrameColours& frameColours(bool displayP3)
+const FrameColours& frameColours(bool displayP3, bool dark)
 {
-    const auto inSpace = [](ColourConversion::Space space) {
+    const auto inSpace = [](ColourConversion::Space space, bool dark) {
         const auto colour = [space](QRgb srgb) { return ColourConversion::fromSrgb(QColor::fromRgba(srgb), space); };
-        return FrameColours{colour(kTitleBarFill), colour(kTitleColour),
-                            {colour(kButtonColours[0]), colour(kButtonColours[1]), colour(kButtonColours[2])}};
+        return FrameColours{colour(dark ? kDarkBarFill : kTitleBarFill),
+                            colour(dark ? kDarkTitleColour : kTitleColour),
+                            {colour(kButtonColours[0]), colour(kButtonColours[1]), colour(kButtonColours[2])},
+                            colour(dark ? kDarkAddressFill : kAddressFill),
+                            colour(dark ? kDarkPhoneBody : kPhoneBody),
+                            colour(dark ? kDarkPhoneRim : kPhoneRim),
+                            colour(dark ? kDarkPhoneCamera : kPhoneCamera)};
     };
-    static const FrameColours srgb = inSpace(ColourConversion::Space::Srgb);
-    if (!displayP3) return srgb;
-    static const FrameColours p3 = inSpace(ColourConversion::Space::DisplayP3);
-    return p3;
+    static const FrameColours srgb[] = {inSpace(ColourConversion::Space::Srgb, false),
+                                        inSpace(ColourConversion::Space::Srgb, true)};
+    if (!displayP3) return srgb[dark ? 1 : 0];
+    static const FrameColours p3[] = {inSpace(ColourConversion::Space::DisplayP3, false),
+                                      inSpace(ColourConversion::Space::DisplayP3, true)};
+    return p3[dark ? 1 : 0];
 }
 // The title is laid out at this size and scaled, so that fractional sizes
 // keep their exact proportions at every scale.
@@ -246,7 +269,35 @@ double imageTopInDevicePixels(const QPainter& painter, const CompositionLayout& 
     return t.inverted().map(QPointF(0, row)).y();
 }
 
-void paintWindowFrame(QPainter& painter, const CompositionLayout& layout, const QString& title, const FrameColours& colours)
+// A line of the bar's text, scaled from a fixed layout size so that it keeps
+// its proportions at every scale; cut with an ellipsis to fit `box`, centred
+// in it or from its left.
+void drawBarText(QPainter& painter, const QString& text, const QRectF& box, bool centred, const QColor& colour,
+                 double barHeight)
+{
+    if (text.isEmpty() || box.width() <= 0) return;
+    const double scale = kTitleFontShare * barHeight / kTitleLayoutPixels;
+    QFont font = typeface();
+    font.setPixelSize(int(kTitleLayoutPixels));
+    font.setHintingPreference(QFont::PreferNoHinting);
+    const QFontMetricsF metrics(font);
+    const QString shown = metrics.elidedText(text, Qt::ElideRight, box.width() / scale);
+    if (shown.isEmpty()) return;
+    const double width = std::min(metrics.horizontalAdvance(shown) * scale, box.width());
+    const double height = metrics.height() * scale;
+    painter.save();
+    painter.translate(centred ? box.center().x() - width / 2.0 : box.left(), box.top() + (box.height() - height) / 2.0);
+    painter.scale(scale, scale);
+    painter.setFont(font);
+    painter.setPen(colour);
+    painter.setLayoutDirection(Qt::LeftToRight);
+    painter.drawText(QPointF(0, metrics.ascent()), shown);
+    painter.restore();
+}
+
+// A window's title bar, or a browser's with its address; `title` is the one or the other.
+void paintWindowFrame(QPainter& painter, const CompositionLayout& layout, const QString& title, const FrameColours& colours,
+                      bool browser)
 {
     // The bar's contents keep inside a border: they are laid out in the bar
     // less the border's band.
@@ -270,26 +321,63 @@ void paintWindowFrame(QPainter& painter, const CompositionLayout& layout, const 
     }
     painter.setBrush(Qt::NoBrush);
 
+    if (browser) {
+        // An address field from past the buttons to near the right edge, the address in it.
+        const double left = origin.x() + layout.buttonShift +
+                            (CompositionLayout::kFirstButtonX + 2 * CompositionLayout::kButtonSpacing + 0.75) * barHeight;
+        const double right = card.right() - inset - std::max(0.6 * barHeight, layout.buttonShift);
+        const double height = kAddressShare * barHeight;
+        if (right - left < height) return;
+        const QRectF field(left, origin.y() + (barHeight - height) / 2.0, right - left, height);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colours.address);
+        painter.drawRoundedRect(field, height / 2.0, height / 2.0);
+        painter.setBrush(Qt::NoBrush);
+        const double pad = 0.45 * height;
+        drawBarText(painter, title, field.adjusted(pad, 0, -pad, 0), false, colours.title, barHeight);
+        return;
+    }
     // The title keeps clear of the buttons on both sides, shifted or not.
     const double maxWidth = std::max(0.0, card.width() - 2.0 * inset - kTitleReserve * barHeight - 2.0 * layout.buttonShift);
-    if (title.isEmpty() || maxWidth <= 0) return;
-    const double scale = kTitleFontShare * barHeight / kTitleLayoutPixels;
-    QFont font = typeface();
-    font.setPixelSize(int(kTitleLayoutPixels));
-    font.setHintingPreference(QFont::PreferNoHinting);
-    const QFontMetricsF metrics(font);
-    const QString shown = metrics.elidedText(title, Qt::ElideRight, maxWidth / scale);
-    if (shown.isEmpty()) return;
-    const double width = std::min(metrics.horizontalAdvance(shown) * scale, maxWidth);
-    const double height = metrics.height() * scale;
+    drawBarText(painter, title, QRectF(card.center().x() - maxWidth / 2.0, origin.y(), maxWidth, barHeight), true,
+                colours.title, barHeight);
+}
+
+// A phone's body under the picture: its rim, and a camera in the bezel
+// above a tall picture or beside a wide one.
+void paintPhoneBody(QPainter& painter, const CompositionLayout& layout, const FrameColours& colours)
+{
+    const double bezel = layout.bezel;
     painter.save();
-    painter.translate(card.center().x() - width / 2.0, origin.y() + (barHeight - height) / 2.0);
-    painter.scale(scale, scale);
-    painter.setFont(font);
-    painter.setPen(colours.title);
-    painter.setLayoutDirection(Qt::LeftToRight);
-    painter.drawText(QPointF(0, metrics.ascent()), shown);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colours.body);
+    painter.drawPath(cardPath(layout));
+    const double rim = 0.14 * bezel;
+    const QRectF inner = layout.card.adjusted(rim / 2, rim / 2, -rim / 2, -rim / 2);
+    painter.setPen(QPen(colours.rim, rim));
+    painter.setBrush(Qt::NoBrush);
+    const double radius = std::max(0.0, layout.cornerRadius - rim / 2);
+    painter.drawRoundedRect(inner, radius, radius);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colours.camera);
+    const QRectF& card = layout.card;
+    const bool portrait = layout.imageBox.height() >= layout.imageBox.width();
+    const QPointF camera = portrait ? QPointF(card.center().x(), card.top() + bezel / 2) : QPointF(card.left() + bezel / 2, card.center().y());
+    painter.drawEllipse(camera, 0.2 * bezel, 0.2 * bezel);
     painter.restore();
+}
+
+// The picture's own part of a frame: a phone's screen (inside its bezel,
+// its corners rounded less), or the card itself.
+CompositionLayout screenOf(const CompositionLayout& layout)
+{
+    if (layout.bezel <= 0) return layout;
+    CompositionLayout screen = layout;
+    screen.card = layout.imageBox;
+    screen.cornerRadius = std::max(0.0, std::min({layout.cornerRadius - layout.bezel, screen.card.width() / 2.0,
+                                                  screen.card.height() / 2.0}));
+    return screen;
 }
 
 // The image resampled with an area filter onto the device pixels that the
@@ -421,14 +509,15 @@ void paintContent(QPainter& painter, const CompositionLayout& layout, const Deco
 
 // The objects over the picture, where its pixels are: cropped, turned and
 // scaled with it, and clipped to the part of the card it fills.
-void paintObjects(QPainter& painter, const CompositionLayout& layout, const EditorSettings& s, const Annotations& annotations)
+void paintObjects(QPainter& painter, const CompositionLayout& layout, const EditorSettings& s, const Annotations& annotations,
+                  const DecodedImage& image)
 {
     painter.save();
     QPainterPath area;
     area.addRect(layout.imageBox);
     painter.setClipPath(cardPath(layout).intersected(area), Qt::IntersectClip);
     painter.setTransform(sourceToTarget(layout, s.rotation), true);
-    paintAnnotations(painter, annotations);
+    paintAnnotations(painter, annotations, &image);
     painter.restore();
 }
 
@@ -478,13 +567,20 @@ void paintPlaced(QPainter& painter, QSizeF size, const std::vector<Placed>& card
     for (const Placed& card : cards) paintShadow(painter, card.layout, *card.image, card.settings, size, hidden);
 
     const bool displayP3 = first.image->colour().displayP3;
+    const FrameColours& colours = frameColours(displayP3, s.frameDark);
+    const auto frame = FrameKind(s.frameKind);
     for (const Placed& card : cards) {
-        paintContent(painter, card.layout, *card.image, card.settings, quality != CompositionRenderer::Quality::Fast,
+        if (card.layout.bezel > 0) paintPhoneBody(painter, card.layout, colours);
+        const CompositionLayout screen = screenOf(card.layout);
+        paintContent(painter, screen, *card.image, card.settings, quality != CompositionRenderer::Quality::Fast,
                      quality == CompositionRenderer::Quality::Export);
         if (card.annotations && !card.annotations->empty() && card.layout.contentScale > 0) {
-            paintObjects(painter, card.layout, card.settings, *card.annotations);
+            paintObjects(painter, screen, card.settings, *card.annotations, *card.image);
         }
-        if (s.browserFrame) paintWindowFrame(painter, card.layout, s.frameTitle, frameColours(displayP3));
+        if (s.browserFrame && card.layout.titleBar > 0) {
+            const bool browser = frame == FrameKind::Browser;
+            paintWindowFrame(painter, card.layout, browser ? s.frameUrl : s.frameTitle, colours, browser);
+        }
         paintBorder(painter, card.layout, s);
     }
     painter.restore();

@@ -30,12 +30,20 @@ TEST(AnnotationCodec, EveryKind_RoundTrips_DefaultsLeftOut)
         {.kind = Kind::Step, .at = {50, 60}},
         {.kind = Kind::Step, .at = {70, 60}, .size = 30, .number = 7},
         {.kind = Kind::Pen, .points = {{1, 1}, {2, 3}, {4, 4}}},
+        {.kind = Kind::Spotlight, .rect = {10, 10, 50, 30}, .color = Annotation::kSpotlightColor},
+        {.kind = Kind::Spotlight, .rect = {70, 10, 40, 40}, .color = Annotation::kSpotlightColor, .round = true, .dim = 0.3, .blur = true},
+        {.kind = Kind::Loupe, .rect = {5, 5, 20, 20}, .at = {80, 40}, .color = Annotation::kLoupeColor, .round = true},
+        {.kind = Kind::Loupe, .rect = {5, 5, 20, 10}, .at = {80, 40}, .color = 0xFF172442, .round = false, .zoom = 3.5, .line = true},
     };
     const QByteArray json = AnnotationCodec::encode(all);
     EXPECT_EQ(AnnotationCodec::decode(json).annotations, all);
     EXPECT_TRUE(json.startsWith(R"([{"kind":"arrow","from":[10,20],"to":[110.5,80]},{"kind":"line")")) << json.toStdString();
     EXPECT_TRUE(json.contains(R"("color":"#00FF00","width":2})")) << json.toStdString();
     EXPECT_FALSE(json.contains(R"("size":24)")) << "a default is left out";
+    EXPECT_TRUE(json.contains(R"({"kind":"spotlight","rect":[10,10,50,30]},)")) << json.toStdString();
+    EXPECT_TRUE(json.contains(R"({"kind":"spotlight","rect":[70,10,40,40],"shape":"ellipse","dim":0.3,"blur":true})"));
+    EXPECT_TRUE(json.contains(R"({"kind":"loupe","rect":[5,5,20,20],"at":[80,40]},)")) << "a circle, 2×, white";
+    EXPECT_TRUE(json.contains(R"("at":[80,40],"shape":"square","zoom":3.5,"line":true,"color":"#172442"})"));
     EXPECT_EQ(AnnotationCodec::encode({}), "[]");
     EXPECT_EQ(stepNumbers(all)[6], 1);
     EXPECT_EQ(stepNumbers(all)[7], 7);
@@ -63,6 +71,12 @@ TEST(AnnotationCodec, WhatIsWrong_IsNamedWithTheObject)
         {R"([{"kind":"line","from":[0,0],"to":[1,1],"color":"red"}])", "Annotation 1: “color” must be #RRGGBB."},
         {R"([{"kind":"line","from":[0,0],"to":[1,1],"width":0}])", "Annotation 1: “width” must be a number above 0, at most 200."},
         {R"([{"kind":"rect","rect":[0,0,1,1],"fill":"yes"}])", "Annotation 1: “fill” must be true or false."},
+        {R"([{"kind":"spotlight","rect":[0,0,1,1],"shape":"star"}])", "Annotation 1: “shape” must be “rect” or “ellipse”."},
+        {R"([{"kind":"spotlight","rect":[0,0,1,1],"dim":1.5}])", "Annotation 1: “dim” must be a number from 0 to 1."},
+        {R"([{"kind":"spotlight","rect":[0,0,1,1],"blur":1}])", "Annotation 1: “blur” must be true or false."},
+        {R"([{"kind":"loupe","rect":[0,0,1,1]}])", "Annotation 1: “at” is missing."},
+        {R"([{"kind":"loupe","rect":[0,0,1,1],"at":[0,0],"zoom":8}])", "Annotation 1: “zoom” must be a number from 2 to 4."},
+        {R"([{"kind":"loupe","rect":[0,0,1,1],"at":[0,0],"shape":"ellipse"}])", "Annotation 1: “shape” must be “square” or “circle”."},
     };
     for (const auto& c : cases) EXPECT_EQ(refusalOf(c.json), QString::fromUtf8(c.message)) << c.json;
 

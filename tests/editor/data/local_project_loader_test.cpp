@@ -32,7 +32,7 @@ const QByteArray kGolden =
     R"(,"shadowSoftness":1.0,"shadowDistance":0.015,"shadowAngle":90.0,"shadowColor":4278190080,)"
     R"("shadowFollowsImage":false,"borderWidth":0.0,"borderColor":4294967295,"borderOpacity":1.0,"backdrop":0,)"
     R"("backdropBlur":0.05,"pictureBlur":0.0,"backdropDim":0.0,"originalSize":false,"arrangement":0,"gap":0.04,)"
-    R"("cardAlign":0.0}})";
+    R"("cardAlign":0.0,"frameKind":0,"frameDark":false,"frameUrl":"example.com"}})";
 
 // Empty when it decodes, otherwise the FormatError's message.
 QString outcome(const QByteArray& bytes)
@@ -290,7 +290,7 @@ TEST(LocalProjectLoader, ABackdropPicture_TravelsAfterTheSettings_WithTheSources
 {
     const EditorProject project{.name = QStringLiteral("p"), .bytes = "abc", .settings = {.backdrop = 1}, .picture = "xyz!"};
     const QByteArray written = LocalProjectLoader::encode(project);
-    EXPECT_TRUE(written.endsWith(R"("cardAlign":0.0},"picture":"eHl6IQ=="})")) << written.toStdString();
+    EXPECT_TRUE(written.endsWith(R"("frameUrl":"example.com"},"picture":"eHl6IQ=="})")) << written.toStdString();
     EXPECT_EQ(LocalProjectLoader::decode(written), project);
     EXPECT_TRUE(firstFormatRead(written).has_value());  // builds from before skip it
     EXPECT_FALSE(LocalProjectLoader::encode({.name = "p", .bytes = "abc", .settings = {}}).contains(R"("picture":)"));
@@ -318,7 +318,7 @@ TEST(LocalProjectLoader, Annotations_TravelAfterTheSettings_CheckedAsTheirOwn_Ne
                                                 {.kind = Annotation::Kind::Text, .at = {5, 5}, .text = QStringLiteral("Hi \"you\"")}}};
     const QByteArray written = LocalProjectLoader::encode(project);
     EXPECT_TRUE(written.contains(
-        R"("cardAlign":0.0},"annotations":[{"kind":"arrow","from":[1,2],"to":[30,40]},{"kind":"text","at":[5,5],"text":"Hi \"you\""}],"picture":)"))
+        R"("frameUrl":"example.com"},"annotations":[{"kind":"arrow","from":[1,2],"to":[30,40]},{"kind":"text","at":[5,5],"text":"Hi \"you\""}],"picture":)"))
         << written.toStdString();
     EXPECT_EQ(LocalProjectLoader::decode(written), project);
     EXPECT_TRUE(firstFormatRead(written).has_value()) << "builds from before skip them";
@@ -331,10 +331,10 @@ TEST(LocalProjectLoader, Annotations_TravelAfterTheSettings_CheckedAsTheirOwn_Ne
         EXPECT_EQ(outcome(broken), kDamaged) << bad.toStdString();
     }
     const EditorProject newer = LocalProjectLoader::decode(
-        replaced(written, AnnotationCodec::encode(project.annotations), R"([{"kind":"spotlight","rect":[0,0,5,5]},{"kind":"step","at":[1,1]}])"));
+        replaced(written, AnnotationCodec::encode(project.annotations), R"([{"kind":"hologram","rect":[0,0,5,5]},{"kind":"step","at":[1,1]}])"));
     ASSERT_EQ(newer.annotations.size(), 1u);
     EXPECT_EQ(newer.annotations[0].kind, Annotation::Kind::Step);
-    EXPECT_EQ(newer.skippedKinds, QStringList{"spotlight"});
+    EXPECT_EQ(newer.skippedKinds, QStringList{"hologram"});
 }
 
 TEST(LocalProjectLoader, FurtherImages_TravelAfterTheObjects_EachCheckedLikeTheSource)
@@ -366,10 +366,10 @@ TEST(LocalProjectLoader, FurtherImages_TravelAfterTheObjects_EachCheckedLikeTheS
         EXPECT_EQ(outcome(replaced(written, shots, bad)), kDamaged) << bad.toStdString();
     }
     const EditorProject newer = LocalProjectLoader::decode(
-        replaced(written, shots, R"([{"source":"YQ==","annotations":[{"kind":"spotlight","rect":[0,0,5,5]}],"zoom":2}])"));
+        replaced(written, shots, R"([{"source":"YQ==","annotations":[{"kind":"hologram","rect":[0,0,5,5]}],"zoom":2}])"));
     ASSERT_EQ(newer.shots.size(), 1u);
     EXPECT_TRUE(newer.shots[0].annotations.empty());
-    EXPECT_EQ(newer.skippedKinds, QStringList{"spotlight"});
+    EXPECT_EQ(newer.skippedKinds, QStringList{"hologram"});
 }
 
 TEST(LocalProjectLoader, Decode_FileSizeLimit_IsInclusive)

@@ -39,7 +39,7 @@ TEST(StyleCodec, WritesTheLookOnly_ASettingALine_AndReadsItBack)
                                    "  \"settings\": {\n    \"width\": 1080,\n    \"height\": 1200,\n"))
         << written.toStdString();
     EXPECT_TRUE(written.contains("\n    \"frameTitle\": \"Ti\\\"tle\",\n"));
-    EXPECT_TRUE(written.endsWith("\n    \"originalSize\": false,\n    \"arrangement\": 0,\n    \"gap\": 0.04,\n    \"cardAlign\": 0.0\n  }\n}\n"));
+    EXPECT_TRUE(written.endsWith("\n    \"originalSize\": false,\n    \"arrangement\": 0,\n    \"gap\": 0.04,\n    \"cardAlign\": 0.0,\n    \"frameKind\": 0,\n    \"frameDark\": false,\n    \"frameUrl\": \"example.com\"\n  }\n}\n"));
     for (const char* framing : {"cropLeft", "rotation", "fill", "alignX"}) EXPECT_FALSE(written.contains(framing)) << framing;
 
     const StyleCodec::EditorStyle back = StyleCodec::decode(written);

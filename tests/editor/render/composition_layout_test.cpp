@@ -140,6 +140,52 @@ TEST(CompositionLayout, OriginalSize_DrawsTheContentOneToOne_OnWholePixels)
     EXPECT_EQ(CompositionLayout::followingPicture(EditorSettings{}, {800, 500}), EditorSettings{});
 }
 
+// A browser's bar is the window's; a phone's body is an even bezel round the
+// picture, a share of the shorter side, its corners rounded at least three
+// bezels; "Original size" and several images make room for either.
+TEST(CompositionLayout, Frames_ABrowsersBarIsTheWindows_APhoneIsAnEvenBezel)
+{
+    const EditorSettings window{.browserFrame = true};
+    const auto windowed = CompositionLayout::compute(kCanvas, kLandscape, window);
+    const auto browser = CompositionLayout::compute(kCanvas, kLandscape, window.copyWith({.frameKind = 1, .frameDark = true}));
+    EXPECT_EQ(browser.titleBar, windowed.titleBar);
+    EXPECT_EQ(browser.imageBox, windowed.imageBox);
+    EXPECT_EQ(browser.bezel, 0);
+
+    for (const QSizeF image : {kLandscape, QSizeF(500, 1000)}) {
+        const EditorSettings phone = window.copyWith({.radius = 0, .frameKind = 2});
+        const auto layout = CompositionLayout::compute(kCanvas, image, phone);
+        EXPECT_NEAR(layout.bezel, 0.022 * 1200, kEps);
+        EXPECT_EQ(layout.titleBar, 0);
+        const double b = layout.bezel;
+        EXPECT_EQ(layout.card.adjusted(b, b, -b, -b), layout.imageBox);
+        EXPECT_NEAR(layout.imageBox.width() / layout.imageBox.height(), image.width() / image.height(), 1e-9);
+        EXPECT_TRUE(layout.padded.adjusted(-kEps, -kEps, kEps, kEps).contains(layout.card));
+        EXPECT_TRUE(std::abs(layout.card.width() - layout.padded.width()) < kEps ||
+                    std::abs(layout.card.height() - layout.padded.height()) < kEps)
+            << "the body fills the padded area one way";
+        EXPECT_NEAR(layout.cornerRadius, 3 * b, kEps);
+
+        // Original size: one to one inside the body, on whole pixels.
+        const EditorSettings on = phone.copyWith({.originalSize = true});
+        const QSize canvas = CompositionLayout::originalCanvas(on, image);
+        const auto exact = CompositionLayout::compute(QSizeF(canvas), image, on);
+        EXPECT_EQ(exact.contentScale, 1.0);
+        EXPECT_EQ(exact.imageBox.topLeft(), exact.imageBox.topLeft().toPoint());
+        EXPECT_GE(exact.card.left(), exact.padded.left() - 1);
+        EXPECT_GE(exact.card.top(), exact.padded.top() - 1);
+    }
+
+    // Two phones side by side: each its own body, the gap between bodies.
+    const EditorSettings two = window.copyWith({.gap = 0.05, .frameKind = 2});
+    const auto cards = CompositionLayout::computeCards(kCanvas, {{kLandscape, {}}, {kLandscape, {}}}, two);
+    const double b = cards[0].bezel;
+    EXPECT_GT(b, 0);
+    EXPECT_EQ(cards[0].card.adjusted(b, b, -b, -b), cards[0].imageBox);
+    EXPECT_NEAR(cards[1].card.left() - cards[0].card.right(), 0.05 * 1200, 1e-6);
+    EXPECT_NEAR(cards[1].card.right(), cards[1].padded.right(), 1e-6);
+}
+
 // A picture drawn a hair off its own size is drawn at its own size; anything
 // more is scaled as asked.
 TEST(CompositionLayout, AFitWithinAHairOfOneToOne_IsOneToOne)

@@ -191,6 +191,43 @@ TEST(CompositionRenderer, WindowFrame_DrawsBarButtonsAndTitle)
     EXPECT_GT(inked, 50);
 }
 
+// The dark bar, a browser's address field with its address, and a phone's
+// body round the picture with its camera beside a wide one, above a tall one.
+TEST(CompositionRenderer, DarkWindow_BrowserWithItsAddress_PhoneBody)
+{
+    const EditorSettings framed{.browserFrame = true, .frameTitle = QString()};
+    EXPECT_EQ(render(framed.copyWith({.frameDark = true}), redLandscape()).pixel(800, 272), 0xFF2B2A2Eu);
+
+    // The bar as the window's (y 251.6 to 292.4); the field from x 236.2 to 1431.5, y 258.9 to 285.1.
+    const EditorSettings browser = framed.copyWith({.frameKind = 1, .frameUrl = QString()});
+    const QImage empty = render(browser, redLandscape());
+    EXPECT_EQ(empty.pixel(800, 272), 0xFFECE9E4u);
+    EXPECT_EQ(empty.pixel(800, 254), 0xFFFAF8F4u);
+    EXPECT_EQ(empty.pixel(1445, 272), 0xFFFAF8F4u);
+    EXPECT_LE(channelDistance(empty.pixel(166, 272), 0xFFE88475), 2) << "the buttons stay";
+    const QImage addressed = render(browser.copyWith({.frameUrl = QStringLiteral("example.com/docs")}), redLandscape());
+    int inked = 0;
+    for (int x = 240; x < 500; ++x) {
+        for (int y = 262; y < 283; ++y) inked += addressed.pixel(x, y) != 0xFFECE9E4u;
+    }
+    EXPECT_GT(inked, 50);
+    EXPECT_EQ(render(browser.copyWith({.frameDark = true}), redLandscape()).pixel(800, 272), 0xFF1D1C20u);
+
+    const EditorSettings phone = framed.copyWith({.shadow = 0, .frameKind = 2});
+    for (const bool wide : {true, false}) {
+        const DecodedImage& image = wide ? redLandscape() : stripes({500, 1000}, {{1.0, kRed}});
+        const CompositionLayout layout = CompositionLayout::compute(QSizeF(1600, 1200), QSizeF(image.size()), phone);
+        const QImage shown = render(phone, image);
+        const double b = layout.bezel;
+        const QPoint beside(int(layout.card.left() + b / 2), int(layout.card.center().y()));
+        const QPoint above(int(layout.card.center().x()), int(layout.card.top() + b / 2));
+        EXPECT_EQ(shown.pixel(wide ? beside : above), 0xFF9A9CA3u) << "the camera, " << wide;
+        EXPECT_EQ(shown.pixel(wide ? above : beside), 0xFFE2E3E7u) << "the body, " << wide;
+        EXPECT_EQ(shown.pixel(layout.imageBox.center().toPoint()), kRed);
+        EXPECT_EQ(shown.pixel(int(layout.imageBox.left()) + 1, int(layout.imageBox.center().y())), kRed) << "the screen starts inside the bezel";
+    }
+}
+
 TEST(CompositionRenderer, WindowButtons_StayWholeInsideLargeCorners_AndDoNotMoveBelowThem)
 {
     const struct {

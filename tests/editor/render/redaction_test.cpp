@@ -33,6 +33,7 @@ QImage withSecret(QSize size, const Annotations& boxes, quint32 seed)
     }
     QRandomGenerator noise(seed);
     for (const Annotation& box : boxes) {
+        if (box.kind != Annotation::Kind::Redact) continue;
         const QRect inside = box.rect.toAlignedRect() & image.rect();
         for (int y = inside.top(); y <= inside.bottom(); ++y) {
             for (int x = inside.left(); x <= inside.right(); ++x) image.setPixel(x, y, 0xFF000000u | noise.generate());
@@ -99,12 +100,15 @@ TEST(Redaction, AMosaicTakesItsColoursFromAroundTheBox_ASolidBoxIsFlat)
 }
 
 // Every output reads the burned source, the looks that read the source too
-// (the blurred image behind, the shadow that follows it, colours from it):
-// in every format and scale, the bytes are the same whatever was hidden.
+// (the blurred image behind, the shadow that follows it, colours from it, a
+// loupe enlarging the box, a spotlight blurring the rest): in every format
+// and scale, the bytes are the same whatever was hidden.
 TEST(Redaction, EveryOutputIsTheSameWhateverWasUnderTheBox)
 {
     const Annotations boxes{redaction({30, 20, 60, 14}, Cover::Pixels), redaction({10, 60, 40, 10}, Cover::Solid),
-                            {.kind = Annotation::Kind::Arrow, .from = {10, 10}, .to = {80, 50}}};
+                            {.kind = Annotation::Kind::Arrow, .from = {10, 10}, .to = {80, 50}},
+                            {.kind = Annotation::Kind::Spotlight, .rect = {100, 10, 30, 30}, .blur = true},
+                            {.kind = Annotation::Kind::Loupe, .rect = {35, 15, 24, 24}, .at = {100, 60}, .zoom = 2.5}};
     const QImage one = withSecret({140, 90}, boxes, 7);
     const QImage other = withSecret({140, 90}, boxes, 8);
     const DecodedImage sourceOne(one);

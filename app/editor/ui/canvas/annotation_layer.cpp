@@ -37,6 +37,8 @@ std::optional<Kind> kindOf(Tool tool)
     case Tool::Step: return Kind::Step;
     case Tool::Pen: return Kind::Pen;
     case Tool::Redact: return Kind::Redact;
+    case Tool::Spotlight: return Kind::Spotlight;
+    case Tool::Loupe: return Kind::Loupe;
     }
     return std::nullopt;
 }
@@ -108,6 +110,10 @@ Annotation AnnotationLayer::styleFor(Tool tool) const
     Annotation style;
     if (tool == Tool::Highlight) style.color = 0xFFFFD400;
     if (tool == Tool::Redact) style.color = Annotation::kRedactColor;
+    if (const std::optional<Kind> kind = kindOf(tool)) {
+        style.color = tool == Tool::Highlight ? style.color : Annotation::defaultColorOf(*kind);
+        style.round = Annotation::defaultRoundOf(*kind);
+    }
     // Sizes in source pixels that read at the size the picture is shown.
     const double scale = stageScale();
     const double perScreenPixel = scale > 0 && scale < 1 ? 1 / scale : 1;
@@ -119,6 +125,11 @@ Annotation AnnotationLayer::styleFor(Tool tool) const
         if (found->second.screenSize) style.size = std::max(4.0, std::round(*found->second.screenSize * perScreenPixel));
         if (found->second.fill) style.fill = *found->second.fill;
         if (found->second.cover) style.cover = *found->second.cover;
+        if (found->second.dim) style.dim = *found->second.dim;
+        if (found->second.blur) style.blur = *found->second.blur;
+        if (found->second.zoom) style.zoom = *found->second.zoom;
+        if (found->second.round) style.round = *found->second.round;
+        if (found->second.line) style.line = *found->second.line;
     }
     return style;
 }
@@ -135,6 +146,8 @@ AnnotationLayer::Tool AnnotationLayer::toolOf(const Annotation& annotation) cons
     case Kind::Step: return Tool::Step;
     case Kind::Pen: return Tool::Pen;
     case Kind::Redact: return Tool::Redact;
+    case Kind::Spotlight: return Tool::Spotlight;
+    case Kind::Loupe: return Tool::Loupe;
     }
     return Tool::Select;
 }
@@ -149,6 +162,11 @@ void AnnotationLayer::choose(const Choice& choice)
         if (choice.fill) kept.fill = choice.fill;
         if (choice.screenSize) kept.screenSize = choice.screenSize;
         if (choice.cover) kept.cover = choice.cover;
+        if (choice.dim) kept.dim = choice.dim;
+        if (choice.blur) kept.blur = choice.blur;
+        if (choice.zoom) kept.zoom = choice.zoom;
+        if (choice.round) kept.round = choice.round;
+        if (choice.line) kept.line = choice.line;
     };
     if (selection_.empty()) {
         remember(tool_);
@@ -165,6 +183,13 @@ void AnnotationLayer::choose(const Choice& choice)
             }
             if (choice.fill) object.fill = *choice.fill;
             if (choice.cover && object.kind == Kind::Redact) object.cover = *choice.cover;
+            const bool spotlight = object.kind == Kind::Spotlight;
+            const bool loupe = object.kind == Kind::Loupe;
+            if (choice.dim && spotlight) object.dim = *choice.dim;
+            if (choice.blur && spotlight) object.blur = *choice.blur;
+            if (choice.zoom && loupe) object.zoom = *choice.zoom;
+            if (choice.round && (spotlight || loupe)) object.round = *choice.round;
+            if (choice.line && loupe) object.line = *choice.line;
         }
         commit(std::move(next), selection_);
     }
@@ -194,7 +219,12 @@ AnnotationLayer::Choice AnnotationLayer::shownStyle() const
             .screenWidth = style.width * shown,
             .fill = style.fill,
             .screenSize = style.size * shown,
-            .cover = style.cover};
+            .cover = style.cover,
+            .dim = style.dim,
+            .blur = style.blur,
+            .zoom = style.zoom,
+            .round = style.round,
+            .line = style.line};
 }
 
 double AnnotationLayer::stageScale() const
@@ -207,6 +237,13 @@ QPointF AnnotationLayer::toSource(QPointF stage) const
     bool invertible = false;
     const QTransform back = toStage_.inverted(&invertible);
     return invertible ? back.map(stage) : stage;
+}
+
+QRectF AnnotationLayer::toSourceRect(const QRectF& stage) const
+{
+    bool invertible = false;
+    const QTransform back = toStage_.inverted(&invertible);
+    return invertible ? back.mapRect(stage) : stage;
 }
 
 void AnnotationLayer::paintEvent(QPaintEvent*)
@@ -385,7 +422,10 @@ void AnnotationLayer::mouseMoveEvent(QMouseEvent* event)
                 next.push_back(drawnFrom(Kind::Pen, *pressedAt_, at, false, styleFor(tool_)));
             }
         } else {
-            next.push_back(drawnFrom(*kind, *pressedAt_, at, event->modifiers() & Qt::ShiftModifier, styleFor(tool_)));
+            Annotation drawn = drawnFrom(*kind, *pressedAt_, at, event->modifiers() & Qt::ShiftModifier, styleFor(tool_));
+            // The lens beside its spot, where the picture has room for it.
+            if (*kind == Kind::Loupe) drawn = placedLoupe(std::move(drawn), toSourceRect(picture_));
+            next.push_back(std::move(drawn));
             selection_ = {next.size() - 1};
         }
     }

@@ -31,7 +31,7 @@ class AnnotationLayer final : public QWidget {
     Q_DECLARE_TR_FUNCTIONS(AnnotationLayer)
 
 public:
-    enum class Tool { Select, Arrow, Line, Rect, Ellipse, Text, Highlight, Step, Pen, Redact };
+    enum class Tool { Select, Arrow, Line, Rect, Ellipse, Text, Highlight, Step, Pen, Redact, Spotlight, Loupe };
     // The clipboard's type for objects copied in the app (their JSON).
     static constexpr const char* kClipboardFormat = "application/x-pexiltrove-annotations";
     static constexpr double kHandle = 9;  // a resize handle's side on screen, and how near a press takes it
@@ -64,6 +64,11 @@ public:
         std::optional<bool> fill{};
         std::optional<double> screenSize{};
         std::optional<Annotation::Cover> cover{};
+        std::optional<double> dim{};   // a spotlight's
+        std::optional<bool> blur{};    // a spotlight's
+        std::optional<double> zoom{};  // a loupe's
+        std::optional<bool> round{};   // a spotlight's ellipse, a loupe's circle
+        std::optional<bool> line{};    // a loupe's
     };
     void choose(const Choice& choice);
     // A slider held: the choices made until it is let go are one step to undo.
@@ -91,6 +96,7 @@ public:
 
     // Source pixels of a point on the stage.
     [[nodiscard]] QPointF toSource(QPointF stage) const;
+    [[nodiscard]] QRectF toSourceRect(const QRectF& stage) const;
 
 protected:
     void paintEvent(QPaintEvent*) override;

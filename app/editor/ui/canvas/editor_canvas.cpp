@@ -31,6 +31,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QSlider>
@@ -296,7 +297,8 @@ QWidget* EditorCanvas::buildToolStrip(QWidget* parent)
         {Tool::Ellipse, "radio_button_unchecked", tr("Ellipse"), Qt::Key_O},
         {Tool::Text, "title", tr("Text"), Qt::Key_T},              {Tool::Highlight, "highlight", tr("Highlight"), Qt::Key_H},
         {Tool::Step, "looks_one", tr("Numbered step"), Qt::Key_N}, {Tool::Pen, "gesture", tr("Pen"), Qt::Key_P},
-        {Tool::Redact, "visibility_off", tr("Redact"), Qt::Key_X},
+        {Tool::Redact, "visibility_off", tr("Redact"), Qt::Key_X},  {Tool::Spotlight, "vignette", tr("Spotlight"), Qt::Key_S},
+        {Tool::Loupe, "zoom_in", tr("Magnifier"), Qt::Key_M},
     };
     auto* strip = new Pill(0, parent);
     strip->setObjectName(QStringLiteral("tool-strip"));
@@ -416,9 +418,11 @@ QWidget* EditorCanvas::buildStyleBar(QWidget* parent)
     connect(slider, &QSlider::sliderReleased, this, [this] { annotations_->endChoosing(); });
     connect(slider, &QSlider::valueChanged, this, [this, slider](int value) {
         if (slider->property("showing").toBool()) return;
-        const bool sized = slider->property("sized").toBool();
-        annotations_->choose(sized ? AnnotationLayer::Choice{.screenSize = double(value)}
-                                   : AnnotationLayer::Choice{.screenWidth = double(value)});
+        const QString meaning = slider->property("meaning").toString();
+        if (meaning == QLatin1String("size")) annotations_->choose({.screenSize = double(value)});
+        else if (meaning == QLatin1String("dim")) annotations_->choose({.dim = value / 100.0});
+        else if (meaning == QLatin1String("zoom")) annotations_->choose({.zoom = value / 10.0});
+        else annotations_->choose({.screenWidth = double(value)});
     });
     row->addSpacing(4);
     row->addWidget(slider);
@@ -452,6 +456,19 @@ QWidget* EditorCanvas::buildStyleBar(QWidget* parent)
     fill->setCheckable(true);
     connect(fill, &QToolButton::clicked, this, [this, fill] { annotations_->choose({.fill = fill->isChecked()}); });
     row->addWidget(fill);
+    // A spotlight's and a loupe's own: round or not, the rest blurred, a line to the spot.
+    const auto toggle = [&](const char* kind, const char* icon, const QString& name,
+                            std::function<AnnotationLayer::Choice(bool)> choiceOf) {
+        auto* button = iconButton(QString::fromLatin1(icon), name, bar);
+        button->setObjectName(QString::fromLatin1(kind));
+        button->setCheckable(true);
+        connect(button, &QToolButton::clicked, this,
+                [this, button, choiceOf = std::move(choiceOf)] { annotations_->choose(choiceOf(button->isChecked())); });
+        row->addWidget(button);
+    };
+    toggle("style-round", "circle", tr("Round"), [](bool on) { return AnnotationLayer::Choice{.round = on}; });
+    toggle("style-blur", "blur_on", tr("Blur the rest"), [](bool on) { return AnnotationLayer::Choice{.blur = on}; });
+    toggle("style-line", "timeline", tr("Line to the spot"), [](bool on) { return AnnotationLayer::Choice{.line = on}; });
     annotations_->onStyleShown = [this] { showStyle(); };
     return bar;
 }
@@ -468,6 +485,8 @@ void EditorCanvas::showStyle()
     const Tool tool = annotations_->shownTool();
     const bool sized = tool == Tool::Text || tool == Tool::Step;
     const bool redacting = tool == Tool::Redact;
+    const bool spotlight = tool == Tool::Spotlight;
+    const bool loupe = tool == Tool::Loupe;
     // A box or an ellipse is filled; a text is set on a pill of its colour.
     const bool fillable = tool == Tool::Rect || tool == Tool::Ellipse || tool == Tool::Text;
     for (QToolButton* button : styleBar_->findChildren<QToolButton*>()) {
@@ -475,7 +494,7 @@ void EditorCanvas::showStyle()
             button->setChecked(shown.color && *shown.color == QRgb(button->property("rgb").toUInt()));
         } else if (button->objectName() == QStringLiteral("style-width")) {
             const double width = button->property("strokeWidth").toDouble();
-            button->setVisible(!sized && !redacting);
+            button->setVisible(!sized && !redacting && !spotlight);
             button->setChecked(shown.screenWidth && std::abs(*shown.screenWidth - width) <= width * 0.25);
         } else if (button->objectName() == QStringLiteral("style-size")) {
             const double size = button->property("textSize").toDouble();
@@ -490,19 +509,48 @@ void EditorCanvas::showStyle()
             const QString name = tool == Tool::Text ? tr("With a background") : tr("Filled");
             button->setToolTip(name);
             button->setAccessibleName(name);
+        } else if (button->objectName() == QStringLiteral("style-round")) {
+            button->setVisible(spotlight || loupe);
+            button->setChecked(shown.round.value_or(false));
+            const QString name = spotlight ? tr("Ellipse") : tr("Circle");
+            button->setToolTip(name);
+            button->setAccessibleName(name);
+        } else if (button->objectName() == QStringLiteral("style-blur")) {
+            button->setVisible(spotlight);
+            button->setChecked(shown.blur.value_or(false));
+        } else if (button->objectName() == QStringLiteral("style-line")) {
+            button->setVisible(loupe);
+            button->setChecked(shown.line.value_or(false));
         }
     }
     styleBar_->findChild<QLabel*>(QStringLiteral("style-redact-note"))->setVisible(redacting);
     auto* slider = styleBar_->findChild<QSlider*>(QStringLiteral("style-slider"));
     slider->setVisible(!redacting);
     slider->setProperty("showing", true);
-    slider->setProperty("sized", sized);
-    slider->setRange(sized ? 8 : 1, sized ? 96 : 24);
-    slider->setValue(int(std::lround(sized ? shown.screenSize.value_or(24) : shown.screenWidth.value_or(4))));
+    QString name;
+    QString shownValue;
+    if (spotlight) {
+        slider->setProperty("meaning", QStringLiteral("dim"));
+        slider->setRange(10, 90);
+        slider->setValue(int(std::lround(shown.dim.value_or(Annotation::kDefaultDim) * 100)));
+        name = tr("Shade");
+        shownValue = QStringLiteral("%1 %").arg(slider->value());
+    } else if (loupe) {
+        slider->setProperty("meaning", QStringLiteral("zoom"));
+        slider->setRange(int(Annotation::kMinZoom * 10), int(Annotation::kMaxZoom * 10));
+        slider->setValue(int(std::lround(shown.zoom.value_or(Annotation::kMinZoom) * 10)));
+        name = tr("Enlargement");
+        shownValue = QStringLiteral("%1×").arg(QLocale().toString(slider->value() / 10.0, 'f', 1));
+    } else {
+        slider->setProperty("meaning", sized ? QStringLiteral("size") : QStringLiteral("width"));
+        slider->setRange(sized ? 8 : 1, sized ? 96 : 24);
+        slider->setValue(int(std::lround(sized ? shown.screenSize.value_or(24) : shown.screenWidth.value_or(4))));
+        name = sized ? tr("Text size") : tr("Stroke width");
+        shownValue = QStringLiteral("%1 px").arg(slider->value());
+    }
     slider->setProperty("showing", false);
-    const QString name = sized ? tr("Text size") : tr("Stroke width");
     slider->setAccessibleName(name);
-    slider->setToolTip(QStringLiteral("%1: %2 px").arg(name).arg(slider->value()));
+    slider->setToolTip(QStringLiteral("%1: %2").arg(name, shownValue));
 }
 
 QWidget* EditorCanvas::buildCropBar(QWidget* parent)
