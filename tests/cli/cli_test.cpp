@@ -613,19 +613,25 @@ TEST_F(CliTest, Annotate_ComposeProjectRenderAndInspect_DrawTheSamePixels)
 {
     put("shot.png", testimages::encoded({200, 120}, QColor(240, 240, 240)));
     const QByteArray objects = R"([{"kind":"rect","rect":[20,20,60,40],"color":"#1E88E5","fill":true},)"
-                               R"({"kind":"arrow","from":[150,100],"to":[90,50]},{"kind":"step","at":[30,90]}])";
+                               R"({"kind":"arrow","from":[150,100],"to":[90,50]},{"kind":"step","at":[30,90]},)"
+                               R"({"kind":"spotlight","rect":[10,10,90,60],"shape":"ellipse","blur":true},)"
+                               R"({"kind":"loupe","rect":[30,30,20,20],"at":[150,60],"zoom":2.5,"line":true}])";
     put("marks.json", objects);
     const Annotations expected = AnnotationCodec::decode(objects).annotations;
 
-    ASSERT_EQ(cli({"project", "shot.png", "-o", "shot.pexiltrove", "--annotate", "marks.json", "--canvas", "square"}).exitCode, 0);
+    const QStringList browser{"--set", "browserFrame=true", "--set", "frameKind=browser", "--set", "frameDark=true",
+                              "--set", "frameUrl=docs.example.org/start"};
+    ASSERT_EQ(cli(QStringList{"project", "shot.png", "-o", "shot.pexiltrove", "--annotate", "marks.json", "--canvas", "square"} + browser).exitCode, 0);
     const EditorProject project = LocalProjectLoader::decode(contents("shot.pexiltrove"));
     EXPECT_EQ(project.annotations, expected);
+    EXPECT_EQ(project.settings.frameKind, std::int64_t(FrameKind::Browser));
+    EXPECT_EQ(project.settings.frameUrl, "docs.example.org/start");
     ASSERT_EQ(cli({"render", "shot.pexiltrove", "-o", "rendered.png"}).exitCode, 0);
     const ImageHandle image = ImageLoader::loadNow(project.bytes);
     const QByteArray app = CompositionExport::renderAndEncode(*image, project.settings, ExportFormat::Png, nullptr, {}, &expected);
     EXPECT_EQ(contents("rendered.png"), app) << "the app's export, byte for byte";
     EXPECT_NE(app, CompositionExport::renderAndEncode(*image, project.settings, ExportFormat::Png)) << "and the objects are in it";
-    ASSERT_EQ(cli({"compose", "shot.png", "-o", "composed.png", "--annotate", "marks.json", "--canvas", "square"}).exitCode, 0);
+    ASSERT_EQ(cli(QStringList{"compose", "shot.png", "-o", "composed.png", "--annotate", "marks.json", "--canvas", "square"} + browser).exitCode, 0);
     EXPECT_EQ(contents("composed.png"), app);
 
     const CliRun inspected = cli({"inspect", "shot.pexiltrove"});

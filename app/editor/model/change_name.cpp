@@ -25,7 +25,7 @@ const Group kGroups[] = {
     {QT_TRANSLATE_NOOP("ChangeName", "Shadow"),
      {"shadow", "shadowSoftness", "shadowDistance", "shadowAngle", "shadowColor", "shadowFollowsImage"}},
     {QT_TRANSLATE_NOOP("ChangeName", "Border"), {"borderWidth", "borderColor", "borderOpacity"}},
-    {QT_TRANSLATE_NOOP("ChangeName", "Window frame"), {"browserFrame", "frameTitle"}},
+    {QT_TRANSLATE_NOOP("ChangeName", "Frame"), {"browserFrame", "frameTitle", "frameKind", "frameDark", "frameUrl"}},
     {QT_TRANSLATE_NOOP("ChangeName", "Crop"), {"cropLeft", "cropTop", "cropRight", "cropBottom"}},
     {QT_TRANSLATE_NOOP("ChangeName", "Rotate"), {"rotation"}},
     {QT_TRANSLATE_NOOP("ChangeName", "Image layout"), {"fill", "alignX", "alignY"}},

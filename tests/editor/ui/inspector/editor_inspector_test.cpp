@@ -238,7 +238,7 @@ TEST_F(EditorInspectorTest, SliderDrag_IsOneUndoStepAndOneSaveAtTheEnd)
 
 TEST_F(EditorInspectorTest, FrameTitle_TypingIsOneUndoStep_ByEnterOrByATabSwitch)
 {
-    click(QStringLiteral("Window frame"));
+    click(QStringLiteral("Frame"));
     EXPECT_TRUE(state().settings.browserFrame);
     QLineEdit* title = named<QLineEdit>(QStringLiteral("Frame title"));
     ASSERT_TRUE(title);
@@ -261,10 +261,35 @@ TEST_F(EditorInspectorTest, FrameSwitch_OffRemovesTheTitle_OnShowsTheStoredOne)
 {
     given({.browserFrame = true, .frameTitle = QStringLiteral("Kept")});
     EXPECT_EQ(named<QLineEdit>(QStringLiteral("Frame title"))->text(), QStringLiteral("Kept"));
-    click(QStringLiteral("Window frame"));
+    click(QStringLiteral("Frame"));
     EXPECT_FALSE(named<QLineEdit>(QStringLiteral("Frame title")));
-    click(QStringLiteral("Window frame"));
+    click(QStringLiteral("Frame"));
     EXPECT_EQ(named<QLineEdit>(QStringLiteral("Frame title"))->text(), QStringLiteral("Kept"));
+}
+
+// A browser shows its address field in place of the title; a phone neither;
+// each choice one step.
+TEST_F(EditorInspectorTest, FrameKinds_BrowserTakesAnAddress_PhoneNoText_DarkForEach)
+{
+    click(QStringLiteral("Frame"));
+    click(QStringLiteral("Browser"));
+    EXPECT_EQ(state().settings.frameKind, 1);
+    EXPECT_FALSE(named<QLineEdit>(QStringLiteral("Frame title")));
+    QLineEdit* address = named<QLineEdit>(QStringLiteral("Address"));
+    ASSERT_TRUE(address);
+    EXPECT_EQ(address->text(), QStringLiteral("example.com"));
+    address->setFocus();
+    address->selectAll();
+    QTest::keyClicks(address, QStringLiteral("docs.example.org/start"));
+    QTest::keyClick(address, Qt::Key_Return);
+    EXPECT_EQ(state().settings.frameUrl, QStringLiteral("docs.example.org/start"));
+    click(QStringLiteral("Dark"));
+    EXPECT_TRUE(state().settings.frameDark);
+    click(QStringLiteral("Phone"));
+    EXPECT_EQ(state().settings.frameKind, 2);
+    EXPECT_FALSE(named<QLineEdit>(QStringLiteral("Address")));
+    EXPECT_FALSE(named<QLineEdit>(QStringLiteral("Frame title")));
+    EXPECT_EQ(undoDepth(), 5) << "the switch, the kind, the address, the shade, the kind";
 }
 
 TEST_F(EditorInspectorTest, ImageTab_RotationWrapsRestoreAndTheAlignmentPad)
