@@ -80,7 +80,7 @@
 <context>
     <name>AnnotationCodec</name>
     <message>
-        <location filename="../app/editor/data/annotation_codec.cpp" line="+48"/>
+        <location filename="../app/editor/data/annotation_codec.cpp" line="+50"/>
         <source>Annotation %1: %2</source>
         <translation>Markierung %1: %2</translation>
     </message>
@@ -110,7 +110,22 @@
         <translation>„%1“ muss eine Zahl über 0 und höchstens %2 sein.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+9"/>
+        <source>“%1” must be true or false.</source>
+        <translation>„%1“ muss true oder false sein.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>“%1” must be a number from %2 to %3.</source>
+        <translation>„%1“ muss eine Zahl von %2 bis %3 sein.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>“shape” must be “%1” or “%2”.</source>
+        <translation>„shape“ muss „%1“ oder „%2“ sein.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>“rect” must be [x, y, w, h].</source>
         <translation>„rect“ muss [x, y, w, h] sein.</translation>
     </message>
@@ -120,7 +135,7 @@
         <translation>„rect“ darf keine negative Breite oder Höhe haben.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+36"/>
         <source>“style” must be “solid” or “pixels”.</source>
         <translation>„style“ muss „solid“ oder „pixels“ sein.</translation>
     </message>
@@ -185,7 +200,7 @@
         <translation>„kind“ fehlt.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+109"/>
         <source>Arrow</source>
         <translation>Pfeil</translation>
     </message>
@@ -234,16 +249,26 @@
         <source>Redaction</source>
         <translation>Schwärzung</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>Spotlight</source>
+        <translation>Spotlight</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Magnifier</source>
+        <translation>Lupe</translation>
+    </message>
 </context>
 <context>
     <name>AnnotationLayer</name>
     <message>
-        <location filename="../app/editor/ui/canvas/annotation_layer.cpp" line="+52"/>
+        <location filename="../app/editor/ui/canvas/annotation_layer.cpp" line="+54"/>
         <source>Drawing</source>
         <translation>Zeichnung</translation>
     </message>
     <message>
-        <location line="+373"/>
+        <location line="+411"/>
         <source>Text on the picture</source>
         <translation>Text auf dem Bild</translation>
     </message>
@@ -833,8 +858,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Window frame</source>
-        <translation>Fensterrahmen</translation>
+        <source>Frame</source>
+        <translation>Rahmen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1008,7 +1033,7 @@
 <context>
     <name>EditorCanvas</name>
     <message>
-        <location filename="../app/editor/ui/canvas/editor_canvas.cpp" line="+73"/>
+        <location filename="../app/editor/ui/canvas/editor_canvas.cpp" line="+74"/>
         <source>Drag the finished picture to another app or a folder</source>
         <translation>Ziehe das fertige Bild in eine andere App oder einen Ordner</translation>
     </message>
@@ -1070,11 +1095,12 @@
     </message>
     <message>
         <location line="+1"/>
+        <location line="+218"/>
         <source>Ellipse</source>
         <translation>Ellipse</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-217"/>
         <source>Text</source>
         <translation>Text</translation>
     </message>
@@ -1097,6 +1123,16 @@
         <location line="+1"/>
         <source>Redact</source>
         <translation>Schwärzen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Spotlight</source>
+        <translation>Spotlight</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Magnifier</source>
+        <translation>Lupe</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1180,7 +1216,7 @@
         <translation>Groß</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>Solid</source>
         <translation>Einfarbig</translation>
     </message>
@@ -1197,17 +1233,47 @@
     <message>
         <location line="+5"/>
         <location line="+2"/>
-        <location line="+39"/>
+        <location line="+54"/>
         <source>Filled</source>
         <translation>Gefüllt</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-40"/>
+        <source>Round</source>
+        <translation>Rund</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blur the rest</source>
+        <translation>Rest weichzeichnen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Line to the spot</source>
+        <translation>Linie zur Stelle</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>With a background</source>
         <translation>Mit Hintergrund</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+6"/>
+        <source>Circle</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Shade</source>
+        <translation>Abdunkeln</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Enlargement</source>
+        <translation>Vergrößerung</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Text size</source>
         <translation>Textgröße</translation>
     </message>
@@ -1217,7 +1283,7 @@
         <translation>Strichstärke</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>Free</source>
         <extracomment>The shapes a crop on the canvas can keep: any, the picture&apos;s own, or a ratio.</extracomment>
         <translation>Frei</translation>
@@ -1423,7 +1489,7 @@
         <translation>Automatisches Speichern fehlgeschlagen. Sichere mit „Projekt speichern“ eine Kopie und prüfe den freien Speicherplatz.</translation>
     </message>
     <message numerus="yes">
-        <location line="+277"/>
+        <location line="+282"/>
         <source>%n images · %1</source>
         <translation>
             <numerusform>%n Bild · %1</numerusform>
@@ -1436,7 +1502,7 @@
         <translation>Das Hintergrundfoto konnte nicht geöffnet werden: %1</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+78"/>
         <source>The picture&apos;s colour profile could not be read: its colours are shown as stored.</source>
         <translation>Das Farbprofil des Bildes ließ sich nicht lesen: Seine Farben werden so gezeigt, wie sie gespeichert sind.</translation>
     </message>
@@ -1473,8 +1539,8 @@
         <translation>Zeichnung</translation>
     </message>
     <message>
-        <location line="-486"/>
-        <location line="+507"/>
+        <location line="-492"/>
+        <location line="+513"/>
         <source>Copy an image to the clipboard first.</source>
         <translation>Kopiere zuerst ein Bild in die Zwischenablage.</translation>
     </message>
@@ -1484,7 +1550,7 @@
         <translation>Hintergrund · %1 · %2 × %3</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+56"/>
         <source>Full-resolution PNG copied to clipboard.</source>
         <translation>PNG in voller Auflösung in die Zwischenablage kopiert.</translation>
     </message>
@@ -1878,7 +1944,7 @@ teilenswert.</translation>
         <translation>Ziehe ein Bild auf den Platz eines anderen, um es dorthin zu verschieben</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+3"/>
         <source>Add image…</source>
         <translation>Bild hinzufügen …</translation>
     </message>
@@ -2130,7 +2196,7 @@ teilenswert.</translation>
         <translation>Noch nichts gezeichnet: Wähle ein Werkzeug neben dem Bild.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+9"/>
         <source>Bring forward</source>
         <translation>Nach vorn</translation>
     </message>
@@ -2822,7 +2888,7 @@ teilenswert.</translation>
         <translation>Original</translation>
     </message>
     <message>
-        <location filename="../app/editor/ui/inspector/canvas_preset_tile.cpp" line="+14"/>
+        <location filename="../app/editor/ui/inspector/canvas_preset_tile.cpp" line="+35"/>
         <source>Original size</source>
         <translation>Originalgröße</translation>
     </message>
@@ -2892,24 +2958,74 @@ teilenswert.</translation>
 <context>
     <name>WindowFrameSection</name>
     <message>
-        <location filename="../app/editor/ui/inspector/window_frame_section.cpp" line="+20"/>
-        <source>Window frame</source>
-        <translation>Fensterrahmen</translation>
+        <location filename="../app/editor/ui/inspector/window_frame_section.cpp" line="+21"/>
+        <source>Frame</source>
+        <translation>Rahmen</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>Window</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Browser</source>
+        <translation>Browser</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Kind of frame</source>
+        <translation>Art des Rahmens</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Frame colour</source>
+        <translation>Rahmenfarbe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Frame title</source>
         <translation>Rahmentitel</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+3"/>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Add a clean desktop window, a browser or a phone to your image.</source>
+        <translation>Setze dein Bild in ein schlichtes Fenster, einen Browser oder ein Telefon.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Appears in the frame above your image.</source>
         <translation>Erscheint im Rahmen über deinem Bild.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Add a clean desktop window to your image.</source>
-        <translation>Setze dein Bild in ein schlichtes Desktop-Fenster.</translation>
+        <source>Appears in the address bar above your image.</source>
+        <translation>Erscheint in der Adressleiste über deinem Bild.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The phone turns with your image: upright for a tall one.</source>
+        <translation>Das Telefon dreht sich mit deinem Bild: hochkant für ein hohes.</translation>
     </message>
 </context>
 <context>
