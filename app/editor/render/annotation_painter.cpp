@@ -236,11 +236,15 @@ void paintLoupe(QPainter& painter, const Annotation& a, const DecodedImage* sour
     if (lens.isEmpty() || a.rect.isEmpty()) return;
     const QColor ring = QColor::fromRgba(a.color);
     if (a.line) {
-        QPen pen(ring, std::max(1.0, a.width * 0.6), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-        painter.setPen(pen);
+        // Over a faint dark edge: a white line reads on white too.
+        const double width = std::max(1.0, a.width * 0.6);
+        const QLineF line(edgeToward(a.rect, a.round, lens.center()), edgeToward(lens, a.round, a.rect.center()));
         painter.setBrush(Qt::NoBrush);
-        painter.drawPath(lensShape(a.rect, a.round));
-        painter.drawLine(edgeToward(a.rect, a.round, lens.center()), edgeToward(lens, a.round, a.rect.center()));
+        for (const auto& [colour, grow] : {std::pair{QColor(0, 0, 0, 70), std::max(1.0, width * 0.8)}, std::pair{ring, 0.0}}) {
+            painter.setPen(QPen(colour, width + grow, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.drawPath(lensShape(a.rect, a.round));
+            painter.drawLine(line);
+        }
     }
     // A soft shadow: the outline grown in steps, each faint.
     const double reach = 0.06 * std::min(lens.width(), lens.height());

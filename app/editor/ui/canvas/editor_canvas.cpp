@@ -31,6 +31,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QGridLayout>
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
@@ -305,9 +306,9 @@ QWidget* EditorCanvas::buildToolStrip(QWidget* parent)
     strip->setAccessibleName(tr("Drawing tools"));
     strip->setMinimumHeight(0);
     strip->setMaximumHeight(QWIDGETSIZE_MAX);
-    auto* column = new QVBoxLayout(strip);
-    column->setContentsMargins(4, 8, 4, 8);
-    column->setSpacing(2);
+    auto* grid = new QGridLayout(strip);
+    grid->setContentsMargins(4, 8, 4, 8);
+    grid->setSpacing(2);
     std::vector<QToolButton*> buttons;
     for (const ToolRow& row : rows) {
         auto* button = iconButton(QString::fromLatin1(row.icon), QStringLiteral("%1 (%2)").arg(row.name, QKeySequence(row.key).toString(QKeySequence::NativeText)), strip);
@@ -315,7 +316,6 @@ QWidget* EditorCanvas::buildToolStrip(QWidget* parent)
         button->setAccessibleName(row.name);
         button->setCheckable(true);
         button->setChecked(row.tool == Tool::Select);
-        column->addWidget(button);
         buttons.push_back(button);
         connect(button, &QToolButton::clicked, this, [this, tool = row.tool] { annotations_->setTool(tool); });
         auto* key = new QAction(row.name, this);
@@ -330,8 +330,28 @@ QWidget* EditorCanvas::buildToolStrip(QWidget* parent)
     annotations_->onToolChanged = [buttons, rows](Tool tool) {
         for (std::size_t i = 0; i < buttons.size(); ++i) buttons[i]->setChecked(rows[i].tool == tool);
     };
-    strip->adjustSize();
+    toolButtons_ = buttons;
+    flowTools(QWIDGETSIZE_MAX);
     return strip;
+}
+
+void EditorCanvas::flowTools(int height)
+{
+    if (toolButtons_.empty()) return;
+    auto* grid = static_cast<QGridLayout*>(toolStrip_ ? toolStrip_->layout() : toolButtons_.front()->parentWidget()->layout());
+    const QMargins margins = grid->contentsMargins();
+    const int step = toolButtons_.front()->sizeHint().height() + grid->spacing();
+    const int count = int(toolButtons_.size());
+    const int fit = std::max(1, (height - margins.top() - margins.bottom() + grid->spacing()) / std::max(step, 1));
+    const int columns = (count + fit - 1) / fit;
+    if (columns == toolColumns_) return;
+    toolColumns_ = columns;
+    const int rows = (count + columns - 1) / columns;
+    for (QToolButton* button : toolButtons_) grid->removeWidget(button);
+    for (int i = 0; i < count; ++i) grid->addWidget(toolButtons_[std::size_t(i)], i % rows, i / rows);
+    grid->invalidate();
+    grid->activate();
+    toolButtons_.front()->parentWidget()->adjustSize();
 }
 
 QWidget* EditorCanvas::buildStyleBar(QWidget* parent)
@@ -744,7 +764,8 @@ void EditorCanvas::viewChanged()
         annotations_->setFrame(sourceToTarget(layout, shown.rotation) * QTransform::fromScale(scale, scale) *
                                    QTransform::fromTranslate(box.left(), box.top()),
                                state_->annotations, picture, box);
-        // The tools on the side a line of text starts from.
+        // The tools on the side a line of text starts from, in columns where the stage is short.
+        flowTools(stage_->height() - 16);
         const QSize strip = toolStrip_->sizeHint();
         const int stripX = layoutDirection() == Qt::RightToLeft ? stage_->width() - 12 - strip.width() : 12;
         toolStrip_->setGeometry(stripX, std::max(8, (stage_->height() - strip.height()) / 2), strip.width(), strip.height());

@@ -99,6 +99,8 @@ private:
     QWidget* buildFooter();
     QWidget* buildCropBar(QWidget* parent);
     QWidget* buildToolStrip(QWidget* parent);
+    // The tools in as many columns as a stage of `height` needs: one where they fit.
+    void flowTools(int height);
     QWidget* buildStyleBar(QWidget* parent);
     void showStyle();
     // The settings the preview draws: while cropping, the whole picture, fitted.
@@ -133,6 +135,8 @@ private:
     CropOverlay* crop_ = nullptr;
     AnnotationLayer* annotations_ = nullptr;
     QWidget* toolStrip_ = nullptr;
+    std::vector<QToolButton*> toolButtons_;
+    int toolColumns_ = 0;
     QWidget* styleBar_ = nullptr;
     TabularLabel* zoomLevel_ = nullptr;
 };

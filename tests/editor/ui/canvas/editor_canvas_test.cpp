@@ -25,6 +25,8 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <cmath>
 
 namespace pexiltrove {
@@ -154,6 +156,32 @@ TEST_F(EditorCanvasTest, Sample_FromTheEmptyState_LoadsThroughTheRealStateHolder
     EXPECT_FALSE(canvas.findChild<EmptyCanvas*>(QStringLiteral("empty-canvas"))->isVisible());
     EXPECT_TRUE(canvas.findChild<QToolButton*>(QStringLiteral("zoom-in"))->isVisible());
     EXPECT_EQ(zoomLevel(canvas), QStringLiteral("49%"));
+}
+
+// Every drawing tool stays on a short stage: the tools take a second column
+// rather than running off its bottom.
+TEST_F(EditorCanvasTest, DrawingTools_AllOnTheStage_InTwoColumnsWhereItIsShort)
+{
+    EditorCanvas canvas(*actions);
+    const Subscription following = cubit->listen([&](const EditorPageState& s) { canvas.setState(s); });
+    showAt(canvas, {1200, 800});
+    QTest::mouseClick(canvas.findChild<EmptyCanvas*>(QStringLiteral("empty-canvas"))->sampleButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(state().image) && !state().busy; }, 10'000));
+    for (const QSize size : {QSize(1200, 800), QSize(700, 420)}) {
+        canvas.resize(size);
+        QCoreApplication::processEvents();
+        QWidget* strip = canvas.toolStrip();
+        const QRect stage = strip->parentWidget()->rect();
+        const QList<QToolButton*> tools = strip->findChildren<QToolButton*>();
+        ASSERT_EQ(tools.size(), 12);
+        std::set<int> columns;
+        for (QToolButton* tool : tools) {
+            const QRect at(tool->mapTo(strip->parentWidget(), QPoint(0, 0)), tool->size());
+            EXPECT_TRUE(stage.contains(at)) << tool->accessibleName().toStdString() << " at " << size.height();
+            columns.insert(at.x());
+        }
+        EXPECT_EQ(columns.size(), size.height() == 800 ? 1u : 2u);
+    }
 }
 
 TEST_F(EditorCanvasTest, ZoomControls_AndTheResetRule)
