@@ -70,6 +70,33 @@ void PreviewPaintCards(benchmark::State& state)
     }
 }
 
+// A preview frame with what draws the eye on a 2880 x 1800 shot: Arg(0) none,
+// 1 a spotlight, 2 a blurred spotlight, 3 a blurred spotlight and a loupe —
+// a drag over any of them is a frame each step, against PreviewPaint's; 4 the
+// blurred spotlight while a crop drag moves the picture, so that its blur is
+// made anew each frame.
+void PreviewPaintFocus(benchmark::State& state)
+{
+    using Kind = Annotation::Kind;
+    Annotations objects;
+    if (state.range(0) >= 1) {
+        objects.push_back({.kind = Kind::Spotlight, .rect = {300, 200, 1200, 700}, .color = 0xFF000000,
+                           .blur = state.range(0) >= 2});
+    }
+    if (state.range(0) == 3) {
+        objects.push_back({.kind = Kind::Loupe, .rect = {500, 400, 160, 160}, .at = {1900, 900}, .color = 0xFFFFFFFF,
+                           .round = true, .zoom = 3, .line = true});
+    }
+    QImage canvas(1200, 900, QImage::Format_ARGB32_Premultiplied);
+    int frame = 0;
+    for (auto _ : state) {
+        QPainter painter(&canvas);
+        const EditorSettings settings{.cropLeft = state.range(0) == 4 ? 0.001 * (++frame % 100) : 0.0};
+        CompositionRenderer::paint(painter, QSizeF(1200, 900), screenshot(), settings, CompositionRenderer::Quality::Fast,
+                                   nullptr, &objects);
+    }
+}
+
 void PreviewGradientFillOnly(benchmark::State& state)
 {
     QImage canvas(1200, 900, QImage::Format_ARGB32_Premultiplied);
@@ -122,6 +149,20 @@ void ExportPng(benchmark::State& state)
 void ExportPngWithObjects(benchmark::State& state)
 {
     const Annotations objects = manyObjects(int(state.range(0)), screenshot().size());
+    for (auto _ : state) {
+        const QByteArray png = CompositionExport::renderAndEncode(screenshot(), kExportSettings, ExportFormat::Png, nullptr, {},
+                                                                  &objects);
+        state.counters["MB"] = png.size() / 1e6;
+    }
+}
+
+// The export with a blurred spotlight and a loupe: against ExportPngWithObjects/0.
+void ExportPngFocus(benchmark::State& state)
+{
+    using Kind = Annotation::Kind;
+    const Annotations objects{{.kind = Kind::Spotlight, .rect = {300, 200, 1200, 700}, .color = 0xFF000000, .blur = true},
+                              {.kind = Kind::Loupe, .rect = {500, 400, 160, 160}, .at = {1900, 900}, .color = 0xFFFFFFFF,
+                               .round = true, .zoom = 3, .line = true}};
     for (auto _ : state) {
         const QByteArray png = CompositionExport::renderAndEncode(screenshot(), kExportSettings, ExportFormat::Png, nullptr, {},
                                                                   &objects);
@@ -213,12 +254,14 @@ void ExportPeakMemory(benchmark::State& state)
 
 BENCHMARK(PreviewPaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(PreviewPaintCards)->Arg(2)->Arg(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(PreviewPaintFocus)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 BENCHMARK(PreviewGradientFillOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(ShadowMask4096)->Unit(benchmark::kMillisecond);
 BENCHMARK(ExportRenderOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(ExportRenderBands)->Unit(benchmark::kMillisecond);
 BENCHMARK(ExportPng)->Unit(benchmark::kMillisecond);
 BENCHMARK(ExportPngWithObjects)->Arg(0)->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(ExportPngFocus)->Unit(benchmark::kMillisecond);
 BENCHMARK(RedactedSource)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(CopyWithLevels)->Unit(benchmark::kMillisecond);
 BENCHMARK(PngEncoderOnly)->Arg(1)->Arg(4)->Arg(6)->Unit(benchmark::kMillisecond);

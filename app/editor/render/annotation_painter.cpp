@@ -3,6 +3,7 @@
 #include "app_core/typeface.h"
 #include "editor/render/blur.h"
 #include "editor/render/composition_layout.h"
+#include "editor/render/render_cache.h"
 
 #include <QFontMetricsF>
 #include <QLineF>
@@ -176,12 +177,17 @@ void paintSpotlights(QPainter& painter, const Annotations& annotations, const De
         holes.addPath(spotShape(a.rect, a.round));
     }
     if (!first) return;
-    // What can be seen of the picture, in source pixels.
-    bool invertible = false;
-    const QTransform back = painter.deviceTransform().inverted(&invertible);
-    if (!invertible) return;
-    QRectF area = back.mapRect(QRectF(0, 0, painter.device()->width(), painter.device()->height()));
-    if (painter.hasClipping()) area &= painter.clipBoundingRect();
+    // What can be seen of the picture, in source pixels: the picture's clip,
+    // the same for every band of an export, so that bands meet without a seam.
+    QRectF area;
+    if (painter.hasClipping()) {
+        area = painter.clipBoundingRect();
+    } else {
+        bool invertible = false;
+        const QTransform back = painter.deviceTransform().inverted(&invertible);
+        if (!invertible) return;
+        area = back.mapRect(QRectF(0, 0, painter.device()->width(), painter.device()->height()));
+    }
     if (source) area &= QRectF(QPointF(0, 0), QSizeF(source->size()));
     if (area.isEmpty()) return;
     QPainterPath rest;
@@ -191,19 +197,29 @@ void paintSpotlights(QPainter& painter, const Annotations& annotations, const De
     painter.save();
     painter.setClipPath(rest, Qt::IntersectClip);
     if (first->blur && source && !source->size().isEmpty()) {
-        // Blurred from the level the device sees, so its cost follows the
-        // pixels shown, not the picture's own.
+        // A blur is smooth at its own scale: made on the level where its sigma
+        // is about two pixels (or the one the device sees, if coarser), and
+        // drawn scaled up; its cost follows neither the picture's size nor the band's.
         const double sigma = std::max(2.0, kSpotlightBlur * std::min(source->width(), source->height()));
-        const QImage& level = source->levelFor(toDeviceScale(painter));
-        const double perSource = double(level.width()) / source->width();
+        const QImage& level = source->levelFor(std::min(toDeviceScale(painter), 2.0 / sigma));
+        const double perSourceX = double(level.width()) / source->width();
+        const double perSourceY = double(level.height()) / source->height();
         const double margin = 3 * sigma;
         const QRectF wanted = area.adjusted(-margin, -margin, margin, margin) & QRectF(QPointF(0, 0), QSizeF(source->size()));
         const QRect onLevel = source->onLevel(wanted, level).toAlignedRect() & level.rect();
         if (!onLevel.isEmpty()) {
-            const QImage part = level.copy(onLevel).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-            const QImage blurred = blurExtended(part, sigma * perSource);
-            painter.drawImage(QRectF(onLevel.x() / perSource, onLevel.y() / perSource, onLevel.width() / perSource,
-                                     onLevel.height() / perSource),
+            // Kept: every frame of a drag, and every band of an export, asks for the same one.
+            const QByteArray key = RenderCache::key("spotlight", level.cacheKey(),
+                                                    {double(onLevel.x()), double(onLevel.y()), double(onLevel.width()),
+                                                     double(onLevel.height()), sigma * perSourceX});
+            QImage blurred = RenderCache::find(key);
+            if (blurred.isNull()) {
+                blurred = blurExtended(level.copy(onLevel).convertToFormat(QImage::Format_ARGB32_Premultiplied), sigma * perSourceX);
+                RenderCache::keep(key, blurred);
+            }
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(QRectF(onLevel.x() / perSourceX, onLevel.y() / perSourceY, onLevel.width() / perSourceX,
+                                     onLevel.height() / perSourceY),
                               blurred);
         }
     }

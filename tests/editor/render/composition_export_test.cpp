@@ -359,6 +359,43 @@ TEST(CompositionExport, PngDrawnInBands_IsTheWholeCanvasExactly)
     EXPECT_EQ(differing, 0);
 }
 
+// A blurred spotlight and a loupe read the picture round them: bands that
+// each see only their rows must still meet without a seam. (The blur is drawn
+// scaled up, and the raster engine's sampling of it may round a level apart
+// from one band origin to another: never more.)
+TEST(CompositionExport, SpotlightAndLoupe_DrawnInBands_AreTheWholeCanvas)
+{
+    QImage detailed(900, 1400, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < 1400; ++y)
+        for (int x = 0; x < 900; ++x) detailed.setPixel(x, y, qRgb((x * 5) ^ y, y & 0xFF, (x * y) & 0xFF));
+    const DecodedImage image(detailed);
+    const Annotations objects{
+        {.kind = Annotation::Kind::Spotlight, .rect = {100, 200, 400, 500}, .color = 0xFF000000, .round = true, .blur = true},
+        {.kind = Annotation::Kind::Loupe, .rect = {150, 600, 120, 120}, .at = {600, 700}, .color = 0xFFFFFFFF, .round = true,
+         .zoom = 3, .line = true}};
+    const EditorSettings settings{.width = 900, .height = 1400, .padding = 0.05};
+    QImage whole(900, 1400, QImage::Format_ARGB32_Premultiplied);
+    whole.fill(Qt::transparent);
+    QPainter painter(&whole);
+    CompositionRenderer::paint(painter, QSizeF(whole.size()), image, settings, CompositionRenderer::Quality::Export, nullptr,
+                               &objects);
+    painter.end();
+    const QImage png =
+        decode(CompositionExport::renderAndEncode(image, settings, ExportFormat::Png, nullptr, {}, &objects)).convertToFormat(QImage::Format_ARGB32);
+    int differing = 0;
+    int worst = 0;
+    for (int y = 0; y < 1400; ++y) {
+        for (int x = 0; x < 900; ++x) {
+            const QRgb a = png.pixel(x, y);
+            const QRgb b = qUnpremultiply(whole.pixel(x, y));
+            differing += a != b;
+            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+        }
+    }
+    EXPECT_LE(worst, 1);
+    EXPECT_LT(differing, 900 * 1400 / 10000);
+}
+
 }  // namespace
 
 }  // namespace pexiltrove
