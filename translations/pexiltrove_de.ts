@@ -1033,7 +1033,7 @@
 <context>
     <name>EditorCanvas</name>
     <message>
-        <location filename="../app/editor/ui/canvas/editor_canvas.cpp" line="+74"/>
+        <location filename="../app/editor/ui/canvas/editor_canvas.cpp" line="+75"/>
         <source>Drag the finished picture to another app or a folder</source>
         <translation>Ziehe das fertige Bild in eine andere App oder einen Ordner</translation>
     </message>
@@ -1095,12 +1095,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+218"/>
+        <location line="+237"/>
         <source>Ellipse</source>
         <translation>Ellipse</translation>
     </message>
     <message>
-        <location line="-217"/>
+        <location line="-236"/>
         <source>Text</source>
         <translation>Text</translation>
     </message>
@@ -1140,7 +1140,7 @@
         <translation>Zeichenwerkzeuge</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+55"/>
         <source>Drawing style</source>
         <translation>Zeichenstil</translation>
     </message>
@@ -2270,9 +2270,19 @@ teilenswert.</translation>
         <translation>%1 auf einer Leinwand von %2 × %3, Hintergrund %4, Innenabstand %5, Ecken %6, Schatten %7</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>, window frame titled %1</source>
         <translation>, Fensterrahmen mit dem Titel %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>, browser frame at %1</source>
+        <translation>, Browserrahmen mit der Adresse %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>, phone frame</source>
+        <translation>, Telefonrahmen</translation>
     </message>
 </context>
 <context>

@@ -30,7 +30,17 @@ QString compositionDescription(const EditorPageState& state)
                                                "%1 on a %2 × %3 canvas, %4 background, padding %5, corners %6, shadow %7")
                        .arg(state.source->name, QString::number(s.width), QString::number(s.height), background,
                             percent(s.padding), percent(s.radius), percent(s.shadow));
-    if (s.browserFrame) text += QCoreApplication::translate("PageViewState", ", window frame titled %1").arg(s.frameTitle);
+    if (s.browserFrame) {
+        switch (FrameKind(s.frameKind)) {
+        case FrameKind::Window:
+            text += QCoreApplication::translate("PageViewState", ", window frame titled %1").arg(s.frameTitle);
+            break;
+        case FrameKind::Browser:
+            text += QCoreApplication::translate("PageViewState", ", browser frame at %1").arg(s.frameUrl);
+            break;
+        case FrameKind::Phone: text += QCoreApplication::translate("PageViewState", ", phone frame"); break;
+        }
+    }
     return text;
 }
 

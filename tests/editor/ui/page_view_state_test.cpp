@@ -32,6 +32,25 @@ TEST(PageViewState, WindowTitleFollowsOnlyANameThatChanged)
     EXPECT_EQ(documentName(none), std::nullopt);
 }
 
+// What a screen reader hears of the picture ends with its frame, by kind.
+TEST(PageViewState, CompositionDescription_NamesTheFrameByItsKind)
+{
+    EditorPageState state = withSource(QStringLiteral("shot.png"));
+    const EditorSettings framed{.browserFrame = true, .frameTitle = QStringLiteral("Notes"), .frameUrl = QStringLiteral("a.example")};
+    const struct {
+        FrameKind kind;
+        const char* ending;
+    } cases[] = {{FrameKind::Window, ", window frame titled Notes"},
+                 {FrameKind::Browser, ", browser frame at a.example"},
+                 {FrameKind::Phone, ", phone frame"}};
+    for (const auto& c : cases) {
+        state.settings = framed.copyWith({.frameKind = std::int64_t(c.kind)});
+        EXPECT_TRUE(compositionDescription(state).endsWith(QLatin1String(c.ending))) << compositionDescription(state).toStdString();
+    }
+    state.settings = EditorSettings{};
+    EXPECT_FALSE(compositionDescription(state).contains(QLatin1String("frame")));
+}
+
 TEST(PageViewState, ToolbarEnabledRules)
 {
     EditorPageState empty;
