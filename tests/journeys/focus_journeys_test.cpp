@@ -107,7 +107,18 @@ TEST_F(FocusJourneys, SpotlightAndLoupe_BrowserFrameWithItsAddress_SocialCardSiz
         }
         slider->setValue(30);
         co_await until([this] { return std::abs(state().annotations->back().zoom - 3) < 1e-9; }, "three times");
-        co_await key(QKeySequence(Qt::Key_Escape));
+
+        // V, and picked up by its lens: the lens moves, its spot stays.
+        layer->setFocus();
+        co_await key(QKeySequence(Qt::Key_V));
+        if (layer->tool() != AnnotationLayer::Tool::Select) throw JourneyFailure("V did not take the selection tool");
+        const Annotation zoomed = state().annotations->back();
+        const QPointF lensFrom = loupeLens(zoomed).center();
+        drag(layer, stagePoint(lensFrom), stagePoint(lensFrom + QPointF(40, 30)));
+        co_await until([this, zoomed] { return state().annotations->back().at != zoomed.at; }, "the lens moved");
+        EXPECT_NEAR(state().annotations->back().at.x(), zoomed.at.x() + 40, 3);
+        EXPECT_EQ(state().annotations->back().rect, zoomed.rect) << "the spot stays";
+        EXPECT_EQ(state().annotations->size(), 2u);
 
         // The Style tab: a browser's frame with the page's address.
         page().inspector()->tapTab(0);

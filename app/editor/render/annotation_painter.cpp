@@ -403,8 +403,8 @@ std::vector<QPointF> resizeHandles(const Annotation& a)
     case Kind::Ellipse:
     case Kind::Highlight:
     case Kind::Spotlight:
+    case Kind::Loupe:
     case Kind::Redact: return {a.rect.topLeft(), a.rect.topRight(), a.rect.bottomRight(), a.rect.bottomLeft()};
-    case Kind::Loupe: return {a.rect.topLeft(), a.rect.topRight(), a.rect.bottomRight(), a.rect.bottomLeft(), a.at};
     default: return {};
     }
 }
@@ -415,10 +415,6 @@ Annotation withHandleAt(Annotation a, std::size_t index, QPointF to)
     if (index >= handles.size()) return a;
     if (a.kind == Kind::Arrow || a.kind == Kind::Line) {
         (index == 0 ? a.from : a.to) = to;
-        return a;
-    }
-    if (a.kind == Kind::Loupe && index == 4) {
-        a.at = to;
         return a;
     }
     a.rect = QRectF(handles[(index + 2) % 4], to).normalized();

@@ -47,8 +47,8 @@ Selection annotationsWithin(const Annotations& annotations, const QTransform& to
                             const QRectF& visible);
 
 // The points a selected object is resized by (source pixels): an arrow's or a
-// line's two ends, a box's four corners (a loupe's spot's, then its lens's
-// centre); none for the others (they move whole).
+// line's two ends, a box's four corners (a loupe's spot's); none for the
+// others (they move whole).
 std::vector<QPointF> resizeHandles(const Annotation& annotation);
 // The object with handle `index` taken to `to`: an end moves alone, a corner
 // moves against the one opposite.

@@ -129,7 +129,7 @@ TEST(Loupe, EnlargesTheFullPixels_NotThePreviewsShrunkenLevel)
 }
 
 // A loupe drawn by hand is square (a circle's spot), its lens off the spot on
-// the side with room; its lens's centre is the fifth handle.
+// the side with room; a click on the lens finds it.
 TEST(Loupe, DrawnBesideItsSpot_WhereThePictureHasRoom)
 {
     const Annotation style{.color = Annotation::kLoupeColor, .round = true, .zoom = 2};
@@ -138,9 +138,8 @@ TEST(Loupe, DrawnBesideItsSpot_WhereThePictureHasRoom)
     const Annotation placed = placedLoupe(drawn, QRectF(0, 0, 400, 300));
     EXPECT_FALSE(loupeLens(placed).intersects(placed.rect));
     EXPECT_TRUE(QRectF(0, 0, 400, 300).contains(loupeLens(placed))) << "down and to the left, where it fits";
-    ASSERT_EQ(resizeHandles(placed).size(), 5u);
-    EXPECT_EQ(withHandleAt(placed, 4, {100, 100}).at, QPointF(100, 100));
-    EXPECT_EQ(withHandleAt(placed, 4, {100, 100}).rect, placed.rect);
+    EXPECT_EQ(withHandleAt(placed, 2, {360, 70}).rect, QRectF(300, 20, 60, 50)) << "the spot's corners resize it";
+    EXPECT_EQ(withHandleAt(placed, 2, {360, 70}).at, placed.at);
     EXPECT_EQ(annotationAt({placed}, loupeLens(placed).center(), 1), std::optional<std::size_t>(0));
 }
 

@@ -366,6 +366,11 @@ void AnnotationLayer::mousePressEvent(QMouseEvent* event)
                 setSelection({*hit});
             }
         }
+        heldPart_ = LoupePart::Whole;
+        if (!heldHandle_ && selection_.size() == 1 && current()[selection_.front()].kind == Kind::Loupe) {
+            const Annotation& loupe = current()[selection_.front()];
+            heldPart_ = loupeLens(loupe).contains(at) ? LoupePart::Lens : loupe.rect.contains(at) ? LoupePart::Spot : LoupePart::Whole;
+        }
         pressedAt_ = at;
         pressedList_ = current();
         changedInDrag_ = false;
@@ -407,6 +412,10 @@ void AnnotationLayer::mouseMoveEvent(QMouseEvent* event)
     Annotations next = pressedList_;
     if (tool_ == Tool::Select && heldHandle_ && selection_.size() == 1 && selection_.front() < next.size()) {
         next[selection_.front()] = withHandleAt(pressedList_[selection_.front()], *heldHandle_, at);
+    } else if (tool_ == Tool::Select && heldPart_ != LoupePart::Whole && selection_.size() == 1 && selection_.front() < next.size()) {
+        Annotation& loupe = next[selection_.front()];
+        if (heldPart_ == LoupePart::Lens) loupe.at += at - *pressedAt_;
+        else loupe.rect.translate(at - *pressedAt_);
     } else if (tool_ == Tool::Select) {
         for (std::size_t i : selection_) {
             if (i < next.size()) next[i] = movedBy(pressedList_[i], at - *pressedAt_);

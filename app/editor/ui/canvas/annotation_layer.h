@@ -152,6 +152,9 @@ private:
     // A drag in progress: where it started (source pixels) and what it began from.
     std::optional<QPointF> pressedAt_;
     std::optional<std::size_t> heldHandle_;  // a resize handle of the one selected object, held
+    // A loupe alone picked up by its lens moves its lens, by its spot its spot.
+    enum class LoupePart { Whole, Lens, Spot };
+    LoupePart heldPart_ = LoupePart::Whole;
     Annotations pressedList_;
     bool changedInDrag_ = false;
     bool choosing_ = false;
