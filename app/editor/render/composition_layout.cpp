@@ -10,16 +10,17 @@ namespace pexiltrove {
 namespace {
 
 constexpr double kTitleBarHeight = 0.034;
-constexpr double kPhoneBezel = 0.022;
+// A phone's bezel, of its picture's shorter side: the body grows with the picture.
+constexpr double kPhoneBezel = 0.05;
 
-// What a frame adds round the picture, in the target's units: a bar above it
-// (a border's width more, as the bar's contents keep inside the border), or
-// a phone's bezel on every side.
+// What a frame adds round the picture: a bar above it, in the target's units
+// (a border's width more, as the bar's contents keep inside the border), or a
+// phone's body, a bezel on every side of `bezel` times the picture's shorter side.
 struct Chrome {
     double ownBar = 0;
     double barInset = 0;
     double bar = 0;
-    double side = 0;
+    double bezel = 0;
 };
 
 Chrome chromeOf(const EditorSettings& s, double unit)
@@ -27,7 +28,7 @@ Chrome chromeOf(const EditorSettings& s, double unit)
     Chrome chrome;
     if (!s.browserFrame) return chrome;
     if (FrameKind(s.frameKind) == FrameKind::Phone) {
-        chrome.side = kPhoneBezel * unit;
+        chrome.bezel = kPhoneBezel;
         return chrome;
     }
     chrome.ownBar = kTitleBarHeight * unit;
@@ -36,13 +37,20 @@ Chrome chromeOf(const EditorSettings& s, double unit)
     return chrome;
 }
 
+// A picture's content with a phone's body round it: what is laid out.
+QSizeF framed(QSizeF content, const Chrome& chrome)
+{
+    const double side = chrome.bezel * std::min(content.width(), content.height());
+    return {content.width() + 2 * side, content.height() + 2 * side};
+}
+
 // A phone's body rounds its corners at least this many bezels: it reads as a phone at any radius.
 constexpr double kPhoneCorners = 3.0;
 
-double cornerRadiusOf(const EditorSettings& s, double unit, const Chrome& chrome, QSizeF card)
+double cornerRadiusOf(const EditorSettings& s, double unit, double side, QSizeF card)
 {
     double radius = s.radius * unit;
-    if (chrome.side > 0) radius = std::max(radius + chrome.side, kPhoneCorners * chrome.side);
+    if (side > 0) radius = std::max(radius + side, kPhoneCorners * side);
     return std::max(0.0, std::min({radius, card.width() / 2.0, card.height() / 2.0}));
 }
 
@@ -126,16 +134,20 @@ std::vector<CompositionLayout> CompositionLayout::computeCards(QSizeF target, co
     const QRectF padded(QPointF(inset, inset), QPointF(target.width() - inset, target.height() - inset));
     const Chrome chrome = chromeOf(s, unit);
     const double bar = chrome.bar;
-    const double side = chrome.side;
     const double gap = s.gap * unit;
 
+    // Laid out with their phones' bodies, if any: one scale for picture and body.
     std::vector<QSizeF> contents;
-    for (const Shape& shape : shapes) contents.push_back(contentOf(shape));
-    const Tracks tracks = tracksOf(contents, Arrangement(s.arrangement));
+    std::vector<QSizeF> bodies;
+    for (const Shape& shape : shapes) {
+        contents.push_back(contentOf(shape));
+        bodies.push_back(framed(contents.back(), chrome));
+    }
+    const Tracks tracks = tracksOf(bodies, Arrangement(s.arrangement));
     const int columns = tracks.grid.width();
     const int rows = tracks.grid.height();
-    const double roomWidth = padded.width() - (columns - 1) * gap - columns * 2 * side;
-    const double roomHeight = padded.height() - (rows - 1) * gap - rows * (bar + 2 * side);
+    const double roomWidth = padded.width() - (columns - 1) * gap;
+    const double roomHeight = padded.height() - (rows - 1) * gap - rows * bar;
     double scale = 0;
     if (tracks.width > 0 && tracks.height > 0 && roomWidth > 0 && roomHeight > 0) {
         scale = std::min(roomWidth / tracks.width, roomHeight / tracks.height);
@@ -143,15 +155,15 @@ std::vector<CompositionLayout> CompositionLayout::computeCards(QSizeF target, co
     const bool oneToOne = std::abs(scale - 1.0) <= kOneToOneTolerance;
     if (oneToOne) scale = 1.0;
 
-    const double groupWidth = scale * tracks.width + columns * 2 * side + (columns - 1) * gap;
-    const double groupHeight = scale * tracks.height + rows * (bar + 2 * side) + (rows - 1) * gap;
+    const double groupWidth = scale * tracks.width + (columns - 1) * gap;
+    const double groupHeight = scale * tracks.height + rows * bar + (rows - 1) * gap;
     const double left = padded.left() + (padded.width() - groupWidth) / 2.0 * (1.0 + s.alignX);
     const double top = padded.top() + (padded.height() - groupHeight) / 2.0 * (1.0 + s.alignY);
     // Where each column and row starts.
     std::vector<double> columnX{left};
-    for (const double column : tracks.columns) columnX.push_back(columnX.back() + scale * column + 2 * side + gap);
+    for (const double column : tracks.columns) columnX.push_back(columnX.back() + scale * column + gap);
     std::vector<double> rowY{top};
-    for (const double row : tracks.rows) rowY.push_back(rowY.back() + scale * row + bar + 2 * side + gap);
+    for (const double row : tracks.rows) rowY.push_back(rowY.back() + scale * row + bar + gap);
     // A last row left short stands in the middle of the rows above it.
     const int inLastRow = int(shapes.size()) - (rows - 1) * columns;
     const double lastRowShift = (columnX[std::size_t(columns)] - columnX[std::size_t(inLastRow)]) / 2.0;
@@ -164,9 +176,10 @@ std::vector<CompositionLayout> CompositionLayout::computeCards(QSizeF target, co
         const std::size_t column = i % std::size_t(columns);
         const std::size_t row = i / std::size_t(columns);
         const QSizeF box = contents[i] * scale;
-        const QSizeF cardSize(box.width() + 2 * side, box.height() + bar + 2 * side);
-        const double cellWidth = scale * tracks.columns[column] + 2 * side;
-        const double cellHeight = scale * tracks.rows[row] + bar + 2 * side;
+        const double side = (bodies[i].width() - contents[i].width()) / 2.0 * scale;
+        const QSizeF cardSize(bodies[i].width() * scale, bodies[i].height() * scale + bar);
+        const double cellWidth = scale * tracks.columns[column];
+        const double cellHeight = scale * tracks.rows[row] + bar;
         double x = columnX[column] + (cellWidth - cardSize.width()) / 2.0 * (1.0 + acrossX);
         double y = rowY[row] + (cellHeight - cardSize.height()) / 2.0 * (1.0 + acrossY);
         if (rows > 1 && int(row) == rows - 1) x += lastRowShift;
@@ -189,7 +202,7 @@ std::vector<CompositionLayout> CompositionLayout::computeCards(QSizeF target, co
         layout.box = box;
         layout.card = QRectF(QPointF(x, y), cardSize);
         layout.imageBox = QRectF(x + side, y + bar + side, box.width(), box.height());
-        layout.cornerRadius = cornerRadiusOf(s, unit, chrome, cardSize);
+        layout.cornerRadius = cornerRadiusOf(s, unit, side, cardSize);
         if (bar > 0) layout.buttonShift = buttonShiftFor(chrome.ownBar, std::max(0.0, layout.cornerRadius - chrome.barInset));
         layout.contentScale = contents[i].isEmpty() ? 0.0 : scale;
         layouts.push_back(layout);
@@ -223,11 +236,24 @@ CompositionLayout CompositionLayout::compute(QSizeF target, QSizeF imageSize, co
     // title sit inside it, so the bar grows by its width.
     const Chrome chrome = chromeOf(s, unit);
     const double bar = chrome.bar;
-    const double side = chrome.side;
     layout.titleBar = bar;
     layout.barInset = chrome.barInset;
+    const QSizeF room(padded.width(), std::max(padded.height() - bar, 1.0));
+    // A phone's body is laid out with its picture: its bezel a share of the
+    // picture's shorter side as drawn, fitted (the body in the room) or filling.
+    double side = 0;
+    QSizeF available = room;
+    if (chrome.bezel > 0) {
+        const QSizeF body = framed(QSizeF(contentWidth, contentHeight), chrome);
+        if (s.fill || body.isEmpty() || contentWidth <= 0 || contentHeight <= 0) {
+            side = chrome.bezel * std::min(room.width(), room.height()) / (1.0 + 2.0 * chrome.bezel);
+        } else {
+            side = chrome.bezel * std::min(contentWidth, contentHeight) *
+                   std::min(room.width() / body.width(), room.height() / body.height());
+        }
+        available = QSizeF(std::max(room.width() - 2 * side, 1.0), std::max(room.height() - 2 * side, 1.0));
+    }
     layout.bezel = side;
-    const QSizeF available(std::max(padded.width() - 2 * side, 1.0), std::max(padded.height() - bar - 2 * side, 1.0));
     layout.available = available;
 
     QSizeF box;
@@ -257,7 +283,7 @@ CompositionLayout CompositionLayout::compute(QSizeF target, QSizeF imageSize, co
     layout.imageBox = QRectF(left + side, top + bar + side, box.width(), box.height());
     // Radii that do not fit shrink by one factor, which for equal circular
     // corners means: at most half the shorter side.
-    layout.cornerRadius = cornerRadiusOf(s, unit, chrome, cardSize);
+    layout.cornerRadius = cornerRadiusOf(s, unit, side, cardSize);
     if (bar > 0) layout.buttonShift = buttonShiftFor(chrome.ownBar, std::max(0.0, layout.cornerRadius - chrome.barInset));
 
     if (contentWidth > 0 && contentHeight > 0) {
@@ -276,15 +302,19 @@ QSize CompositionLayout::originalCanvas(const EditorSettings& s, QSizeF imageSiz
     const bool quarterTurned = (s.rotation & 1) != 0;
     const double sourceWidth = imageSize.width() * (1.0 - s.cropLeft - s.cropRight) / density;
     const double sourceHeight = imageSize.height() * (1.0 - s.cropTop - s.cropBottom) / density;
-    const double contentWidth = std::max(1.0, quarterTurned ? sourceHeight : sourceWidth);
-    const double contentHeight = std::max(1.0, quarterTurned ? sourceWidth : sourceHeight);
+    // With a phone's body round it, when the frame is one.
+    const QSizeF body = framed(QSizeF(std::max(1.0, quarterTurned ? sourceHeight : sourceWidth),
+                                      std::max(1.0, quarterTurned ? sourceWidth : sourceHeight)),
+                               chromeOf(s, 1.0));
+    const double contentWidth = body.width();
+    const double contentHeight = body.height();
     // The padding on each side and the bar are shares of the shorter side,
     // which is itself what is being found: one side or the other is it. The
     // picture is fitted into the room left, so sides round up, never down.
     const double p = s.padding;
     const Chrome chrome = chromeOf(s, 1.0);
-    const double across = 2.0 * p + 2.0 * chrome.side;
-    const double down = 2.0 * p + chrome.bar + 2.0 * chrome.side;
+    const double across = 2.0 * p;
+    const double down = 2.0 * p + chrome.bar;
     const auto up = [](double length) { return std::ceil(length - 1e-9); };
     double width = up(contentWidth / (1.0 - across));
     double height = up(contentHeight + down * width);
@@ -298,16 +328,16 @@ QSize CompositionLayout::originalCanvas(const EditorSettings& s, QSizeF imageSiz
 QSize CompositionLayout::originalCanvas(const EditorSettings& s, const std::vector<Shape>& shapes, double density)
 {
     if (shapes.size() == 1) return originalCanvas(shapes.front().frame.appliedTo(s), shapes.front().imageSize, density);
-    std::vector<QSizeF> contents;
-    for (const Shape& shape : shapes) contents.push_back(contentOf(shape) / density);
-    const Tracks tracks = tracksOf(contents, Arrangement(s.arrangement));
+    const Chrome chrome = chromeOf(s, 1.0);
+    std::vector<QSizeF> bodies;
+    for (const Shape& shape : shapes) bodies.push_back(framed(contentOf(shape) / density, chrome));
+    const Tracks tracks = tracksOf(bodies, Arrangement(s.arrangement));
     const int columns = tracks.grid.width();
     const int rows = tracks.grid.height();
-    const Chrome chrome = chromeOf(s, 1.0);
-    // The gaps, padding and frames are shares of the shorter side, as for one image;
+    // The gaps, padding and bars are shares of the shorter side, as for one image;
     // shares too large to leave room are kept from swallowing the images.
-    const double acrossShare = (columns - 1) * s.gap + columns * 2.0 * chrome.side + 2.0 * s.padding;
-    const double downShare = (rows - 1) * s.gap + rows * (chrome.bar + 2.0 * chrome.side) + 2.0 * s.padding;
+    const double acrossShare = (columns - 1) * s.gap + 2.0 * s.padding;
+    const double downShare = (rows - 1) * s.gap + rows * chrome.bar + 2.0 * s.padding;
     const auto up = [](double length) { return std::ceil(length - 1e-9); };
     const double contentWidth = std::max(1.0, tracks.width);
     const double contentHeight = std::max(1.0, tracks.height);

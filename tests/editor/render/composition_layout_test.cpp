@@ -141,8 +141,8 @@ TEST(CompositionLayout, OriginalSize_DrawsTheContentOneToOne_OnWholePixels)
 }
 
 // A browser's bar is the window's; a phone's body is an even bezel round the
-// picture, a share of the shorter side, its corners rounded at least three
-// bezels; "Original size" and several images make room for either.
+// picture, a share of the picture's shorter side, its corners rounded at
+// least three bezels; "Original size" and several images make room for either.
 TEST(CompositionLayout, Frames_ABrowsersBarIsTheWindows_APhoneIsAnEvenBezel)
 {
     const EditorSettings window{.browserFrame = true};
@@ -155,7 +155,8 @@ TEST(CompositionLayout, Frames_ABrowsersBarIsTheWindows_APhoneIsAnEvenBezel)
     for (const QSizeF image : {kLandscape, QSizeF(500, 1000)}) {
         const EditorSettings phone = window.copyWith({.radius = 0, .frameKind = 2});
         const auto layout = CompositionLayout::compute(kCanvas, image, phone);
-        EXPECT_NEAR(layout.bezel, 0.022 * 1200, kEps);
+        EXPECT_NEAR(layout.bezel, 0.05 * std::min(layout.imageBox.width(), layout.imageBox.height()), 1e-9)
+            << "the body grows with the picture";
         EXPECT_EQ(layout.titleBar, 0);
         const double b = layout.bezel;
         EXPECT_EQ(layout.card.adjusted(b, b, -b, -b), layout.imageBox);
@@ -179,9 +180,11 @@ TEST(CompositionLayout, Frames_ABrowsersBarIsTheWindows_APhoneIsAnEvenBezel)
     // Two phones side by side: each its own body, the gap between bodies.
     const EditorSettings two = window.copyWith({.gap = 0.05, .frameKind = 2});
     const auto cards = CompositionLayout::computeCards(kCanvas, {{kLandscape, {}}, {kLandscape, {}}}, two);
-    const double b = cards[0].bezel;
-    EXPECT_GT(b, 0);
-    EXPECT_EQ(cards[0].card.adjusted(b, b, -b, -b), cards[0].imageBox);
+    for (const CompositionLayout& card : cards) {
+        const double b = card.bezel;
+        EXPECT_NEAR(b, 0.05 * card.imageBox.height(), 1e-9);
+        EXPECT_EQ(card.card.adjusted(b, b, -b, -b), card.imageBox);
+    }
     EXPECT_NEAR(cards[1].card.left() - cards[0].card.right(), 0.05 * 1200, 1e-6);
     EXPECT_NEAR(cards[1].card.right(), cards[1].padded.right(), 1e-6);
 }
