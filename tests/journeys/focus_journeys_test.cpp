@@ -11,6 +11,7 @@
 #include "editor/ui/controls/studio_segments.h"
 #include "editor/ui/editor_page.h"
 #include "editor/ui/inspector/editor_inspector.h"
+#include "journeys/drawing_steps.h"
 #include "journeys/journey.h"
 #include "support/images.h"
 
@@ -28,29 +29,6 @@ namespace {
 
 using FocusJourneys = JourneyTest;
 using Kind = Annotation::Kind;
-
-void drag(QWidget* widget, QPoint from, QPoint to)
-{
-    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, from);
-    for (int step = 1; step <= 4; ++step) {
-        const QPointF at = QPointF(from) + QPointF(to - from) * (step / 4.0);
-        QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(widget, &move);
-    }
-    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, to);
-}
-
-// The stage point over a source pixel.
-QPoint onStage(const AnnotationLayer* layer, QPointF source)
-{
-    for (int y = 0; y < layer->height(); ++y) {
-        for (int x = 0; x < layer->width(); ++x) {
-            const QPointF back = layer->toSource(QPointF(x, y));
-            if (std::abs(back.x() - source.x()) < 2 && std::abs(back.y() - source.y()) < 2) return QPoint(x, y);
-        }
-    }
-    return QPoint(-1, -1);
-}
 
 // A visible button of `parent` by the name a screen reader gives it.
 QAbstractButton* namedButton(QWidget* parent, const QString& name)
