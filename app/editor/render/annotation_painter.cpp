@@ -132,7 +132,6 @@ QPainterPath smoothed(const std::vector<QPointF>& points)
     return path;
 }
 
-
 // The scale from source pixels to device pixels.
 double toDeviceScale(const QPainter& painter)
 {
@@ -229,7 +228,7 @@ void paintSpotlights(QPainter& painter, const Annotations& annotations, const De
     painter.restore();
 }
 
-// Where the line from `from`'s centre toward `to` leaves a shape in `box`.
+// Where the line from the middle of `box` toward `to` leaves the shape in it.
 QPointF edgeToward(const QRectF& box, bool round, QPointF to)
 {
     const QPointF c = box.center();
