@@ -61,13 +61,21 @@ int main(int argc, char** argv)
     EditorProject framed{.name = "framed.png", .bytes = encoded(picture, "png"),
                          .settings = EditorSettings{}.copyWith({.browserFrame = true, .rotation = 1, .fill = true})};
     ok = ok && put(root + "/project", "seed-framed", LocalProjectLoader::encode(framed));
+    EditorProject phone = framed;
+    phone.settings = framed.settings.copyWith({.frameKind = 2, .frameDark = true});
+    ok = ok && put(root + "/project", "seed-phone", LocalProjectLoader::encode(phone));
+    EditorProject browser = framed;
+    browser.settings = framed.settings.copyWith({.frameKind = 1, .frameUrl = QStringLiteral("docs.example.org")});
+    ok = ok && put(root + "/project", "seed-browser", LocalProjectLoader::encode(browser));
     // Every kind of object over the picture, so the fuzzer starts inside their checks.
     EditorProject marked = framed;
     marked.annotations = {{.kind = Annotation::Kind::Arrow, .from = {1, 2}, .to = {10, 12}},
                           {.kind = Annotation::Kind::Highlight, .rect = {0, 0, 8, 4}, .color = 0xFFFFD400},
                           {.kind = Annotation::Kind::Text, .at = {2, 2}, .text = QStringLiteral("Hi"), .fill = true},
                           {.kind = Annotation::Kind::Step, .at = {5, 5}, .number = 3},
-                          {.kind = Annotation::Kind::Pen, .points = {{0, 0}, {3, 4}, {6, 1}}}};
+                          {.kind = Annotation::Kind::Pen, .points = {{0, 0}, {3, 4}, {6, 1}}},
+                          {.kind = Annotation::Kind::Spotlight, .rect = {1, 1, 6, 4}, .round = true, .dim = 0.4, .blur = true},
+                          {.kind = Annotation::Kind::Loupe, .rect = {2, 2, 3, 3}, .at = {8, 8}, .round = false, .zoom = 3, .line = true}};
     ok = ok && put(root + "/project", "seed-annotated", LocalProjectLoader::encode(marked));
     // Large inputs: keys of no meaning carrying a few megabytes each, which
     // the reader must pass over without building them.
