@@ -108,10 +108,9 @@ AnnotationLayer::Tool AnnotationLayer::shownTool() const
 Annotation AnnotationLayer::styleFor(Tool tool) const
 {
     Annotation style;
-    if (tool == Tool::Highlight) style.color = 0xFFFFD400;
-    if (tool == Tool::Redact) style.color = Annotation::kRedactColor;
     if (const std::optional<Kind> kind = kindOf(tool)) {
-        style.color = tool == Tool::Highlight ? style.color : Annotation::defaultColorOf(*kind);
+        // A marker's yellow; each other kind its own default.
+        style.color = tool == Tool::Highlight ? 0xFFFFD400 : Annotation::defaultColorOf(*kind);
         style.round = Annotation::defaultRoundOf(*kind);
     }
     // Sizes in source pixels that read at the size the picture is shown.

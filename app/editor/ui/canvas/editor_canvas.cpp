@@ -338,7 +338,8 @@ QWidget* EditorCanvas::buildToolStrip(QWidget* parent)
 void EditorCanvas::flowTools(int height)
 {
     if (toolButtons_.empty()) return;
-    auto* grid = static_cast<QGridLayout*>(toolStrip_ ? toolStrip_->layout() : toolButtons_.front()->parentWidget()->layout());
+    QWidget* strip = toolButtons_.front()->parentWidget();
+    auto* grid = static_cast<QGridLayout*>(strip->layout());
     const QMargins margins = grid->contentsMargins();
     const int step = toolButtons_.front()->sizeHint().height() + grid->spacing();
     const int count = int(toolButtons_.size());
@@ -351,7 +352,7 @@ void EditorCanvas::flowTools(int height)
     for (int i = 0; i < count; ++i) grid->addWidget(toolButtons_[std::size_t(i)], i % rows, i / rows);
     grid->invalidate();
     grid->activate();
-    toolButtons_.front()->parentWidget()->adjustSize();
+    strip->adjustSize();
 }
 
 QWidget* EditorCanvas::buildStyleBar(QWidget* parent)
@@ -554,7 +555,7 @@ void EditorCanvas::showStyle()
         slider->setRange(10, 90);
         slider->setValue(int(std::lround(shown.dim.value_or(Annotation::kDefaultDim) * 100)));
         name = tr("Shade");
-        shownValue = QStringLiteral("%1 %").arg(slider->value());
+        shownValue = QStringLiteral("%1%").arg(slider->value());
     } else if (loupe) {
         slider->setProperty("meaning", QStringLiteral("zoom"));
         slider->setRange(int(Annotation::kMinZoom * 10), int(Annotation::kMaxZoom * 10));
