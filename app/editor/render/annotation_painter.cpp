@@ -274,9 +274,12 @@ void paintLoupe(QPainter& painter, const Annotation& a, const DecodedImage* sour
     painter.save();
     painter.setClipPath(shape, Qt::IntersectClip);
     if (source && !source->size().isEmpty()) {
-        // From the full pixels, never a preview's level: the enlargement is sharp.
+        // From the level at the lens's own scale (the full pixels wherever the
+        // lens shows them enlarged), never the picture's shrunken one around
+        // it: the enlargement is sharp, and a far-out preview does not shimmer.
+        const QImage& level = source->levelFor(toDeviceScale(painter) * std::clamp(a.zoom, Annotation::kMinZoom, Annotation::kMaxZoom));
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(lens, source->image(), source->onLevel(a.rect, source->image()));
+        painter.drawImage(lens, level, source->onLevel(a.rect, level));
     } else {
         painter.fillPath(shape, QColor(0x80, 0x80, 0x80));
     }
