@@ -170,12 +170,7 @@
         <translation>„color“ muss #RRGGBB sein.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>“fill” must be true or false.</source>
-        <translation>„fill“ muss true oder false sein.</translation>
-    </message>
-    <message>
-        <location line="+37"/>
+        <location line="+40"/>
         <source>The annotations are not valid JSON.</source>
         <translation>Die Markierungen sind kein gültiges JSON.</translation>
     </message>
@@ -268,7 +263,7 @@
         <translation>Zeichnung</translation>
     </message>
     <message>
-        <location line="+411"/>
+        <location line="+419"/>
         <source>Text on the picture</source>
         <translation>Text auf dem Bild</translation>
     </message>
@@ -1095,12 +1090,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+237"/>
+        <location line="+238"/>
         <source>Ellipse</source>
         <translation>Ellipse</translation>
     </message>
     <message>
-        <location line="-236"/>
+        <location line="-237"/>
         <source>Text</source>
         <translation>Text</translation>
     </message>
@@ -1140,7 +1135,7 @@
         <translation>Zeichenwerkzeuge</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+56"/>
         <source>Drawing style</source>
         <translation>Zeichenstil</translation>
     </message>

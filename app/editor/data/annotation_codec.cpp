@@ -209,10 +209,7 @@ Annotation decodeOne(const Json& object, Kind kind, std::size_t index)
         a.color = 0xFF000000u | value;
     }
     a.width = positive(object, "width", Annotation::kDefaultWidth, 200, index);
-    if (const auto fill = object.find("fill"); fill != object.end()) {
-        if (!fill->is_boolean()) refuse(index, QCoreApplication::translate("AnnotationCodec", "“fill” must be true or false."));
-        a.fill = fill->get<bool>();
-    }
+    a.fill = flag(object, "fill", index);
     return a;
 }
 
