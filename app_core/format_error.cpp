@@ -16,4 +16,15 @@ QString userMessage(const std::exception_ptr& failure)
     }
 }
 
+QString detailedMessage(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const FormatError& error) {
+        return error.detail().isEmpty() ? error.message() : error.message() + QLatin1Char(' ') + error.detail();
+    } catch (...) {
+        return userMessage(failure);
+    }
+}
+
 }  // namespace pexiltrove

@@ -34,6 +34,10 @@ inline QString unsupportedFormatMessage()
 {
     return QCoreApplication::translate("Limits", "This kind of image cannot be opened: use a PNG, JPEG or WebP image.");
 }
+inline QString projectNotImageMessage()
+{
+    return QCoreApplication::translate("Limits", "This is a Pexiltrove project, not an image: open it as a project.");
+}
 inline QString damagedImageMessage()
 {
     return QCoreApplication::translate("Limits", "This image is damaged, or it is not a PNG, JPEG or WebP image.");

@@ -72,6 +72,34 @@ struct Input {
     int density = 1;
 };
 
+// A redaction the user gave (in --annotate's file, then by --redact) that
+// covers no pixel of the picture hides nothing: a mistake, said before any
+// output is written. `fromFile` of `given` came from the file.
+void refuseRedactionsOutside(const Annotations& given, std::size_t fromFile, const CliOptions& options, QSize picture)
+{
+    const QRectF area(QPointF(0, 0), QSizeF(picture));
+    for (std::size_t i = 0; i < given.size(); ++i) {
+        const Annotation& a = given[i];
+        const QRectF inside = a.rect.normalized() & area;
+        if (a.kind != Annotation::Kind::Redact || (inside.width() > 0 && inside.height() > 0)) continue;
+        const QString which = i < fromFile ? QStringLiteral("%1: Annotation %2").arg(options.annotate).arg(i + 1)
+                                           : QStringLiteral("--redact %1,%2,%3,%4")
+                                                 .arg(a.rect.x())
+                                                 .arg(a.rect.y())
+                                                 .arg(a.rect.width())
+                                                 .arg(a.rect.height());
+        throw FormatError(which + QStringLiteral(": the redaction lies outside the picture (%1 × %2), so it would hide nothing.")
+                                      .arg(picture.width())
+                                      .arg(picture.height()));
+    }
+}
+
+// How many of `annotations` (--annotate's, then --redact's) came from the file.
+std::size_t fromFile(const Annotations& annotations, const CliOptions& options)
+{
+    return annotations.size() - std::min(annotations.size(), options.redactions.size());
+}
+
 // With the redactions among `annotations` burned in, before anything (colours
 // from the image, say) reads it.
 Input loadImageFile(const QString& path, const CliOptions& options, const Annotations& annotations)
@@ -80,6 +108,7 @@ Input loadImageFile(const QString& path, const CliOptions& options, const Annota
                                                          : readFileLimited(path, limits::kMaxImageBytes, limits::imageBytesMessage());
     const ImageHandle image = CompositionExport::loadForExport(
         bytes, settingsForImage(options.settings, options.settingsOptions, nullptr), options.exportOptions);
+    refuseRedactionsOutside(annotations, fromFile(annotations, options), options, image->size());
     if (image->colour().origin == ImageColour::Origin::ProfileUnreadable) {
         printLine(stderr, path + QStringLiteral(": the colour profile could not be read; its colours are taken as stored"));
     }
@@ -137,7 +166,7 @@ std::optional<Picture> readPicture(const CliOptions& options)
         ImageHandle image = ImageLoader::loadNow(bytes);
         return Picture{std::move(bytes), std::move(image)};
     } catch (...) {
-        printLine(stderr, options.picture + QStringLiteral(": ") + userMessage(std::current_exception()));
+        printLine(stderr, options.picture + QStringLiteral(": ") + detailedMessage(std::current_exception()));
         return std::nullopt;
     }
 }
@@ -167,7 +196,7 @@ std::optional<Annotations> readAnnotationFile(const CliOptions& options)
         }
         return std::move(decoded.annotations);
     } catch (...) {
-        printLine(stderr, options.annotate + QStringLiteral(": ") + userMessage(std::current_exception()));
+        printLine(stderr, options.annotate + QStringLiteral(": ") + detailedMessage(std::current_exception()));
         return std::nullopt;
     }
 }
@@ -212,7 +241,7 @@ Outcome attempt(const QString& output, Work work)
     } catch (const OutputFailure& failure) {
         return Outcome{.written = {}, .failure = failure.message, .about = failure.path};
     } catch (...) {
-        return Outcome{.written = {}, .failure = userMessage(std::current_exception()), .about = {}};
+        return Outcome{.written = {}, .failure = detailedMessage(std::current_exception()), .about = {}};
     }
 }
 
@@ -270,7 +299,7 @@ void writeOutput(const QString& path, const QByteArray& bytes)
     try {
         writeFileReplacing(path, bytes);
     } catch (...) {
-        throw OutputFailure{.path = path, .message = userMessage(std::current_exception())};
+        throw OutputFailure{.path = path, .message = detailedMessage(std::current_exception())};
     }
 }
 
@@ -510,6 +539,9 @@ int renderCommand(const CliOptions& options)
         const ImageHandle picture = project.picture.isEmpty() ? nullptr : ImageLoader::loadNow(project.picture);
         // --annotate's objects take the place of the project's own; --redact's are added.
         Annotations annotations = options.annotate.isEmpty() ? project.annotations : *given;
+        Annotations asked = *given;
+        asked.insert(asked.end(), options.redactions.begin(), options.redactions.end());
+        refuseRedactionsOutside(asked, given->size(), options, image->size());
         annotations.insert(annotations.end(), options.redactions.begin(), options.redactions.end());
         if (options.redactPrivate) {
             const Annotations found = PrivateText::redactionsFor(ImageLoader::loadNow(project.bytes)->image(),
@@ -537,10 +569,26 @@ int projectCommand(const CliOptions& options)
         const QByteArray bytes = readFileLimited(input, limits::kMaxImageBytes, limits::imageBytesMessage());
         // A project the editor could not open is no use; what a redaction hides is not kept in it.
         const ImageHandle decoded = ImageLoader::loadNow(bytes);
+        refuseRedactionsOutside(*annotations, fromFile(*annotations, options), options, decoded->size());
         Annotations objects = *annotations;
         if (options.redactPrivate) {
             const Annotations found = PrivateText::redactionsFor(decoded->image(), TextRecognition::languagesFor(QLocale::system()));
-            objects.insert(objects.end(), found.begin(), found.end());
+            // Beyond what a project holds, neighbours share a box: every piece stays covered.
+            const Annotations fitted = joinedToFit(found, kMaxAnnotations - std::min(objects.size(), kMaxAnnotations));
+            if (fitted.size() < found.size() && !options.quiet) {
+                printLine(stderr, input + QStringLiteral(": %1 pieces of private text redacted in %2 boxes: a project holds up to %3 objects")
+                                          .arg(found.size())
+                                          .arg(fitted.size())
+                                          .arg(kMaxAnnotations));
+            }
+            if (fitted.empty() && !found.empty()) {
+                throw FormatError(QStringLiteral("No room to redact the private text: a project holds up to %1 objects.").arg(kMaxAnnotations));
+            }
+            objects.insert(objects.end(), fitted.begin(), fitted.end());
+        }
+        // Nothing is written that could not be read back.
+        if (const std::optional<QString> broken = AnnotationCodec::problem(objects)) {
+            throw FormatError(QStringLiteral("These objects cannot be kept in a project: ") + *broken);
         }
         const ImageHandle image = Redaction::redacted(decoded, objects);
         const QByteArray kept = hasRedactions(objects) ? PngEncoder::encode(image->image()) : bytes;

@@ -226,7 +226,7 @@ std::optional<StyleProblem> resolveStyles(std::vector<SettingsOption>& options, 
             option.style = style->settings;
             option.styleName = style->name;
         } catch (...) {
-            return StyleProblem{option.value + QStringLiteral(": ") + userMessage(std::current_exception()), false};
+            return StyleProblem{option.value + QStringLiteral(": ") + detailedMessage(std::current_exception()), false};
         }
     }
     return std::nullopt;

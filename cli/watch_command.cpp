@@ -241,7 +241,7 @@ private:
                 return;
             }
             seen.done = true;
-            std::fprintf(stderr, "%s: %s\n", path.toUtf8().constData(), userMessage(std::current_exception()).toUtf8().constData());
+            std::fprintf(stderr, "%s: %s\n", path.toUtf8().constData(), detailedMessage(std::current_exception()).toUtf8().constData());
             std::fflush(stderr);
         }
     }
@@ -285,7 +285,7 @@ int runWatch(const CliOptions& options, ExportFormat format, const ImageHandle& 
         watcher.emplace(options, format, picture, pattern, style);
     } catch (...) {
         std::fprintf(stderr, "%s: %s\n", options.inputs.front().toUtf8().constData(),
-                     userMessage(std::current_exception()).toUtf8().constData());
+                     detailedMessage(std::current_exception()).toUtf8().constData());
         return 1;
     }
     if (!options.quiet) {

@@ -85,17 +85,17 @@
         <translation>Markierung %1: %2</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+32"/>
         <source>“%1” must hold numbers.</source>
         <translation>„%1“ muss Zahlen enthalten.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-27"/>
         <source>“%1” holds a number out of range.</source>
         <translation>„%1“ enthält eine Zahl außerhalb des Bereichs.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+34"/>
         <source>“%1” must be [x, y].</source>
         <translation>„%1“ muss [x, y] sein.</translation>
     </message>
@@ -105,22 +105,22 @@
         <translation>„%1“ fehlt.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-38"/>
         <source>“%1” must be a number above 0, at most %2.</source>
         <translation>„%1“ muss eine Zahl über 0 und höchstens %2 sein.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+55"/>
         <source>“%1” must be true or false.</source>
         <translation>„%1“ muss true oder false sein.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-51"/>
         <source>“%1” must be a number from %2 to %3.</source>
         <translation>„%1“ muss eine Zahl von %2 bis %3 sein.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+62"/>
         <source>“shape” must be “%1” or “%2”.</source>
         <translation>„shape“ muss „%1“ oder „%2“ sein.</translation>
     </message>
@@ -130,12 +130,12 @@
         <translation>„rect“ muss [x, y, w, h] sein.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+114"/>
         <source>“rect” must not have a negative width or height.</source>
         <translation>„rect“ darf keine negative Breite oder Höhe haben.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="-78"/>
         <source>“style” must be “solid” or “pixels”.</source>
         <translation>„style“ muss „solid“ oder „pixels“ sein.</translation>
     </message>
@@ -145,32 +145,33 @@
         <translation>„text“ muss ein Text sein.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+80"/>
         <source>“text” is longer than %1 characters.</source>
         <translation>„text“ ist länger als %1 Zeichen.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-191"/>
         <source>“number” must be a whole number from 1 to 9999.</source>
         <translation>„number“ muss eine ganze Zahl von 1 bis 9999 sein.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+4"/>
         <source>“points” must be a list of [x, y].</source>
         <translation>„points“ muss eine Liste von [x, y] sein.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+127"/>
+        <location line="+72"/>
         <source>“points” holds more than %1 points.</source>
         <translation>„points“ enthält mehr als %1 Punkte.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-195"/>
         <source>“color” must be #RRGGBB.</source>
         <translation>„color“ muss #RRGGBB sein.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+258"/>
         <source>The annotations are not valid JSON.</source>
         <translation>Die Markierungen sind kein gültiges JSON.</translation>
     </message>
@@ -180,22 +181,32 @@
         <translation>Die Markierungen müssen ein JSON-Array sein.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-41"/>
         <source>More than %1 annotations.</source>
         <translation>Mehr als %1 Markierungen.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+37"/>
+        <source>The annotations begin with a byte-order mark: save them as UTF-8 without one.</source>
+        <translation>Die Markierungen beginnen mit einer Bytereihenfolge-Marke: speichere sie als UTF-8 ohne sie.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>it must be an object.</source>
         <translation>Sie muss ein Objekt sein.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>“kind” is missing.</source>
         <translation>„kind“ fehlt.</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+1"/>
+        <source>“kind” must be a text, such as “arrow”.</source>
+        <translation>„kind“ muss ein Text sein, etwa „arrow“.</translation>
+    </message>
+    <message>
+        <location line="+108"/>
         <source>Arrow</source>
         <translation>Pfeil</translation>
     </message>
@@ -263,12 +274,12 @@
         <translation>Zeichnung</translation>
     </message>
     <message>
-        <location line="+419"/>
+        <location line="+421"/>
         <source>Text on the picture</source>
         <translation>Text auf dem Bild</translation>
     </message>
     <message>
-        <location line="+199"/>
+        <location line="+198"/>
         <source>Bring forward</source>
         <translation>Nach vorn</translation>
     </message>
@@ -1469,7 +1480,7 @@
 <context>
     <name>EditorPageCubit</name>
     <message>
-        <location filename="../app/editor/state/editor_page_cubit.cpp" line="+40"/>
+        <location filename="../app/editor/state/editor_page_cubit.cpp" line="+42"/>
         <source>A composition holds up to %1 images.</source>
         <translation>Eine Komposition fasst bis zu %1 Bilder.</translation>
     </message>
@@ -1479,12 +1490,17 @@
         <translation>Diese Bilder passen nicht in ein Projekt: Zusammen wären sie größer als 48 MB.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
+        <source>Autosave failed: the session folder is read-only. Use Save project to keep a copy.</source>
+        <translation>Automatisches Speichern fehlgeschlagen: Der Sitzungsordner ist schreibgeschützt. Sichere mit „Projekt speichern“ eine Kopie.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Autosave failed. Use Save project to keep a copy and check disk space.</source>
         <translation>Automatisches Speichern fehlgeschlagen. Sichere mit „Projekt speichern“ eine Kopie und prüfe den freien Speicherplatz.</translation>
     </message>
     <message numerus="yes">
-        <location line="+282"/>
+        <location line="+283"/>
         <source>%n images · %1</source>
         <translation>
             <numerusform>%n Bild · %1</numerusform>
@@ -1492,7 +1508,27 @@
         </translation>
     </message>
     <message>
-        <location line="+217"/>
+        <location line="+47"/>
+        <source>A picture holds up to %1 objects.</source>
+        <translation>Ein Bild fasst höchstens %1 Objekte.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This change cannot be kept: %1</source>
+        <translation>Diese Änderung kann nicht behalten werden: %1</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>A picture holds up to %1 objects: remove some to redact more.</source>
+        <translation>Ein Bild fasst höchstens %1 Objekte: entferne einige, um mehr zu schwärzen.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 pieces of private text redacted in %2 boxes: a picture holds up to %3 objects.</source>
+        <translation>%1 private Textstellen in %2 Feldern geschwärzt: Ein Bild fasst höchstens %3 Objekte.</translation>
+    </message>
+    <message>
+        <location line="+173"/>
         <source>The backdrop picture could not be opened: %1</source>
         <translation>Das Hintergrundfoto konnte nicht geöffnet werden: %1</translation>
     </message>
@@ -1534,8 +1570,8 @@
         <translation>Zeichnung</translation>
     </message>
     <message>
-        <location line="-492"/>
-        <location line="+513"/>
+        <location line="-519"/>
+        <location line="+540"/>
         <source>Copy an image to the clipboard first.</source>
         <translation>Kopiere zuerst ein Bild in die Zwischenablage.</translation>
     </message>
@@ -2092,6 +2128,11 @@ teilenswert.</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>This is a Pexiltrove project, not an image: open it as a project.</source>
+        <translation>Dies ist ein Pexiltrove-Projekt, kein Bild: öffne es als Projekt.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>This image is damaged, or it is not a PNG, JPEG or WebP image.</source>
         <translation>Dieses Bild ist beschädigt, oder es ist kein PNG-, JPEG- oder WebP-Bild.</translation>
     </message>
@@ -2099,7 +2140,7 @@ teilenswert.</translation>
 <context>
     <name>LocalProjectLoader</name>
     <message>
-        <location filename="../app/editor/data/local_project_loader.cpp" line="+296"/>
+        <location filename="../app/editor/data/local_project_loader.cpp" line="+299"/>
         <source>This is an image, not a Pexiltrove project.</source>
         <translation>Dies ist ein Bild, kein Pexiltrove-Projekt.</translation>
     </message>
@@ -2555,7 +2596,7 @@ teilenswert.</translation>
 <context>
     <name>ProjectLoader</name>
     <message>
-        <location filename="../app/editor/data/local_project_loader.cpp" line="-265"/>
+        <location filename="../app/editor/data/local_project_loader.cpp" line="-268"/>
         <source>Unsupported Pexiltrove project version.</source>
         <translation>Nicht unterstützte Version des Pexiltrove-Projekts.</translation>
     </message>
@@ -2563,6 +2604,16 @@ teilenswert.</translation>
         <location line="+4"/>
         <source>This project is damaged or has invalid settings.</source>
         <translation>Dieses Projekt ist beschädigt oder hat ungültige Einstellungen.</translation>
+    </message>
+    <message>
+        <location line="+267"/>
+        <source>It begins with a byte-order mark.</source>
+        <translation>Es beginnt mit einer Bytereihenfolge-Marke.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Image %1: </source>
+        <translation>Bild %1: </translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,8 @@ void openReader(QImageReader& reader, QBuffer& buffer, const QByteArrayList& ext
     // An image of a kind the app does not open is told so; bytes that are no
     // image Qt knows are a damaged image, or no image at all.
     if (!format.isEmpty() && !isAccepted(format, extra)) throw FormatError(limits::unsupportedFormatMessage());
+    // A project (ours are written compactly, the format first) is said to be one: "damaged" would send the user looking for a fault.
+    if (format.isEmpty() && buffer.data().startsWith(R"({"format":"pexiltrove",)")) throw FormatError(limits::projectNotImageMessage());
     if (!isAccepted(format, extra)) throw ImageDecodeError("unsupported image format: " + format.toStdString());
     buffer.seek(0);
     reader.setDecideFormatFromContent(false);

@@ -646,6 +646,63 @@ TEST_F(CliTest, Annotate_ComposeProjectRenderAndInspect_DrawTheSamePixels)
     EXPECT_EQ(cli({"inspect", "shot.pexiltrove", "--annotate", "marks.json"}).exitCode, 2) << "a usage error";
 }
 
+// What the command line writes, it reads back; what it cannot keep it
+// refuses before writing; and what is wrong is named, object and rule.
+TEST_F(CliTest, WhatItWritesItReads_WhatItCannotKeepIsRefusedFirst_WhatIsWrongIsNamed)
+{
+    put("shot.png", testimages::encoded({200, 120}, QColor(240, 240, 240)));
+    put("marks.json", R"([{"kind":"step","at":[30,40],"number":3},{"kind":"step","at":[60,40]}])");
+    ASSERT_EQ(cli({"project", "shot.png", "-o", "shot.pexiltrove", "--annotate", "marks.json"}).exitCode, 0);
+    const CliRun inspected = cli({"inspect", "shot.pexiltrove"});
+    ASSERT_EQ(inspected.exitCode, 0) << inspected.err.toStdString();
+    EXPECT_TRUE(inspected.out.contains(R"({"kind":"step","at":[30,40],"number":3})")) << inspected.out.toStdString();
+    EXPECT_EQ(cli({"render", "shot.pexiltrove", "-o", "shot-out.png"}).exitCode, 0);
+
+    // A thousand objects and one more redaction: refused, nothing written.
+    QByteArray thousand = "[";
+    for (int i = 0; i < AnnotationCodec::kMaxObjects; ++i) thousand += QByteArray(i ? "," : "") + R"({"kind":"step","at":[1,1]})";
+    put("thousand.json", thousand + "]");
+    const CliRun tooMany = cli({"project", "shot.png", "-o", "many.pexiltrove", "--annotate", "thousand.json", "--redact", "1,1,5,5"});
+    EXPECT_EQ(tooMany.exitCode, 1);
+    EXPECT_EQ(tooMany.err, "shot.png: These objects cannot be kept in a project: More than 1000 annotations.\n");
+    EXPECT_FALSE(QFile::exists(path("many.pexiltrove")));
+
+    // A project spoilt by one object says which, and how.
+    put("spoilt.pexiltrove", contents("shot.pexiltrove").replace(R"("number":3)", R"("number":0)"));
+    EXPECT_EQ(cli({"inspect", "spoilt.pexiltrove"}).err,
+              "spoilt.pexiltrove: This project is damaged or has invalid settings. Annotation 1: “number” must be a whole number "
+              "from 1 to 9999.\n");
+    // One rule for a byte-order mark, in a project and in an objects' file.
+    put("marked.pexiltrove", "\xEF\xBB\xBF" + contents("shot.pexiltrove"));
+    EXPECT_EQ(cli({"inspect", "marked.pexiltrove"}).err,
+              "marked.pexiltrove: This project is damaged or has invalid settings. It begins with a byte-order mark.\n");
+    put("marked.json", "\xEF\xBB\xBF[]");
+    EXPECT_EQ(cli({"compose", "shot.png", "-o", "x.png", "--annotate", "marked.json"}).err,
+              "marked.json: The annotations begin with a byte-order mark: save them as UTF-8 without one.\n");
+    put("seven.json", R"([{"kind":7}])");
+    EXPECT_EQ(cli({"compose", "shot.png", "-o", "x.png", "--annotate", "seven.json"}).err,
+              "seven.json: Annotation 1: “kind” must be a text, such as “arrow”.\n");
+    // A project is not an image, even where an image is asked for.
+    const CliRun text = cli({"text", "shot.pexiltrove"});
+    EXPECT_EQ(text.exitCode, 1);
+    EXPECT_EQ(text.err, "shot.pexiltrove: This is a Pexiltrove project, not an image: open it as a project.\n");
+
+    // A redaction that covers nothing of the picture is a mistake, named before anything is written.
+    put("away.json", R"([{"kind":"arrow","from":[0,0],"to":[9,9]},{"kind":"redact","rect":[-50,0,50,10]}])");
+    for (const QString& command : {QStringLiteral("compose"), QStringLiteral("project")}) {
+        const QString out = command == "compose" ? "away.png" : "away.pexiltrove";
+        const CliRun away = cli({command, "shot.png", "-o", out, "--annotate", "away.json"});
+        EXPECT_EQ(away.exitCode, 1) << command.toStdString();
+        EXPECT_EQ(away.err, "shot.png: away.json: Annotation 2: the redaction lies outside the picture (200 × 120), so it would "
+                            "hide nothing.\n");
+        EXPECT_FALSE(QFile::exists(path(out)));
+    }
+    const CliRun beyond = cli({"render", "shot.pexiltrove", "-o", "beyond.png", "--redact", "150,100,60,30", "--redact", "200,0,4,4"});
+    EXPECT_EQ(beyond.err, "shot.pexiltrove: --redact 200,0,4,4: the redaction lies outside the picture (200 × 120), so it would "
+                          "hide nothing.\n");
+    EXPECT_FALSE(QFile::exists(path("beyond.png")));
+}
+
 // --redact: the box is burned in before anything reads the image, so two
 // shots that differ only under it compose alike, with the colours taken
 // from the image too; a project keeps the burned image, never the shot.

@@ -50,14 +50,37 @@ const char* nameOf(Kind kind)
     throw FormatError(QCoreApplication::translate("AnnotationCodec", "Annotation %1: %2").arg(index + 1).arg(why));
 }
 
+QString outOfRange(const char* key)
+{
+    return QCoreApplication::translate("AnnotationCodec", "“%1” holds a number out of range.").arg(key);
+}
+QString aboveZero(const char* key, double max)
+{
+    return QCoreApplication::translate("AnnotationCodec", "“%1” must be a number above 0, at most %2.").arg(key).arg(max);
+}
+QString fromTo(const char* key, double min, double max)
+{
+    return QCoreApplication::translate("AnnotationCodec", "“%1” must be a number from %2 to %3.").arg(key).arg(min).arg(max);
+}
+QString wholeStepNumber()
+{
+    return QCoreApplication::translate("AnnotationCodec", "“number” must be a whole number from 1 to 9999.");
+}
+QString penPoints()
+{
+    return QCoreApplication::translate("AnnotationCodec", "“points” must be a list of [x, y].");
+}
+QString colourForm()
+{
+    return QCoreApplication::translate("AnnotationCodec", "“color” must be #RRGGBB.");
+}
+
+// ---- reading: the JSON types; the rules on the values are check()'s --------
+
 double coordinate(const Json& value, std::size_t index, const char* key)
 {
     if (!value.is_number()) refuse(index, QCoreApplication::translate("AnnotationCodec", "“%1” must hold numbers.").arg(key));
-    const double number = value.get<double>();
-    if (!std::isfinite(number) || std::abs(number) > kMaxCoordinate) {
-        refuse(index, QCoreApplication::translate("AnnotationCodec", "“%1” holds a number out of range.").arg(key));
-    }
-    return number;
+    return value.get<double>();
 }
 
 QPointF point(const Json& value, std::size_t index, const char* key)
@@ -75,13 +98,12 @@ const Json& required(const Json& object, const char* key, std::size_t index)
     return *found;
 }
 
-double positive(const Json& object, const char* key, double fallback, double max, std::size_t index)
+// An optional number: `fallback` when absent, refused with `why` when not a number.
+double number(const Json& object, const char* key, double fallback, const QString& why, std::size_t index)
 {
     const auto found = object.find(key);
     if (found == object.end()) return fallback;
-    if (!found->is_number() || !std::isfinite(found->get<double>()) || found->get<double>() <= 0 || found->get<double>() > max) {
-        refuse(index, QCoreApplication::translate("AnnotationCodec", "“%1” must be a number above 0, at most %2.").arg(key).arg(max));
-    }
+    if (!found->is_number()) refuse(index, why);
     return found->get<double>();
 }
 
@@ -91,16 +113,6 @@ bool flag(const Json& object, const char* key, std::size_t index)
     if (found == object.end()) return false;
     if (!found->is_boolean()) refuse(index, QCoreApplication::translate("AnnotationCodec", "“%1” must be true or false.").arg(key));
     return found->get<bool>();
-}
-
-double within(const Json& object, const char* key, double fallback, double min, double max, std::size_t index)
-{
-    const auto found = object.find(key);
-    if (found == object.end()) return fallback;
-    if (!found->is_number() || !std::isfinite(found->get<double>()) || found->get<double>() < min || found->get<double>() > max) {
-        refuse(index, QCoreApplication::translate("AnnotationCodec", "“%1” must be a number from %2 to %3.").arg(key).arg(min).arg(max));
-    }
-    return found->get<double>();
 }
 
 // A spotlight's or a loupe's "shape": the round one of the two names, or the other.
@@ -119,12 +131,8 @@ QRectF rectOf(const Json& object, std::size_t index)
 {
     const Json& r = required(object, "rect", index);
     if (!r.is_array() || r.size() != 4) refuse(index, QCoreApplication::translate("AnnotationCodec", "“rect” must be [x, y, w, h]."));
-    const QRectF rect(coordinate(r[0], index, "rect"), coordinate(r[1], index, "rect"), coordinate(r[2], index, "rect"),
-                      coordinate(r[3], index, "rect"));
-    if (rect.width() < 0 || rect.height() < 0) {
-        refuse(index, QCoreApplication::translate("AnnotationCodec", "“rect” must not have a negative width or height."));
-    }
-    return rect;
+    return QRectF(coordinate(r[0], index, "rect"), coordinate(r[1], index, "rect"), coordinate(r[2], index, "rect"),
+                  coordinate(r[3], index, "rect"));
 }
 
 Annotation decodeOne(const Json& object, Kind kind, std::size_t index)
@@ -134,14 +142,14 @@ Annotation decodeOne(const Json& object, Kind kind, std::size_t index)
     case Kind::Spotlight:
         a.rect = rectOf(object, index);
         a.round = roundShape(object, "ellipse", "rect", false, index);
-        a.dim = within(object, "dim", Annotation::kDefaultDim, 0, 1, index);
+        a.dim = number(object, "dim", Annotation::kDefaultDim, fromTo("dim", 0, 1), index);
         a.blur = flag(object, "blur", index);
         break;
     case Kind::Loupe:
         a.rect = rectOf(object, index);
         a.at = point(required(object, "at", index), index, "at");
         a.round = roundShape(object, "circle", "square", true, index);
-        a.zoom = within(object, "zoom", Annotation::kMinZoom, Annotation::kMinZoom, Annotation::kMaxZoom, index);
+        a.zoom = number(object, "zoom", Annotation::kMinZoom, fromTo("zoom", Annotation::kMinZoom, Annotation::kMaxZoom), index);
         a.line = flag(object, "line", index);
         break;
     case Kind::Arrow:
@@ -169,28 +177,23 @@ Annotation decodeOne(const Json& object, Kind kind, std::size_t index)
         const Json& text = required(object, "text", index);
         if (!text.is_string()) refuse(index, QCoreApplication::translate("AnnotationCodec", "“text” must be a text."));
         a.text = QString::fromStdString(text.get<std::string>());
-        if (a.text.size() > kMaxTextUnits) {
-            refuse(index, QCoreApplication::translate("AnnotationCodec", "“text” is longer than %1 characters.").arg(kMaxTextUnits));
-        }
-        a.size = positive(object, "size", Annotation::kDefaultTextSize, 1000, index);
+        a.size = number(object, "size", Annotation::kDefaultTextSize, aboveZero("size", kMaxTextSize), index);
         break;
     }
     case Kind::Step: {
         a.at = point(required(object, "at", index), index, "at");
-        if (const auto number = object.find("number"); number != object.end()) {
-            if (!number->is_number_integer() || number->get<std::int64_t>() < 1 || number->get<std::int64_t>() > 9999) {
-                refuse(index, QCoreApplication::translate("AnnotationCodec", "“number” must be a whole number from 1 to 9999."));
-            }
-            a.number = int(number->get<std::int64_t>());
+        // A whole number, however it is written: 7, 7.0 or 7e0 (a project's reader writes them all as 7.0).
+        const double numbered = number(object, "number", 0, wholeStepNumber(), index);
+        if (object.contains("number")) {
+            if (!(numbered >= 1 && numbered <= kMaxStepNumber) || numbered != std::floor(numbered)) refuse(index, wholeStepNumber());
+            a.number = int(numbered);
         }
-        a.size = positive(object, "size", Annotation::kDefaultTextSize, 1000, index);
+        a.size = number(object, "size", Annotation::kDefaultTextSize, aboveZero("size", kMaxTextSize), index);
         break;
     }
     case Kind::Pen: {
         const Json& points = required(object, "points", index);
-        if (!points.is_array() || points.empty()) {
-            refuse(index, QCoreApplication::translate("AnnotationCodec", "“points” must be a list of [x, y]."));
-        }
+        if (!points.is_array() || points.empty()) refuse(index, penPoints());
         if (points.size() > std::size_t(kMaxPenPoints)) {
             refuse(index, QCoreApplication::translate("AnnotationCodec", "“points” holds more than %1 points.").arg(kMaxPenPoints));
         }
@@ -203,15 +206,94 @@ Annotation decodeOne(const Json& object, Kind kind, std::size_t index)
         const std::string text = color->is_string() ? color->get<std::string>() : std::string();
         bool ok = text.size() == 7 && text[0] == '#';
         const uint value = ok ? QString::fromStdString(text.substr(1)).toUInt(&ok, 16) : 0;
-        if (!ok || text.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos) {
-            refuse(index, QCoreApplication::translate("AnnotationCodec", "“color” must be #RRGGBB."));
-        }
+        if (!ok || text.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos) refuse(index, colourForm());
         a.color = 0xFF000000u | value;
     }
-    a.width = positive(object, "width", Annotation::kDefaultWidth, 200, index);
+    a.width = number(object, "width", Annotation::kDefaultWidth, aboveZero("width", kMaxWidth), index);
     a.fill = flag(object, "fill", index);
+    check(a, index);
     return a;
 }
+
+}  // namespace
+
+void check(const Annotation& a, std::size_t index)
+{
+    const auto coordinates = [&](std::initializer_list<double> values, const char* key) {
+        for (const double v : values) {
+            if (!std::isfinite(v) || std::abs(v) > kMaxCoordinate) refuse(index, outOfRange(key));
+        }
+    };
+    const auto within = [&](double value, double min, double max, const QString& why) {
+        if (!(value >= min && value <= max)) refuse(index, why);
+    };
+    const auto aboveZeroTo = [&](double value, double max, const char* key) {
+        if (!(value > 0 && value <= max)) refuse(index, aboveZero(key, max));
+    };
+    switch (a.kind) {
+    case Kind::Arrow:
+    case Kind::Line:
+        coordinates({a.from.x(), a.from.y()}, "from");
+        coordinates({a.to.x(), a.to.y()}, "to");
+        break;
+    case Kind::Rect:
+    case Kind::Ellipse:
+    case Kind::Highlight:
+    case Kind::Redact:
+    case Kind::Spotlight:
+    case Kind::Loupe:
+        coordinates({a.rect.x(), a.rect.y(), a.rect.width(), a.rect.height()}, "rect");
+        if (a.rect.width() < 0 || a.rect.height() < 0) {
+            refuse(index, QCoreApplication::translate("AnnotationCodec", "“rect” must not have a negative width or height."));
+        }
+        if (a.kind == Kind::Spotlight) within(a.dim, 0, 1, fromTo("dim", 0, 1));
+        if (a.kind == Kind::Loupe) {
+            coordinates({a.at.x(), a.at.y()}, "at");
+            within(a.zoom, Annotation::kMinZoom, Annotation::kMaxZoom, fromTo("zoom", Annotation::kMinZoom, Annotation::kMaxZoom));
+        }
+        break;
+    case Kind::Text:
+        coordinates({a.at.x(), a.at.y()}, "at");
+        if (a.text.size() > kMaxTextUnits) {
+            refuse(index, QCoreApplication::translate("AnnotationCodec", "“text” is longer than %1 characters.").arg(kMaxTextUnits));
+        }
+        aboveZeroTo(a.size, kMaxTextSize, "size");
+        break;
+    case Kind::Step:
+        coordinates({a.at.x(), a.at.y()}, "at");
+        if (a.number) within(*a.number, 1, kMaxStepNumber, wholeStepNumber());
+        aboveZeroTo(a.size, kMaxTextSize, "size");
+        break;
+    case Kind::Pen:
+        if (a.points.empty()) refuse(index, penPoints());
+        if (a.points.size() > std::size_t(kMaxPenPoints)) {
+            refuse(index, QCoreApplication::translate("AnnotationCodec", "“points” holds more than %1 points.").arg(kMaxPenPoints));
+        }
+        for (const QPointF& p : a.points) coordinates({p.x(), p.y()}, "points");
+        break;
+    }
+    // The file keeps a colour without its alpha.
+    if (qAlpha(a.color) != 255) refuse(index, colourForm());
+    aboveZeroTo(a.width, kMaxWidth, "width");
+}
+
+std::optional<QString> problem(const Annotations& annotations)
+{
+    if (annotations.size() > std::size_t(kMaxObjects)) return tooManyMessage();
+    try {
+        for (std::size_t i = 0; i < annotations.size(); ++i) check(annotations[i], i);
+    } catch (const FormatError& error) {
+        return error.message();
+    }
+    return std::nullopt;
+}
+
+QString tooManyMessage()
+{
+    return QCoreApplication::translate("AnnotationCodec", "More than %1 annotations.").arg(kMaxObjects);
+}
+
+namespace {
 
 // ---- writing ----------------------------------------------------------------
 
@@ -243,20 +325,21 @@ void writePoint(std::string& out, QPointF p)
 
 Decoded decode(const QByteArray& json)
 {
+    // One rule with the project file: JSON is read without a byte-order mark.
+    if (json.startsWith("\xEF\xBB\xBF")) {
+        throw FormatError(QCoreApplication::translate("AnnotationCodec", "The annotations begin with a byte-order mark: save them as UTF-8 without one."));
+    }
     const Json root = Json::parse(json.constData(), json.constData() + json.size(), nullptr, false);
     if (root.is_discarded()) throw FormatError(QCoreApplication::translate("AnnotationCodec", "The annotations are not valid JSON."));
     if (!root.is_array()) throw FormatError(QCoreApplication::translate("AnnotationCodec", "The annotations must be a JSON array."));
-    if (root.size() > std::size_t(kMaxObjects)) {
-        throw FormatError(QCoreApplication::translate("AnnotationCodec", "More than %1 annotations.").arg(kMaxObjects));
-    }
+    if (root.size() > std::size_t(kMaxObjects)) throw FormatError(tooManyMessage());
     Decoded decoded;
     for (std::size_t i = 0; i < root.size(); ++i) {
         const Json& object = root[i];
         if (!object.is_object()) refuse(i, QCoreApplication::translate("AnnotationCodec", "it must be an object."));
         const auto kind = object.find("kind");
-        if (kind == object.end() || !kind->is_string()) {
-            refuse(i, QCoreApplication::translate("AnnotationCodec", "“kind” is missing."));
-        }
+        if (kind == object.end()) refuse(i, QCoreApplication::translate("AnnotationCodec", "“kind” is missing."));
+        if (!kind->is_string()) refuse(i, QCoreApplication::translate("AnnotationCodec", "“kind” must be a text, such as “arrow”."));
         const std::string name = kind->get<std::string>();
         const KindName* known = nullptr;
         for (const KindName& k : kKinds) {

@@ -13,9 +13,12 @@
 // text is a project's "annotations" and the command line's --annotate file.
 namespace pexiltrove::AnnotationCodec {
 
-inline constexpr int kMaxObjects = 1000;
+inline constexpr int kMaxObjects = int(kMaxAnnotations);
 inline constexpr int kMaxTextUnits = 500;
 inline constexpr int kMaxPenPoints = 10000;
+inline constexpr double kMaxTextSize = 1000;
+inline constexpr double kMaxWidth = 200;
+inline constexpr int kMaxStepNumber = 9999;
 // No coordinate lies further out than this: far beyond any picture's pixels.
 inline constexpr double kMaxCoordinate = 1e6;
 
@@ -30,7 +33,17 @@ struct Decoded {
 Decoded decode(const QByteArray& json);
 
 // Compact JSON, keys in a fixed order, values at their defaults left out.
+// It writes what it is given: what is made for a file is checked with
+// problem() first, so that every file written reads back.
 QByteArray encode(const Annotations& annotations);
+
+// The first rule that `annotations` break, as reading them would say it
+// ("Annotation 3: “width” must be …", "More than 1000 annotations."), or none.
+std::optional<QString> problem(const Annotations& annotations);
+// The rules one object keeps, the reader's and the writer's alike: a
+// FormatError naming object `index` (counted from 0) when it breaks one.
+void check(const Annotation& annotation, std::size_t index);
+QString tooManyMessage();
 
 // The name a list shows for an object: "Arrow", "Text: Click Save", "Step 2".
 QString describe(const Annotation& annotation, std::optional<int> number = std::nullopt);

@@ -105,7 +105,17 @@ QCoro::Task<std::optional<QString>> FileProjectStorage::keepAside()
 QCoro::Task<> FileProjectStorage::write(QByteArray bytes)
 {
     if (access_ != SessionAccess::Writable) co_return;
-    auto writing = onWorker([target = file(), bytes] { writeFileReplacing(target, bytes, 0600); });
+    auto writing = onWorker([folder = directory_, target = file(), bytes] {
+        try {
+            writeFileReplacing(target, bytes, 0600);
+        } catch (...) {
+            // Made read-only since the start (or its disk remounted so): said as such, not as a full disk.
+            if (::access(QFile::encodeName(folder).constData(), W_OK) != 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+                throw SessionReadOnly();
+            }
+            throw;
+        }
+    });
     co_await writing;
 }
 

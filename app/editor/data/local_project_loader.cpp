@@ -153,7 +153,10 @@ void writeBase64(char* out, const QByteArray& bytes)
 
 // ---- reading ---------------------------------------------------------------
 
-struct Damaged {};
+// What is wrong, when more can be said than "damaged".
+struct Damaged {
+    QString detail{};
+};
 
 const Json& field(const Json& object, const char* key)
 {
@@ -296,7 +299,7 @@ Json parse(const QByteArray& bytes)
         throw FormatError(QCoreApplication::translate("LocalProjectLoader", "This is an image, not a Pexiltrove project."));
     }
     // A byte-order mark is not JSON.
-    if (bytes.startsWith("\xEF\xBB\xBF")) throw Damaged{};
+    if (bytes.startsWith("\xEF\xBB\xBF")) throw Damaged{QCoreApplication::translate("ProjectLoader", "It begins with a byte-order mark.")};
     ProjectReader reader;
     try {
         StrictJson::read(std::string_view(bytes.constData(), std::size_t(bytes.size())), reader, kMaxDepth);
@@ -319,14 +322,15 @@ QByteArray image(const Json& value)
     return decoded.decoded;
 }
 
-Annotations objectsIn(const Json& value, QStringList& skippedKinds)
+// `where`: which image they are on, when it is not the first.
+Annotations objectsIn(const Json& value, QStringList& skippedKinds, const QString& where = {})
 {
-    // Their own strict checks; any fault is the project's damage.
+    // Their own strict checks; any fault is the project's damage, and says which object.
     AnnotationCodec::Decoded decoded;
     try {
         decoded = AnnotationCodec::decode(QByteArray::fromStdString(value.dump()));
-    } catch (const FormatError&) {
-        throw Damaged{};
+    } catch (const FormatError& error) {
+        throw Damaged{where + error.message()};
     }
     for (const QString& kind : decoded.skippedKinds) {
         if (!skippedKinds.contains(kind)) skippedKinds.push_back(kind);
@@ -342,6 +346,7 @@ std::vector<SavedShot> shots(const Json& value, QStringList& skippedKinds)
     if (!value.is_array() || value.empty() || value.size() > std::size_t(kMaxShots - 1)) throw Damaged{};
     std::vector<SavedShot> result;
     for (const Json& shot : value) {
+        const QString where = QCoreApplication::translate("ProjectLoader", "Image %1: ").arg(result.size() + 2);
         if (!shot.is_object()) throw Damaged{};
         SavedShot saved{.bytes = image(field(shot, "source")), .frame = {}};
         if (const auto crop = shot.find("crop"); crop != shot.end()) {
@@ -360,7 +365,7 @@ std::vector<SavedShot> shots(const Json& value, QStringList& skippedKinds)
             saved.frame.rotation = std::int64_t(turns);
         }
         if (const auto objects = shot.find("annotations"); objects != shot.end()) {
-            saved.annotations = objectsIn(*objects, skippedKinds);
+            saved.annotations = objectsIn(*objects, skippedKinds, where);
         }
         result.push_back(std::move(saved));
     }
@@ -520,6 +525,8 @@ EditorProject decode(const QByteArray& bytes)
         return read(bytes);
     } catch (const FormatError&) {
         throw;  // the unsupported version and an image over the limit: the messages that pass through
+    } catch (const Damaged& damaged) {
+        throw FormatError(damagedMessage(), damaged.detail);
     } catch (...) {
         throw FormatError(damagedMessage());
     }

@@ -36,6 +36,34 @@ Annotations redactionsOf(const Annotations& annotations)
     return redactions;
 }
 
+Annotations joinedToFit(Annotations redactions, std::size_t room)
+{
+    if (redactions.size() <= room) return redactions;
+    if (room == 0) return {};
+    std::stable_sort(redactions.begin(), redactions.end(), [](const Annotation& a, const Annotation& b) {
+        return a.rect.top() != b.rect.top() ? a.rect.top() < b.rect.top() : a.rect.left() < b.rect.left();
+    });
+    const auto oneLine = [](const QRectF& a, const QRectF& b) { return a.top() < b.bottom() && b.top() < a.bottom(); };
+    // Each pass joins neighbours in pairs, and stops once they fit.
+    for (bool acrossLines = false; redactions.size() > room;) {
+        Annotations joined;
+        std::size_t excess = redactions.size() - room;
+        bool any = false;
+        for (std::size_t i = 0; i < redactions.size(); ++i) {
+            Annotation next = redactions[i];
+            if (excess > 0 && i + 1 < redactions.size() && (acrossLines || oneLine(next.rect, redactions[i + 1].rect))) {
+                next.rect |= redactions[++i].rect;
+                --excess;
+                any = true;
+            }
+            joined.push_back(std::move(next));
+        }
+        redactions = std::move(joined);
+        if (!any) acrossLines = true;
+    }
+    return redactions;
+}
+
 Annotation snapped(Annotation annotation)
 {
     const auto snap = [](double v) { return std::round(v * 100) / 100; };

@@ -17,6 +17,7 @@ namespace pexiltrove {
 // image, not to the look: styles never carry it.
 struct Annotation {
     enum class Kind { Arrow, Line, Rect, Ellipse, Highlight, Text, Step, Pen, Redact, Spotlight, Loupe };
+    static constexpr int kKindCount = int(Kind::Loupe) + 1;
     // How a redaction covers what it hides: a flat colour, or a mosaic made
     // only of what lies around it.
     enum class Cover { Solid, Pixels };
@@ -69,6 +70,8 @@ struct Annotation {
 };
 
 using Annotations = std::vector<Annotation>;
+// A picture holds at most this many: what a project file keeps.
+inline constexpr std::size_t kMaxAnnotations = 1000;
 // Shared and never changed: each edit makes a new list, so a state or an undo
 // step holds one by pointer and two are the same when the pointers are.
 using AnnotationsHandle = std::shared_ptr<const Annotations>;
@@ -84,6 +87,12 @@ Annotation snapped(Annotation annotation);
 // Whether any object is a redaction, and those that are, in order.
 bool hasRedactions(const Annotations& annotations);
 Annotations redactionsOf(const Annotations& annotations);
+
+// Redactions joined until at most `room` are left (none when there is no
+// room): neighbours on one line first, then neighbouring lines, in pairs, in
+// reading order. Whatever each one covered stays covered; a joined box takes
+// the first one's style.
+Annotations joinedToFit(Annotations redactions, std::size_t room);
 
 // Objects picked up together: their places in the list, ascending.
 using Selection = std::vector<std::size_t>;

@@ -9,7 +9,9 @@
 #include "app_core/image/png_encoder.h"
 #include "app_core/io/file_io.h"
 #include "app_media/media_repository.h"
+#include "editor/data/annotation_codec.h"
 #include "editor/data/local_project_loader.h"
+#include "editor/data/local_project_storage.h"
 #include "editor/data/style_codec.h"
 #include "editor/model/change_name.h"
 #include "editor/model/editor_settings_fields.h"
@@ -45,9 +47,15 @@ QString tooLargeTogetherMessage()
     return EditorPageCubit::tr("These images do not fit in one project: together they would exceed 48 MB.");
 }
 
-QString autosaveFailure()
+QString autosaveFailure(const std::exception_ptr& failure)
 {
-    return EditorPageCubit::tr("Autosave failed. Use Save project to keep a copy and check disk space.");
+    try {
+        std::rethrow_exception(failure);
+    } catch (const SessionReadOnly&) {
+        return EditorPageCubit::tr("Autosave failed: the session folder is read-only. Use Save project to keep a copy.");
+    } catch (...) {
+        return EditorPageCubit::tr("Autosave failed. Use Save project to keep a copy and check disk space.");
+    }
 }
 
 }  // namespace
@@ -59,8 +67,8 @@ EditorPageCubit::EditorPageCubit(std::shared_ptr<MediaRepository> media, std::sh
       projects_(std::move(projects)),
       session_(
           projects_, std::move(saveTimer), [this] { return project(); },
-          [this] {
-              if (!isClosed()) publishWith({.error = Wrapped<QString>(autosaveFailure())});
+          [this](const std::exception_ptr& failure) {
+              if (!isClosed()) publishWith({.error = Wrapped<QString>(autosaveFailure(failure))});
           })
 {
     loader_.onWhole = [this](const std::shared_ptr<const ImageSource>& source, ImageHandle whole) {
@@ -373,11 +381,38 @@ void EditorPageCubit::setAnnotations(Annotations annotations)
     if (isClosed() || state().busy || !state().source) return;
     const Annotations* now = state().annotations.get();
     if (annotations == (now ? *now : Annotations{})) return;
+    // Only what a project can keep: a change that breaks the file's rules is refused here, not found on reading.
+    if (const std::optional<QString> broken = AnnotationCodec::problem(annotations)) {
+        publishWith({.error = Wrapped<QString>(annotations.size() > kMaxAnnotations
+                                                   ? tr("A picture holds up to %1 objects.").arg(kMaxAnnotations)
+                                                   : tr("This change cannot be kept: %1").arg(*broken))});
+        return;
+    }
     const bool recorded = history_.record(moment());
     publishWith({.annotations = annotations.empty() ? nullptr : std::make_shared<const Annotations>(std::move(annotations)),
                  .error = Wrapped<QString>{}});
     publishHistory();
     if (recorded) scheduleSave();
+}
+
+void EditorPageCubit::addRedactions(Annotations redactions)
+{
+    if (isClosed() || state().busy || !state().source || redactions.empty()) return;
+    Annotations next = state().annotations ? *state().annotations : Annotations{};
+    const std::size_t wanted = redactions.size();
+    redactions = joinedToFit(std::move(redactions), kMaxAnnotations - std::min(next.size(), kMaxAnnotations));
+    if (redactions.empty()) {
+        publishWith({.error = Wrapped<QString>(tr("A picture holds up to %1 objects: remove some to redact more.").arg(kMaxAnnotations))});
+        return;
+    }
+    next.insert(next.end(), redactions.begin(), redactions.end());
+    setAnnotations(std::move(next));
+    if (redactions.size() < wanted) {
+        publishWith({.message = tr("%1 pieces of private text redacted in %2 boxes: a picture holds up to %3 objects.")
+                                    .arg(wanted)
+                                    .arg(redactions.size())
+                                    .arg(kMaxAnnotations)});
+    }
 }
 
 void EditorPageCubit::reset()

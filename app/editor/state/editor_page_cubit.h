@@ -72,6 +72,9 @@ public:
     void update(const EditorSettings& settings) override;
     // The objects over the image, replaced: one undo step (within a gesture, one for the gesture).
     void setAnnotations(Annotations annotations);
+    // Redactions added after the objects there are, one undo step; beyond what
+    // a picture holds, neighbours share a box (and the status bar says so).
+    void addRedactions(Annotations redactions);
     // A message for the status bar, from a view's own work (text copied, say).
     void showMessage(const QString& message) { publishWith({.message = message}); }
     void reset();

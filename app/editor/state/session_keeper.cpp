@@ -7,7 +7,7 @@
 
 namespace pexiltrove {
 SessionKeeper::SessionKeeper(std::shared_ptr<ProjectRepository> projects, std::unique_ptr<OneShotTimer> timer,
-                             std::function<std::optional<EditorProject>()> current, std::function<void()> onFailed)
+                             std::function<std::optional<EditorProject>()> current, std::function<void(std::exception_ptr)> onFailed)
     : projects_(std::move(projects)),
       timer_(std::move(timer)),
       current_(std::move(current)),
@@ -43,18 +43,19 @@ QCoro::Task<> SessionKeeper::flush()
     const auto alive = alive_;
     const auto done = startedPromise();
     lastSave_ = done->future();
-    bool failed = false;
+    std::exception_ptr failure;
     try {
         auto saving = projects_->autosave(*current);
         co_await saving;
     } catch (...) {
-        failed = true;
+        failure = std::current_exception();
     }
+    const bool failed = failure != nullptr;
     done->finish();
     if (!*alive) co_return;
     failing_ = failed;
     if (!failed && !projects_->autosaveOff()) keptOnDisk_ = std::move(current);
-    if (failed) onFailed_();
+    if (failed) onFailed_(failure);
 }
 
 QCoro::Task<> SessionKeeper::finish()

@@ -24,7 +24,7 @@ public:
     static constexpr std::chrono::milliseconds kDelay{400};
 
     SessionKeeper(std::shared_ptr<ProjectRepository> projects, std::unique_ptr<OneShotTimer> timer,
-                  std::function<std::optional<EditorProject>()> current, std::function<void()> onFailed);
+                  std::function<std::optional<EditorProject>()> current, std::function<void(std::exception_ptr)> onFailed);
     ~SessionKeeper();
 
     // An autosave after kDelay, replacing one still waiting.
@@ -48,7 +48,7 @@ private:
     std::shared_ptr<ProjectRepository> projects_;
     std::unique_ptr<OneShotTimer> timer_;
     std::function<std::optional<EditorProject>()> current_;
-    std::function<void()> onFailed_;
+    std::function<void(std::exception_ptr)> onFailed_;
     QFuture<void> lastSave_;
     // The last project known to be on disk: restored, opened, saved, or
     // written by an autosave that was kept.

@@ -173,6 +173,8 @@ TEST_F(FileProjectStorageTest, AFolderThatCannotBeWritten_ReadsTheSessionAndSays
         await(earlier.initialize());
         await(earlier.write(QByteArray("kept")));
     }
+    FileProjectStorage earlierWritable(folder + "/inner");
+    await(earlierWritable.initialize());
     // A read-only mount over it, where the test may make one (root with the
     // capability); root writes through mere permissions.
     const QByteArray path = QFile::encodeName(folder);
@@ -183,6 +185,9 @@ TEST_F(FileProjectStorageTest, AFolderThatCannotBeWritten_ReadsTheSessionAndSays
         EXPECT_EQ(storage.access(), SessionAccess::ReadOnly);
         EXPECT_EQ(await(storage.read()), QByteArray("kept"));
         await(storage.write(QByteArray("skipped")));  // no failure: nothing is tried
+        EXPECT_EQ(contents(storage.file()), QByteArray("kept"));
+        // Writable at the start, read-only since: the write says why it failed.
+        EXPECT_THROW(await(earlierWritable.write(QByteArray("lost"))), SessionReadOnly);
         EXPECT_EQ(contents(storage.file()), QByteArray("kept"));
     }
     ::umount(path.constData());

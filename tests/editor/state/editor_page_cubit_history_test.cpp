@@ -245,6 +245,40 @@ TEST_F(EditorHistoryTest, OnlyTheLastFewReplacedImages_CanBeUndone)
     EXPECT_EQ(back, (QStringList{"4.png", "3.png", "2.png"}));
 }
 
+// Only what a project can keep is kept: a change past a limit is refused with
+// a message (nothing recorded, nothing saved); redactions found beyond the
+// limit share boxes, so all that was found stays covered.
+TEST_F(EditorHistoryTest, ObjectsPastWhatAProjectHolds_Refused_RedactionsShareBoxesToFit)
+{
+    givenImage(QStringLiteral("page.png"), {400, 3000});
+    Annotations full(kMaxAnnotations, Annotation{.kind = Annotation::Kind::Step, .at = {5, 5}});
+    cubit->setAnnotations(full);
+    ASSERT_EQ(state().annotations->size(), kMaxAnnotations);
+    full.push_back({.kind = Annotation::Kind::Step});
+    cubit->setAnnotations(full);
+    EXPECT_EQ(state().annotations->size(), kMaxAnnotations) << "refused";
+    EXPECT_EQ(state().error.value, QStringLiteral("A picture holds up to 1000 objects."));
+    cubit->setAnnotations({{.kind = Annotation::Kind::Text, .text = QString(501, QLatin1Char('x'))}});
+    EXPECT_EQ(state().error.value, QStringLiteral("This change cannot be kept: Annotation 1: “text” is longer than 500 characters."));
+    EXPECT_EQ(state().annotations->size(), kMaxAnnotations);
+    cubit->addRedactions({{.kind = Annotation::Kind::Redact, .rect = {0, 0, 10, 10}}});
+    EXPECT_EQ(state().error.value, QStringLiteral("A picture holds up to 1000 objects: remove some to redact more."));
+
+    // 1,500 findings, one a line: a thousand boxes, each line still under one.
+    cubit->setAnnotations({});
+    Annotations found;
+    for (int line = 0; line < 1500; ++line) found.push_back({.kind = Annotation::Kind::Redact, .rect = QRectF(10, 2 * line, 50, 1.5)});
+    cubit->addRedactions(found);
+    ASSERT_TRUE(state().annotations);
+    ASSERT_EQ(state().annotations->size(), kMaxAnnotations);
+    for (const Annotation& f : found) {
+        EXPECT_TRUE(std::any_of(state().annotations->begin(), state().annotations->end(),
+                                [&f](const Annotation& box) { return box.rect.contains(f.rect); }));
+    }
+    EXPECT_EQ(state().message, QStringLiteral("1500 pieces of private text redacted in 1000 boxes: a picture holds up to 1000 objects."));
+    EXPECT_FALSE(state().error.value);
+}
+
 }  // namespace
 
 }  // namespace pexiltrove

@@ -1,6 +1,7 @@
 #include "support/messages.h"
 #include "app_core/format_error.h"
 #include "app_core/limits.h"
+#include "editor/data/local_project_storage.h"
 #include "support/editor_fixture.h"
 #include "support/tagged_images.h"
 
@@ -260,6 +261,12 @@ TEST_F(EditorPageCubitTest, AutosaveFailure_ShowsItsMessage_AndTheNextChangeTrie
     advance(400ms);
     EXPECT_EQ(state().error.value, kAutosaveFailed);
     EXPECT_TRUE(cubit->project());
+
+    // A folder made read-only since the start is said to be so, not a full disk.
+    projects->autosaveFailure = std::make_exception_ptr(SessionReadOnly());
+    cubit->update(withWidth(702));
+    advance(400ms);
+    EXPECT_EQ(state().error.value, "Autosave failed: the session folder is read-only. Use Save project to keep a copy.");
 
     projects->autosaveFailure = nullptr;
     cubit->update(withWidth(701));

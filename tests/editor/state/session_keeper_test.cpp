@@ -18,7 +18,7 @@ protected:
         auto fake = std::make_unique<FakeTimer>();
         timer = fake.get();
         keeper = std::make_unique<SessionKeeper>(
-            projects, std::move(fake), [this] { return current; }, [this] { ++failures; });
+            projects, std::move(fake), [this] { return current; }, [this](const std::exception_ptr&) { ++failures; });
     }
 
     std::shared_ptr<FakeProjectRepository> projects = std::make_shared<FakeProjectRepository>();

@@ -423,8 +423,10 @@ void AnnotationLayer::mouseMoveEvent(QMouseEvent* event)
         if (*kind == Kind::Pen) {
             // Each move adds a point to the stroke begun at the press.
             Annotations now = current();
-            if (now.size() == pressedList_.size() + 1 && now.back().kind == Kind::Pen) {
-                now.back().points.push_back(at);
+            if (now.size() > pressedList_.size() && now.back().kind == Kind::Pen) {
+                // A stroke as long as a file keeps one goes on as the next.
+                if (now.back().points.size() < std::size_t(AnnotationCodec::kMaxPenPoints)) now.back().points.push_back(at);
+                else now.push_back(drawnFrom(Kind::Pen, now.back().points.back(), at, false, styleFor(tool_)));
                 next = std::move(now);
             } else {
                 next.push_back(drawnFrom(Kind::Pen, *pressedAt_, at, false, styleFor(tool_)));
@@ -531,7 +533,7 @@ void AnnotationLayer::removeSelected()
 void AnnotationLayer::duplicateSelected()
 {
     dropStale();
-    if (selection_.empty() || current().size() + selection_.size() > std::size_t(AnnotationCodec::kMaxObjects)) return;
+    if (selection_.empty()) return;
     Annotations next = current();
     Selection copies;
     for (std::size_t i : selection_) {
@@ -560,7 +562,6 @@ void AnnotationLayer::paste()
     try {
         Annotations pasted = AnnotationCodec::decode(data->data(QString::fromLatin1(kClipboardFormat))).annotations;
         Annotations next = current();
-        if (next.size() + pasted.size() > std::size_t(AnnotationCodec::kMaxObjects)) return;
         // A little down and right of where they were copied from, so they show as new ones.
         const QPointF offset = QPointF(12, 12) / std::max(stageScale(), 1e-6);
         Selection made;

@@ -125,13 +125,13 @@ QCoro::Task<> findPrivateText(QWidget* window, EditorPageCubit& editor)
     auto* dialog = new ProposalsDialog(found, window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog, &QDialog::accepted, dialog, [dialog, &editor, found] {
-        Annotations next = editor.state().annotations ? *editor.state().annotations : Annotations{};
         const QSize size = editor.state().image ? editor.state().image->size() : QSize();
+        Annotations boxes;
         for (const std::size_t row : dialog->checked()) {
             const QRect box = found[row].box.adjusted(-3, -3, 3, 3) & QRect(QPoint(0, 0), size);
-            next.push_back({.kind = Annotation::Kind::Redact, .rect = QRectF(box), .color = Annotation::kRedactColor});
+            boxes.push_back({.kind = Annotation::Kind::Redact, .rect = QRectF(box), .color = Annotation::kRedactColor});
         }
-        editor.setAnnotations(std::move(next));
+        editor.addRedactions(std::move(boxes));
     });
     dialog->open();
 }
