@@ -35,4 +35,25 @@ inline Annotations manyObjects(int count, QSize size)
     return objects;
 }
 
+// Objects whose geometry reaches the far corners a file allows (±1,000,000
+// pixels) across a picture of `size`: a wide line and arrow, a pen of far
+// points, a huge ellipse, spotlight and lenses. What shows of them is little.
+inline Annotations farObjects(QSize size)
+{
+    using Kind = Annotation::Kind;
+    constexpr double far = 1e6;
+    const QPointF centre(size.width() / 2.0, size.height() / 2.0);
+    Annotations objects{
+        {.kind = Kind::Line, .from = {-far, -far}, .to = {far, far}, .width = 200},
+        {.kind = Kind::Arrow, .from = {far, -far}, .to = {-far, far}, .width = 200},
+        {.kind = Kind::Ellipse, .rect = {-far + 1000, -far + 1000, far, far}, .width = 30, .fill = true},
+        {.kind = Kind::Spotlight, .rect = {-far + 1000, -far + 1000, far, far}, .color = 0xFF000000, .round = true},
+        {.kind = Kind::Loupe, .rect = {-far + 1000, -far + 1000, far, far}, .at = centre, .color = 0xFFFFFFFF, .zoom = 4, .line = true},
+    };
+    Annotation pen{.kind = Kind::Pen, .width = 1};
+    for (int i = 0; i < 100; ++i) pen.points.emplace_back(std::cos(i * 2.4) * far, std::sin(i * 1.7) * far);
+    objects.push_back(pen);
+    return objects;
+}
+
 }  // namespace pexiltrove

@@ -55,6 +55,19 @@ void PreviewPaint(benchmark::State& state)
     }
 }
 
+// A preview frame with objects whose geometry reaches a million pixels out
+// (Arg 1) against the frame without them (Arg 0): what little shows is all it costs.
+void PreviewPaintFarObjects(benchmark::State& state)
+{
+    const Annotations objects = state.range(0) ? farObjects(screenshot().size()) : Annotations{};
+    QImage canvas(1200, 900, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&canvas);
+        CompositionRenderer::paint(painter, QSizeF(1200, 900), screenshot(), EditorSettings{},
+                                   CompositionRenderer::Quality::Fast, nullptr, &objects);
+    }
+}
+
 // A preview frame of several 2880 x 1800 shots in a grid (Arg: how many), as
 // a slider drag draws it: against PreviewPaint's one, the frame's budget is 16.7 ms.
 void PreviewPaintCards(benchmark::State& state)
@@ -253,6 +266,7 @@ void ExportPeakMemory(benchmark::State& state)
 }
 
 BENCHMARK(PreviewPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(PreviewPaintFarObjects)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(PreviewPaintCards)->Arg(2)->Arg(6)->Unit(benchmark::kMillisecond);
 BENCHMARK(PreviewPaintFocus)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 BENCHMARK(PreviewGradientFillOnly)->Unit(benchmark::kMillisecond);

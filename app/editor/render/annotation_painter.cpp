@@ -36,7 +36,221 @@ QColor inkOn(QColor fill)
     return luminance > 0.6 ? QColor(0x17, 0x24, 0x42) : QColor(Qt::white);
 }
 
-void paintArrow(QPainter& painter, const Annotation& a)
+// ---- what can show -------------------------------------------------------
+//
+// Geometry far beyond the picture costs the painter as much as what shows:
+// a stroke is outlined and rasterised whole. So every object is first cut to
+// the part of the picture the painter can reach (`area`, source pixels),
+// grown by what its stroke can reach, and curves are split until each piece
+// is small beside it. What shows is the same; the cost follows it.
+
+// `area` grown by `by` on every side.
+QRectF grown(const QRectF& area, double by)
+{
+    return area.adjusted(-by, -by, by, by);
+}
+
+// Whether two boxes meet; unlike QRectF::intersects, a box of no width or
+// height (a straight piece along an axis) can meet one too.
+bool touches(const QRectF& a, const QRectF& b)
+{
+    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
+// `rect` cut to `box`; unlike QRectF's intersection, a box of no width or
+// height stays the line it is.
+QRectF cut(const QRectF& rect, const QRectF& box)
+{
+    const QRectF r = rect.normalized();
+    return QRectF(QPointF(std::max(r.left(), box.left()), std::max(r.top(), box.top())),
+                  QPointF(std::min(r.right(), box.right()), std::min(r.bottom(), box.bottom())));
+}
+
+// Whether `box` is small enough beside `area` for the painter to take as it is.
+bool nearby(const QRectF& box, const QRectF& area)
+{
+    return grown(area, std::max(area.width(), area.height())).contains(box);
+}
+
+// `line` cut to `box` (Liang–Barsky); none when it misses.
+std::optional<QLineF> clipped(const QLineF& line, const QRectF& box)
+{
+    const double dx = line.dx();
+    const double dy = line.dy();
+    double enter = 0;
+    double leave = 1;
+    const std::pair<double, double> sides[] = {{-dx, line.x1() - box.left()}, {dx, box.right() - line.x1()},
+                                                {-dy, line.y1() - box.top()}, {dy, box.bottom() - line.y1()}};
+    for (const auto& [p, q] : sides) {
+        if (p == 0) {
+            if (q < 0) return std::nullopt;
+            continue;
+        }
+        const double t = q / p;
+        if (p < 0) enter = std::max(enter, t);
+        else leave = std::min(leave, t);
+        if (enter > leave) return std::nullopt;
+    }
+    return QLineF(line.pointAt(enter), line.pointAt(leave));
+}
+
+// A piece of an outline: a line, or a cubic curve through c1 and c2.
+struct Piece {
+    QPointF from;
+    QPointF c1;
+    QPointF c2;
+    QPointF to;
+    bool curve = false;
+};
+
+// The pieces of `path`'s subpaths that can reach `box`, each curve split
+// until its halves miss `box` or are near it. `kept` takes each piece that
+// may show; `missed` is told of a piece left out (from, to), and `started`
+// of each subpath's start.
+template <typename Kept, typename Missed, typename Started>
+void walkNear(const QPainterPath& path, const QRectF& box, Kept kept, Missed missed, Started started)
+{
+    const auto split = [&](const Piece& c, int depth, auto& self) -> void {
+        const QRectF hull = QPolygonF({c.from, c.c1, c.c2, c.to}).boundingRect();
+        if (!touches(hull, box)) return missed(c.from, c.to);
+        if (nearby(hull, box) || depth > 48) return kept(c);
+        // Halved (de Casteljau): each half hugs its part of the curve.
+        const QPointF a = (c.from + c.c1) / 2, b = (c.c1 + c.c2) / 2, d = (c.c2 + c.to) / 2;
+        const QPointF e = (a + b) / 2, f = (b + d) / 2, m = (e + f) / 2;
+        self(Piece{c.from, a, e, m, true}, depth + 1, self);
+        self(Piece{m, f, d, c.to, true}, depth + 1, self);
+    };
+    QPointF at;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        switch (e.type) {
+        case QPainterPath::MoveToElement:
+            at = e;
+            started(at);
+            break;
+        case QPainterPath::LineToElement:
+            kept(Piece{at, {}, {}, e, false});
+            at = e;
+            break;
+        case QPainterPath::CurveToElement:
+            split(Piece{at, e, path.elementAt(i + 1), path.elementAt(i + 2), true}, 0, split);
+            at = path.elementAt(i + 2);
+            i += 2;
+            break;
+        case QPainterPath::CurveToDataElement: break;
+        }
+    }
+}
+
+// A closed outline cut to `limit` (Sutherland–Hodgman, one side at a time):
+// what lies beyond a side is replaced by a run along it. Its curves lie
+// within `limit` already.
+std::vector<Piece> cutLoop(std::vector<Piece> loop, const QRectF& limit)
+{
+    for (int side = 0; side < 4 && !loop.empty(); ++side) {
+        const double edge = side == 0 ? limit.left() : side == 1 ? limit.right() : side == 2 ? limit.top() : limit.bottom();
+        const auto inside = [&](QPointF p) {
+            return side == 0 ? p.x() >= edge : side == 1 ? p.x() <= edge : side == 2 ? p.y() >= edge : p.y() <= edge;
+        };
+        const auto crossing = [&](QPointF a, QPointF b) {
+            const double t = side < 2 ? (edge - a.x()) / (b.x() - a.x()) : (edge - a.y()) / (b.y() - a.y());
+            return a + (b - a) * t;
+        };
+        std::vector<Piece> out;
+        const auto add = [&out](const Piece& piece) {
+            if (!out.empty() && out.back().to != piece.from) out.push_back(Piece{out.back().to, {}, {}, piece.from, false});
+            out.push_back(piece);
+        };
+        for (const Piece& p : loop) {
+            const bool from = inside(p.from);
+            const bool to = inside(p.to);
+            if (p.curve || (from && to)) add(p);
+            else if (from) add(Piece{p.from, {}, {}, crossing(p.from, p.to), false});
+            else if (to) add(Piece{crossing(p.from, p.to), {}, {}, p.to, false});
+        }
+        if (!out.empty() && out.back().to != out.front().from) out.push_back(Piece{out.back().to, {}, {}, out.front().from, false});
+        loop = std::move(out);
+    }
+    return loop;
+}
+
+// `path` with what cannot reach `box` left out. For a stroke (`closed`
+// false) lines are cut to `box` and the curves that miss it leave gaps (their
+// caps fall outside it). For a fill each outline keeps its area inside `box`:
+// a curve that misses it becomes its chord, and the whole is cut to a box
+// around it, so no point lies far beyond.
+QPainterPath within(const QPainterPath& path, const QRectF& box, bool closed)
+{
+    QPainterPath out;
+    if (closed) {
+        std::vector<Piece> loop;
+        const auto finish = [&] {
+            if (loop.size() > 0 && loop.back().to != loop.front().from) loop.push_back(Piece{loop.back().to, {}, {}, loop.front().from, false});
+            const std::vector<Piece> cut = cutLoop(std::move(loop), grown(box, std::max(box.width(), box.height())));
+            loop.clear();
+            if (cut.empty()) return;
+            out.moveTo(cut.front().from);
+            for (const Piece& p : cut) {
+                if (p.curve) out.cubicTo(p.c1, p.c2, p.to);
+                else out.lineTo(p.to);
+            }
+            out.closeSubpath();
+        };
+        walkNear(
+            path, box, [&](const Piece& p) { loop.push_back(p); },
+            [&](QPointF from, QPointF to) { loop.push_back(Piece{from, {}, {}, to, false}); }, [&](QPointF) { finish(); });
+        finish();
+        return out;
+    }
+    QPointF last;  // where `out` stands
+    bool joined = false;  // whether `out` goes on from `last`
+    walkNear(
+        path, box,
+        [&](const Piece& p) {
+            Piece piece = p;
+            if (!p.curve) {
+                const std::optional<QLineF> cut = clipped(QLineF(p.from, p.to), box);
+                if (!cut) {
+                    joined = false;
+                    return;
+                }
+                piece.from = cut->p1();
+                piece.to = cut->p2();
+            }
+            if (!joined || last != piece.from) out.moveTo(piece.from);
+            if (piece.curve) out.cubicTo(piece.c1, piece.c2, piece.to);
+            else out.lineTo(piece.to);
+            last = piece.to;
+            joined = piece.to == p.to;
+        },
+        [&](QPointF, QPointF) { joined = false; }, [&](QPointF) { joined = false; });
+    return out;
+}
+
+// The part of the picture the painter can reach, in source pixels: its clip
+// (the picture's, the same for every band of an export) or its device.
+QRectF reachable(const QPainter& painter, const DecodedImage* source)
+{
+    QRectF area;
+    if (painter.hasClipping()) {
+        area = painter.clipBoundingRect();
+    } else {
+        bool invertible = false;
+        const QTransform back = painter.deviceTransform().inverted(&invertible);
+        if (!invertible) return {};
+        area = back.mapRect(QRectF(0, 0, painter.device()->width(), painter.device()->height()));
+    }
+    if (source) area &= QRectF(QPointF(0, 0), QSizeF(source->size()));
+    return area;
+}
+
+// A stroke's line, cut to what it can reach of `seen`.
+void drawLineWithin(QPainter& painter, const QLineF& line, const QRectF& seen, double width)
+{
+    if (const std::optional<QLineF> cut = clipped(line, grown(seen, width / 2))) painter.drawLine(*cut);
+}
+
+void paintArrow(QPainter& painter, const Annotation& a, const QRectF& seen)
 {
     const QLineF line(a.from, a.to);
     if (line.length() <= 0) return;
@@ -46,12 +260,13 @@ void paintArrow(QPainter& painter, const Annotation& a)
     const QPointF normal(-unit.y(), unit.x());
     const QPointF base = a.to + unit * head;
     painter.setPen(strokeOf(a));
-    painter.drawLine(a.from, a.to + unit * (head * 0.8));
+    drawLineWithin(painter, QLineF(a.from, a.to + unit * (head * 0.8)), seen, a.width);
     QPainterPath tip;
     tip.moveTo(a.to);
     tip.lineTo(base + normal * head * 0.5);
     tip.lineTo(base - normal * head * 0.5);
     tip.closeSubpath();
+    if (!touches(tip.controlPointRect(), seen)) return;
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor::fromRgba(a.color));
     painter.drawPath(tip);
@@ -150,6 +365,15 @@ QPainterPath spotShape(const QRectF& rect, bool round)
     return path;
 }
 
+// A box's or an ellipse's area, as far as it lies in `box`.
+QPainterPath shapeWithin(const QRectF& rect, bool round, const QRectF& box)
+{
+    if (!touches(rect, box)) return {};
+    if (!round) return spotShape(cut(rect, box), false);
+    const QPainterPath shape = spotShape(rect, true);
+    return nearby(rect, box) ? shape : within(shape, box, true);
+}
+
 // A loupe's outline: a circle, or a square with rounded corners.
 QPainterPath lensShape(const QRectF& rect, bool round)
 {
@@ -165,30 +389,21 @@ QPainterPath lensShape(const QRectF& rect, bool round)
 
 // Every spotlight at once: the rest of the picture shaded (and blurred) in
 // the first one's way, each one's shape left clear, so several join.
-void paintSpotlights(QPainter& painter, const Annotations& annotations, const DecodedImage* source)
+// `seen`: `area` grown by a little more than a device pixel.
+void paintSpotlights(QPainter& painter, const Annotations& annotations, const DecodedImage* source, const QRectF& area,
+                     const QRectF& seen)
 {
     const Annotation* first = nullptr;
     QPainterPath holes;
     holes.setFillRule(Qt::WindingFill);
+    // What can be seen of the picture: the picture's clip, the same for every
+    // band of an export, so that bands meet without a seam.
     for (const Annotation& a : annotations) {
         if (a.kind != Kind::Spotlight) continue;
         if (!first) first = &a;
-        holes.addPath(spotShape(a.rect, a.round));
+        holes.addPath(shapeWithin(a.rect, a.round, seen));
     }
-    if (!first) return;
-    // What can be seen of the picture, in source pixels: the picture's clip,
-    // the same for every band of an export, so that bands meet without a seam.
-    QRectF area;
-    if (painter.hasClipping()) {
-        area = painter.clipBoundingRect();
-    } else {
-        bool invertible = false;
-        const QTransform back = painter.deviceTransform().inverted(&invertible);
-        if (!invertible) return;
-        area = back.mapRect(QRectF(0, 0, painter.device()->width(), painter.device()->height()));
-    }
-    if (source) area &= QRectF(QPointF(0, 0), QSizeF(source->size()));
-    if (area.isEmpty()) return;
+    if (!first || area.isEmpty()) return;
     QPainterPath rest;
     rest.addRect(area.adjusted(-1, -1, 1, 1));
     rest = rest.subtracted(holes);
@@ -245,7 +460,16 @@ QPointF edgeToward(const QRectF& box, bool round, QPointF to)
     return c + d * std::min(t, 1.0);
 }
 
-void paintLoupe(QPainter& painter, const Annotation& a, const DecodedImage* source)
+// A loupe's outline, as far as it can show in `seen` through a stroke of `width`.
+QPainterPath lensWithin(const QRectF& rect, bool round, const QRectF& seen, double width, bool closed)
+{
+    const QRectF box = grown(seen, width / 2);
+    if (!touches(grown(rect, width), box)) return {};
+    const QPainterPath shape = lensShape(rect, round);
+    return nearby(rect, box) ? shape : within(shape, box, closed);
+}
+
+void paintLoupe(QPainter& painter, const Annotation& a, const DecodedImage* source, const QRectF& seen)
 {
     const QRectF lens = loupeLens(a);
     if (lens.isEmpty() || a.rect.isEmpty()) return;
@@ -257,8 +481,8 @@ void paintLoupe(QPainter& painter, const Annotation& a, const DecodedImage* sour
         painter.setBrush(Qt::NoBrush);
         for (const auto& [colour, grow] : {std::pair{QColor(0, 0, 0, 70), std::max(1.0, width * 0.8)}, std::pair{ring, 0.0}}) {
             painter.setPen(QPen(colour, width + grow, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            painter.drawPath(lensShape(a.rect, a.round));
-            painter.drawLine(line);
+            painter.drawPath(lensWithin(a.rect, a.round, seen, width + grow, false));
+            drawLineWithin(painter, line, seen, width + grow);
         }
     }
     // A soft shadow: the outline grown in steps, each faint.
@@ -268,9 +492,10 @@ void paintLoupe(QPainter& painter, const Annotation& a, const DecodedImage* sour
         const double grow = reach * step / 6;
         const QRectF shadow = lens.adjusted(-grow, -grow, grow, grow).translated(0, reach * 0.5);
         painter.setBrush(QColor(0, 0, 0, 14));
-        painter.drawPath(lensShape(shadow, a.round));
+        painter.drawPath(lensWithin(shadow, a.round, seen, 0, true));
     }
-    const QPainterPath shape = lensShape(lens, a.round);
+    const QPainterPath shape = lensWithin(lens, a.round, seen, 0, true);
+    if (shape.isEmpty()) return;
     painter.save();
     painter.setClipPath(shape, Qt::IntersectClip);
     if (source && !source->size().isEmpty()) {
@@ -279,14 +504,19 @@ void paintLoupe(QPainter& painter, const Annotation& a, const DecodedImage* sour
         // it: the enlargement is sharp, and a far-out preview does not shimmer.
         const QImage& level = source->levelFor(toDeviceScale(painter) * std::clamp(a.zoom, Annotation::kMinZoom, Annotation::kMaxZoom));
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(lens, level, source->onLevel(a.rect, level));
+        // Only the part of the lens that can show: what it enlarges of the spot, in proportion.
+        const QRectF shown = lens & seen;
+        const QRectF spot(a.rect.x() + (shown.x() - lens.x()) / lens.width() * a.rect.width(),
+                          a.rect.y() + (shown.y() - lens.y()) / lens.height() * a.rect.height(),
+                          shown.width() / lens.width() * a.rect.width(), shown.height() / lens.height() * a.rect.height());
+        if (!shown.isEmpty()) painter.drawImage(shown, level, source->onLevel(spot, level));
     } else {
         painter.fillPath(shape, QColor(0x80, 0x80, 0x80));
     }
     painter.restore();
     painter.setPen(QPen(ring, a.width));
     painter.setBrush(Qt::NoBrush);
-    painter.drawPath(shape);
+    painter.drawPath(lensWithin(lens, a.round, seen, a.width, false));
 }
 
 }  // namespace
@@ -512,6 +742,11 @@ double arrowHeadLength(double width)
 void paintAnnotations(QPainter& painter, const Annotations& annotations, const DecodedImage* source)
 {
     if (annotations.empty()) return;
+    const QRectF area = reachable(painter, source);
+    if (area.isEmpty()) return;
+    // Cuts are made out of sight: a little beyond the area, in source pixels
+    // and in the device's (a far-out preview shows many source pixels in one).
+    const QRectF seen = grown(area, std::max(2.0, 3.0 / std::max(toDeviceScale(painter), 1e-6)));
     const std::vector<std::optional<int>> numbers = stepNumbers(annotations);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -519,19 +754,38 @@ void paintAnnotations(QPainter& painter, const Annotations& annotations, const D
     bool spotlit = false;
     for (std::size_t i = 0; i < annotations.size(); ++i) {
         const Annotation& a = annotations[i];
+        // All spotlights where the first stands: what is drawn before is shaded, what after is not.
+        if (a.kind == Kind::Spotlight) {
+            if (!std::exchange(spotlit, true)) paintSpotlights(painter, annotations, source, area, seen);
+            continue;
+        }
+        // Nothing of it can show (a glyph may reach a little past its advance).
+        const double overhang = a.kind == Kind::Text ? a.size / 4 : 0;
+        if (!touches(annotationBounds(a), grown(seen, overhang))) continue;
         painter.setBrush(Qt::NoBrush);
+        // What a stroke of the object's width can reach of the area.
+        const QRectF reach = grown(seen, a.width / 2);
         switch (a.kind) {
-        case Kind::Arrow: paintArrow(painter, a); break;
+        case Kind::Arrow: paintArrow(painter, a, seen); break;
         case Kind::Line:
             painter.setPen(strokeOf(a));
-            painter.drawLine(a.from, a.to);
+            drawLineWithin(painter, QLineF(a.from, a.to), seen, a.width);
             break;
         case Kind::Rect:
-        case Kind::Ellipse:
             painter.setPen(strokeOf(a));
             if (a.fill) painter.setBrush(QColor::fromRgba(a.color));
-            if (a.kind == Kind::Rect) painter.drawRect(a.rect);
-            else painter.drawEllipse(a.rect);
+            // Cut to where its stroke can reach: the sides that move lie out of sight.
+            painter.drawRect(nearby(a.rect, reach) ? a.rect : cut(a.rect, reach));
+            break;
+        case Kind::Ellipse:
+            if (nearby(a.rect, reach)) {
+                painter.setPen(strokeOf(a));
+                if (a.fill) painter.setBrush(QColor::fromRgba(a.color));
+                painter.drawEllipse(a.rect);
+                break;
+            }
+            if (a.fill) painter.fillPath(shapeWithin(a.rect, true, reach), QColor::fromRgba(a.color));
+            painter.strokePath(within(spotShape(a.rect, true), reach, false), strokeOf(a));
             break;
         case Kind::Highlight: {
             // A marker's see-through stroke over the text it marks.
@@ -539,22 +793,21 @@ void paintAnnotations(QPainter& painter, const Annotations& annotations, const D
             marker.setAlphaF(0.4);
             painter.setPen(Qt::NoPen);
             painter.setBrush(marker);
-            painter.drawRect(a.rect);
+            painter.drawRect(nearby(a.rect, seen) ? a.rect : cut(a.rect, seen));
             break;
         }
         case Kind::Text: paintText(painter, a); break;
         case Kind::Step: paintStep(painter, a, numbers[i].value_or(1)); break;
         // Burned into the source before anything draws it: nothing to add here.
         case Kind::Redact: break;
-        case Kind::Pen:
+        case Kind::Pen: {
             painter.setPen(strokeOf(a));
-            painter.drawPath(smoothed(a.points));
+            const QPainterPath stroke = smoothed(a.points);
+            painter.drawPath(nearby(annotationBounds(a), reach) ? stroke : within(stroke, reach, false));
             break;
-        case Kind::Spotlight:
-            // All of them where the first stands: what is drawn before is shaded, what after is not.
-            if (!std::exchange(spotlit, true)) paintSpotlights(painter, annotations, source);
-            break;
-        case Kind::Loupe: paintLoupe(painter, a, source); break;
+        }
+        case Kind::Spotlight: break;
+        case Kind::Loupe: paintLoupe(painter, a, source, seen); break;
         }
     }
     painter.restore();
