@@ -194,6 +194,22 @@ void RedactedSource(benchmark::State& state)
     for (auto _ : state) benchmark::DoNotOptimize(Redaction::redacted(shot, boxes));
 }
 
+// Mosaics over one another on a 4000 x 2000 picture (Arg: how many, each
+// nearly the whole picture, each a little to the side of the last): the
+// burn's cost follows the picture and the boxes' edges, not their overlaps.
+void OverlappingMosaics(benchmark::State& state)
+{
+    static const QImage wide = screenshot().image().scaled(4000, 2000);
+    Annotations boxes;
+    std::vector<QRect> rects;
+    for (int i = 0; i < state.range(0); ++i) {
+        const QRect rect(10 + i % 97, 10 + i % 53, 3800, 1850);
+        boxes.push_back({.kind = Annotation::Kind::Redact, .rect = QRectF(rect), .cover = Annotation::Cover::Pixels});
+        rects.push_back(rect);
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(Redaction::burned(wide, boxes, rects));
+}
+
 void CopyWithLevels(benchmark::State& state)
 {
     for (auto _ : state) benchmark::DoNotOptimize(std::make_shared<const DecodedImage>(screenshot().image().copy()));
@@ -277,6 +293,7 @@ BENCHMARK(ExportPng)->Unit(benchmark::kMillisecond);
 BENCHMARK(ExportPngWithObjects)->Arg(0)->Arg(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(ExportPngFocus)->Unit(benchmark::kMillisecond);
 BENCHMARK(RedactedSource)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(OverlappingMosaics)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(CopyWithLevels)->Unit(benchmark::kMillisecond);
 BENCHMARK(PngEncoderOnly)->Arg(1)->Arg(4)->Arg(6)->Unit(benchmark::kMillisecond);
 BENCHMARK(QtPngWriter)->Unit(benchmark::kMillisecond);

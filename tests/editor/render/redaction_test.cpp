@@ -99,6 +99,107 @@ TEST(Redaction, AMosaicTakesItsColoursFromAroundTheBox_ASolidBoxIsFlat)
     EXPECT_EQ(burned.pixel(5, 55), Annotation::kRedactColor);
 }
 
+// The burn as first written: every band pixel asked of every box, the boxes
+// painted in order over one another. Slow, and plainly right.
+QImage burnedOneByOne(QImage pixels, const Annotations& redactions, const std::vector<QRect>& boxes)
+{
+    const auto covered = [&](int x, int y) {
+        return std::any_of(boxes.begin(), boxes.end(), [x, y](const QRect& box) { return box.contains(x, y); });
+    };
+    const auto at = [&](int x, int y) { return pixels.pixel(x, y); };
+    struct Cell {
+        QRect area;
+        QRgb colour;
+    };
+    std::vector<Cell> cells;
+    for (std::size_t i = 0; i < redactions.size(); ++i) {
+        const QRect box = boxes[i];
+        if (box.isEmpty()) continue;
+        const QRgb flat = qPremultiply(redactions[i].color | 0xFF000000u);
+        if (redactions[i].cover == Cover::Solid) {
+            cells.push_back({box, flat});
+            continue;
+        }
+        const int side = std::clamp(std::min(box.width(), box.height()) / 3, 6, 24);
+        std::uint64_t seed = (std::uint64_t(std::uint32_t(box.x())) << 32) ^ std::uint64_t(std::uint32_t(box.y())) ^
+                             (std::uint64_t(std::uint32_t(box.width())) << 48) ^ (std::uint64_t(box.height()) << 16);
+        for (int cy = box.top(); cy <= box.bottom(); cy += side) {
+            for (int cx = box.left(); cx <= box.right(); cx += side) {
+                const QRect area = QRect(cx, cy, side, side) & box;
+                double sum[4][4] = {};
+                int count[4] = {};
+                const auto add = [&](int s, int x, int y) {
+                    if (!pixels.rect().contains(x, y) || covered(x, y)) return;
+                    const QRgb p = at(x, y);
+                    sum[s][0] += qAlpha(p), sum[s][1] += qRed(p), sum[s][2] += qGreen(p), sum[s][3] += qBlue(p);
+                    ++count[s];
+                };
+                for (int y = area.top(); y <= area.bottom(); ++y) {
+                    for (int d = 1; d <= Redaction::kBand; ++d) add(0, box.left() - d, y), add(1, box.right() + d, y);
+                }
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    for (int d = 1; d <= Redaction::kBand; ++d) add(2, x, box.top() - d), add(3, x, box.bottom() + d);
+                }
+                const QPointF c = QRectF(area).center();
+                const double distance[4] = {c.x() - box.left(), box.right() + 1 - c.x(), c.y() - box.top(), box.bottom() + 1 - c.y()};
+                double weights = 0, mean[4] = {};
+                for (int s = 0; s < 4; ++s) {
+                    if (count[s] == 0) continue;
+                    const double w = 1.0 / (1.0 + distance[s] * distance[s]);
+                    weights += w;
+                    for (int k = 0; k < 4; ++k) mean[k] += w * sum[s][k] / count[s];
+                }
+                QRgb colour = flat;
+                if (weights > 0) {
+                    std::uint64_t z = (seed += 0x9E3779B97F4A7C15ull);
+                    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+                    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+                    const std::uint64_t noise = z ^ (z >> 31);
+                    const int alpha = int(std::lround(mean[0] / weights));
+                    const int light = int(noise & 0x1F) - 16;
+                    const auto channel = [&](double v, int shift) {
+                        return std::clamp(int(std::lround(v / weights)) + (light + int((noise >> shift) & 0x7) - 4) * alpha / 255, 0, alpha);
+                    };
+                    colour = qRgba(channel(mean[1], 8), channel(mean[2], 16), channel(mean[3], 24), alpha);
+                }
+                cells.push_back({area, colour});
+            }
+        }
+    }
+    QImage out = pixels;
+    for (const Cell& cell : cells) {
+        for (int y = cell.area.top(); y <= cell.area.bottom(); ++y) {
+            for (int x = cell.area.left(); x <= cell.area.right(); ++x) out.setPixel(x, y, cell.colour);
+        }
+    }
+    return out;
+}
+
+// However many boxes and however they overlap (some of it, all of it, one
+// inside another, beside, over the edge), the burn is pixel for pixel the
+// plain one: only its cost follows what it paints.
+TEST(Redaction, ManyOverlappingBoxes_BurnAsThePlainWayDoes)
+{
+    const QSize size(150, 110);
+    QRandomGenerator random(55);
+    for (int round = 0; round < 12; ++round) {
+        Annotations boxes;
+        std::vector<QRect> rects;
+        const int count = 1 + random.bounded(40);
+        for (int i = 0; i < count; ++i) {
+            const QRectF rect(random.bounded(-20, 150), random.bounded(-20, 110), random.bounded(1, 90), random.bounded(1, 70));
+            boxes.push_back({.kind = Annotation::Kind::Redact, .rect = rect, .color = 0xFF000000u | random.generate(),
+                             .cover = random.bounded(3) ? Cover::Pixels : Cover::Solid});
+            rects.push_back(rect.toAlignedRect() & QRect(QPoint(0, 0), size));
+        }
+        // A box wholly under a later one, and the same box twice.
+        boxes.push_back(boxes.front());
+        rects.push_back(rects.front());
+        const QImage source = withSecret(size, {}, quint32(round));
+        EXPECT_EQ(Redaction::burned(source, boxes, rects), burnedOneByOne(source, boxes, rects)) << "round " << round;
+    }
+}
+
 // Every output reads the burned source, the looks that read the source too
 // (the blurred image behind, the shadow that follows it, colours from it, a
 // loupe enlarging the box, a spotlight blurring the rest): in every format
