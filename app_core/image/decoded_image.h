@@ -8,6 +8,7 @@
 #include <QSize>
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -55,6 +56,12 @@ public:
     // No pixel has alpha below 255: whatever the image covers, it hides.
     [[nodiscard]] bool isOpaque() const { return opaque_; }
 
+    // What was painted into these pixels after decoding, one key each, in
+    // order (the redactions burned in: see Redaction::keyOf); none for an
+    // image as decoded. Set once, before the image is shared.
+    [[nodiscard]] const std::vector<std::uint64_t>& burnedKeys() const { return burned_; }
+    void setBurnedKeys(std::vector<std::uint64_t> keys) { burned_ = std::move(keys); }
+
     // Level 0 is the full image; each further level halves both sides.
     [[nodiscard]] std::vector<QImage> levels() const;
 
@@ -89,6 +96,7 @@ private:
     std::shared_ptr<Levels> levels_;
     bool opaque_ = false;
     ImageColour colour_;
+    std::vector<std::uint64_t> burned_;
 };
 
 using ImageHandle = std::shared_ptr<const DecodedImage>;

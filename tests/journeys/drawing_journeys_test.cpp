@@ -302,6 +302,9 @@ TEST_F(DrawingJourneys, Redact_ExportCopySaveAndReopen_TheSecretIsNowhere)
         drag(layer, onStage(layer, {90, 50}), onStage(layer, {190, 100}));
         co_await until([this] { return state().annotations && state().annotations->size() == 1; }, "the redaction");
         EXPECT_EQ(state().annotations->front().kind, Annotation::Kind::Redact);
+        // Burned on a worker; the window covers the box meanwhile, and its image has it burned in after.
+        EXPECT_FALSE(showsTheSecret(page().canvas()->grab().toImage())) << "what the window shows";
+        co_await until([this] { return !state().burning; }, "the burn");
         EXPECT_FALSE(showsTheSecret(state().image->image())) << "the image the window draws from";
         auto* promise = page().canvas()->styleBar()->findChild<QLabel*>("style-redact-note");
         if (!promise || !promise->isVisible()) throw JourneyFailure("the style bar does not say what a redaction does");
@@ -392,6 +395,7 @@ TEST_F(DrawingJourneys, FindPrivateText_KeepOneRedactTheRest_CopyTextLeavesTheHi
         const int kept = list->count() - 1;
         click(button(shownByName("private-text"), "Redact"));
         co_await until([&] { return state().annotations && int(state().annotations->size()) == kept; }, "the redactions");
+        co_await until([this] { return !state().burning; }, "the burn");
         const QImage shown = state().image->image();
         EXPECT_NE(shown.pixel(screen.secrets[0].box.center()), Annotation::kRedactColor) << "the one left unchecked";
         EXPECT_EQ(shown.pixel(screen.secrets[1].box.center()), Annotation::kRedactColor);

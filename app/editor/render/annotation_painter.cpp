@@ -3,6 +3,7 @@
 #include "app_core/typeface.h"
 #include "editor/render/blur.h"
 #include "editor/render/composition_layout.h"
+#include "editor/render/redaction.h"
 #include "editor/render/render_cache.h"
 
 #include <QFontMetricsF>
@@ -469,7 +470,9 @@ QPainterPath lensWithin(const QRectF& rect, bool round, const QRectF& seen, doub
     return nearby(rect, box) ? shape : within(shape, box, closed);
 }
 
-void paintLoupe(QPainter& painter, const Annotation& a, const DecodedImage* source, const QRectF& seen)
+// `covers`: redactions not yet burned into `source`, covered wherever the
+// lens shows them.
+void paintLoupe(QPainter& painter, const Annotation& a, const DecodedImage* source, const QRectF& seen, const Annotations& covers)
 {
     const QRectF lens = loupeLens(a);
     if (lens.isEmpty() || a.rect.isEmpty()) return;
@@ -510,6 +513,13 @@ void paintLoupe(QPainter& painter, const Annotation& a, const DecodedImage* sour
                           a.rect.y() + (shown.y() - lens.y()) / lens.height() * a.rect.height(),
                           shown.width() / lens.width() * a.rect.width(), shown.height() / lens.height() * a.rect.height());
         if (!shown.isEmpty()) painter.drawImage(shown, level, source->onLevel(spot, level));
+        const QTransform enlarged = QTransform::fromTranslate(lens.x(), lens.y())
+                                        .scale(lens.width() / a.rect.width(), lens.height() / a.rect.height())
+                                        .translate(-a.rect.x(), -a.rect.y());
+        for (const Annotation& cover : covers) {
+            const QRectF onLens = enlarged.mapRect(QRectF(cover.rect.normalized().toAlignedRect())) & shown;
+            if (!onLens.isEmpty()) painter.fillRect(onLens, QColor::fromRgba(cover.color | 0xFF000000u));
+        }
     } else {
         painter.fillPath(shape, QColor(0x80, 0x80, 0x80));
     }
@@ -748,6 +758,9 @@ void paintAnnotations(QPainter& painter, const Annotations& annotations, const D
     // and in the device's (a far-out preview shows many source pixels in one).
     const QRectF seen = grown(area, std::max(2.0, 3.0 / std::max(toDeviceScale(painter), 1e-6)));
     const std::vector<std::optional<int>> numbers = stepNumbers(annotations);
+    // Redactions are burned into the source before anything draws it; those
+    // not burned in yet (a burn still on its way) are covered here, over all.
+    const Annotations covers = Redaction::notBurnedInto(annotations, source);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -798,7 +811,7 @@ void paintAnnotations(QPainter& painter, const Annotations& annotations, const D
         }
         case Kind::Text: paintText(painter, a); break;
         case Kind::Step: paintStep(painter, a, numbers[i].value_or(1)); break;
-        // Burned into the source before anything draws it: nothing to add here.
+        // Burned in, or covered after the rest.
         case Kind::Redact: break;
         case Kind::Pen: {
             painter.setPen(strokeOf(a));
@@ -807,8 +820,13 @@ void paintAnnotations(QPainter& painter, const Annotations& annotations, const D
             break;
         }
         case Kind::Spotlight: break;
-        case Kind::Loupe: paintLoupe(painter, a, source, seen); break;
+        case Kind::Loupe: paintLoupe(painter, a, source, seen, covers); break;
         }
+    }
+    painter.setPen(Qt::NoPen);
+    // Out to whole pixels, as a burn takes them.
+    for (const Annotation& cover : covers) {
+        painter.fillRect(cut(QRectF(cover.rect.normalized().toAlignedRect()), seen), QColor::fromRgba(cover.color | 0xFF000000u));
     }
     painter.restore();
 }

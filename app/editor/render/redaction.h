@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QRect>
 
+#include <cstdint>
 #include <functional>
 
 namespace pexiltrove {
@@ -36,6 +37,14 @@ ImageHandle burnedCopy(const DecodedImage& image, const Annotations& annotations
 // The same, or `image` itself when there is no redaction.
 ImageHandle redacted(const ImageHandle& image, const Annotations& annotations,
                      DecodedImage::MipLevels mipLevels = DecodedImage::MipLevels::Now);
+
+// A redaction's key: the same for the same box, cover and colour. A burned
+// copy keeps the keys of what it burned (DecodedImage::burnedKeys).
+std::uint64_t keyOf(const Annotation& redaction);
+// The redactions among `annotations` that `image` does not have burned in
+// (all of them without an image): while a burn is still being made, what
+// draws the image covers these itself.
+Annotations notBurnedInto(const Annotations& annotations, const DecodedImage* image);
 
 // The bytes a saved project keeps for a source with redactions: the whole
 // image decoded from `original`, burned, as a PNG. `original` itself when

@@ -100,12 +100,70 @@ void EditorPageCubit::publishWith(const EditorPageState::Patch& patch)
     Annotations redactions = annotations ? redactionsOf(*annotations) : Annotations{};
     const bool changed = redactions != burnedFor_;
     if (patch.image || changed) {
-        shown.image = Redaction::redacted(original_, redactions);
         burnedFor_ = std::move(redactions);
+        const bool burn = original_ && !burnedFor_.empty();
+        // Burned on a worker; meanwhile the image keeps what it had burned in
+        // (a new one: nothing), and what draws it covers the rest.
+        shown.image = patch.image || !burn ? original_ : state().image;
+        shown.burning = burn;
+        if (burn) startBurning();
     }
     publish(state().copyWith(shown));
     // A drag's every step is not encoded: its end is.
     if (changed && !history_.inGesture()) startKeeping();
+}
+
+void EditorPageCubit::startBurning()
+{
+    if (burnRunning_) return;  // the one under way looks for the newest when done
+    burnRunning_ = true;
+    auto running = burnInBackground();
+    (void)running;
+}
+
+QCoro::Task<> EditorPageCubit::burnInBackground()
+{
+    const auto alive = alive_;
+    while (true) {
+        const ImageHandle original = original_;
+        const Annotations redactions = burnedFor_;
+        ImageHandle burnt;
+        try {
+            auto burning = onWorker([original, redactions] { return Redaction::redacted(original, redactions); });
+            burnt = co_await burning;
+        } catch (...) {
+            // Out of memory on the worker, say: burned here instead, where a failure is the state's error.
+        }
+        if (!*alive || isClosed()) co_return;
+        const bool current = original == original_ && redactions == burnedFor_;
+        if (!current) {
+            // Asked for another meanwhile: this one shown if it is of the picture still shown (it lacks less), then the next.
+            if (burnt && original == original_ && state().burning) publish(state().copyWith({.image = burnt}));
+            if (state().burning) continue;
+            burnRunning_ = false;
+            co_return;
+        }
+        burnRunning_ = false;
+        if (!burnt) {
+            try {
+                burnt = Redaction::redacted(original, redactions);
+            } catch (...) {
+                publishWith({.error = Wrapped<QString>(userMessage(std::current_exception()))});
+                co_return;
+            }
+        }
+        publish(state().copyWith({.image = burnt, .burning = false}));
+        co_return;
+    }
+}
+
+ImageHandle EditorPageCubit::burnedImage() const
+{
+    if (!state().burning) return state().image;
+    if (!burnedHere_ || burnedHere_->from != original_ || burnedHere_->redactions != burnedFor_) {
+        burnedHere_ = BurnedHere{original_, burnedFor_, Redaction::redacted(original_, burnedFor_)};
+    }
+    return burnedHere_->image;
 }
 
 void EditorPageCubit::startKeeping() const
@@ -130,8 +188,8 @@ QByteArray EditorPageCubit::bytesToKeep() const
         // Begun when the redactions last changed, so usually done by the time a save asks.
         return keptBytes_->bytes.result();
     } catch (...) {
-        // Out of memory for a second decode, say: the burned image shown is kept instead, never the original.
-        return PngEncoder::encode(state().image->image());
+        // Out of memory for a second decode, say: the burned image is kept instead, never the original.
+        return PngEncoder::encode(burnedImage()->image());
     }
 }
 
@@ -177,6 +235,12 @@ std::vector<OtherShot> EditorPageCubit::allShots() const
 
 EditorPageState::Patch EditorPageCubit::editing(std::vector<OtherShot> all, int edited) const
 {
+    // The one edited until now, as one of the others, with every redaction burned in (its burn may be on a worker).
+    if (state().burning) {
+        for (OtherShot& shot : all) {
+            if (shot.source == state().source) shot.image = burnedImage();
+        }
+    }
     OtherShot chosen = all[std::size_t(edited)];
     all.erase(all.begin() + edited);
     const EditorSettings settings = chosen.frame.appliedTo(state().settings);
@@ -597,7 +661,10 @@ QCoro::Task<> EditorPageCubit::load(ImageSource source, EditorSettings settings,
             ImageHandle decoded = co_await decoding;
             AnnotationsHandle objects =
                 shot.annotations.empty() ? nullptr : std::make_shared<const Annotations>(std::move(shot.annotations));
-            ImageHandle burned = Redaction::redacted(decoded, objects ? redactionsOf(*objects) : Annotations{});
+            auto burning = whileOpen(onWorker([decoded, redactions = objects ? redactionsOf(*objects) : Annotations{}] {
+                return Redaction::redacted(decoded, redactions);
+            }));
+            ImageHandle burned = co_await burning;
             others.push_back({.source = std::make_shared<const ImageSource>(ImageSource{.name = source.name, .bytes = shot.bytes}),
                               .original = std::move(decoded),
                               .image = std::move(burned),
@@ -896,7 +963,9 @@ QCoro::Task<> EditorPageCubit::exportImage(ExportTarget target, ExportOptions op
     return perform([this, target, options]() -> QCoro::Task<> {
         auto completing = whileOpen(loader_.untilWhole());
         co_await completing;
-        const ImageHandle image = state().image;
+        // From the images as decoded: the export burns every redaction in itself
+        // (the image shown may still be waiting for some of its burn).
+        const ImageHandle image = original_;
         if (!image || !state().source) co_return;
         const EditorSettings settings = state().settings;
         const QString sourceName = state().source->name;
@@ -905,7 +974,12 @@ QCoro::Task<> EditorPageCubit::exportImage(ExportTarget target, ExportOptions op
         // Wide colour is kept in files only (a copy is for any app: sRGB), drawn
         // from the picture's own bytes decoded into Display P3.
         // Several images: each with its own objects, drawn in sRGB.
-        CompositionRenderer::Cards cards = cardsOf(state(), settings);
+        EditorPageState asDecoded = state();
+        asDecoded.image = original_;
+        for (OtherShot& other : asDecoded.others) {
+            if (other.original) other.image = other.original;
+        }
+        CompositionRenderer::Cards cards = cardsOf(asDecoded, settings);
         ImageHandle drawn = image;
         if (target != ExportTarget::Copy && options.keepWideColour && image->colour().wide && cards.empty()) {
             auto decoding = whileOpen(onWorker([bytes = state().source->bytes] {

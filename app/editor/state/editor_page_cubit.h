@@ -49,6 +49,9 @@ public:
 
     // The current image and settings as a project, or nothing before the first image.
     [[nodiscard]] std::optional<EditorProject> project() const;
+    // The image being edited with every redaction burned in: the state's, or,
+    // while its burn is still on a worker, one burned here (once).
+    [[nodiscard]] ImageHandle burnedImage() const;
     // Whether quitting now would lose work (see SessionKeeper).
     [[nodiscard]] bool workAtRisk() const;
     [[nodiscard]] ProjectRepository& projectRepository() const { return *projects_; }
@@ -204,7 +207,19 @@ private:
     // The image as decoded, kept for undo while the app runs and never
     // written; the state holds it with the redactions burned in.
     ImageHandle original_;
-    Annotations burnedFor_;  // the redactions the state's image has
+    Annotations burnedFor_;  // the redactions the state's image has, or is being given on a worker
+    // The burn of `burnedFor_` into `original_`, on a worker: one at a time,
+    // the newest asked for made once the one under way is done.
+    bool burnRunning_ = false;
+    void startBurning();
+    QCoro::Task<> burnInBackground();
+    // One burned here, for burnedImage() while the worker is at it.
+    struct BurnedHere {
+        ImageHandle from;
+        Annotations redactions;
+        ImageHandle image;
+    };
+    mutable std::optional<BurnedHere> burnedHere_;
     // The source's bytes as a saved project keeps them: burned when there
     // are redactions, encoded on a worker once they change.
     struct KeptBytes {

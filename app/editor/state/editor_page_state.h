@@ -48,6 +48,9 @@ struct EditorPageState {
     // `annotations`) stands among them. None: one image, as ever.
     std::vector<OtherShot> others{};
     int shotIndex = 0;
+    // The redactions are being burned into `image` on a worker: until then it
+    // lacks some (drawing it covers those), and it is not what exports use.
+    bool burning = false;
     bool busy = false;
     bool canUndo = false;
     bool canRedo = false;
@@ -72,6 +75,7 @@ struct EditorPageState {
         std::optional<AnnotationsHandle> annotations{};
         std::optional<std::vector<OtherShot>> others{};
         std::optional<int> shotIndex{};
+        std::optional<bool> burning{};
         std::optional<bool> busy{};
         std::optional<bool> canUndo{};
         std::optional<bool> canRedo{};
@@ -94,6 +98,7 @@ struct EditorPageState {
             .annotations = patch.annotations.value_or(annotations),
             .others = patch.others.value_or(others),
             .shotIndex = patch.shotIndex.value_or(shotIndex),
+            .burning = patch.burning.value_or(burning),
             .busy = patch.busy.value_or(busy),
             .canUndo = patch.canUndo.value_or(canUndo),
             .canRedo = patch.canRedo.value_or(canRedo),

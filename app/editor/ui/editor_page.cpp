@@ -102,7 +102,7 @@ EditorPage::EditorPage(EditorPageCubit& editor, DesktopWindowController windowCo
     inspector_->setEditorHooks(
         [&editor] { return editor.state().image; },
         [&editor] { return editor.state().pictureSource ? editor.state().pictureSource->name : QString(); },
-        [&actions] { actions.choosePicture(); }, [this] { canvas_->setCropping(true); });
+        [&actions] { actions.choosePicture(); }, [this] { canvas_->setCropping(true); }, [&editor] { return editor.burnedImage(); });
     inspector_->setObjectHooks([&editor](Annotations next) { editor.setAnnotations(std::move(next)); },
                                [this](std::optional<std::size_t> index) { canvas_->annotationLayer()->select(index); });
     inspector_->setShotHooks(

@@ -1,4 +1,9 @@
+#include "app_core/image/png_encoder.h"
+#include "editor/render/composition_export.h"
+#include "editor/render/composition_renderer.h"
 #include "support/editor_fixture.h"
+
+#include <QPainter>
 
 namespace pexiltrove {
 
@@ -277,6 +282,53 @@ TEST_F(EditorHistoryTest, ObjectsPastWhatAProjectHolds_Refused_RedactionsShareBo
     }
     EXPECT_EQ(state().message, QStringLiteral("1500 pieces of private text redacted in 1000 boxes: a picture holds up to 1000 objects."));
     EXPECT_FALSE(state().error.value);
+}
+
+// Redactions burn on a worker: the state says so at once, what draws the
+// image covers the boxes meanwhile, and an export made then (or a box moved
+// since) holds exactly the burn of what there is, nothing of what was.
+TEST_F(EditorHistoryTest, RedactionsBurnOnAWorker_CoveredMeanwhile_ExportsOnlyWhatThereIs)
+{
+    QImage shot(120, 80, QImage::Format_ARGB32_Premultiplied);
+    shot.fill(QColor(250, 250, 250));
+    QPainter(&shot).fillRect(QRect(10, 10, 30, 20), QColor(255, 0, 255));
+    projects->stored = EditorProject{.name = QStringLiteral("secret.png"), .bytes = PngEncoder::encode(shot), .settings = {}};
+    await(cubit->restore());
+    projects->stored.reset();
+    const ImageHandle decoded = state().image;
+    const Annotation box{.kind = Annotation::Kind::Redact, .rect = {8, 8, 34, 24}, .color = Annotation::kRedactColor};
+
+    cubit->setAnnotations({box});
+    EXPECT_TRUE(state().burning);
+    EXPECT_EQ(state().image, decoded) << "not burned yet: the worker is at it";
+    // Drawn as the window draws it, the box is covered already.
+    const auto drawn = [this] {
+        QImage canvas(120, 80, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&canvas);
+        const EditorSettings oneToOne{.width = 120, .height = 80, .padding = 0, .radius = 0, .shadow = 0};
+        CompositionRenderer::paint(painter, QSizeF(120, 80), *state().image, oneToOne, CompositionRenderer::Quality::Fast, nullptr,
+                                   state().annotations.get());
+        return canvas;
+    };
+    EXPECT_EQ(drawn().pixel(25, 20), Annotation::kRedactColor);
+    EXPECT_EQ(cubit->burnedImage()->image().pixel(25, 20), Annotation::kRedactColor);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !state().burning; }, 5'000));
+    EXPECT_EQ(state().image->image().pixel(25, 20), Annotation::kRedactColor);
+    EXPECT_EQ(drawn().pixel(25, 20), Annotation::kRedactColor);
+
+    // Moved off the secret, and exported before the burn is back: the old place is not burned in the file.
+    Annotation moved = box;
+    moved.rect.translate(60, 40);
+    cubit->setAnnotations({moved});
+    ASSERT_TRUE(state().burning);
+    EXPECT_EQ(drawn().pixel(80, 60), Annotation::kRedactColor) << "the new place covered";
+    media->saveAnswer = QStringLiteral("/tmp/out.png");
+    await(cubit->exportImage(ExportTarget::Png, {}));
+    ASSERT_EQ(media->saved.size(), 1u);
+    const Annotations now{moved};
+    EXPECT_EQ(media->saved[0].bytes, CompositionExport::renderAndEncode(*decoded, state().settings, ExportFormat::Png, nullptr, {}, &now));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !state().burning; }, 5'000));
+    EXPECT_EQ(state().image->image().pixel(25, 20), qRgb(255, 0, 255)) << "the secret back in view, its box gone";
 }
 
 }  // namespace

@@ -185,8 +185,9 @@ EditorCanvas::~EditorCanvas() = default;
 
 void EditorCanvas::dragOut()
 {
-    // A quick first frame is never dragged out: the whole image follows in a moment.
-    if (!state_ || !state_->image || state_->image->isReduced() || state_->busy) return;
+    // A quick first frame is never dragged out, nor an image whose redactions
+    // are still being burned in: each is whole in a moment.
+    if (!state_ || !state_->image || state_->image->isReduced() || state_->busy || state_->burning) return;
     const EditorPageState state = *state_;  // the drag runs its own loop; states may change meanwhile
     ExportDrag::start(dragOut_, state);
 }

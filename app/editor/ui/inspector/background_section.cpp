@@ -89,7 +89,9 @@ public:
         fromImage->setObjectName(QStringLiteral("colors-from-image"));
         fromImage->setToolTip(tr("A gradient of the picture's own colour, or its plain margin continued"));
         QObject::connect(fromImage, &QPushButton::clicked, fromImage, [this] {
-            if (const ImageHandle image = context_.image ? context_.image() : nullptr) {
+            // Never from what a redaction hides, however lately it was drawn.
+            const auto& read = context_.burnedImage ? context_.burnedImage : context_.image;
+            if (const ImageHandle image = read ? read() : nullptr) {
                 context_.sink.update(pickColours(*image).appliedTo(context_.built));
             }
         });

@@ -30,9 +30,11 @@ public:
     // Where "Colors from image" finds the picture, and the backdrop picture's
     // name and command.
     void setEditorHooks(std::function<ImageHandle()> image, std::function<QString()> pictureName,
-                        std::function<void()> choosePicture, std::function<void()> cropOnCanvas = {})
+                        std::function<void()> choosePicture, std::function<void()> cropOnCanvas = {},
+                        std::function<ImageHandle()> burnedImage = {})
     {
         context_.image = std::move(image);
+        context_.burnedImage = std::move(burnedImage);
         context_.pictureName = std::move(pictureName);
         context_.choosePicture = std::move(choosePicture);
         context_.cropOnCanvas = std::move(cropOnCanvas);

@@ -31,7 +31,8 @@ struct InspectorContext {
     // The settings the inspector was last built with: every other control starts from these.
     EditorSettings built;
     // What sections need beyond the settings; empty in a bare inspector.
-    std::function<ImageHandle()> image;           // the picture being edited: colours come from it
+    std::function<ImageHandle()> image;           // the picture being edited, as shown
+    std::function<ImageHandle()> burnedImage;     // the same with every redaction burned in: colours come from it
     std::function<QString()> pictureName;         // the backdrop picture's, empty when there is none
     std::function<void()> choosePicture;          // starts the command that asks for one
     std::function<void()> cropOnCanvas;           // starts cropping on the canvas
