@@ -548,8 +548,24 @@ int renderCommand(const CliOptions& options)
                                                                  TextRecognition::languagesFor(QLocale::system()));
             annotations.insert(annotations.end(), found.begin(), found.end());
         }
-        writeOutput(options.output, CompositionExport::renderAndEncode(*image, project.settings, format, picture.get(),
-                                                                       options.exportOptions, &annotations));
+        if (project.shots.empty()) {
+            writeOutput(options.output, CompositionExport::renderAndEncode(*image, project.settings, format, picture.get(),
+                                                                           options.exportOptions, &annotations));
+            return;
+        }
+        // Several images, as the editor draws them: each a card with its framing and objects, in sRGB.
+        ExportOptions inSrgb = options.exportOptions;
+        inSrgb.keepWideColour = false;
+        const ImageHandle first =
+            options.exportOptions.keepWideColour ? CompositionExport::loadForExport(project.bytes, project.settings, inSrgb) : image;
+        CompositionRenderer::Cards cards{{.image = first, .frame = ShotFrame::of(project.settings),
+                                          .annotations = std::make_shared<const Annotations>(annotations)}};
+        for (const SavedShot& shot : project.shots) {
+            cards.push_back({.image = ImageLoader::loadNow(shot.bytes, DecodedImage::MipLevels::OnDemand), .frame = shot.frame,
+                             .annotations = std::make_shared<const Annotations>(shot.annotations)});
+        }
+        writeOutput(options.output, CompositionExport::renderAndEncode(*first, project.settings, format, picture.get(), inSrgb,
+                                                                       nullptr, &cards));
     });
     return report(options.inputs, {outcome}, options.quiet);
 }

@@ -703,6 +703,28 @@ TEST_F(CliTest, WhatItWritesItReads_WhatItCannotKeepIsRefusedFirst_WhatIsWrongIs
     EXPECT_FALSE(QFile::exists(path("beyond.png")));
 }
 
+// A project of several images renders as the editor draws it: every card,
+// each with its own framing and objects.
+TEST_F(CliTest, Render_AProjectOfSeveralImages_DrawsEveryCard)
+{
+    const QByteArray first = testimages::encoded({200, 120}, QColor(230, 80, 60));
+    const QByteArray second = testimages::encoded({100, 150}, QColor(40, 90, 220));
+    const Annotations arrow{{.kind = Annotation::Kind::Arrow, .from = {10, 10}, .to = {80, 120}, .width = 8}};
+    const EditorProject project{.name = "two.png", .bytes = first, .settings = {.width = 800, .height = 400, .cropTop = 0.1},
+                                .shots = {SavedShot{.bytes = second, .frame = {.cropLeft = 0.2, .rotation = 1}, .annotations = arrow}}};
+    put("two.pexiltrove", LocalProjectLoader::encode(project));
+    const CliRun run = cli({"render", "two.pexiltrove", "-o", "two.png"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+
+    const ImageHandle one = ImageLoader::loadNow(first);
+    const CompositionRenderer::Cards cards{
+        {.image = one, .frame = ShotFrame::of(project.settings), .annotations = std::make_shared<const Annotations>()},
+        {.image = ImageLoader::loadNow(second), .frame = project.shots[0].frame, .annotations = std::make_shared<const Annotations>(arrow)}};
+    const QByteArray editor = CompositionExport::renderAndEncode(*one, project.settings, ExportFormat::Png, nullptr, {}, nullptr, &cards);
+    EXPECT_EQ(contents("two.png"), editor) << "the editor's export, byte for byte";
+    EXPECT_NE(editor, CompositionExport::renderAndEncode(*one, project.settings, ExportFormat::Png)) << "not the first alone";
+}
+
 // --redact: the box is burned in before anything reads the image, so two
 // shots that differ only under it compose alike, with the colours taken
 // from the image too; a project keeps the burned image, never the shot.
