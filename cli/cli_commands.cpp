@@ -607,7 +607,7 @@ int projectCommand(const CliOptions& options)
             throw FormatError(QStringLiteral("These objects cannot be kept in a project: ") + *broken);
         }
         const ImageHandle image = Redaction::redacted(decoded, objects);
-        const QByteArray kept = hasRedactions(objects) ? PngEncoder::encode(image->image()) : bytes;
+        const QByteArray kept = Redaction::redactedBytes(bytes, objects);
         const EditorProject project{.name = QFileInfo(input).fileName(), .bytes = kept,
                                     .settings = settingsForImage(options.settings, options.settingsOptions, image.get(),
                                                                  pixelDensity(input, bytes)),

@@ -1,5 +1,7 @@
 #include "editor/render/redaction.h"
 
+#include "app_core/image/colour_conversion.h"
+#include "app_core/image/embedded_colour.h"
 #include "app_core/image/image_loader.h"
 #include "app_core/image/png_encoder.h"
 
@@ -326,9 +328,22 @@ ImageHandle redacted(const ImageHandle& image, const Annotations& annotations, D
 QByteArray redactedBytes(const QByteArray& original, const Annotations& annotations)
 {
     if (!hasRedactions(annotations)) return original;
-    const ImageHandle whole = ImageLoader::loadNow(original, DecodedImage::MipLevels::OnDemand);
-    const ImageHandle burnt = redacted(whole, annotations, DecodedImage::MipLevels::OnDemand);
-    return PngEncoder::encode(burnt->image());
+    // A picture with colours sRGB cannot show keeps them: burned in Display P3,
+    // the space a wide export is drawn in (its boxes' colours too), and said so.
+    const bool wide = ColourConversion::isWide(embeddedColour(original));
+    const auto space = wide ? ColourConversion::Space::DisplayP3 : ColourConversion::Space::Srgb;
+    const ImageHandle whole = ImageLoader::loadNow(original, DecodedImage::MipLevels::OnDemand, 1, space);
+    Annotations inSpace = redactionsOf(annotations);
+    if (wide) {
+        for (Annotation& r : inSpace) r.color = ColourConversion::fromSrgb(QColor::fromRgba(r.color), space).rgba();
+    }
+    const ImageHandle burnt = redacted(whole, inSpace, DecodedImage::MipLevels::OnDemand);
+    if (!wide) return PngEncoder::encode(burnt->image());
+    const QImage& pixels = burnt->image();
+    PngEncoder encoder(pixels.width(), pixels.height());
+    encoder.setProfile(ColourConversion::displayP3Profile());
+    encoder.addRows(pixels, 0, pixels.height());
+    return encoder.finish();
 }
 
 }  // namespace pexiltrove::Redaction

@@ -1,4 +1,5 @@
 #include "editor/render/composition_export.h"
+#include "editor/render/redaction.h"
 #include "editor/render/composition_layout.h"
 #include "editor/render/composition_renderer.h"
 #include "app_core/format_error.h"
@@ -110,6 +111,47 @@ TEST(CompositionExport, KeepWideColour_WhatARedactionHidesNeverReachesTheFile)
         }
         EXPECT_EQ(files[0], files[1]) << extensionOf(format).toStdString();
     }
+}
+
+// A redaction keeps a wide picture wide: the bytes a project keeps after it
+// hold its colours (burned in Display P3, and tagged so), and an export that
+// keeps wide colour draws from them what it draws from the picture itself.
+TEST(CompositionExport, KeepWideColour_AfterARedaction_TheKeptPictureIsStillWide)
+{
+    QImage red(200, 150, QImage::Format_RGB32);
+    red.fill(QColor(255, 0, 0));
+    QPainter(&red).fillRect(QRect(60, 50, 40, 30), QColor(0, 255, 40));
+    const QByteArray file = testimages::pngWithProfile(red, testimages::profileOf(testimages::WideSpace::DisplayP3));
+    const Annotations boxes{
+        Annotation{.kind = Annotation::Kind::Redact, .rect = QRectF(55, 45, 50, 40), .color = Annotation::kRedactColor},
+        Annotation{.kind = Annotation::Kind::Redact, .rect = QRectF(10, 10, 30, 30), .color = Annotation::kRedactColor,
+                   .cover = Annotation::Cover::Pixels}};
+    const QByteArray kept = Redaction::redactedBytes(file, boxes);
+    QImage otherSecret = red.copy();
+    QPainter(&otherSecret).fillRect(QRect(60, 50, 40, 30), QColor(20, 20, 250));
+    EXPECT_EQ(kept, Redaction::redactedBytes(testimages::pngWithProfile(otherSecret, testimages::profileOf(testimages::WideSpace::DisplayP3)), boxes))
+        << "nothing of what the box hides";
+    EXPECT_TRUE(ColourConversion::isWide(embeddedColour(kept)));
+    EXPECT_EQ(embeddedColour(kept).icc, ColourConversion::displayP3Profile());
+
+    const EditorSettings settings{.width = 400, .height = 300};
+    const ExportOptions keep{.keepWideColour = true};
+    const QImage fromOriginal = decode(CompositionExport::renderAndEncode(*CompositionExport::loadForExport(file, settings, keep),
+                                                                          settings, ExportFormat::Png, nullptr, keep, &boxes));
+    const QImage fromKept = decode(CompositionExport::renderAndEncode(*CompositionExport::loadForExport(kept, settings, keep),
+                                                                      settings, ExportFormat::Png, nullptr, keep, &boxes));
+    int worst = 0;
+    for (int y = 0; y < fromKept.height(); ++y) {
+        for (int x = 0; x < fromKept.width(); ++x) {
+            const QRgb a = fromKept.pixel(x, y);
+            const QRgb b = fromOriginal.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+        }
+    }
+    EXPECT_LE(worst, 2) << "the wide export, from the project as from the picture";
+    const QImage stored = decode(kept);
+    EXPECT_GE(qRed(stored.pixel(150, 120)), 253) << "P3's own red, not sRGB's clipped one";
+    EXPECT_LE(std::max(qGreen(stored.pixel(150, 120)), qBlue(stored.pixel(150, 120))), 2);
 }
 
 TEST(CompositionExport, DefaultSettings_GiveExactlyTheCanvasSizeInBothFormats)
