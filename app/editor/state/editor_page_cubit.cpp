@@ -516,6 +516,10 @@ QCoro::Task<> EditorPageCubit::close()
     const auto alive = alive_;
     const auto done = startedPromise();
     closing_ = done->future();
+    // Text still being read is not waited for: the engine stops at its next word.
+    for (const auto& reading : reading_) {
+        if (const auto cancel = reading.lock()) cancel->store(true);
+    }
 
     auto finishing = session_.finish();
     co_await finishing;
@@ -583,6 +587,10 @@ QCoro::Task<TextRecognition::Result> EditorPageCubit::readText(std::function<voi
     co_await completing;
     const ImageHandle image = original_;
     if (!image) co_return TextRecognition::Result{};
+    if (cancelled) {
+        std::erase_if(reading_, [](const std::weak_ptr<std::atomic<bool>>& r) { return r.expired(); });
+        reading_.push_back(cancelled);
+    }
     if (textReadIn_.lock() != image) {
         // Progress goes back to this thread; the engine reads the picture as it came.
         const auto alive = alive_;

@@ -228,6 +228,8 @@ private:
         QFuture<QByteArray> bytes;
     };
     mutable std::optional<KeptBytes> keptBytes_;
+    // What stops each reading under way, told when the page closes.
+    std::vector<std::weak_ptr<std::atomic<bool>>> reading_;
     // The text last read, and the image it was read in.
     std::weak_ptr<const DecodedImage> textReadIn_;
     TextRecognition::Result textRead_;

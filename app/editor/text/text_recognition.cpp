@@ -1,10 +1,16 @@
 #include "editor/text/text_recognition.h"
 
+#include "app_core/format_error.h"
+
+#include <QCoreApplication>
+
+#include <leptonica/allheaders.h>
 #include <tesseract/baseapi.h>
 #include <tesseract/ocrclass.h>
 #include <tesseract/resultiterator.h>
 
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <memory>
 
@@ -42,6 +48,13 @@ tesseract::TessBaseAPI& engineFor(const QString& languages)
     thread_local std::map<QString, std::unique_ptr<tesseract::TessBaseAPI>> engines;
     auto& engine = engines[languages];
     if (!engine) {
+        // Its image library reports on the terminal too ("Error in pixScaleAreaMap…"): kept quiet.
+        static const bool quiet = [] {
+            setMsgSeverity(L_SEVERITY_NONE);
+            leptSetStderrHandler([](const char*) {});
+            return true;
+        }();
+        (void)quiet;
         auto made = std::make_unique<tesseract::TessBaseAPI>();
         if (made->Init(nullptr, languages.toUtf8().constData(), tesseract::OEM_LSTM_ONLY) != 0) {
             throw std::runtime_error("The text recognition data for " + languages.toStdString() + " is not installed.");
@@ -81,14 +94,34 @@ QString languagesFor(const QLocale& locale)
     return locale.language() == QLocale::German ? QStringLiteral("deu+eng") : QStringLiteral("eng");
 }
 
+QString tooLargeMessage()
+{
+    return QCoreApplication::translate("TextRecognition", "This picture is too large to read its text: at most %1 megapixels.")
+        .arg(kMaxPixels / 1'000'000);
+}
+
+QString tookTooLongMessage()
+{
+    return QCoreApplication::translate("TextRecognition",
+                                       "Reading stopped: the picture holds too much that looks like text to read in time.");
+}
+
+std::chrono::milliseconds budgetFor(qint64 pixelsRead)
+{
+    // Screenshots read in well under a second a megapixel; noise takes several.
+    return std::chrono::milliseconds(3'000 + pixelsRead * 600 / 1'000'000);
+}
+
 Result recognise(const QImage& image, const QString& languages, const std::function<void(int)>& progress,
-                 const std::function<bool()>& cancelled)
+                 const std::function<bool()>& cancelled, std::optional<std::chrono::milliseconds> budget)
 {
     Result result;
     if (image.isNull()) return result;
+    const qint64 pixels = qint64(image.width()) * image.height();
+    if (pixels > kMaxPixels) throw FormatError(tooLargeMessage());
     tesseract::TessBaseAPI& engine = engineFor(languages);
     // Screen text is small for the engine (11 to 16 pixels): read twice as large, boxes brought back.
-    const int scale = image.width() * image.height() <= kUpscaleUpToPixels ? 2 : 1;
+    const int scale = pixels <= kUpscaleUpToPixels ? 2 : 1;
     QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
     if (scale > 1) grey = grey.scaled(grey.size() * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     engine.SetImage(grey.constBits(), grey.width(), grey.height(), 1, int(grey.bytesPerLine()));
@@ -99,6 +132,8 @@ Result recognise(const QImage& image, const QString& languages, const std::funct
     monitor.cancel = &cancelHook;
     monitor.cancel_this = &hooks;
     monitor.progress_callback2 = &progressHook;
+    const qint64 read = pixels * scale * scale;
+    monitor.set_deadline_msecs(int(std::min<qint64>(budget.value_or(budgetFor(read)).count(), std::numeric_limits<int>::max())));
     const int failed = engine.Recognize(&monitor);
     if (cancelled && cancelled()) {
         engine.Clear();
@@ -106,6 +141,8 @@ Result recognise(const QImage& image, const QString& languages, const std::funct
     }
     if (failed != 0) {
         engine.Clear();
+        // Stopped at its time, only part of it read: no half answer (a search for private text would miss the rest).
+        if (monitor.deadline_exceeded()) throw FormatError(tookTooLongMessage());
         return result;
     }
     std::unique_ptr<tesseract::ResultIterator> words(engine.GetIterator());

@@ -5,7 +5,9 @@
 #include <QRect>
 #include <QString>
 
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -45,11 +47,24 @@ void startWithOneEngineThread(char** argv);
 // small for the engine. Beyond, it is a photo or a high-density screen.
 inline constexpr qint64 kUpscaleUpToPixels = 2'200'000;
 
+// The work is bounded by the picture's size: beyond this many pixels (a
+// 5000 x 5000 picture, a page stitched from some twenty screens) it is not
+// read at all, and reading stops once it has taken the time a picture of its
+// size may take (what holds far too much that looks like text: noise, say).
+inline constexpr qint64 kMaxPixels = 25'000'000;
+// The time a picture of `pixels` may take, as read (twice its sides when small).
+std::chrono::milliseconds budgetFor(qint64 pixelsRead);
+
+QString tooLargeMessage();
+QString tookTooLongMessage();
+
 // Reads the text of `image` with the engine for `languages` (one per thread,
 // made once and reused). `progress` hears 0 – 100; `cancelled` is asked as
-// words are read. Throws Cancelled, or std::runtime_error when no engine can
-// be made (its language data missing). Safe on any thread.
+// words are read. Throws Cancelled; a FormatError when the picture is too
+// large or took its whole budget (`budget`: budgetFor's unless given); or
+// std::runtime_error when no engine can be made (its language data
+// missing). Safe on any thread; the engine says nothing on the terminal.
 Result recognise(const QImage& image, const QString& languages, const std::function<void(int)>& progress = {},
-                 const std::function<bool()>& cancelled = {});
+                 const std::function<bool()>& cancelled = {}, std::optional<std::chrono::milliseconds> budget = std::nullopt);
 
 }  // namespace pexiltrove::TextRecognition

@@ -41,7 +41,11 @@ QCoro::Task<std::optional<TextRecognition::Result>> readWithProgress(QWidget* wi
     progress->setMinimumDuration(300);
     progress->setAutoClose(false);
     progress->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(progress, &QProgressDialog::canceled, progress, [cancelled] { cancelled->store(true); });
+    // Gone at once: the engine stops at its next word, and what it read then is dropped.
+    QObject::connect(progress, &QProgressDialog::canceled, progress, [cancelled, progress] {
+        cancelled->store(true);
+        if (progress) progress->hide();
+    });
     std::optional<TextRecognition::Result> read;
     try {
         auto reading = editor.readText([progress](int percent) { if (progress) progress->setValue(percent); }, cancelled);
