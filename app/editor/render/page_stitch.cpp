@@ -74,11 +74,18 @@ Shared sharedRows(const QImage& a, const QImage& b)
     return shared;
 }
 
-// The smallest move of `b` against `a` between the rows [top, bottom) for
-// which every shared row matches, or -1.
-int moveBetween(const QImage& a, const std::vector<std::uint64_t>& printsA, const QImage& b,
-                const std::vector<std::uint64_t>& printsB, int top, int bottom)
+// The moves of `b` against `a` between the rows [top, bottom) for which
+// every shared row matches.
+struct Moves {
+    int first = -1;     // the smallest where the rows shared are not all alike
+    int count = 0;      // how many such moves there are
+    bool alike = false;  // a move where all shared rows are alike (blank ones) fits too
+};
+
+Moves movesBetween(const QImage& a, const std::vector<std::uint64_t>& printsA, const QImage& b,
+                   const std::vector<std::uint64_t>& printsB, int top, int bottom)
 {
+    Moves moves;
     const int body = bottom - top;
     for (int move = 1; move <= body - PageStitch::kMinOverlap; ++move) {
         const int overlap = body - move;
@@ -89,12 +96,24 @@ int moveBetween(const QImage& a, const std::vector<std::uint64_t>& printsA, cons
             matches = print == printsA[std::size_t(top + r + move)];
             varied = varied || print != printsB[std::size_t(top)];
         }
-        if (!matches || !varied) continue;
+        if (!matches) continue;
         bool exact = true;
         for (int r = 0; r < overlap && exact; ++r) exact = sameRow(b, top + r, a, top + r + move);
-        if (exact) return move;
+        if (!exact) continue;
+        if (!varied) {
+            moves.alike = true;
+            continue;
+        }
+        if (moves.count++ == 0) moves.first = move;
     }
-    return -1;
+    return moves;
+}
+
+// Whether every row of `prints` in [begin, end) is the same (none: false).
+bool allAlike(const std::vector<std::uint64_t>& prints, int begin, int end)
+{
+    if (begin >= end) return false;
+    return std::all_of(prints.begin() + begin, prints.begin() + end, [&](std::uint64_t p) { return p == prints[std::size_t(begin)]; });
 }
 
 }  // namespace
@@ -137,12 +156,30 @@ PageStitch::Join PageStitch::join(const std::vector<QImage>& input)
     for (std::size_t i = 1; i < shots.size(); ++i) {
         int move = 0;
         if (!repeated[i]) {
-            move = moveBetween(shots[i - 1], prints[i - 1], shots[i], prints[i], join.header, height - join.footer);
-            if (move < 0) {
+            const Moves found = movesBetween(shots[i - 1], prints[i - 1], shots[i], prints[i], join.header, height - join.footer);
+            // More than one place it fits: the page repeats itself, and a guess would build a wrong page.
+            if (found.count > 1) {
+                throw FormatError(QCoreApplication::translate("PageStitch", "Shot %1 fits the one before it at %2 places: the page repeats "
+                                     "itself there, so where it joins cannot be told. Take the shots so that each overlaps the "
+                                     "one before where the page does not repeat.")
+                                      .arg(i + 1)
+                                      .arg(found.count));
+            }
+            if (found.count == 0) {
+                const Shared shared = sharedRows(shots[i - 1], shots[i]);
+                const bool alike = found.alike || allAlike(prints[i], 0, shared.top) ||
+                                   allAlike(prints[i], height - shared.bottom, height);
+                if (alike) {
+                    throw FormatError(QCoreApplication::translate("PageStitch", "Shot %1 shares only rows that are all alike with the one "
+                                         "before it (blank ones, say), so where it joins cannot be told. Take the shots so that each "
+                                         "overlaps the one before where something is drawn.")
+                                          .arg(i + 1));
+                }
                 throw FormatError(QCoreApplication::translate("PageStitch", "Shot %1 does not overlap the one before it: take the shots so that each shows "
                                      "part of the one before.")
                                       .arg(i + 1));
             }
+            move = found.first;
         }
         join.moves.push_back(move);
         pageHeight += move;

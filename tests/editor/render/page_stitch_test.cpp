@@ -109,12 +109,30 @@ TEST(PageStitch, ShotsThatDoNotJoin_AreRefusedWithTheShotNamed)
     sizes[1] = sizes[1].copy(0, 0, 100, sizes[1].height());
     EXPECT_TRUE(messageOf(sizes).startsWith(QStringLiteral("Shot 2 is 100 × 220 pixels")));
 
-    // A page of blank rows: any move would do, so none is taken.
+    // A page of blank rows: any move would do, so none is taken, and the shots are said to share nothing to join on.
     std::vector<QImage> blank(2, QImage(64, 64, QImage::Format_RGB32));
     blank[0].fill(Qt::white);
     blank[1].fill(Qt::white);
     QPainter(&blank[1]).fillRect(0, 60, 64, 4, Qt::black);
-    EXPECT_TRUE(messageOf(blank).startsWith(QStringLiteral("Shot 2 does not overlap")));
+    EXPECT_TRUE(messageOf(blank).startsWith(QStringLiteral("Shot 2 shares only rows that are all alike with the one before it")))
+        << messageOf(blank).toStdString();
+    std::vector<QImage> blankBetween = shotsOf(Scroll{"", 0, 0, {0, 150}}, 120, 180).shots;
+    for (QImage& shot : blankBetween) QPainter(&shot).fillRect(0, 0, 120, 180, Qt::white);
+    QPainter(&blankBetween[0]).fillRect(0, 0, 120, 20, Qt::black);
+    QPainter(&blankBetween[1]).fillRect(0, 160, 120, 20, Qt::red);
+    EXPECT_TRUE(messageOf(blankBetween).startsWith(QStringLiteral("Shot 2 shares only rows that are all alike")))
+        << messageOf(blankBetween).toStdString();
+
+    // A page of the same block over and over (a list of identical items taller than a move): it fits at more than
+    // one place, and a guess would build a page of the wrong height.
+    QImage repeating(100, 1800, QImage::Format_RGB32);
+    for (int y = 0; y < repeating.height(); ++y) {
+        for (int x = 0; x < repeating.width(); ++x) repeating.setPixel(x, y, y % 300 < 40 && x < y % 300 * 2 ? qRgb(20, 20, 20) : qRgb(255, 255, 255));
+    }
+    std::vector<QImage> rows;
+    for (int shot = 0; shot < 5; ++shot) rows.push_back(repeating.copy(0, shot * 325, 100, 500));
+    EXPECT_TRUE(messageOf(rows).startsWith(QStringLiteral("Shot 2 fits the one before it at 2 places: the page repeats itself")))
+        << messageOf(rows).toStdString();
 
     // Taller than a source may be: said before a row is copied.
     std::vector<int> offsets;
