@@ -27,6 +27,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
 
@@ -294,8 +295,25 @@ int report(const QStringList& inputs, const std::vector<Outcome>& outcomes, bool
 
 }  // namespace
 
+namespace {
+
+// What a write cut off by a kill left in an output's folder: cleared before
+// the first write there (a write still running elsewhere is left alone).
+void clearLeftoversOnce(const QString& folder)
+{
+    static std::mutex mutex;
+    static QSet<QString> cleared;
+    const std::lock_guard lock(mutex);
+    if (cleared.contains(folder)) return;
+    cleared.insert(folder);
+    removeStaleTemporaries(folder, std::chrono::hours(1));
+}
+
+}  // namespace
+
 void writeOutput(const QString& path, const QByteArray& bytes)
 {
+    clearLeftoversOnce(QFileInfo(path).absolutePath());
     try {
         writeFileReplacing(path, bytes);
     } catch (...) {

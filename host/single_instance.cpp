@@ -1,11 +1,16 @@
 #include "host/single_instance.h"
 
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QtEndian>
+
+#include <unistd.h>
 
 namespace pexiltrove {
 namespace {
@@ -79,9 +84,30 @@ bool SingleInstance::handOver(const QStringList& files)
     return socket.getChar(&reply) && reply == kAccepted;
 }
 
+namespace {
+
+// Sockets of ours beside `name` that nobody listens on any more: a profile
+// whose app was killed. One that answers is left alone (it hears a
+// connection that says nothing, and drops it).
+void removeAbandonedSockets(const QString& name)
+{
+    const QFileInfo ours(name);
+    static const QRegularExpression kSocket(QStringLiteral("^pexiltrove-[0-9a-f]{16}\\.socket$"));
+    for (const QFileInfo& socket : QDir(ours.absolutePath()).entryInfoList({QStringLiteral("pexiltrove-*.socket")}, QDir::System)) {
+        if (socket.fileName() == ours.fileName() || !kSocket.match(socket.fileName()).hasMatch() || socket.ownerId() != ::getuid()) continue;
+        QLocalSocket probe;
+        probe.connectToServer(socket.filePath());
+        if (probe.waitForConnected(200)) continue;
+        if (probe.error() == QLocalSocket::ConnectionRefusedError) QLocalServer::removeServer(socket.filePath());
+    }
+}
+
+}  // namespace
+
 bool SingleInstance::listen(std::function<void(const QStringList& files)> received)
 {
     received_ = std::move(received);
+    removeAbandonedSockets(name_);
     if (!server_.listen(name_)) {
         // Nobody answered before, so the socket is left over from a process that died.
         if (server_.serverError() != QAbstractSocket::AddressInUseError) return false;

@@ -40,7 +40,8 @@ public:
     // then exits); false when this process is the first.
     bool handOver(const QStringList& files);
     // Becomes the instance later launches hand their files to. False when
-    // the socket cannot be made (the app still runs, alone).
+    // the socket cannot be made (the app still runs, alone). Sockets beside
+    // it that other profiles left when they were killed go first.
     bool listen(std::function<void(const QStringList& files)> received);
 
     [[nodiscard]] const QString& name() const { return name_; }

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <stdexcept>
@@ -95,7 +96,8 @@ void writeFileReplacing(const QString& path, const QByteArray& bytes, std::optio
     // A fresh name that nothing can be waiting at (mkostemp creates it with
     // O_EXCL, so no link planted there is followed), short enough beside any
     // name the folder can hold.
-    QByteArray temporaryName = folder + "/.pexiltrove-XXXXXX";
+    // The writer's process id in it, so the next start can tell a write cut off by a kill.
+    QByteArray temporaryName = folder + "/.pexiltrove-" + QByteArray::number(::getpid()) + "-XXXXXX";
     Descriptor file{::mkostemp(temporaryName.data(), O_CLOEXEC)};
     if (file.fd < 0) throwFileError(errno, FileAccess::Write, path, "Cannot write");
 
@@ -156,13 +158,25 @@ QString withoutLastExtension(const QString& name)
     return QString(name).remove(lastExtension);
 }
 
+std::optional<qint64> temporaryWriter(const QString& name)
+{
+    static const QRegularExpression kName(QStringLiteral("^\\.pexiltrove-(?:(\\d+)-)?[A-Za-z0-9]{6}$"));
+    const QRegularExpressionMatch match = kName.match(name);
+    if (!match.hasMatch()) return std::nullopt;
+    return match.captured(1).isEmpty() ? 0 : match.captured(1).toLongLong();
+}
+
 int removeStaleTemporaries(const QString& folder, std::chrono::seconds idle)
 {
     const QDir dir(folder);
     const QDateTime before = QDateTime::currentDateTime().addSecs(-idle.count());
     int removed = 0;
-    for (const QFileInfo& file : dir.entryInfoList({QStringLiteral(".pexiltrove-??????")}, QDir::Files | QDir::Hidden | QDir::System)) {
-        if (file.lastModified() > before) continue;
+    for (const QFileInfo& file : dir.entryInfoList({QStringLiteral(".pexiltrove-*")}, QDir::Files | QDir::Hidden | QDir::System)) {
+        const std::optional<qint64> writer = temporaryWriter(file.fileName());
+        if (!writer) continue;
+        // Its writer gone (kill(2) says so of this machine's processes), or it lies untouched.
+        const bool gone = *writer > 0 && *writer != ::getpid() && ::kill(pid_t(*writer), 0) != 0 && errno == ESRCH;
+        if (!gone && file.lastModified() > before) continue;
         // unlink(2) takes a link away, never what it points to.
         if (::unlink(QFile::encodeName(file.filePath()).constData()) == 0) ++removed;
     }

@@ -25,11 +25,16 @@ QByteArray readFileLimited(const QString& path, qint64 limit, const QString& too
 // 0666 & ~umask and a replaced one keeps its permissions.
 void writeFileReplacing(const QString& path, const QByteArray& bytes, std::optional<unsigned> mode = std::nullopt);
 
+// Whether `name` is a temporary file of writeFileReplacing's
+// (".pexiltrove-", the writer's process id, "-" and six characters; older
+// builds wrote no id), and which process wrote it (0: the name does not say).
+std::optional<qint64> temporaryWriter(const QString& name);
+
 // The temporary files writeFileReplacing left in `folder` when the process
-// writing them was killed (".pexiltrove-" and six characters), removed when
-// they have not been touched for `idle` — a write still running elsewhere
-// (another profile, the command line) touches its file far sooner. Links are
-// removed as links. Returns how many went.
+// writing them was killed, removed: at once when the process that wrote it
+// is gone, else when it has not been touched for `idle` — a write still
+// running elsewhere (another profile, the command line) touches its file
+// far sooner. Links are removed as links. Returns how many went.
 int removeStaleTemporaries(const QString& folder, std::chrono::seconds idle);
 
 // Why a folder could not be made: the path at fault (the folder, or one it is

@@ -2,8 +2,11 @@
 #include "app_core/io/file_errors.h"
 #include "app_core/io/file_io.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -231,6 +234,41 @@ TEST(UserMessage, FormatErrorsSpeakForThemselves_EverythingElseIsGeneric)
         QStringLiteral("Could not complete this action. Check the file format, folder access and disk space.");
     EXPECT_EQ(userMessage(std::make_exception_ptr(std::runtime_error("disk full"))), generic);
     EXPECT_EQ(userMessage(std::make_exception_ptr(42)), generic);
+}
+
+// What a write cut off by a kill leaves: named for its writer, so the next
+// start takes it away at once when that process is gone; a running one's,
+// and the older kind of name, only once untouched for the time given.
+TEST(FileIo, TemporariesOfAProcessThatIsGone_GoAtOnce_OthersWhenIdle)
+{
+    QProcess gone;
+    gone.start(QStringLiteral("true"), {});
+    ASSERT_TRUE(gone.waitForStarted());
+    const qint64 deadPid = gone.processId();
+    ASSERT_TRUE(gone.waitForFinished());
+    QTemporaryDir folder;
+    const auto put = [&](const QString& name, int hoursOld) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+        file.flush();  // written before it is aged, or the write would make it new again
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-hoursOld * 3600), QFileDevice::FileModificationTime));
+    };
+    const QString dead = QStringLiteral(".pexiltrove-%1-Ab12Cd").arg(deadPid);
+    const QString running = QStringLiteral(".pexiltrove-%1-Ef34Gh").arg(QCoreApplication::applicationPid());
+    const QString runningOld = QStringLiteral(".pexiltrove-1-Ij56Kl");  // init's: it runs, but this lay untouched
+    put(dead, 0);
+    put(running, 0);
+    put(runningOld, 2);
+    put(".pexiltrove-Mn78Op", 0);
+    put(".pexiltrove-Qr90St", 2);
+    put(".pexiltrove-notes", 2);
+    EXPECT_EQ(removeStaleTemporaries(folder.path(), std::chrono::hours(1)), 3);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{running, ".pexiltrove-Mn78Op", ".pexiltrove-notes"}));
+    EXPECT_EQ(temporaryWriter(running), QCoreApplication::applicationPid());
+    EXPECT_EQ(temporaryWriter(".pexiltrove-Mn78Op"), 0);
+    EXPECT_EQ(temporaryWriter("shot.png"), std::nullopt);
 }
 
 }  // namespace

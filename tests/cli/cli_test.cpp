@@ -725,6 +725,27 @@ TEST_F(CliTest, Render_AProjectOfSeveralImages_DrawsEveryCard)
     EXPECT_NE(editor, CompositionExport::renderAndEncode(*one, project.settings, ExportFormat::Png)) << "not the first alone";
 }
 
+// A write cut off by kill -9 leaves its temporary file beside the output;
+// the next run that writes there takes it away (not one still being written).
+TEST_F(CliTest, WhatAKilledWriteLeft_GoesWithTheNextWriteThere)
+{
+    QProcess gone;
+    gone.start(QStringLiteral("true"), {});
+    ASSERT_TRUE(gone.waitForStarted());
+    const qint64 deadPid = gone.processId();
+    ASSERT_TRUE(gone.waitForFinished());
+    ASSERT_TRUE(QDir(dir.path()).mkpath("out"));
+    const QString left = QStringLiteral("out/.pexiltrove-%1-Ab12Cd").arg(deadPid);
+    const QString writing = QStringLiteral("out/.pexiltrove-%1-Ef34Gh").arg(QCoreApplication::applicationPid());
+    put(left, "half an export");
+    put(writing, "a write under way");
+    put("shot.png", testimages::encoded({40, 30}));
+    ASSERT_EQ(cli({"compose", "shot.png", "-o", "out/shot.png"}).exitCode, 0);
+    EXPECT_FALSE(QFile::exists(path(left)));
+    EXPECT_TRUE(QFile::exists(path(writing)));
+    EXPECT_TRUE(QFile::exists(path("out/shot.png")));
+}
+
 // --redact: the box is burned in before anything reads the image, so two
 // shots that differ only under it compose alike, with the colours taken
 // from the image too; a project keeps the burned image, never the shot.

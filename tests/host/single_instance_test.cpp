@@ -4,18 +4,22 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <QLocalSocket>
-
 #include <csignal>
+#include <cstring>
 #include <optional>
 #include <thread>
 
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace pexiltrove {
 namespace {
@@ -104,6 +108,31 @@ TEST_F(SingleInstanceTest, ASecondLaunchHandsItsFileOver_AKilledFirstDoesNotBloc
     EXPECT_EQ(fourth.exitCode(), 0);
     EXPECT_TRUE(sessionBecomes("second.png")) << "and listens for the next launch";
     EXPECT_EQ(third.state(), QProcess::Running);
+}
+
+// A profile whose app was killed leaves its socket; the next start of any
+// profile takes it away, and leaves one that still answers.
+TEST(SingleInstanceSockets, AKilledProfilesSocket_GoesAtTheNextStart_ALiveOneStays)
+{
+    QTemporaryDir run;
+    const QString abandoned = run.filePath("pexiltrove-00000000000000aa.socket");
+    {
+        // Bound and never listened on again: what a kill leaves.
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        ASSERT_GE(fd, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray path = QFile::encodeName(abandoned);
+        std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+        ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        ::close(fd);
+    }
+    QLocalServer other;
+    ASSERT_TRUE(other.listen(run.filePath("pexiltrove-00000000000000bb.socket")));
+    SingleInstance ours(run.filePath("pexiltrove-00000000000000cc.socket"));
+    ASSERT_TRUE(ours.listen([](const QStringList&) {}));
+    EXPECT_EQ(QDir(run.path()).entryList({"pexiltrove-*.socket"}, QDir::System, QDir::Name),
+              (QStringList{"pexiltrove-00000000000000bb.socket", "pexiltrove-00000000000000cc.socket"}));
 }
 
 TEST_F(SingleInstanceTest, AnotherDataFolder_IsAnotherInstance)

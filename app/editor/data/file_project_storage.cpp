@@ -47,8 +47,9 @@ void createFolder(const QString& directory)
 void removeLeftovers(const QString& directory)
 {
     const QDir folder(directory);
-    for (const QString& name : folder.entryList({QStringLiteral(".pexiltrove-??????"), QStringLiteral("session.pexiltrove.tmp")},
+    for (const QString& name : folder.entryList({QStringLiteral(".pexiltrove-*"), QStringLiteral("session.pexiltrove.tmp")},
                                                 QDir::Files | QDir::Hidden | QDir::System)) {
+        if (name != QStringLiteral("session.pexiltrove.tmp") && !temporaryWriter(name)) continue;
         // unlink(2) takes a link away, never what it points to.
         ::unlink(QFile::encodeName(folder.filePath(name)).constData());
     }

@@ -166,9 +166,11 @@ PageStitch::Join PageStitch::join(const std::vector<QImage>& input)
                                       .arg(found.count));
             }
             if (found.count == 0) {
-                const Shared shared = sharedRows(shots[i - 1], shots[i]);
-                const bool alike = found.alike || allAlike(prints[i], 0, shared.top) ||
-                                   allAlike(prints[i], height - shared.bottom, height);
+                // Alike rows were all they had to join on: some blank ones fit, or all they share stayed put
+                // and left too few to move (a plain bar over a page that moved would leave the page).
+                const bool nothingToMove = height - join.header - join.footer <= kMinOverlap;
+                const bool alike = found.alike || (nothingToMove && (allAlike(prints[i], 0, join.header) ||
+                                                                     allAlike(prints[i], height - join.footer, height)));
                 if (alike) {
                     throw FormatError(QCoreApplication::translate("PageStitch", "Shot %1 shares only rows that are all alike with the one "
                                          "before it (blank ones, say), so where it joins cannot be told. Take the shots so that each "

@@ -45,7 +45,8 @@ QMimeData* renderedData(const DecodedImage& image, const EditorSettings& setting
     if (!folder->isValid()) throw std::runtime_error("Unable to write the dragged image.");
     const QString path = folder->filePath(suggestedExportName(sourceName.isEmpty() ? QStringLiteral("Untitled") : sourceName,
                                                               ExportFormat::Png));
-    writeFileReplacing(path, png);
+    // The user's own: the picture may be anyone's business but theirs.
+    writeFileReplacing(path, png, 0600);
     dragFolders().push_back(std::move(folder));
     auto* data = new QMimeData;
     data->setUrls({QUrl::fromLocalFile(path)});

@@ -284,6 +284,8 @@ TEST_F(EditorCanvasTest, DragOut_ADropTargetGetsTheRenderedPngAsAFileAndAsData_T
     QFile written(file);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), expected);
+    EXPECT_EQ(written.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther), 0)
+        << "the user's own, in a folder anyone can list";
 
     // A second drag gets a file of its own under the same name.
     std::unique_ptr<QMimeData> again(ExportDrag::renderedData(*state().image, settings, nullptr, QStringLiteral("shot.png")));
