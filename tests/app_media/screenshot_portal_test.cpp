@@ -1,5 +1,6 @@
-// Runs on a private session bus (dbus-run-session), with a fake portal
-// service started on it: real D-Bus, not a mock of our code.
+// Runs on a private session bus (dbus-run-session with a configuration that
+// activates nothing), with a fake portal service started on it: real D-Bus,
+// not a mock of our code, and never the machine's own portal.
 #include "app_core/format_error.h"
 #include "app_media/screenshot_portal.h"
 #include "support/await.h"
