@@ -1,6 +1,7 @@
 // Writes the fuzzers' starting corpora, made in code: small images in every
-// accepted format, projects around them, and typed clipboard data.
+// accepted format, projects around them, typed clipboard data, and objects to draw.
 #include "app_core/image/png_encoder.h"
+#include "editor/data/annotation_codec.h"
 #include "editor/data/local_project_loader.h"
 #include "editor/data/style_codec.h"
 #include "fuzz/fuzz_support.h"
@@ -77,6 +78,24 @@ int main(int argc, char** argv)
                           {.kind = Annotation::Kind::Spotlight, .rect = {1, 1, 6, 4}, .round = true, .dim = 0.4, .blur = true},
                           {.kind = Annotation::Kind::Loupe, .rect = {2, 2, 3, 3}, .at = {8, 8}, .round = false, .zoom = 3, .line = true}};
     ok = ok && put(root + "/project", "seed-annotated", LocalProjectLoader::encode(marked));
+    // Objects to draw: each kind alone, all of them, geometry at the far
+    // corners a file allows, and many mosaics over one another.
+    for (std::size_t i = 0; i < marked.annotations.size(); ++i) {
+        ok = ok && put(root + "/drawing", QStringLiteral("seed-kind-%1").arg(i), AnnotationCodec::encode({marked.annotations[i]}));
+    }
+    ok = ok && put(root + "/drawing", "seed-all", AnnotationCodec::encode(marked.annotations));
+    constexpr double far = AnnotationCodec::kMaxCoordinate;
+    ok = ok && put(root + "/drawing", "seed-far",
+                   AnnotationCodec::encode({{.kind = Annotation::Kind::Line, .from = {-far, -far}, .to = {far, far}, .width = 200},
+                                            {.kind = Annotation::Kind::Ellipse, .rect = {-far, -far, far, far}, .fill = true},
+                                            {.kind = Annotation::Kind::Loupe, .rect = {-far, -far, far, far}, .at = {30, 20}, .zoom = 4},
+                                            {.kind = Annotation::Kind::Pen, .points = {{-far, far}, {far, -far}, {far, far}}}}));
+    Annotations mosaics;
+    for (int i = 0; i < 40; ++i) {
+        mosaics.push_back({.kind = Annotation::Kind::Redact, .rect = QRectF(i % 7, i % 5, 50, 40),
+                           .cover = i % 3 ? Annotation::Cover::Pixels : Annotation::Cover::Solid});
+    }
+    ok = ok && put(root + "/drawing", "seed-mosaics", AnnotationCodec::encode(mosaics));
     // Large inputs: keys of no meaning carrying a few megabytes each, which
     // the reader must pass over without building them.
     QByteArray project = LocalProjectLoader::encode(framed);

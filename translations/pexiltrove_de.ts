@@ -1049,7 +1049,7 @@
         <translation>Herausziehen</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+122"/>
         <source>CANVAS</source>
         <translation>LEINWAND</translation>
     </message>
@@ -1500,7 +1500,7 @@
         <translation>Automatisches Speichern fehlgeschlagen. Sichere mit „Projekt speichern“ eine Kopie und prüfe den freien Speicherplatz.</translation>
     </message>
     <message numerus="yes">
-        <location line="+283"/>
+        <location line="+347"/>
         <source>%n images · %1</source>
         <translation>
             <numerusform>%n Bild · %1</numerusform>
@@ -1528,12 +1528,12 @@
         <translation>%1 private Textstellen in %2 Feldern geschwärzt: Ein Bild fasst höchstens %3 Objekte.</translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+181"/>
         <source>The backdrop picture could not be opened: %1</source>
         <translation>Das Hintergrundfoto konnte nicht geöffnet werden: %1</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+81"/>
         <source>The picture&apos;s colour profile could not be read: its colours are shown as stored.</source>
         <translation>Das Farbprofil des Bildes ließ sich nicht lesen: Seine Farben werden so gezeigt, wie sie gespeichert sind.</translation>
     </message>
@@ -1570,8 +1570,8 @@
         <translation>Zeichnung</translation>
     </message>
     <message>
-        <location line="-519"/>
-        <location line="+540"/>
+        <location line="-530"/>
+        <location line="+551"/>
         <source>Copy an image to the clipboard first.</source>
         <translation>Kopiere zuerst ein Bild in die Zwischenablage.</translation>
     </message>
@@ -1581,7 +1581,7 @@
         <translation>Hintergrund · %1 · %2 × %3</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+63"/>
         <source>Full-resolution PNG copied to clipboard.</source>
         <translation>PNG in voller Auflösung in die Zwischenablage kopiert.</translation>
     </message>
@@ -1607,7 +1607,7 @@
         <translation>Projekt gespeichert · %1</translation>
     </message>
     <message>
-        <location filename="../app/editor/state/editor_page_state.h" line="+58"/>
+        <location filename="../app/editor/state/editor_page_state.h" line="+61"/>
         <source>Your next great image starts here.</source>
         <translation>Dein nächstes großartiges Bild beginnt hier.</translation>
     </message>
@@ -2250,7 +2250,7 @@ teilenswert.</translation>
 <context>
     <name>PageStitch</name>
     <message>
-        <location filename="../app/editor/render/page_stitch.cpp" line="+104"/>
+        <location filename="../app/editor/render/page_stitch.cpp" line="+123"/>
         <source>Choose two or more shots of the page to stitch.</source>
         <translation>Wähle zwei oder mehr Bildschirmfotos der Seite zum Zusammensetzen.</translation>
     </message>
@@ -2260,12 +2260,22 @@ teilenswert.</translation>
         <translation>Bildschirmfoto %1 ist %2 × %3 Pixel groß, das erste %4 × %5: Die Bildschirmfotos einer Seite sind alle gleich groß.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
+        <source>Shot %1 fits the one before it at %2 places: the page repeats itself there, so where it joins cannot be told. Take the shots so that each overlaps the one before where the page does not repeat.</source>
+        <translation>Bildschirmfoto %1 passt an %2 Stellen zum vorigen: Die Seite wiederholt sich dort, daher lässt sich nicht sagen, wo es anschließt. Nimm die Bildschirmfotos so auf, dass jedes das vorige dort überlappt, wo sich die Seite nicht wiederholt.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Shot %1 shares only rows that are all alike with the one before it (blank ones, say), so where it joins cannot be told. Take the shots so that each overlaps the one before where something is drawn.</source>
+        <translation>Bildschirmfoto %1 hat mit dem vorigen nur Zeilen gemeinsam, die alle gleich sind (etwa leere), daher lässt sich nicht sagen, wo es anschließt. Nimm die Bildschirmfotos so auf, dass jedes das vorige dort überlappt, wo etwas zu sehen ist.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Shot %1 does not overlap the one before it: take the shots so that each shows part of the one before.</source>
         <translation>Bildschirmfoto %1 überlappt nicht mit dem davor: Nimm die Bildschirmfotos so auf, dass jedes einen Teil des vorigen zeigt.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>The stitched page would be %1 × %2 pixels: stitch fewer shots (at most 40 megapixels and 16,000 pixels a side).</source>
         <translation>Die zusammengesetzte Seite wäre %1 × %2 Pixel groß: Setze weniger Bildschirmfotos zusammen (höchstens 40 Megapixel und 16.000 Pixel je Seite).</translation>
     </message>
@@ -2993,6 +3003,19 @@ teilenswert.</translation>
     </message>
 </context>
 <context>
+    <name>TextRecognition</name>
+    <message>
+        <location filename="../app/editor/text/text_recognition.cpp" line="+99"/>
+        <source>This picture is too large to read its text: at most %1 megapixels.</source>
+        <translation>Dieses Bild ist zu groß, um seinen Text zu lesen: höchstens %1 Megapixel.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Reading stopped: the picture holds too much that looks like text to read in time.</source>
+        <translation>Lesen abgebrochen: Das Bild enthält zu viel, das wie Text aussieht, um es rechtzeitig zu lesen.</translation>
+    </message>
+</context>
+<context>
     <name>Toolbar</name>
     <message>
         <location filename="../app/editor/ui/toolbar.cpp" line="+84"/>
@@ -3135,7 +3158,7 @@ teilenswert.</translation>
         <translation>Text lesen</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+87"/>
         <source>No private text found in the picture.</source>
         <translation>Im Bild wurden keine privaten Angaben gefunden.</translation>
     </message>
