@@ -14,6 +14,7 @@
 #include "editor/render/composition_layout.h"
 #include "app_core/image/colour_conversion.h"
 #include "app_core/image/embedded_colour.h"
+#include "support/every_object.h"
 #include "support/images.h"
 #include "support/tagged_images.h"
 #include "support/private_screens.h"
@@ -657,6 +658,19 @@ TEST_F(CliTest, WhatItWritesItReads_WhatItCannotKeepIsRefusedFirst_WhatIsWrongIs
     ASSERT_EQ(inspected.exitCode, 0) << inspected.err.toStdString();
     EXPECT_TRUE(inspected.out.contains(R"({"kind":"step","at":[30,40],"number":3})")) << inspected.out.toStdString();
     EXPECT_EQ(cli({"render", "shot.pexiltrove", "-o", "shot-out.png"}).exitCode, 0);
+    // Every kind and key at its limits, through --annotate into a project, out of inspect as it went in
+    // (but for redactions that miss the picture: the command line refuses those, below).
+    Annotations all = testobjects::everything();
+    std::erase_if(all, [](const Annotation& a) {
+        return a.kind == Annotation::Kind::Redact && !a.rect.intersects(QRectF(0, 0, 200, 120));
+    });
+    put("all.json", AnnotationCodec::encode(all));
+    const CliRun everything = cli({"project", "shot.png", "-o", "all.pexiltrove", "--annotate", "all.json"});
+    ASSERT_EQ(everything.exitCode, 0) << everything.err.toStdString();
+    EXPECT_EQ(LocalProjectLoader::decode(contents("all.pexiltrove")).annotations, all);
+    const CliRun allBack = cli({"inspect", "all.pexiltrove"});
+    ASSERT_EQ(allBack.exitCode, 0) << allBack.err.toStdString();
+    EXPECT_TRUE(allBack.out.contains(",\"annotations\":" + QString::fromUtf8(AnnotationCodec::encode(all)) + "}"));
 
     // A thousand objects and one more redaction: refused, nothing written.
     QByteArray thousand = "[";
