@@ -1,6 +1,7 @@
 #include "app_core/format_error.h"
 #include "app_core/io/file_errors.h"
 #include "app_core/io/file_io.h"
+#include "support/processes.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -241,11 +242,7 @@ TEST(UserMessage, FormatErrorsSpeakForThemselves_EverythingElseIsGeneric)
 // and the older kind of name, only once untouched for the time given.
 TEST(FileIo, TemporariesOfAProcessThatIsGone_GoAtOnce_OthersWhenIdle)
 {
-    QProcess gone;
-    gone.start(QStringLiteral("true"), {});
-    ASSERT_TRUE(gone.waitForStarted());
-    const qint64 deadPid = gone.processId();
-    ASSERT_TRUE(gone.waitForFinished());
+    const qint64 deadPid = testprocesses::goneProcessId();
     QTemporaryDir folder;
     const auto put = [&](const QString& name, int hoursOld) {
         QFile file(folder.filePath(name));

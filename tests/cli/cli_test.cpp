@@ -18,6 +18,7 @@
 #include "support/images.h"
 #include "support/tagged_images.h"
 #include "support/private_screens.h"
+#include "support/processes.h"
 
 #include <QDir>
 #include <QFile>
@@ -743,11 +744,7 @@ TEST_F(CliTest, Render_AProjectOfSeveralImages_DrawsEveryCard)
 // the next run that writes there takes it away (not one still being written).
 TEST_F(CliTest, WhatAKilledWriteLeft_GoesWithTheNextWriteThere)
 {
-    QProcess gone;
-    gone.start(QStringLiteral("true"), {});
-    ASSERT_TRUE(gone.waitForStarted());
-    const qint64 deadPid = gone.processId();
-    ASSERT_TRUE(gone.waitForFinished());
+    const qint64 deadPid = testprocesses::goneProcessId();
     ASSERT_TRUE(QDir(dir.path()).mkpath("out"));
     const QString left = QStringLiteral("out/.pexiltrove-%1-Ab12Cd").arg(deadPid);
     const QString writing = QStringLiteral("out/.pexiltrove-%1-Ef34Gh").arg(QCoreApplication::applicationPid());

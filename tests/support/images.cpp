@@ -1,5 +1,8 @@
 #include "support/images.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <QPainter>
 
 #include <QBuffer>
@@ -128,6 +131,19 @@ QByteArray iconUnderstating(QSize inside)
     icon.append(char(1)).append(char(1)).append(char(0)).append(char(0));  // 1 × 1, no palette
     le16(1), le16(32), le32(int(png.size())), le32(22);    // planes, bits, size, offset
     return icon + png;
+}
+
+int worstDifference(const QImage& a, const QImage& b)
+{
+    int worst = 0;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y) {
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+        }
+    }
+    return worst;
 }
 
 }  // namespace testimages

@@ -35,6 +35,10 @@ QByteArray withExifOrientation(const QByteArray& jpeg, int orientation);
 // An icon whose directory says 1 × 1 but whose one entry is a PNG of `inside`.
 QByteArray iconUnderstating(QSize inside);
 
+// The largest difference of any colour channel between two images of one
+// size, pixel for pixel (alpha aside).
+int worstDifference(const QImage& a, const QImage& b);
+
 }  // namespace testimages
 
 }  // namespace pexiltrove

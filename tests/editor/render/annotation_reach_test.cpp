@@ -3,6 +3,7 @@
 // and what shows of them is what it was.
 #include "editor/render/annotation_painter.h"
 #include "editor/render/composition_renderer.h"
+#include "support/images.h"
 
 #include <QPaintEngine>
 #include <QPainter>
@@ -178,15 +179,7 @@ TEST(AnnotationReach, CutToThePicture_WhatShowsIsTheSame)
             painter.drawImage(0, 0, source.image());
             paintAnnotations(painter, {object});
         }
-        int worst = 0;
-        for (int y = 0; y < cut.height(); ++y) {
-            for (int x = 0; x < cut.width(); ++x) {
-                const QRgb a = cut.pixel(x, y);
-                const QRgb b = whole.pixel(x, y);
-                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
-            }
-        }
-        EXPECT_LE(worst, 2) << "kind " << int(object.kind);
+        EXPECT_LE(testimages::worstDifference(cut, whole), 2) << "kind " << int(object.kind);
     }
 }
 

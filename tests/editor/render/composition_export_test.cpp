@@ -140,15 +140,7 @@ TEST(CompositionExport, KeepWideColour_AfterARedaction_TheKeptPictureIsStillWide
                                                                           settings, ExportFormat::Png, nullptr, keep, &boxes));
     const QImage fromKept = decode(CompositionExport::renderAndEncode(*CompositionExport::loadForExport(kept, settings, keep),
                                                                       settings, ExportFormat::Png, nullptr, keep, &boxes));
-    int worst = 0;
-    for (int y = 0; y < fromKept.height(); ++y) {
-        for (int x = 0; x < fromKept.width(); ++x) {
-            const QRgb a = fromKept.pixel(x, y);
-            const QRgb b = fromOriginal.pixel(x, y);
-            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
-        }
-    }
-    EXPECT_LE(worst, 2) << "the wide export, from the project as from the picture";
+    EXPECT_LE(testimages::worstDifference(fromKept, fromOriginal), 2) << "the wide export, from the project as from the picture";
     const QImage stored = decode(kept);
     EXPECT_GE(qRed(stored.pixel(150, 120)), 253) << "P3's own red, not sRGB's clipped one";
     EXPECT_LE(std::max(qGreen(stored.pixel(150, 120)), qBlue(stored.pixel(150, 120))), 2);

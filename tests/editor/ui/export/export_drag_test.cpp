@@ -1,4 +1,5 @@
 #include "editor/ui/export/export_drag.h"
+#include "support/processes.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,12 +16,7 @@ namespace {
 // it: never one of a process still running, a name not ours, or through a link.
 TEST(ExportDrag, FoldersOfAProcessThatIsGone_AreRemovedAtTheNextStart)
 {
-    QProcess gone;
-    gone.start(QStringLiteral("true"), {});
-    ASSERT_TRUE(gone.waitForStarted());
-    const qint64 deadPid = gone.processId();
-    ASSERT_TRUE(gone.waitForFinished());
-    ASSERT_GT(deadPid, 0);
+    const qint64 deadPid = testprocesses::goneProcessId();
 
     QTemporaryDir temporary;
     QTemporaryDir elsewhere;
