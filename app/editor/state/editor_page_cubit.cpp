@@ -107,6 +107,7 @@ void EditorPageCubit::publishWith(const EditorPageState::Patch& patch)
         shown.image = patch.image || !burn ? original_ : state().image;
         shown.burning = burn;
         if (burn) startBurning();
+        else burnedHere_.reset();
     }
     publish(state().copyWith(shown));
     // A drag's every step is not encoded: its end is.
@@ -152,6 +153,7 @@ QCoro::Task<> EditorPageCubit::burnInBackground()
                 co_return;
             }
         }
+        burnedHere_.reset();  // the state's own now
         publish(state().copyWith({.image = burnt, .burning = false}));
         co_return;
     }
