@@ -35,6 +35,9 @@
 #include <set>
 
 namespace pexiltrove {
+
+bool detail::burnsFinishAtOnce = false;
+
 namespace {
 
 QString tooManyShotsMessage()
@@ -99,17 +102,19 @@ void EditorPageCubit::publishWith(const EditorPageState::Patch& patch)
     const AnnotationsHandle& annotations = patch.annotations ? *patch.annotations : state().annotations;
     Annotations redactions = annotations ? redactionsOf(*annotations) : Annotations{};
     const bool changed = redactions != burnedFor_;
+    bool burn = false;
     if (patch.image || changed) {
         burnedFor_ = std::move(redactions);
-        const bool burn = original_ && !burnedFor_.empty();
+        burn = original_ && !burnedFor_.empty();
         // Burned on a worker; meanwhile the image keeps what it had burned in
         // (a new one: nothing), and what draws it covers the rest.
         shown.image = patch.image || !burn ? original_ : state().image;
         shown.burning = burn;
-        if (burn) startBurning();
-        else burnedHere_.reset();
+        if (!burn) burnedHere_.reset();
     }
     publish(state().copyWith(shown));
+    // After the state says so: a burn that is done at once publishes over it, never under it.
+    if (burn) startBurning();
     // A drag's every step is not encoded: its end is.
     if (changed && !history_.inGesture()) startKeeping();
 }
@@ -130,8 +135,12 @@ QCoro::Task<> EditorPageCubit::burnInBackground()
         const Annotations redactions = burnedFor_;
         ImageHandle burnt;
         try {
-            auto burning = onWorker([original, redactions] { return Redaction::redacted(original, redactions); });
-            burnt = co_await burning;
+            if (detail::burnsFinishAtOnce) {
+                burnt = Redaction::redacted(original, redactions);
+            } else {
+                auto burning = onWorker([original, redactions] { return Redaction::redacted(original, redactions); });
+                burnt = co_await burning;
+            }
         } catch (...) {
             // Out of memory on the worker, say: burned here instead, where a failure is the state's error.
         }

@@ -23,6 +23,12 @@
 
 namespace pexiltrove {
 
+namespace detail {
+// A redaction's burn done before it is awaited, as a worker does that
+// finishes before the editor gets to wait for it: a seam for tests.
+extern bool burnsFinishAtOnce;
+}  // namespace detail
+
 class EditorStyles;
 class MediaRepository;
 class ProjectRepository;

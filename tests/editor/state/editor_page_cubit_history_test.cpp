@@ -329,6 +329,13 @@ TEST_F(EditorHistoryTest, RedactionsBurnOnAWorker_CoveredMeanwhile_ExportsOnlyWh
     EXPECT_EQ(media->saved[0].bytes, CompositionExport::renderAndEncode(*decoded, state().settings, ExportFormat::Png, nullptr, {}, &now));
     ASSERT_TRUE(QTest::qWaitFor([this] { return !state().burning; }, 5'000));
     EXPECT_EQ(state().image->image().pixel(25, 20), qRgb(255, 0, 255)) << "the secret back in view, its box gone";
+
+    // A worker that is done before it is waited for (a small picture, a busy machine): the burn lands all the same.
+    detail::burnsFinishAtOnce = true;
+    cubit->setAnnotations({box});
+    detail::burnsFinishAtOnce = false;
+    EXPECT_FALSE(state().burning);
+    EXPECT_EQ(state().image->image().pixel(25, 20), Annotation::kRedactColor);
 }
 
 }  // namespace
