@@ -1,4 +1,4 @@
-#include "editor/data/kept_sizes.h"
+#include "editor/state/kept_canvas_sizes.h"
 #include "editor/model/editor_settings_fields.h"
 #include "editor/model/style_presets.h"
 #include "editor/ui/controls/studio_field.h"
@@ -109,12 +109,6 @@ public:
     }
 
 private:
-    [[nodiscard]] std::unique_ptr<QSettings> store() const
-    {
-        return context_.keptSizesFile.isEmpty() ? std::make_unique<QSettings>()
-                                                : std::make_unique<QSettings>(context_.keptSizesFile, QSettings::IniFormat);
-    }
-
     void askName(QWidget* from)
     {
         auto* dialog = new QInputDialog(from->window());
@@ -129,31 +123,24 @@ private:
         const int width = int(s.width);
         const int height = int(s.height);
         QObject::connect(dialog, &QInputDialog::textValueSelected, keptRows_, [this, width, height](const QString& name) {
-            const std::unique_ptr<QSettings> settings = store();
-            const KeptSizes::Kept kept = KeptSizes::keep(KeptSizes::read(*settings), {name, width, height});
-            keptProblem_->setText(kept.problem);
-            keptProblem_->setVisible(!kept.problem.isEmpty());
-            if (!kept.problem.isEmpty()) return;
-            KeptSizes::write(*settings, kept.sizes);
-            showKept();
+            const QString problem = context_.keptSizes->keep({name, width, height});
+            keptProblem_->setText(problem);
+            keptProblem_->setVisible(!problem.isEmpty());
+            if (problem.isEmpty()) showKept();
         });
         dialog->open();
     }
 
     void forget(const QString& name)
     {
-        const std::unique_ptr<QSettings> settings = store();
-        QList<KeptSize> sizes = KeptSizes::read(*settings);
-        sizes.removeIf([&](const KeptSize& size) { return size.name == name; });
-        KeptSizes::write(*settings, sizes);
+        context_.keptSizes->forget(name);
         showKept();
     }
 
     // The kept sizes as rows: picked like the others; Delete or the context menu forgets one.
     void showKept()
     {
-        const std::unique_ptr<QSettings> settings = store();
-        const QList<KeptSize> sizes = KeptSizes::read(*settings);
+        const QList<KeptSize> sizes = context_.keptSizes->sizes();
         for (CanvasSizeRow* row : keptRows_->findChildren<CanvasSizeRow*>(Qt::FindDirectChildrenOnly)) delete row;
         for (const KeptSize& size : sizes) {
             auto* line = new CanvasSizeRow(size.name, size.width, size.height, keptRows_);

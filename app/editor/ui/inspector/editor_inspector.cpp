@@ -130,7 +130,7 @@ const std::vector<TabSpec>& tabTable()
 }  // namespace
 
 EditorInspector::EditorInspector(SettingsSink& sink, std::function<EditorSettings()> current, QWidget* parent)
-    : QWidget(parent), sink_(sink), context_{.sink = sink, .current = std::move(current), .built = {}, .image = {}, .pictureName = {}, .choosePicture = {}, .cropOnCanvas = {}, .setAnnotations = {}, .selectObject = {}, .addImage = {}, .selectShot = {}, .moveShot = {}, .removeShot = {}, .keptSizesFile = {}}
+    : QWidget(parent), sink_(sink), context_{.sink = sink, .current = std::move(current), .built = {}, .image = {}, .pictureName = {}, .choosePicture = {}, .cropOnCanvas = {}, .setAnnotations = {}, .selectObject = {}, .addImage = {}, .selectShot = {}, .moveShot = {}, .removeShot = {}, .keptSizes = std::make_shared<KeptCanvasSizes>()}
 {
     setObjectName(QStringLiteral("editor-inspector"));
     setAccessibleName(QCoreApplication::translate("EditorInspector", "Inspector"));

@@ -56,7 +56,7 @@ public:
         context_.removeShot = std::move(removeShot);
     }
     // Where the kept canvas sizes are read and written (tests: a file of their own).
-    void setKeptSizesFile(const QString& file) { context_.keptSizesFile = file; }
+    void setKeptSizesFile(const QString& file) { context_.keptSizes = std::make_shared<KeptCanvasSizes>(file); }
     void setObjectHooks(std::function<void(Annotations)> setAnnotations,
                         std::function<void(std::optional<std::size_t>)> selectObject)
     {

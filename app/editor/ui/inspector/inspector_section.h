@@ -3,6 +3,7 @@
 #include "app_core/image/decoded_image.h"
 #include "editor/model/annotation.h"
 #include "editor/model/editor_settings.h"
+#include "editor/state/kept_canvas_sizes.h"
 #include "editor/state/settings_sink.h"
 
 #include <functional>
@@ -42,8 +43,8 @@ struct InspectorContext {
     std::function<void(int)> selectShot;         // edits another image
     std::function<void(int, int)> moveShot;      // from, to
     std::function<void(int)> removeShot;
-    // Where the user's kept canvas sizes live: an INI file, or the app's settings when empty.
-    QString keptSizesFile{};
+    // The canvas sizes the user keeps.
+    std::shared_ptr<KeptCanvasSizes> keptSizes = std::make_shared<KeptCanvasSizes>();
 
     void change(const EditorSettings::Patch& patch) const { sink.update(built.copyWith(patch)); }
     void changeCurrent(const EditorSettings::Patch& patch) const { sink.update(current().copyWith(patch)); }
