@@ -76,7 +76,9 @@ int main(int argc, char** argv)
                           {.kind = Annotation::Kind::Step, .at = {5, 5}, .number = 3},
                           {.kind = Annotation::Kind::Pen, .points = {{0, 0}, {3, 4}, {6, 1}}},
                           {.kind = Annotation::Kind::Spotlight, .rect = {1, 1, 6, 4}, .round = true, .dim = 0.4, .blur = true},
-                          {.kind = Annotation::Kind::Loupe, .rect = {2, 2, 3, 3}, .at = {8, 8}, .round = false, .zoom = 3, .line = true}};
+                          {.kind = Annotation::Kind::Loupe, .rect = {2, 2, 3, 3}, .at = {8, 8}, .round = false, .zoom = 3, .line = true},
+                          {.kind = Annotation::Kind::Callout, .to = {1, 1}, .at = {7, 6}, .text = QStringLiteral("Here")},
+                          {.kind = Annotation::Kind::Callout, .to = {9, 2}, .at = {4, 7}, .number = 5}};
     ok = ok && put(root + "/project", "seed-annotated", LocalProjectLoader::encode(marked));
     // Objects to draw: each kind alone, all of them, geometry at the far
     // corners a file allows, and many mosaics over one another.

@@ -80,98 +80,58 @@
 <context>
     <name>AnnotationCodec</name>
     <message>
-        <location filename="../app/editor/data/annotation_codec.cpp" line="+50"/>
+        <location filename="../app/editor/data/annotation_codec.cpp" line="+25"/>
         <source>Annotation %1: %2</source>
         <translation>Markierung %1: %2</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+90"/>
         <source>“%1” must hold numbers.</source>
         <translation>„%1“ muss Zahlen enthalten.</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="+109"/>
         <source>“%1” holds a number out of range.</source>
         <translation>„%1“ enthält eine Zahl außerhalb des Bereichs.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="-103"/>
         <source>“%1” must be [x, y].</source>
         <translation>„%1“ muss [x, y] sein.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-12"/>
         <source>“%1” is missing.</source>
         <translation>„%1“ fehlt.</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-79"/>
+        <location filename="../app/editor/objects/object_io.cpp" line="+16"/>
         <source>“%1” must be a number above 0, at most %2.</source>
         <translation>„%1“ muss eine Zahl über 0 und höchstens %2 sein.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+54"/>
         <source>“%1” must be true or false.</source>
         <translation>„%1“ muss true oder false sein.</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location filename="../app/editor/objects/object_io.cpp" line="+5"/>
         <source>“%1” must be a number from %2 to %3.</source>
         <translation>„%1“ muss eine Zahl von %2 bis %3 sein.</translation>
     </message>
     <message>
-        <location line="+62"/>
-        <source>“shape” must be “%1” or “%2”.</source>
-        <translation>„shape“ muss „%1“ oder „%2“ sein.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>“rect” must be [x, y, w, h].</source>
-        <translation>„rect“ muss [x, y, w, h] sein.</translation>
-    </message>
-    <message>
-        <location line="+114"/>
-        <source>“rect” must not have a negative width or height.</source>
-        <translation>„rect“ darf keine negative Breite oder Höhe haben.</translation>
-    </message>
-    <message>
-        <location line="-78"/>
-        <source>“style” must be “solid” or “pixels”.</source>
-        <translation>„style“ muss „solid“ oder „pixels“ sein.</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>“text” must be a text.</source>
-        <translation>„text“ muss ein Text sein.</translation>
-    </message>
-    <message>
-        <location line="+80"/>
-        <source>“text” is longer than %1 characters.</source>
-        <translation>„text“ ist länger als %1 Zeichen.</translation>
-    </message>
-    <message>
-        <location line="-191"/>
+        <location line="-10"/>
         <source>“number” must be a whole number from 1 to 9999.</source>
         <translation>„number“ muss eine ganze Zahl von 1 bis 9999 sein.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>“points” must be a list of [x, y].</source>
-        <translation>„points“ muss eine Liste von [x, y] sein.</translation>
-    </message>
-    <message>
-        <location line="+127"/>
-        <location line="+72"/>
-        <source>“points” holds more than %1 points.</source>
-        <translation>„points“ enthält mehr als %1 Punkte.</translation>
-    </message>
-    <message>
-        <location line="-195"/>
+        <location filename="../app/editor/data/annotation_codec.cpp" line="-49"/>
         <source>“color” must be #RRGGBB.</source>
         <translation>„color“ muss #RRGGBB sein.</translation>
     </message>
     <message>
-        <location line="+258"/>
+        <location line="+283"/>
         <source>The annotations are not valid JSON.</source>
         <translation>Die Markierungen sind kein gültiges JSON.</translation>
     </message>
@@ -181,12 +141,54 @@
         <translation>Die Markierungen müssen ein JSON-Array sein.</translation>
     </message>
     <message>
-        <location line="-41"/>
+        <location line="-11"/>
         <source>More than %1 annotations.</source>
         <translation>Mehr als %1 Markierungen.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="-258"/>
+        <source>“%1” must be [x, y, w, h].</source>
+        <translation>„%1“ muss [x, y, w, h] sein.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+193"/>
+        <source>“%1” must be a list of [x, y].</source>
+        <translation>„%1“ muss eine Liste von [x, y] sein.</translation>
+    </message>
+    <message>
+        <location line="-192"/>
+        <location line="+193"/>
+        <source>“%1” holds more than %2 points.</source>
+        <translation>„%1“ enthält mehr als %2 Punkte.</translation>
+    </message>
+    <message>
+        <location line="-183"/>
+        <source>“%1” must be a text.</source>
+        <translation>„%1“ muss ein Text sein.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>“%1” must be %2.</source>
+        <translation>„%1“ muss %2 sein.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> or </source>
+        <translation> oder </translation>
+    </message>
+    <message>
+        <location line="+130"/>
+        <source>“%1” must not have a negative width or height.</source>
+        <translation>„%1“ darf keine negative Breite oder Höhe haben.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>“%1” is longer than %2 characters.</source>
+        <translation>„%1“ ist länger als %2 Zeichen.</translation>
+    </message>
+    <message>
+        <location line="+73"/>
         <source>The annotations begin with a byte-order mark: save them as UTF-8 without one.</source>
         <translation>Die Markierungen beginnen mit einer Bytereihenfolge-Marke: speichere sie als UTF-8 ohne sie.</translation>
     </message>
@@ -206,80 +208,26 @@
         <translation>„kind“ muss ein Text sein, etwa „arrow“.</translation>
     </message>
     <message>
-        <location line="+108"/>
-        <source>Arrow</source>
-        <translation>Pfeil</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Line</source>
-        <translation>Linie</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Rectangle</source>
-        <translation>Rechteck</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Ellipse</source>
-        <translation>Ellipse</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Highlight</source>
-        <translation>Hervorhebung</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Text: %1</source>
-        <translation>Text: %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Step %1</source>
-        <translation>Schritt %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Step</source>
-        <translation>Schritt</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Pen</source>
-        <translation>Stift</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Redaction</source>
-        <translation>Schwärzung</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Spotlight</source>
-        <translation>Spotlight</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Magnifier</source>
-        <translation>Lupe</translation>
+        <location filename="../app/editor/objects/callout.cpp" line="+72"/>
+        <location line="+21"/>
+        <source>It has “text” or a “number”, not both.</source>
+        <translation>Es hat „text“ oder eine „number“, nicht beides.</translation>
     </message>
 </context>
 <context>
     <name>AnnotationLayer</name>
     <message>
-        <location filename="../app/editor/ui/canvas/annotation_layer.cpp" line="+54"/>
+        <location filename="../app/editor/ui/canvas/annotation_layer.cpp" line="+32"/>
         <source>Drawing</source>
         <translation>Zeichnung</translation>
     </message>
     <message>
-        <location line="+421"/>
+        <location line="+387"/>
         <source>Text on the picture</source>
         <translation>Text auf dem Bild</translation>
     </message>
     <message>
-        <location line="+198"/>
+        <location line="+187"/>
         <source>Bring forward</source>
         <translation>Nach vorn</translation>
     </message>
@@ -802,7 +750,7 @@
         <translation>Pixel · %1 bis %2 je Seite</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+10"/>
         <source>Keep this size</source>
         <translation>Diese Größe behalten</translation>
     </message>
@@ -817,7 +765,7 @@
         <translation>Behalten</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+33"/>
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
@@ -1039,7 +987,7 @@
 <context>
     <name>EditorCanvas</name>
     <message>
-        <location filename="../app/editor/ui/canvas/editor_canvas.cpp" line="+75"/>
+        <location filename="../app/editor/ui/canvas/editor_canvas.cpp" line="+59"/>
         <source>Drag the finished picture to another app or a folder</source>
         <translation>Ziehe das fertige Bild in eine andere App oder einen Ordner</translation>
     </message>
@@ -1049,7 +997,7 @@
         <translation>Herausziehen</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+114"/>
         <source>CANVAS</source>
         <translation>LEINWAND</translation>
     </message>
@@ -1080,216 +1028,7 @@
         <translation>Originalgröße</translation>
     </message>
     <message>
-        <location line="+37"/>
-        <source>Select</source>
-        <translation>Auswählen</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Arrow</source>
-        <translation>Pfeil</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Line</source>
-        <translation>Linie</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Rectangle</source>
-        <translation>Rechteck</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+238"/>
-        <source>Ellipse</source>
-        <translation>Ellipse</translation>
-    </message>
-    <message>
-        <location line="-237"/>
-        <source>Text</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Highlight</source>
-        <translation>Hervorhebung</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Numbered step</source>
-        <translation>Nummerierter Schritt</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Pen</source>
-        <translation>Stift</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Redact</source>
-        <translation>Schwärzen</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Spotlight</source>
-        <translation>Spotlight</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Magnifier</source>
-        <translation>Lupe</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Drawing tools</source>
-        <translation>Zeichenwerkzeuge</translation>
-    </message>
-    <message>
-        <location line="+56"/>
-        <source>Drawing style</source>
-        <translation>Zeichenstil</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Red</source>
-        <translation>Rot</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Orange</source>
-        <translation>Orange</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Yellow</source>
-        <translation>Gelb</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Green</source>
-        <translation>Grün</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Blue</source>
-        <translation>Blau</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Black</source>
-        <translation>Schwarz</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>White</source>
-        <translation>Weiß</translation>
-    </message>
-    <message>
-        <location line="+31"/>
-        <location line="+2"/>
-        <source>More colours…</source>
-        <translation>Weitere Farben …</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Thin</source>
-        <translation>Dünn</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Medium</source>
-        <translation>Mittel</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Thick</source>
-        <translation>Dick</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Small</source>
-        <translation>Klein</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Medium size</source>
-        <translation>Mittelgroß</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Large</source>
-        <translation>Groß</translation>
-    </message>
-    <message>
-        <location line="+30"/>
-        <source>Solid</source>
-        <translation>Einfarbig</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Pixels</source>
-        <translation>Pixel</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>Redacted areas are removed from saved files</source>
-        <translation>Geschwärzte Stellen werden aus gespeicherten Dateien entfernt</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <location line="+2"/>
-        <location line="+54"/>
-        <source>Filled</source>
-        <translation>Gefüllt</translation>
-    </message>
-    <message>
-        <location line="-40"/>
-        <source>Round</source>
-        <translation>Rund</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Blur the rest</source>
-        <translation>Rest weichzeichnen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Line to the spot</source>
-        <translation>Linie zur Stelle</translation>
-    </message>
-    <message>
-        <location line="+38"/>
-        <source>With a background</source>
-        <translation>Mit Hintergrund</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Circle</source>
-        <translation>Kreis</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>Shade</source>
-        <translation>Abdunkeln</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Enlargement</source>
-        <translation>Vergrößerung</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Text size</source>
-        <translation>Textgröße</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Stroke width</source>
-        <translation>Strichstärke</translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location line="+60"/>
         <source>Free</source>
         <extracomment>The shapes a crop on the canvas can keep: any, the picture&apos;s own, or a ratio.</extracomment>
         <translation>Frei</translation>
@@ -1480,7 +1219,7 @@
 <context>
     <name>EditorPageCubit</name>
     <message>
-        <location filename="../app/editor/state/editor_page_cubit.cpp" line="+42"/>
+        <location filename="../app/editor/state/editor_page_cubit.cpp" line="+45"/>
         <source>A composition holds up to %1 images.</source>
         <translation>Eine Komposition fasst bis zu %1 Bilder.</translation>
     </message>
@@ -1500,7 +1239,7 @@
         <translation>Automatisches Speichern fehlgeschlagen. Sichere mit „Projekt speichern“ eine Kopie und prüfe den freien Speicherplatz.</translation>
     </message>
     <message numerus="yes">
-        <location line="+347"/>
+        <location line="+355"/>
         <source>%n images · %1</source>
         <translation>
             <numerusform>%n Bild · %1</numerusform>
@@ -2214,6 +1953,131 @@ teilenswert.</translation>
     </message>
 </context>
 <context>
+    <name>ObjectKinds</name>
+    <message>
+        <location filename="../app/editor/objects/boxes.cpp" line="+83"/>
+        <location line="+9"/>
+        <location line="+1"/>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <location line="+16"/>
+        <location line="+1"/>
+        <location filename="../app/editor/objects/spotlight.cpp" line="+140"/>
+        <source>Ellipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <location line="+24"/>
+        <location line="+1"/>
+        <source>Highlight</source>
+        <translation>Hervorhebung</translation>
+    </message>
+    <message>
+        <location filename="../app/editor/objects/callout.cpp" line="+65"/>
+        <source>Callout: %1</source>
+        <translation>Sprechblase: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Callout %1</source>
+        <translation>Sprechblase %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+6"/>
+        <location line="+1"/>
+        <source>Callout</source>
+        <translation>Sprechblase</translation>
+    </message>
+    <message>
+        <location filename="../app/editor/objects/lines.cpp" line="+94"/>
+        <location line="+8"/>
+        <location line="+1"/>
+        <source>Arrow</source>
+        <translation>Pfeil</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <location line="+14"/>
+        <location line="+1"/>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <location filename="../app/editor/objects/loupe.cpp" line="+204"/>
+        <location line="+5"/>
+        <location line="+1"/>
+        <source>Magnifier</source>
+        <translation>Lupe</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Circle</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <location filename="../app/editor/objects/pen.cpp" line="+68"/>
+        <location line="+5"/>
+        <location line="+1"/>
+        <source>Pen</source>
+        <translation>Stift</translation>
+    </message>
+    <message>
+        <location filename="../app/editor/objects/redact.cpp" line="+50"/>
+        <location line="+5"/>
+        <source>Redaction</source>
+        <translation>Schwärzung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Redact</source>
+        <translation>Schwärzen</translation>
+    </message>
+    <message>
+        <location filename="../app/editor/objects/spotlight.cpp" line="-9"/>
+        <location line="+5"/>
+        <location line="+1"/>
+        <source>Spotlight</source>
+        <translation>Spotlight</translation>
+    </message>
+    <message>
+        <location filename="../app/editor/objects/step.cpp" line="+87"/>
+        <source>Step %1</source>
+        <translation>Schritt %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+6"/>
+        <source>Step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Numbered step</source>
+        <translation>Nummerierter Schritt</translation>
+    </message>
+    <message>
+        <location filename="../app/editor/objects/text.cpp" line="+70"/>
+        <source>Text: %1</source>
+        <translation>Text: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+1"/>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>With a background</source>
+        <translation>Mit Hintergrund</translation>
+    </message>
+</context>
+<context>
     <name>ObjectsSection</name>
     <message>
         <location filename="../app/editor/ui/inspector/objects_section.cpp" line="+27"/>
@@ -2781,6 +2645,143 @@ teilenswert.</translation>
     </message>
 </context>
 <context>
+    <name>StyleBar</name>
+    <message>
+        <location filename="../app/editor/ui/canvas/style_bar.cpp" line="+38"/>
+        <source>Drawing style</source>
+        <translation>Zeichenstil</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <location line="+2"/>
+        <source>More colours…</source>
+        <translation>Weitere Farben …</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Thin</source>
+        <translation>Dünn</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Thick</source>
+        <translation>Dick</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Small</source>
+        <translation>Klein</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Medium size</source>
+        <translation>Mittelgroß</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Large</source>
+        <translation>Groß</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Solid</source>
+        <translation>Einfarbig</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pixels</source>
+        <translation>Pixel</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Redacted areas are removed from saved files</source>
+        <translation>Geschwärzte Stellen werden aus gespeicherten Dateien entfernt</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+2"/>
+        <location line="+39"/>
+        <source>Filled</source>
+        <translation>Gefüllt</translation>
+    </message>
+    <message>
+        <location line="-27"/>
+        <location line="+33"/>
+        <source>Round</source>
+        <translation>Rund</translation>
+    </message>
+    <message>
+        <location line="-32"/>
+        <source>Blur the rest</source>
+        <translation>Rest weichzeichnen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Line to the spot</source>
+        <translation>Linie zur Stelle</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>Shade</source>
+        <translation>Abdunkeln</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Enlargement</source>
+        <translation>Vergrößerung</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Text size</source>
+        <translation>Textgröße</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Stroke width</source>
+        <translation>Strichstärke</translation>
+    </message>
+</context>
+<context>
     <name>StyleLibrary</name>
     <message>
         <location filename="../app/editor/data/style_codec.cpp" line="+22"/>
@@ -3013,6 +3014,19 @@ teilenswert.</translation>
         <location line="+6"/>
         <source>Reading stopped: the picture holds too much that looks like text to read in time.</source>
         <translation>Lesen abgebrochen: Das Bild enthält zu viel, das wie Text aussieht, um es rechtzeitig zu lesen.</translation>
+    </message>
+</context>
+<context>
+    <name>ToolStrip</name>
+    <message>
+        <location filename="../app/editor/ui/canvas/tool_strip.cpp" line="+24"/>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Drawing tools</source>
+        <translation>Zeichenwerkzeuge</translation>
     </message>
 </context>
 <context>

@@ -52,7 +52,7 @@ TEST_F(DrawingJourneys, DrawAnArrowAStepAndText_PickOneUpDeleteUndo_ExportAndKee
 
         // A: an arrow dragged across the picture.
         co_await key(QKeySequence(Qt::Key_A));
-        if (layer->tool() != AnnotationLayer::Tool::Arrow) throw JourneyFailure("A did not take the arrow");
+        if (layer->tool() != Annotation::Kind::Arrow) throw JourneyFailure("A did not take the arrow");
         drag(layer, stagePoint({60, 60}), stagePoint({300, 200}));
         co_await until([this] { return state().annotations && state().annotations->size() == 1; }, "the arrow");
         const Annotation arrow = state().annotations->front();
@@ -166,6 +166,55 @@ TEST_F(DrawingJourneys, DrawAnArrowAStepAndText_PickOneUpDeleteUndo_ExportAndKee
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(),
               CompositionExport::renderAndEncode(*image, kept->settings, ExportFormat::Png, nullptr, {}, &kept->annotations));
+}
+
+TEST_F(DrawingJourneys, ACalloutDrawnFromItsSpotToItsBody_NumberedThenWorded_KeptInTheSession)
+{
+    const QString shot = imageFile("shot.png", {400, 300});
+    launch({shot});
+    run([&, this]() -> QCoro::Task<> {
+        co_await until([this] { return state().source && !state().busy; }, "the shot");
+        co_await idle();
+        AnnotationLayer* layer = page().canvas()->annotationLayer();
+        const auto at = [layer](QPointF source) { return onStage(layer, source); };
+
+        co_await key(QKeySequence(Qt::Key_K));
+        if (layer->tool() != Annotation::Kind::Callout) throw JourneyFailure("K did not take the callout");
+        drag(layer, at({80, 220}), at({220, 100}));
+        co_await until([this] { return state().annotations && state().annotations->size() == 1; }, "the callout");
+        const Annotation drawn = state().annotations->front();
+        EXPECT_EQ(drawn.kind, Annotation::Kind::Callout);
+        EXPECT_NEAR(drawn.to.x(), 80, 3) << "its tip where the drag began";
+        EXPECT_NEAR(drawn.at.y(), 100, 3) << "its body where it ended";
+
+        page().inspector()->tapTab(1);
+        auto* list = page().inspector()->findChild<QListWidget*>("objects-list");
+        if (!list || list->count() != 1) throw JourneyFailure("the callout is not listed");
+        EXPECT_EQ(list->item(0)->text(), "Callout 1") << "numbered while it has no words";
+        page().inspector()->tapTab(0);
+        layer->setFocus();
+
+        // A double-click on its body gives it words in place of the number.
+        QTest::mouseDClick(layer, Qt::LeftButton, Qt::NoModifier, at({220, 100}));
+        co_await until([layer] { return layer->textEditor() != nullptr; }, "the callout's text field");
+        QTest::keyClicks(layer->textEditor(), "Open here");
+        QTest::keyClick(layer->textEditor(), Qt::Key_Return);
+        co_await until([this] { return state().annotations->front().text == "Open here"; }, "the callout worded");
+        EXPECT_EQ(state().annotations->front().to, drawn.to) << "still pointing at its spot";
+
+        // Its body dragged away: the tip stays.
+        co_await key(QKeySequence(Qt::Key_V));
+        drag(layer, at({220, 100}), at({260, 60}));
+        co_await until([this] { return std::abs(state().annotations->front().at.x() - 260) < 3; }, "the body moved");
+        EXPECT_EQ(state().annotations->front().to, drawn.to);
+        co_await idle();
+        quit();
+    });
+    const std::optional<EditorProject> kept = session();
+    ASSERT_TRUE(kept);
+    ASSERT_EQ(kept->annotations.size(), 1u);
+    EXPECT_EQ(kept->annotations.front().kind, Annotation::Kind::Callout);
+    EXPECT_EQ(kept->annotations.front().text, "Open here");
 }
 
 TEST_F(DrawingJourneys, SeveralPickedUpTogether_MovedRestackedAndSizedAsOneStepEach)

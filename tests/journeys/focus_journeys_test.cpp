@@ -62,7 +62,7 @@ TEST_F(FocusJourneys, SpotlightAndLoupe_BrowserFrameWithItsAddress_SocialCardSiz
 
         // S: a spotlight dragged round what matters; made an ellipse from the style bar.
         co_await key(QKeySequence(Qt::Key_S));
-        if (layer->tool() != AnnotationLayer::Tool::Spotlight) throw JourneyFailure("S did not take the spotlight");
+        if (layer->tool() != Annotation::Kind::Spotlight) throw JourneyFailure("S did not take the spotlight");
         drag(layer, stagePoint({40, 40}), stagePoint({200, 140}));
         co_await until([this] { return state().annotations && state().annotations->size() == 1; }, "the spotlight");
         EXPECT_EQ(state().annotations->front().kind, Kind::Spotlight);
@@ -89,7 +89,7 @@ TEST_F(FocusJourneys, SpotlightAndLoupe_BrowserFrameWithItsAddress_SocialCardSiz
         // V, and picked up by its lens: the lens moves, its spot stays.
         layer->setFocus();
         co_await key(QKeySequence(Qt::Key_V));
-        if (layer->tool() != AnnotationLayer::Tool::Select) throw JourneyFailure("V did not take the selection tool");
+        if (layer->tool() != AnnotationLayer::kSelect) throw JourneyFailure("V did not take the selection tool");
         const Annotation zoomed = state().annotations->back();
         const QPointF lensFrom = loupeLens(zoomed).center();
         drag(layer, stagePoint(lensFrom), stagePoint(lensFrom + QPointF(40, 30)));

@@ -4,6 +4,7 @@
 // least and the most each of its keys allows, every optional key set and
 // left out. For the tests that hold writer and reader to one contract.
 #include "editor/data/annotation_codec.h"
+#include "editor/objects/object_kind.h"
 
 #include <cmath>
 #include <functional>
@@ -34,7 +35,7 @@ inline std::vector<QPointF> penAtTheLimit()
 inline std::vector<Annotation> madeOf(Annotation::Kind kind)
 {
     using Kind = Annotation::Kind;
-    const Annotation plain{.kind = kind, .color = Annotation::defaultColorOf(kind), .round = Annotation::defaultRoundOf(kind)};
+    const Annotation plain{.kind = kind, .color = objectKind(kind).fileColour, .round = objectKind(kind).round};
     const auto with = [&plain](const std::function<void(Annotation&)>& change) {
         Annotation a = plain;
         change(a);
@@ -83,6 +84,11 @@ inline std::vector<Annotation> madeOf(Annotation::Kind kind)
         break;
     case Kind::Pen:
         own = {[](Annotation& a) { a.points = penAtTheLimit(); }, [](Annotation& a) { a.points = {{-kFar, kFar}}; }};
+        break;
+    case Kind::Callout:
+        own = {[](Annotation& a) { a.at = {-kFar, kFar}, a.to = {kFar, -kFar}, a.text = textAtTheLimit(), a.size = AnnotationCodec::kMaxTextSize; },
+               [](Annotation& a) { a.number = AnnotationCodec::kMaxStepNumber, a.size = 0.01; },
+               [](Annotation& a) { a.at = {10, 20}, a.to = {10, 20}; }};
         break;
     }
     std::vector<Annotation> made;

@@ -2,215 +2,281 @@
 
 #include "app_core/format_error.h"
 #include "editor/data/local_project_loader.h"
+#include "editor/objects/object_io.h"
+#include "editor/objects/object_kind.h"
 
 #include <QColor>
 #include <QCoreApplication>
 
 #include <nlohmann/json.hpp>
 
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <string>
-#include <string_view>
 
 namespace pexiltrove::AnnotationCodec {
 namespace {
 
 using Json = nlohmann::json;
-using Kind = Annotation::Kind;
 
-struct KindName {
-    Kind kind;
-    const char* name;
-};
-constexpr std::array<KindName, 11> kKinds{{{Kind::Arrow, "arrow"},
-                                          {Kind::Line, "line"},
-                                          {Kind::Rect, "rect"},
-                                          {Kind::Ellipse, "ellipse"},
-                                          {Kind::Highlight, "highlight"},
-                                          {Kind::Text, "text"},
-                                          {Kind::Step, "step"},
-                                          {Kind::Pen, "pen"},
-                                          {Kind::Redact, "redact"},
-                                          {Kind::Spotlight, "spotlight"},
-                                          {Kind::Loupe, "loupe"}}};
-
-const char* nameOf(Kind kind)
-{
-    for (const KindName& k : kKinds) {
-        if (k.kind == kind) return k.name;
-    }
-    return "";
-}
-
-// Why object `index` (counted from 1, as a person counts) is refused.
+// Why object `index` (counted from 0; named from 1, as a person counts) is refused.
 [[noreturn]] void refuse(std::size_t index, const QString& why)
 {
     throw FormatError(QCoreApplication::translate("AnnotationCodec", "Annotation %1: %2").arg(index + 1).arg(why));
 }
 
-QString outOfRange(const char* key)
+QString aboveZero(const char* key, double most)
 {
-    return QCoreApplication::translate("AnnotationCodec", "“%1” holds a number out of range.").arg(key);
+    return QCoreApplication::translate("AnnotationCodec", "“%1” must be a number above 0, at most %2.").arg(key).arg(most);
 }
-QString aboveZero(const char* key, double max)
-{
-    return QCoreApplication::translate("AnnotationCodec", "“%1” must be a number above 0, at most %2.").arg(key).arg(max);
-}
-QString fromTo(const char* key, double min, double max)
-{
-    return QCoreApplication::translate("AnnotationCodec", "“%1” must be a number from %2 to %3.").arg(key).arg(min).arg(max);
-}
-QString wholeStepNumber()
-{
-    return QCoreApplication::translate("AnnotationCodec", "“number” must be a whole number from 1 to 9999.");
-}
-QString penPoints()
-{
-    return QCoreApplication::translate("AnnotationCodec", "“points” must be a list of [x, y].");
-}
+
 QString colourForm()
 {
     return QCoreApplication::translate("AnnotationCodec", "“color” must be #RRGGBB.");
 }
 
-// ---- reading: the JSON types; the rules on the values are check()'s --------
+// One object's JSON for its kind to read: the types are checked here, the values by the rules.
+class JsonReader final : public ObjectReader {
+public:
+    JsonReader(const Json& object, std::size_t index) : object_(object), index_(index) {}
 
-double coordinate(const Json& value, std::size_t index, const char* key)
-{
-    if (!value.is_number()) refuse(index, QCoreApplication::translate("AnnotationCodec", "“%1” must hold numbers.").arg(key));
-    return value.get<double>();
-}
+    [[nodiscard]] bool has(const char* key) const override { return object_.contains(key); }
 
-QPointF point(const Json& value, std::size_t index, const char* key)
-{
-    if (!value.is_array() || value.size() != 2) {
-        refuse(index, QCoreApplication::translate("AnnotationCodec", "“%1” must be [x, y].").arg(key));
+    QPointF point(const char* key) override { return pointIn(required(key), key); }
+
+    QRectF rect(const char* key) override
+    {
+        const Json& r = required(key);
+        if (!r.is_array() || r.size() != 4) refuse(QCoreApplication::translate("AnnotationCodec", "“%1” must be [x, y, w, h].").arg(key));
+        return QRectF(coordinate(r[0], key), coordinate(r[1], key), coordinate(r[2], key), coordinate(r[3], key));
     }
-    return {coordinate(value[0], index, key), coordinate(value[1], index, key)};
-}
 
-const Json& required(const Json& object, const char* key, std::size_t index)
-{
-    const auto found = object.find(key);
-    if (found == object.end()) refuse(index, QCoreApplication::translate("AnnotationCodec", "“%1” is missing.").arg(key));
-    return *found;
-}
-
-// An optional number: `fallback` when absent, refused with `why` when not a number.
-double number(const Json& object, const char* key, double fallback, const QString& why, std::size_t index)
-{
-    const auto found = object.find(key);
-    if (found == object.end()) return fallback;
-    if (!found->is_number()) refuse(index, why);
-    return found->get<double>();
-}
-
-bool flag(const Json& object, const char* key, std::size_t index)
-{
-    const auto found = object.find(key);
-    if (found == object.end()) return false;
-    if (!found->is_boolean()) refuse(index, QCoreApplication::translate("AnnotationCodec", "“%1” must be true or false.").arg(key));
-    return found->get<bool>();
-}
-
-// A spotlight's or a loupe's "shape": the round one of the two names, or the other.
-bool roundShape(const Json& object, const char* round, const char* other, bool fallback, std::size_t index)
-{
-    const auto found = object.find("shape");
-    if (found == object.end()) return fallback;
-    const std::string name = found->is_string() ? found->get<std::string>() : std::string();
-    if (name != round && name != other) {
-        refuse(index, QCoreApplication::translate("AnnotationCodec", "“shape” must be “%1” or “%2”.").arg(QLatin1String(other), QLatin1String(round)));
+    std::vector<QPointF> points(const char* key, int most) override
+    {
+        const Json& list = required(key);
+        if (!list.is_array() || list.empty()) refuse(QCoreApplication::translate("AnnotationCodec", "“%1” must be a list of [x, y].").arg(key));
+        if (list.size() > std::size_t(most)) refuse(QCoreApplication::translate("AnnotationCodec", "“%1” holds more than %2 points.").arg(key).arg(most));
+        std::vector<QPointF> result;
+        result.reserve(list.size());
+        for (const Json& p : list) result.push_back(pointIn(p, key));
+        return result;
     }
-    return name == round;
-}
 
-QRectF rectOf(const Json& object, std::size_t index)
-{
-    const Json& r = required(object, "rect", index);
-    if (!r.is_array() || r.size() != 4) refuse(index, QCoreApplication::translate("AnnotationCodec", "“rect” must be [x, y, w, h]."));
-    return QRectF(coordinate(r[0], index, "rect"), coordinate(r[1], index, "rect"), coordinate(r[2], index, "rect"),
-                  coordinate(r[3], index, "rect"));
-}
+    QString text(const char* key) override
+    {
+        const Json& value = required(key);
+        if (!value.is_string()) refuse(QCoreApplication::translate("AnnotationCodec", "“%1” must be a text.").arg(key));
+        return QString::fromStdString(value.get<std::string>());
+    }
 
-Annotation decodeOne(const Json& object, Kind kind, std::size_t index)
-{
-    Annotation a{.kind = kind, .color = Annotation::defaultColorOf(kind)};
-    switch (kind) {
-    case Kind::Spotlight:
-        a.rect = rectOf(object, index);
-        a.round = roundShape(object, "ellipse", "rect", false, index);
-        a.dim = number(object, "dim", Annotation::kDefaultDim, fromTo("dim", 0, 1), index);
-        a.blur = flag(object, "blur", index);
-        break;
-    case Kind::Loupe:
-        a.rect = rectOf(object, index);
-        a.at = point(required(object, "at", index), index, "at");
-        a.round = roundShape(object, "circle", "square", true, index);
-        a.zoom = number(object, "zoom", Annotation::kMinZoom, fromTo("zoom", Annotation::kMinZoom, Annotation::kMaxZoom), index);
-        a.line = flag(object, "line", index);
-        break;
-    case Kind::Arrow:
-    case Kind::Line:
-        a.from = point(required(object, "from", index), index, "from");
-        a.to = point(required(object, "to", index), index, "to");
-        break;
-    case Kind::Rect:
-    case Kind::Ellipse:
-    case Kind::Highlight:
-    case Kind::Redact: {
-        a.rect = rectOf(object, index);
-        if (kind != Kind::Redact) break;
-        if (const auto style = object.find("style"); style != object.end()) {
-            const std::string name = style->is_string() ? style->get<std::string>() : std::string();
-            if (name != "solid" && name != "pixels") {
-                refuse(index, QCoreApplication::translate("AnnotationCodec", "“style” must be “solid” or “pixels”."));
-            }
-            a.cover = name == "pixels" ? Annotation::Cover::Pixels : Annotation::Cover::Solid;
+    double number(const char* key, double fallback, const QString& why) override
+    {
+        const auto found = object_.find(key);
+        if (found == object_.end()) return fallback;
+        if (!found->is_number()) refuse(why);
+        return found->get<double>();
+    }
+
+    bool flag(const char* key) override
+    {
+        const auto found = object_.find(key);
+        if (found == object_.end()) return false;
+        if (!found->is_boolean()) refuse(QCoreApplication::translate("AnnotationCodec", "“%1” must be true or false.").arg(key));
+        return found->get<bool>();
+    }
+
+    int choice(const char* key, std::initializer_list<const char*> names, int fallback) override
+    {
+        const auto found = object_.find(key);
+        if (found == object_.end()) return fallback;
+        const std::string name = found->is_string() ? found->get<std::string>() : std::string();
+        int index = 0;
+        for (const char* allowed : names) {
+            if (name == allowed) return index;
+            ++index;
         }
-        break;
+        QStringList quoted;
+        for (const char* allowed : names) quoted.append(QStringLiteral("“%1”").arg(QLatin1String(allowed)));
+        refuse(QCoreApplication::translate("AnnotationCodec", "“%1” must be %2.").arg(key, quoted.join(QCoreApplication::translate("AnnotationCodec", " or "))));
     }
-    case Kind::Text: {
-        a.at = point(required(object, "at", index), index, "at");
-        const Json& text = required(object, "text", index);
-        if (!text.is_string()) refuse(index, QCoreApplication::translate("AnnotationCodec", "“text” must be a text."));
-        a.text = QString::fromStdString(text.get<std::string>());
-        a.size = number(object, "size", Annotation::kDefaultTextSize, aboveZero("size", kMaxTextSize), index);
-        break;
+
+    [[noreturn]] void refuse(const QString& why) override { AnnotationCodec::refuse(index_, why); }
+
+private:
+    const Json& required(const char* key)
+    {
+        const auto found = object_.find(key);
+        if (found == object_.end()) refuse(QCoreApplication::translate("AnnotationCodec", "“%1” is missing.").arg(key));
+        return *found;
     }
-    case Kind::Step: {
-        a.at = point(required(object, "at", index), index, "at");
-        // A whole number, however it is written: 7, 7.0 or 7e0 (a project's reader writes them all as 7.0).
-        const double numbered = number(object, "number", 0, wholeStepNumber(), index);
-        if (object.contains("number")) {
-            if (!(numbered >= 1 && numbered <= kMaxStepNumber) || numbered != std::floor(numbered)) refuse(index, wholeStepNumber());
-            a.number = int(numbered);
+
+    double coordinate(const Json& value, const char* key)
+    {
+        if (!value.is_number()) refuse(QCoreApplication::translate("AnnotationCodec", "“%1” must hold numbers.").arg(key));
+        return value.get<double>();
+    }
+
+    QPointF pointIn(const Json& value, const char* key)
+    {
+        if (!value.is_array() || value.size() != 2) refuse(QCoreApplication::translate("AnnotationCodec", "“%1” must be [x, y].").arg(key));
+        return {coordinate(value[0], key), coordinate(value[1], key)};
+    }
+
+    const Json& object_;
+    std::size_t index_;
+};
+
+void writeNumber(std::string& out, double value)
+{
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, end);
+}
+
+// Compact JSON, keys in the order a kind writes them.
+class JsonWriter final : public ObjectWriter {
+public:
+    explicit JsonWriter(std::string& out) : out_(out) {}
+
+    void point(const char* key, QPointF at) override
+    {
+        open(key);
+        writePoint(at);
+    }
+    void rect(const char* key, const QRectF& rect) override
+    {
+        open(key);
+        out_ += '[';
+        writeNumber(out_, rect.x());
+        out_ += ',';
+        writeNumber(out_, rect.y());
+        out_ += ',';
+        writeNumber(out_, rect.width());
+        out_ += ',';
+        writeNumber(out_, rect.height());
+        out_ += ']';
+    }
+    void points(const char* key, const std::vector<QPointF>& points) override
+    {
+        open(key);
+        out_ += '[';
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            if (i > 0) out_ += ',';
+            writePoint(points[i]);
         }
-        a.size = number(object, "size", Annotation::kDefaultTextSize, aboveZero("size", kMaxTextSize), index);
-        break;
+        out_ += ']';
     }
-    case Kind::Pen: {
-        const Json& points = required(object, "points", index);
-        if (!points.is_array() || points.empty()) refuse(index, penPoints());
-        if (points.size() > std::size_t(kMaxPenPoints)) {
-            refuse(index, QCoreApplication::translate("AnnotationCodec", "“points” holds more than %1 points.").arg(kMaxPenPoints));
+    void text(const char* key, const QString& text) override
+    {
+        open(key);
+        out_ += LocalProjectLoader::jsonString(text).toStdString();
+    }
+    void number(const char* key, double value) override
+    {
+        open(key);
+        writeNumber(out_, value);
+    }
+    void integer(const char* key, long long value) override
+    {
+        open(key);
+        out_ += std::to_string(value);
+    }
+    void flag(const char* key) override
+    {
+        open(key);
+        out_ += "true";
+    }
+    void name(const char* key, const char* value) override
+    {
+        open(key);
+        out_ += '"';
+        out_ += value;
+        out_ += '"';
+    }
+
+private:
+    void open(const char* key)
+    {
+        out_ += ",\"";
+        out_ += key;
+        out_ += "\":";
+    }
+    void writePoint(QPointF p)
+    {
+        out_ += '[';
+        writeNumber(out_, p.x());
+        out_ += ',';
+        writeNumber(out_, p.y());
+        out_ += ']';
+    }
+
+    std::string& out_;
+};
+
+// The rules, said as the reader says them.
+class Rules final : public ObjectRules {
+public:
+    explicit Rules(std::size_t index) : index_(index) {}
+
+    void coordinates(std::initializer_list<double> values, const char* key) override
+    {
+        for (const double v : values) {
+            if (!std::isfinite(v) || std::abs(v) > kMaxCoordinate) refuse(QCoreApplication::translate("AnnotationCodec", "“%1” holds a number out of range.").arg(key));
         }
-        a.points.reserve(points.size());
-        for (const Json& p : points) a.points.push_back(point(p, index, "points"));
-        break;
     }
+    void rect(const QRectF& rect, const char* key) override
+    {
+        coordinates({rect.x(), rect.y(), rect.width(), rect.height()}, key);
+        if (rect.width() < 0 || rect.height() < 0) refuse(QCoreApplication::translate("AnnotationCodec", "“%1” must not have a negative width or height.").arg(key));
     }
+    void aboveZero(double value, double most, const char* key) override
+    {
+        if (!(value > 0 && value <= most)) refuse(AnnotationCodec::aboveZero(key, most));
+    }
+    void within(double value, double least, double most, const char* key) override
+    {
+        if (!(value >= least && value <= most)) refuse(rangeMessage(key, least, most));
+    }
+    void textLength(const QString& text, const char* key) override
+    {
+        if (text.size() > kMaxTextUnits) refuse(QCoreApplication::translate("AnnotationCodec", "“%1” is longer than %2 characters.").arg(key).arg(kMaxTextUnits));
+    }
+    void stepNumber(std::optional<int> number) override
+    {
+        if (number && !(*number >= 1 && *number <= kMaxStepNumber)) refuse(stepNumberMessage());
+    }
+    void points(const std::vector<QPointF>& points, const char* key) override
+    {
+        if (points.empty()) refuse(QCoreApplication::translate("AnnotationCodec", "“%1” must be a list of [x, y].").arg(key));
+        if (points.size() > std::size_t(kMaxPenPoints)) refuse(QCoreApplication::translate("AnnotationCodec", "“%1” holds more than %2 points.").arg(key).arg(kMaxPenPoints));
+        for (const QPointF& p : points) coordinates({p.x(), p.y()}, key);
+    }
+    [[noreturn]] void refuse(const QString& why) override { AnnotationCodec::refuse(index_, why); }
+
+private:
+    std::size_t index_;
+};
+
+// What every kind may carry: a colour, a stroke's width, a fill.
+void readCommon(JsonReader& reader, const Json& object, Annotation& a)
+{
     if (const auto color = object.find("color"); color != object.end()) {
         const std::string text = color->is_string() ? color->get<std::string>() : std::string();
         bool ok = text.size() == 7 && text[0] == '#';
         const uint value = ok ? QString::fromStdString(text.substr(1)).toUInt(&ok, 16) : 0;
-        if (!ok || text.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos) refuse(index, colourForm());
+        if (!ok || text.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos) reader.refuse(colourForm());
         a.color = 0xFF000000u | value;
     }
-    a.width = number(object, "width", Annotation::kDefaultWidth, aboveZero("width", kMaxWidth), index);
-    a.fill = flag(object, "fill", index);
+    a.width = reader.number("width", Annotation::kDefaultWidth, aboveZero("width", kMaxWidth));
+    a.fill = reader.flag("fill");
+}
+
+Annotation decodeOne(const Json& object, const ObjectKind& kind, std::size_t index)
+{
+    Annotation a{.kind = kind.kind, .color = kind.fileColour, .round = kind.round};
+    JsonReader reader(object, index);
+    kind.read(reader, a);
+    readCommon(reader, object, a);
     check(a, index);
     return a;
 }
@@ -219,62 +285,11 @@ Annotation decodeOne(const Json& object, Kind kind, std::size_t index)
 
 void check(const Annotation& a, std::size_t index)
 {
-    const auto coordinates = [&](std::initializer_list<double> values, const char* key) {
-        for (const double v : values) {
-            if (!std::isfinite(v) || std::abs(v) > kMaxCoordinate) refuse(index, outOfRange(key));
-        }
-    };
-    const auto within = [&](double value, double min, double max, const QString& why) {
-        if (!(value >= min && value <= max)) refuse(index, why);
-    };
-    const auto aboveZeroTo = [&](double value, double max, const char* key) {
-        if (!(value > 0 && value <= max)) refuse(index, aboveZero(key, max));
-    };
-    switch (a.kind) {
-    case Kind::Arrow:
-    case Kind::Line:
-        coordinates({a.from.x(), a.from.y()}, "from");
-        coordinates({a.to.x(), a.to.y()}, "to");
-        break;
-    case Kind::Rect:
-    case Kind::Ellipse:
-    case Kind::Highlight:
-    case Kind::Redact:
-    case Kind::Spotlight:
-    case Kind::Loupe:
-        coordinates({a.rect.x(), a.rect.y(), a.rect.width(), a.rect.height()}, "rect");
-        if (a.rect.width() < 0 || a.rect.height() < 0) {
-            refuse(index, QCoreApplication::translate("AnnotationCodec", "“rect” must not have a negative width or height."));
-        }
-        if (a.kind == Kind::Spotlight) within(a.dim, 0, 1, fromTo("dim", 0, 1));
-        if (a.kind == Kind::Loupe) {
-            coordinates({a.at.x(), a.at.y()}, "at");
-            within(a.zoom, Annotation::kMinZoom, Annotation::kMaxZoom, fromTo("zoom", Annotation::kMinZoom, Annotation::kMaxZoom));
-        }
-        break;
-    case Kind::Text:
-        coordinates({a.at.x(), a.at.y()}, "at");
-        if (a.text.size() > kMaxTextUnits) {
-            refuse(index, QCoreApplication::translate("AnnotationCodec", "“text” is longer than %1 characters.").arg(kMaxTextUnits));
-        }
-        aboveZeroTo(a.size, kMaxTextSize, "size");
-        break;
-    case Kind::Step:
-        coordinates({a.at.x(), a.at.y()}, "at");
-        if (a.number) within(*a.number, 1, kMaxStepNumber, wholeStepNumber());
-        aboveZeroTo(a.size, kMaxTextSize, "size");
-        break;
-    case Kind::Pen:
-        if (a.points.empty()) refuse(index, penPoints());
-        if (a.points.size() > std::size_t(kMaxPenPoints)) {
-            refuse(index, QCoreApplication::translate("AnnotationCodec", "“points” holds more than %1 points.").arg(kMaxPenPoints));
-        }
-        for (const QPointF& p : a.points) coordinates({p.x(), p.y()}, "points");
-        break;
-    }
+    Rules rules(index);
+    objectKind(a.kind).check(rules, a);
     // The file keeps a colour without its alpha.
-    if (qAlpha(a.color) != 255) refuse(index, colourForm());
-    aboveZeroTo(a.width, kMaxWidth, "width");
+    if (qAlpha(a.color) != 255) rules.refuse(colourForm());
+    rules.aboveZero(a.width, kMaxWidth, "width");
 }
 
 std::optional<QString> problem(const Annotations& annotations)
@@ -292,36 +307,6 @@ QString tooManyMessage()
 {
     return QCoreApplication::translate("AnnotationCodec", "More than %1 annotations.").arg(kMaxObjects);
 }
-
-namespace {
-
-// ---- writing ----------------------------------------------------------------
-
-void writeNumber(std::string& out, double value)
-{
-    char buffer[32];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, end);
-}
-
-// A text's or a step's size, unless it is the default.
-void writeSize(std::string& out, double size)
-{
-    if (size == Annotation::kDefaultTextSize) return;
-    out += ",\"size\":";
-    writeNumber(out, size);
-}
-
-void writePoint(std::string& out, QPointF p)
-{
-    out += '[';
-    writeNumber(out, p.x());
-    out += ',';
-    writeNumber(out, p.y());
-    out += ']';
-}
-
-}  // namespace
 
 Decoded decode(const QByteArray& json)
 {
@@ -341,17 +326,14 @@ Decoded decode(const QByteArray& json)
         if (kind == object.end()) refuse(i, QCoreApplication::translate("AnnotationCodec", "“kind” is missing."));
         if (!kind->is_string()) refuse(i, QCoreApplication::translate("AnnotationCodec", "“kind” must be a text, such as “arrow”."));
         const std::string name = kind->get<std::string>();
-        const KindName* known = nullptr;
-        for (const KindName& k : kKinds) {
-            if (name == k.name) known = &k;
-        }
+        const ObjectKind* known = objectKindKeyed(name);
         if (!known) {
             // From a newer build: skipped, and said once.
             const QString unknown = QString::fromStdString(name);
             if (!decoded.skippedKinds.contains(unknown)) decoded.skippedKinds.append(unknown);
             continue;
         }
-        decoded.annotations.push_back(decodeOne(object, known->kind, i));
+        decoded.annotations.push_back(decodeOne(object, *known, i));
     }
     return decoded;
 }
@@ -361,83 +343,16 @@ QByteArray encode(const Annotations& annotations)
     std::string out = "[";
     for (std::size_t i = 0; i < annotations.size(); ++i) {
         const Annotation& a = annotations[i];
+        const ObjectKind& kind = objectKind(a.kind);
         if (i > 0) out += ',';
         out += "{\"kind\":\"";
-        out += nameOf(a.kind);
+        out += kind.key;
         out += '"';
-        switch (a.kind) {
-        case Kind::Arrow:
-        case Kind::Line:
-            out += ",\"from\":";
-            writePoint(out, a.from);
-            out += ",\"to\":";
-            writePoint(out, a.to);
-            break;
-        case Kind::Rect:
-        case Kind::Ellipse:
-        case Kind::Highlight:
-        case Kind::Redact:
-        case Kind::Spotlight:
-        case Kind::Loupe:
-            out += ",\"rect\":[";
-            writeNumber(out, a.rect.x());
-            out += ',';
-            writeNumber(out, a.rect.y());
-            out += ',';
-            writeNumber(out, a.rect.width());
-            out += ',';
-            writeNumber(out, a.rect.height());
-            out += ']';
-            if (a.kind == Kind::Redact && a.cover == Annotation::Cover::Pixels) out += ",\"style\":\"pixels\"";
-            if (a.kind == Kind::Spotlight) {
-                if (a.round) out += ",\"shape\":\"ellipse\"";
-                if (a.dim != Annotation::kDefaultDim) {
-                    out += ",\"dim\":";
-                    writeNumber(out, a.dim);
-                }
-                if (a.blur) out += ",\"blur\":true";
-            }
-            if (a.kind == Kind::Loupe) {
-                out += ",\"at\":";
-                writePoint(out, a.at);
-                if (!a.round) out += ",\"shape\":\"square\"";
-                if (a.zoom != Annotation::kMinZoom) {
-                    out += ",\"zoom\":";
-                    writeNumber(out, a.zoom);
-                }
-                if (a.line) out += ",\"line\":true";
-            }
-            break;
-        case Kind::Text:
-            out += ",\"at\":";
-            writePoint(out, a.at);
-            out += ",\"text\":";
-            out += LocalProjectLoader::jsonString(a.text).toStdString();
-            writeSize(out, a.size);
-            break;
-        case Kind::Step:
-            out += ",\"at\":";
-            writePoint(out, a.at);
-            if (a.number) out += ",\"number\":" + std::to_string(*a.number);
-            writeSize(out, a.size);
-            break;
-        case Kind::Pen:
-            out += ",\"points\":[";
-            for (std::size_t p = 0; p < a.points.size(); ++p) {
-                if (p > 0) out += ',';
-                writePoint(out, a.points[p]);
-            }
-            out += ']';
-            break;
-        }
-        if (a.color != Annotation::defaultColorOf(a.kind)) {
-            out += ",\"color\":\"" + QColor(a.color).name().toUpper().toStdString() + '"';
-        }
-        if (a.width != Annotation::kDefaultWidth) {
-            out += ",\"width\":";
-            writeNumber(out, a.width);
-        }
-        if (a.fill) out += ",\"fill\":true";
+        JsonWriter writer(out);
+        kind.write(writer, a);
+        if (a.color != kind.fileColour) writer.name("color", QColor(a.color).name().toUpper().toLatin1().constData());
+        if (a.width != Annotation::kDefaultWidth) writer.number("width", a.width);
+        if (a.fill) writer.flag("fill");
         out += '}';
     }
     out += ']';
@@ -446,22 +361,7 @@ QByteArray encode(const Annotations& annotations)
 
 QString describe(const Annotation& annotation, std::optional<int> number)
 {
-    switch (annotation.kind) {
-    case Kind::Arrow: return QCoreApplication::translate("AnnotationCodec", "Arrow");
-    case Kind::Line: return QCoreApplication::translate("AnnotationCodec", "Line");
-    case Kind::Rect: return QCoreApplication::translate("AnnotationCodec", "Rectangle");
-    case Kind::Ellipse: return QCoreApplication::translate("AnnotationCodec", "Ellipse");
-    case Kind::Highlight: return QCoreApplication::translate("AnnotationCodec", "Highlight");
-    case Kind::Text: return QCoreApplication::translate("AnnotationCodec", "Text: %1").arg(annotation.text.simplified());
-    case Kind::Step:
-        return number ? QCoreApplication::translate("AnnotationCodec", "Step %1").arg(*number)
-                      : QCoreApplication::translate("AnnotationCodec", "Step");
-    case Kind::Pen: return QCoreApplication::translate("AnnotationCodec", "Pen");
-    case Kind::Redact: return QCoreApplication::translate("AnnotationCodec", "Redaction");
-    case Kind::Spotlight: return QCoreApplication::translate("AnnotationCodec", "Spotlight");
-    case Kind::Loupe: return QCoreApplication::translate("AnnotationCodec", "Magnifier");
-    }
-    return {};
+    return objectKind(annotation.kind).describe(annotation, number);
 }
 
 }  // namespace pexiltrove::AnnotationCodec

@@ -14,13 +14,12 @@
 namespace pexiltrove::AnnotationCodec {
 
 inline constexpr int kMaxObjects = int(kMaxAnnotations);
-inline constexpr int kMaxTextUnits = 500;
-inline constexpr int kMaxPenPoints = 10000;
-inline constexpr double kMaxTextSize = 1000;
-inline constexpr double kMaxWidth = 200;
-inline constexpr int kMaxStepNumber = 9999;
-// No coordinate lies further out than this: far beyond any picture's pixels.
-inline constexpr double kMaxCoordinate = 1e6;
+inline constexpr int kMaxTextUnits = ObjectLimits::kTextUnits;
+inline constexpr int kMaxPenPoints = ObjectLimits::kPenPoints;
+inline constexpr double kMaxTextSize = ObjectLimits::kTextSize;
+inline constexpr double kMaxWidth = ObjectLimits::kWidth;
+inline constexpr int kMaxStepNumber = ObjectLimits::kStepNumber;
+inline constexpr double kMaxCoordinate = ObjectLimits::kCoordinate;
 
 struct Decoded {
     Annotations annotations;

@@ -6,22 +6,6 @@
 
 namespace pexiltrove {
 
-std::vector<std::optional<int>> stepNumbers(const Annotations& annotations)
-{
-    std::vector<std::optional<int>> numbers;
-    numbers.reserve(annotations.size());
-    int last = 0;
-    for (const Annotation& a : annotations) {
-        if (a.kind != Annotation::Kind::Step) {
-            numbers.emplace_back();
-            continue;
-        }
-        last = a.number.value_or(last + 1);
-        numbers.emplace_back(last);
-    }
-    return numbers;
-}
-
 bool hasRedactions(const Annotations& annotations)
 {
     return std::any_of(annotations.begin(), annotations.end(),

@@ -16,8 +16,9 @@ namespace pexiltrove {
 // the look does and turns and clips with the picture. It belongs to the
 // image, not to the look: styles never carry it.
 struct Annotation {
-    enum class Kind { Arrow, Line, Rect, Ellipse, Highlight, Text, Step, Pen, Redact, Spotlight, Loupe };
-    static constexpr int kKindCount = int(Kind::Loupe) + 1;
+    // Each has its file in editor/objects/ and its row in the table of kinds.
+    enum class Kind { Arrow, Line, Rect, Ellipse, Highlight, Text, Step, Pen, Redact, Spotlight, Loupe, Callout };
+    static constexpr int kKindCount = int(Kind::Callout) + 1;
     // How a redaction covers what it hides: a flat colour, or a mosaic made
     // only of what lies around it.
     enum class Cover { Solid, Pixels };
@@ -35,26 +36,14 @@ struct Annotation {
     static constexpr double kDefaultDim = 0.55;
     static constexpr double kMinZoom = 2;
     static constexpr double kMaxZoom = 4;
-    [[nodiscard]] static constexpr QRgb defaultColorOf(Kind kind)
-    {
-        switch (kind) {
-        case Kind::Redact: return kRedactColor;
-        case Kind::Spotlight: return kSpotlightColor;
-        case Kind::Loupe: return kLoupeColor;
-        default: return kDefaultColor;
-        }
-    }
-    // A loupe is round unless asked otherwise; a spotlight is a box.
-    [[nodiscard]] static constexpr bool defaultRoundOf(Kind kind) { return kind == Kind::Loupe; }
-
     Kind kind = Kind::Arrow;
     QPointF from{};                 // arrow, line
-    QPointF to{};                   // arrow, line
+    QPointF to{};                   // arrow, line; a callout's tip
     QRectF rect{};                  // rect, ellipse, highlight, redact, spotlight; a loupe's spot
-    QPointF at{};                   // text (top left), step (centre), the loupe's centre
-    QString text{};                 // text
-    double size = kDefaultTextSize;  // text's height, a step's disc (in pixels)
-    std::optional<int> number{};    // step; none: the next after those before it
+    QPointF at{};                   // text (top left), step (centre), the loupe's centre, a callout's body (centre)
+    QString text{};                 // text; a callout's, when it shows one
+    double size = kDefaultTextSize;  // text's height, a step's and a callout's (in pixels)
+    std::optional<int> number{};    // step, a callout without text; none: the next after those before it
     std::vector<QPointF> points{};  // pen
     QRgb color = kDefaultColor;
     double width = kDefaultWidth;   // stroke, in pixels
@@ -72,13 +61,21 @@ struct Annotation {
 using Annotations = std::vector<Annotation>;
 // A picture holds at most this many: what a project file keeps.
 inline constexpr std::size_t kMaxAnnotations = 1000;
+
+// What an object may hold, as a file keeps it.
+namespace ObjectLimits {
+inline constexpr int kTextUnits = 500;
+inline constexpr int kPenPoints = 10000;
+inline constexpr double kTextSize = 1000;
+inline constexpr double kWidth = 200;
+inline constexpr int kStepNumber = 9999;
+// No coordinate lies further out than this: far beyond any picture's pixels.
+inline constexpr double kCoordinate = 1e6;
+}  // namespace ObjectLimits
 // Shared and never changed: each edit makes a new list, so a state or an undo
 // step holds one by pointer and two are the same when the pointers are.
 using AnnotationsHandle = std::shared_ptr<const Annotations>;
 
-// The number each step shows, in drawing order: its own, or one more than the
-// step before it (the first: 1). Other kinds get none.
-std::vector<std::optional<int>> stepNumbers(const Annotations& annotations);
 
 // The object with every coordinate on a hundredth of a pixel: what a hand
 // draws needs no more, and the file keeps short numbers.

@@ -2,6 +2,9 @@
 
 #include "app_core/image/decoded_image.h"
 #include "editor/model/annotation.h"
+#include "editor/objects/lines.h"
+#include "editor/objects/loupe.h"
+#include "editor/objects/object_geometry.h"
 
 #include <QRectF>
 #include <QTransform>
@@ -14,18 +17,15 @@ class QPainter;
 
 namespace pexiltrove {
 
+// The objects as a list: drawing, finding and picking them up. What each kind
+// does is its own (editor/objects/); this walks the list.
+
 // Draws the objects, in order, with `painter` mapping source pixels to where
 // they land (the renderer sets that up: crop, turns and scale). Every size
 // is in source pixels, so an object keeps its size on the content.
 // `source`: the (redacted) picture they lie on, which a loupe enlarges and a
 // spotlight blurs; without it those show no picture.
 void paintAnnotations(QPainter& painter, const Annotations& annotations, const DecodedImage* source = nullptr);
-
-// Where a loupe shows its spot, enlarged: centred on `at`, `zoom` times the spot.
-QRectF loupeLens(const Annotation& loupe);
-// The loupe with its lens moved to the side of its spot with the most room
-// in `bounds` (source pixels), clear of the spot.
-Annotation placedLoupe(Annotation loupe, const QRectF& bounds);
 
 struct CompositionLayout;
 
@@ -54,14 +54,10 @@ std::vector<QPointF> resizeHandles(const Annotation& annotation);
 // moves against the one opposite.
 Annotation withHandleAt(Annotation annotation, std::size_t index, QPointF to);
 
-// The object moved by `delta` source pixels.
-Annotation movedBy(Annotation annotation, QPointF delta);
-
 // A new object of `kind` drawn from `start` to `end` (source pixels) in the
-// style of `style`; `constrain` (Shift) keeps lines to 45° steps and boxes square.
-Annotation drawnFrom(Annotation::Kind kind, QPointF start, QPointF end, bool constrain, const Annotation& style);
-
-// The arrowhead's length for a stroke of `width`.
-double arrowHeadLength(double width);
+// style of `style`; `constrain` (Shift) keeps lines to 45° steps and boxes
+// square; `picture`: where a lens may go beside its spot.
+Annotation drawnFrom(Annotation::Kind kind, QPointF start, QPointF end, bool constrain, const Annotation& style,
+                     const QRectF& picture = {});
 
 }  // namespace pexiltrove

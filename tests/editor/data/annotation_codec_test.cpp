@@ -1,5 +1,6 @@
 #include "app_core/format_error.h"
 #include "editor/data/annotation_codec.h"
+#include "editor/objects/object_kind.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "editor/ui/command_table.h"
+#include "editor/ui/canvas/tool_strip.h"
 
 #include <QFile>
 #include <QSet>
@@ -18,6 +19,27 @@ TEST(CommandTable, TheReadmesKeyTable_IsTheTables)
     const QString table = keyboardHelpMarkdown();
     EXPECT_TRUE(text.contains(QStringLiteral("\n") + table + QStringLiteral("\n"))) << "README.md should hold:\n"
                                                                                    << table.toStdString();
+}
+
+// A drawing tool's single key is its own: no command has it, no other tool,
+// and the README lists them as the table of kinds has them.
+TEST(CommandTable, NoToolKeyTakesACommandsKey_TheReadmeListsTheTools)
+{
+    QSet<QKeySequence> commands;
+    for (const CommandRow& row : commandTable()) {
+        for (const QKeySequence& key : commandKeys(row)) commands.insert(key);
+    }
+    QSet<int> tools;
+    for (const auto& [tool, key] : ToolStrip::keys()) {
+        EXPECT_FALSE(commands.contains(QKeySequence(key))) << QKeySequence(key).toString().toStdString();
+        EXPECT_FALSE(tools.contains(key)) << QKeySequence(key).toString().toStdString();
+        tools.insert(key);
+    }
+    QFile readme(QStringLiteral(PEXILTROVE_SOURCE_DIR "/README.md"));
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    const QString table = ToolStrip::keysMarkdown();
+    EXPECT_TRUE(QString::fromUtf8(readme.readAll()).contains(QStringLiteral("\n") + table + QStringLiteral("\n")))
+        << "README.md should hold:\n" << table.toStdString();
 }
 
 TEST(CommandTable, IdsAndKeys_AreEachOnce_EveryKeyIsInTheHelp)

@@ -1,17 +1,15 @@
 #include "editor/ui/canvas/annotation_layer.h"
 
-#include "editor/data/annotation_codec.h"
+#include "editor/objects/object_kind.h"
 #include "editor/render/annotation_painter.h"
+#include "editor/state/object_clipboard.h"
 #include "editor/ui/controls/accessible_role.h"
 #include "theme/app_theme.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -21,27 +19,7 @@ namespace pexiltrove {
 
 namespace {
 
-using Kind = Annotation::Kind;
 using Tool = AnnotationLayer::Tool;
-
-std::optional<Kind> kindOf(Tool tool)
-{
-    switch (tool) {
-    case Tool::Select: return std::nullopt;
-    case Tool::Arrow: return Kind::Arrow;
-    case Tool::Line: return Kind::Line;
-    case Tool::Rect: return Kind::Rect;
-    case Tool::Ellipse: return Kind::Ellipse;
-    case Tool::Text: return Kind::Text;
-    case Tool::Highlight: return Kind::Highlight;
-    case Tool::Step: return Kind::Step;
-    case Tool::Pen: return Kind::Pen;
-    case Tool::Redact: return Kind::Redact;
-    case Tool::Spotlight: return Kind::Spotlight;
-    case Tool::Loupe: return Kind::Loupe;
-    }
-    return std::nullopt;
-}
 
 }  // namespace
 
@@ -71,8 +49,8 @@ void AnnotationLayer::setTool(Tool tool)
 {
     if (editor_) commitText();
     tool_ = tool;
-    setCursor(tool == Tool::Select ? Qt::ArrowCursor : Qt::CrossCursor);
-    if (tool != Tool::Select) selection_.clear();
+    setCursor(!tool ? Qt::ArrowCursor : Qt::CrossCursor);
+    if (tool) selection_.clear();
     update();
     if (onToolChanged) onToolChanged(tool);
     if (onStyleShown) onStyleShown();
@@ -101,17 +79,16 @@ void AnnotationLayer::select(std::optional<std::size_t> index)
 
 AnnotationLayer::Tool AnnotationLayer::shownTool() const
 {
-    if (!selection_.empty() && selection_.back() < current().size()) return toolOf(current()[selection_.back()]);
+    if (!selection_.empty() && selection_.back() < current().size()) return current()[selection_.back()].kind;
     return tool_;
 }
 
 Annotation AnnotationLayer::styleFor(Tool tool) const
 {
     Annotation style;
-    if (const std::optional<Kind> kind = kindOf(tool)) {
-        // A marker's yellow; each other kind its own default.
-        style.color = tool == Tool::Highlight ? 0xFFFFD400 : Annotation::defaultColorOf(*kind);
-        style.round = Annotation::defaultRoundOf(*kind);
+    if (tool) {
+        style.color = objectKind(*tool).toolColour;
+        style.round = objectKind(*tool).round;
     }
     // Sizes in source pixels that read at the size the picture is shown.
     const double scale = stageScale();
@@ -131,24 +108,6 @@ Annotation AnnotationLayer::styleFor(Tool tool) const
         if (found->second.line) style.line = *found->second.line;
     }
     return style;
-}
-
-AnnotationLayer::Tool AnnotationLayer::toolOf(const Annotation& annotation) const
-{
-    switch (annotation.kind) {
-    case Kind::Arrow: return Tool::Arrow;
-    case Kind::Line: return Tool::Line;
-    case Kind::Rect: return Tool::Rect;
-    case Kind::Ellipse: return Tool::Ellipse;
-    case Kind::Text: return Tool::Text;
-    case Kind::Highlight: return Tool::Highlight;
-    case Kind::Step: return Tool::Step;
-    case Kind::Pen: return Tool::Pen;
-    case Kind::Redact: return Tool::Redact;
-    case Kind::Spotlight: return Tool::Spotlight;
-    case Kind::Loupe: return Tool::Loupe;
-    }
-    return Tool::Select;
 }
 
 void AnnotationLayer::choose(const Choice& choice)
@@ -174,21 +133,21 @@ void AnnotationLayer::choose(const Choice& choice)
         const double perScreenPixel = std::max(1 / std::max(stageScale(), 1e-6), 1.0);
         for (std::size_t i : selection_) {
             Annotation& object = next[i];
-            remember(toolOf(object));
+            remember(object.kind);
+            // What its kind shows, it takes.
+            const unsigned controls = objectKind(object.kind).controls;
             if (choice.color) object.color = *choice.color;
             if (choice.screenWidth) object.width = std::max(1.0, std::round(*choice.screenWidth * perScreenPixel));
-            if (choice.screenSize && (object.kind == Kind::Text || object.kind == Kind::Step)) {
+            if (choice.screenSize && shows(controls, StyleControl::Size)) {
                 object.size = std::max(4.0, std::round(*choice.screenSize * perScreenPixel));
             }
             if (choice.fill) object.fill = *choice.fill;
-            if (choice.cover && object.kind == Kind::Redact) object.cover = *choice.cover;
-            const bool spotlight = object.kind == Kind::Spotlight;
-            const bool loupe = object.kind == Kind::Loupe;
-            if (choice.dim && spotlight) object.dim = *choice.dim;
-            if (choice.blur && spotlight) object.blur = *choice.blur;
-            if (choice.zoom && loupe) object.zoom = *choice.zoom;
-            if (choice.round && (spotlight || loupe)) object.round = *choice.round;
-            if (choice.line && loupe) object.line = *choice.line;
+            if (choice.cover && shows(controls, StyleControl::Cover)) object.cover = *choice.cover;
+            if (choice.dim && shows(controls, StyleControl::Shade)) object.dim = *choice.dim;
+            if (choice.blur && shows(controls, StyleControl::Blur)) object.blur = *choice.blur;
+            if (choice.zoom && shows(controls, StyleControl::Zoom)) object.zoom = *choice.zoom;
+            if (choice.round && shows(controls, StyleControl::Round)) object.round = *choice.round;
+            if (choice.line && shows(controls, StyleControl::Line)) object.line = *choice.line;
         }
         commit(std::move(next), selection_);
     }
@@ -323,7 +282,7 @@ void AnnotationLayer::mousePressEvent(QMouseEvent* event)
     const QPointF at = toSource(event->position());
     const double tolerance = 6 / std::max(stageScale(), 1e-6);
     const bool adding = event->modifiers() & Qt::ShiftModifier;
-    if (tool_ == Tool::Select) {
+    if (!tool_) {
         // A handle of the one selected object first: it resizes.
         heldHandle_.reset();
         if (selection_.size() == 1 && !adding) {
@@ -365,27 +324,20 @@ void AnnotationLayer::mousePressEvent(QMouseEvent* event)
                 setSelection({*hit});
             }
         }
-        heldPart_ = LoupePart::Whole;
-        if (!heldHandle_ && selection_.size() == 1 && current()[selection_.front()].kind == Kind::Loupe) {
-            const Annotation& loupe = current()[selection_.front()];
-            heldPart_ = loupeLens(loupe).contains(at) ? LoupePart::Lens : loupe.rect.contains(at) ? LoupePart::Spot : LoupePart::Whole;
-        }
         pressedAt_ = at;
         pressedList_ = current();
         changedInDrag_ = false;
         if (onBegin) onBegin();
         return;
     }
-    if (tool_ == Tool::Text) {
+    const ObjectKind& kind = objectKind(*tool_);
+    if (kind.placedByClick && kind.holdsText) {
         beginText(event->position(), std::nullopt);
         return;
     }
-    if (tool_ == Tool::Step) {
+    if (kind.placedByClick) {
         Annotations next = current();
-        Annotation step = styleFor(tool_);
-        step.kind = Kind::Step;
-        step.at = at;
-        next.push_back(step);
+        next.push_back(drawnFrom(*tool_, at, at, false, styleFor(tool_), toSourceRect(picture_)));
         commit(std::move(next), {});
         return;
     }
@@ -409,35 +361,27 @@ void AnnotationLayer::mouseMoveEvent(QMouseEvent* event)
     if (!pressedAt_) return event->ignore();
     const QPointF at = toSource(event->position());
     Annotations next = pressedList_;
-    if (tool_ == Tool::Select && heldHandle_ && selection_.size() == 1 && selection_.front() < next.size()) {
+    if (!tool_ && heldHandle_ && selection_.size() == 1 && selection_.front() < next.size()) {
         next[selection_.front()] = withHandleAt(pressedList_[selection_.front()], *heldHandle_, at);
-    } else if (tool_ == Tool::Select && heldPart_ != LoupePart::Whole && selection_.size() == 1 && selection_.front() < next.size()) {
-        Annotation& loupe = next[selection_.front()];
-        if (heldPart_ == LoupePart::Lens) loupe.at += at - *pressedAt_;
-        else loupe.rect.translate(at - *pressedAt_);
-    } else if (tool_ == Tool::Select) {
+    } else if (!tool_) {
+        // Each picked up moves as its kind moves when dragged (alone, a part of it may move apart).
         for (std::size_t i : selection_) {
-            if (i < next.size()) next[i] = movedBy(pressedList_[i], at - *pressedAt_);
+            if (i < next.size()) next[i] = objectKind(next[i].kind).dragged(pressedList_[i], *pressedAt_, at - *pressedAt_, selection_.size() == 1);
         }
-    } else if (const std::optional<Kind> kind = kindOf(tool_)) {
-        if (*kind == Kind::Pen) {
-            // Each move adds a point to the stroke begun at the press.
-            Annotations now = current();
-            if (now.size() > pressedList_.size() && now.back().kind == Kind::Pen) {
-                // A stroke as long as a file keeps one goes on as the next.
-                if (now.back().points.size() < std::size_t(AnnotationCodec::kMaxPenPoints)) now.back().points.push_back(at);
-                else now.push_back(drawnFrom(Kind::Pen, now.back().points.back(), at, false, styleFor(tool_)));
-                next = std::move(now);
-            } else {
-                next.push_back(drawnFrom(Kind::Pen, *pressedAt_, at, false, styleFor(tool_)));
-            }
+    } else if (objectKind(*tool_).drawnAlong) {
+        // Each move adds a point to the stroke begun at the press.
+        Annotations now = current();
+        if (now.size() > pressedList_.size() && now.back().kind == *tool_) {
+            // A stroke as long as a file keeps one goes on as the next.
+            if (now.back().points.size() < std::size_t(ObjectLimits::kPenPoints)) now.back().points.push_back(at);
+            else now.push_back(drawnFrom(*tool_, now.back().points.back(), at, false, styleFor(tool_)));
+            next = std::move(now);
         } else {
-            Annotation drawn = drawnFrom(*kind, *pressedAt_, at, event->modifiers() & Qt::ShiftModifier, styleFor(tool_));
-            // The lens beside its spot, where the picture has room for it.
-            if (*kind == Kind::Loupe) drawn = placedLoupe(std::move(drawn), toSourceRect(picture_));
-            next.push_back(std::move(drawn));
-            selection_ = {next.size() - 1};
+            next.push_back(drawnFrom(*tool_, *pressedAt_, at, false, styleFor(tool_)));
         }
+    } else {
+        next.push_back(drawnFrom(*tool_, *pressedAt_, at, event->modifiers() & Qt::ShiftModifier, styleFor(tool_), toSourceRect(picture_)));
+        selection_ = {next.size() - 1};
     }
     change(std::move(next));
 }
@@ -458,7 +402,7 @@ void AnnotationLayer::mouseReleaseEvent(QMouseEvent* event)
 void AnnotationLayer::mouseDoubleClickEvent(QMouseEvent* event)
 {
     const std::optional<std::size_t> hit = annotationAt(current(), toSource(event->position()), 4 / std::max(stageScale(), 1e-6));
-    if (hit && current()[*hit].kind == Kind::Text) {
+    if (hit && objectKind(current()[*hit].kind).holdsText) {
         setSelection({*hit});
         beginText(toStage_.map(current()[*hit].at), hit);
         return;
@@ -473,7 +417,7 @@ void AnnotationLayer::beginText(QPointF stagePoint, std::optional<std::size_t> e
     editor_ = new QLineEdit(this);
     editor_->setObjectName(QStringLiteral("annotation-text"));
     editor_->setAccessibleName(tr("Text on the picture"));
-    editor_->setMaxLength(500);
+    editor_->setMaxLength(ObjectLimits::kTextUnits);
     if (editing) editor_->setText(current()[*editing].text);
     editor_->move(stagePoint.toPoint());
     editor_->resize(260, editor_->sizeHint().height());
@@ -491,16 +435,15 @@ void AnnotationLayer::commitText()
     Annotations next = current();
     Selection selection = selection_;
     if (editing_ && *editing_ < next.size()) {
-        if (text.isEmpty()) {
+        // With nothing typed, a text is no object; a callout shows its number again.
+        if (text.isEmpty() && objectKind(next[*editing_].kind).needsText) {
             next.erase(next.begin() + qsizetype(*editing_));
             selection.clear();
         } else {
             next[*editing_].text = text;
         }
-    } else if (!text.isEmpty()) {
-        Annotation made = styleFor(Tool::Text);
-        made.kind = Kind::Text;
-        made.at = editorAt_;
+    } else if (!text.isEmpty() && tool_) {
+        Annotation made = drawnFrom(*tool_, editorAt_, editorAt_, false, styleFor(tool_));
         made.text = text;
         next.push_back(made);
         selection = {next.size() - 1};
@@ -549,30 +492,22 @@ void AnnotationLayer::copySelected() const
     for (std::size_t i : selection_) {
         if (i < current().size()) copied.push_back(current()[i]);
     }
-    if (copied.empty()) return;
-    auto* data = new QMimeData;
-    data->setData(QString::fromLatin1(kClipboardFormat), AnnotationCodec::encode(copied));
-    QGuiApplication::clipboard()->setMimeData(data);
+    ObjectClipboard::copy(copied);
 }
 
 void AnnotationLayer::paste()
 {
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    if (!data || !data->hasFormat(QString::fromLatin1(kClipboardFormat))) return;
-    try {
-        Annotations pasted = AnnotationCodec::decode(data->data(QString::fromLatin1(kClipboardFormat))).annotations;
-        Annotations next = current();
-        // A little down and right of where they were copied from, so they show as new ones.
-        const QPointF offset = QPointF(12, 12) / std::max(stageScale(), 1e-6);
-        Selection made;
-        for (Annotation& a : pasted) {
-            next.push_back(movedBy(std::move(a), offset));
-            made.push_back(next.size() - 1);
-        }
-        commit(std::move(next), std::move(made));
-    } catch (...) {
-        // Not objects after all: nothing is pasted.
+    std::optional<Annotations> pasted = ObjectClipboard::pasted();
+    if (!pasted) return;
+    Annotations next = current();
+    // A little down and right of where they were copied from, so they show as new ones.
+    const QPointF offset = QPointF(12, 12) / std::max(stageScale(), 1e-6);
+    Selection made;
+    for (Annotation& a : *pasted) {
+        next.push_back(movedBy(std::move(a), offset));
+        made.push_back(next.size() - 1);
     }
+    commit(std::move(next), std::move(made));
 }
 
 bool AnnotationLayer::event(QEvent* event)
@@ -580,8 +515,7 @@ bool AnnotationLayer::event(QEvent* event)
     if (event->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool hasSelection = !selection_.empty();
-        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-        const bool objectsCopied = data && data->hasFormat(QString::fromLatin1(kClipboardFormat));
+        const bool objectsCopied = ObjectClipboard::holdsObjects();
         if ((key->matches(QKeySequence::Copy) && hasSelection) || (key->matches(QKeySequence::Paste) && objectsCopied) ||
             (key->matches(QKeySequence::Delete) && hasSelection)) {
             event->accept();
@@ -595,8 +529,7 @@ void AnnotationLayer::keyPressEvent(QKeyEvent* event)
 {
     dropStale();
     if (event->matches(QKeySequence::Paste)) {
-        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-        if (!data || !data->hasFormat(QString::fromLatin1(kClipboardFormat))) return QWidget::keyPressEvent(event);
+        if (!ObjectClipboard::holdsObjects()) return QWidget::keyPressEvent(event);
         return paste();
     }
     if (event->matches(QKeySequence::Copy) && !selection_.empty()) return copySelected();
@@ -609,11 +542,11 @@ void AnnotationLayer::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (event->key() == Qt::Key_Escape) {
-        if (tool_ != Tool::Select) setTool(Tool::Select);
+        if (tool_) setTool(kSelect);
         else setSelection({});
         return;
     }
-    if (event->matches(QKeySequence::SelectAll) && tool_ == Tool::Select) {
+    if (event->matches(QKeySequence::SelectAll) && !tool_) {
         Selection all(current().size());
         for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
         return setSelection(std::move(all));
@@ -650,13 +583,13 @@ void AnnotationLayer::keyReleaseEvent(QKeyEvent* event)
 {
     if (event->key() != Qt::Key_Space || event->isAutoRepeat() || !panning_) return QWidget::keyReleaseEvent(event);
     panning_ = false;
-    setCursor(tool_ == Tool::Select ? Qt::ArrowCursor : Qt::CrossCursor);
+    setCursor(!tool_ ? Qt::ArrowCursor : Qt::CrossCursor);
 }
 
 void AnnotationLayer::contextMenuEvent(QContextMenuEvent* event)
 {
     dropStale();
-    if (tool_ != Tool::Select) return event->ignore();
+    if (tool_) return event->ignore();
     const std::optional<std::size_t> hit = annotationAt(current(), toSource(event->pos()), 6 / std::max(stageScale(), 1e-6));
     if (!hit) return event->ignore();
     if (!isSelected(*hit)) setSelection({*hit});

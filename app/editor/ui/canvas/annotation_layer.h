@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/model/annotation.h"
+#include "editor/ui/canvas/style_choice.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -31,9 +32,9 @@ class AnnotationLayer final : public QWidget {
     Q_DECLARE_TR_FUNCTIONS(AnnotationLayer)
 
 public:
-    enum class Tool { Select, Arrow, Line, Rect, Ellipse, Text, Highlight, Step, Pen, Redact, Spotlight, Loupe };
-    // The clipboard's type for objects copied in the app (their JSON).
-    static constexpr const char* kClipboardFormat = "application/x-pexiltrove-annotations";
+    // None: picking up (the select tool); else the kind of object it draws.
+    using Tool = std::optional<Annotation::Kind>;
+    static constexpr Tool kSelect = std::nullopt;
     static constexpr double kHandle = 9;  // a resize handle's side on screen, and how near a press takes it
 
     explicit AnnotationLayer(QWidget* parent);
@@ -58,18 +59,7 @@ public:
     // A choice from the style bar: for the selected objects (one step to
     // undo) and for what the tool draws next. Widths and a text's or step's
     // size are in screen pixels.
-    struct Choice {
-        std::optional<QRgb> color{};
-        std::optional<double> screenWidth{};
-        std::optional<bool> fill{};
-        std::optional<double> screenSize{};
-        std::optional<Annotation::Cover> cover{};
-        std::optional<double> dim{};   // a spotlight's
-        std::optional<bool> blur{};    // a spotlight's
-        std::optional<double> zoom{};  // a loupe's
-        std::optional<bool> round{};   // a spotlight's ellipse, a loupe's circle
-        std::optional<bool> line{};    // a loupe's
-    };
+    using Choice = StyleChoice;
     void choose(const Choice& choice);
     // A slider held: the choices made until it is let go are one step to undo.
     void beginChoosing();
@@ -133,9 +123,6 @@ private:
     void beginText(QPointF stagePoint, std::optional<std::size_t> editing);
     void commitText();
 
-    // The tool a selected object's kind is drawn with.
-    [[nodiscard]] Tool toolOf(const Annotation& annotation) const;
-
     QTransform toStage_;
     // Each tool's last choices (colour, screen width, fill).
     std::map<Tool, Choice> chosen_;
@@ -143,7 +130,7 @@ private:
     QRectF picture_;      // on the stage
     QRectF composition_;  // on the stage
     std::vector<std::pair<int, QRectF>> otherCards_;
-    Tool tool_ = Tool::Select;
+    Tool tool_ = kSelect;
     Selection selection_;
     // A rubber band being drawn (stage pixels), and what was selected before it when it adds.
     std::optional<QPointF> bandFrom_;
@@ -152,9 +139,6 @@ private:
     // A drag in progress: where it started (source pixels) and what it began from.
     std::optional<QPointF> pressedAt_;
     std::optional<std::size_t> heldHandle_;  // a resize handle of the one selected object, held
-    // A loupe alone picked up by its lens moves its lens, by its spot its spot.
-    enum class LoupePart { Whole, Lens, Spot };
-    LoupePart heldPart_ = LoupePart::Whole;
     Annotations pressedList_;
     bool changedInDrag_ = false;
     bool choosing_ = false;

@@ -13,6 +13,10 @@
 #include "editor/ui/canvas/canvas_stage.h"
 #include "editor/ui/canvas/composition_preview.h"
 #include "editor/ui/canvas/annotation_layer.h"
+#include "editor/ui/canvas/pill.h"
+#include "editor/ui/canvas/style_bar.h"
+#include "editor/ui/canvas/tool_strip.h"
+#include "editor/objects/object_kind.h"
 #include "editor/ui/canvas/crop_overlay.h"
 #include "editor/ui/canvas/empty_canvas.h"
 #include "editor/ui/controls/studio_field.h"
@@ -41,26 +45,6 @@
 
 namespace pexiltrove {
 namespace {
-
-// A rounded pill with a hairline border over all of `widget`.
-void paintPill(QWidget* widget, AppTheme::Role fill)
-{
-    QPainter painter(widget);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(AppTheme::color(AppTheme::Hairline), 1));
-    painter.setBrush(AppTheme::color(fill));
-    const QRectF frame = QRectF(widget->rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    painter.drawRoundedRect(frame, frame.height() / 2, frame.height() / 2);
-}
-
-// A white pill, for the size and the zoom controls.
-class Pill final : public QWidget {
-public:
-    Pill(int height, QWidget* parent) : QWidget(parent) { setFixedHeight(height); }
-
-protected:
-    void paintEvent(QPaintEvent*) override { paintPill(this, AppTheme::White); }
-};
 
 // "Drag out": pressed and dragged, it takes the finished picture to another
 // app or a folder. The preview itself pans when dragged, so the picture has
@@ -102,17 +86,6 @@ private:
     std::function<void()> onDrag_;
     std::optional<QPointF> pressedAt_;
 };
-
-QToolButton* iconButton(const QString& icon, const QString& tip, QWidget* parent)
-{
-    auto* button = new QToolButton(parent);
-    button->setIcon(AppTheme::icon(icon));
-    button->setIconSize(QSize(18, 18));
-    button->setToolTip(tip);
-    button->setAccessibleName(tip);
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
 
 QPushButton* textButton(const QString& text, QWidget* parent)
 {
@@ -162,8 +135,11 @@ EditorCanvas::EditorCanvas(EditorActions& actions, QWidget* parent) : QWidget(pa
     annotations_->onEnd = [this] {
         if (sink_) sink_->endGesture();
     };
-    toolStrip_ = buildToolStrip(stage_);
+    toolStrip_ = new ToolStrip(stage_);
     toolStrip_->hide();
+    toolStrip_->onTool = [this](AnnotationLayer::Tool tool) { annotations_->setTool(tool); };
+    toolStrip_->addKeysTo(this, [this] { return state_ && state_->image && !cropping_; });
+    annotations_->onToolChanged = [this](AnnotationLayer::Tool tool) { toolStrip_->setTool(tool); };
     crop_ = new CropOverlay(stage_);
     crop_->hide();
     crop_->onBegin = [this] {
@@ -268,8 +244,13 @@ QWidget* EditorCanvas::buildFooter()
     controls->addSpacing(4);
     controls->addWidget(fit);
     controls->addWidget(actual);
-    styleBar_ = buildStyleBar(footer);
+    styleBar_ = new StyleBar(footer);
     styleBar_->hide();
+    styleBar_->onChoice = [this](const StyleChoice& choice) { annotations_->choose(choice); };
+    styleBar_->onBeginChoosing = [this] { annotations_->beginChoosing(); };
+    styleBar_->onEndChoosing = [this] { annotations_->endChoosing(); };
+    styleBar_->shownColour = [this] { return annotations_->shownStyle().color.value_or(Annotation::kDefaultColor); };
+    annotations_->onStyleShown = [this] { showStyle(); };
     row->addWidget(styleBar_);
     row->addWidget(zoomPill_);
     cropBar_ = buildCropBar(footer);
@@ -284,295 +265,24 @@ QWidget* EditorCanvas::buildFooter()
     return footer;
 }
 
-QWidget* EditorCanvas::buildToolStrip(QWidget* parent)
+QWidget* EditorCanvas::toolStrip() const
 {
-    using Tool = AnnotationLayer::Tool;
-    struct ToolRow {
-        Tool tool;
-        const char* icon;
-        QString name;
-        Qt::Key key;
-    };
-    const ToolRow rows[] = {
-        {Tool::Select, "near_me", tr("Select"), Qt::Key_V},        {Tool::Arrow, "north_east", tr("Arrow"), Qt::Key_A},
-        {Tool::Line, "horizontal_rule", tr("Line"), Qt::Key_L},    {Tool::Rect, "crop_square", tr("Rectangle"), Qt::Key_R},
-        {Tool::Ellipse, "radio_button_unchecked", tr("Ellipse"), Qt::Key_O},
-        {Tool::Text, "title", tr("Text"), Qt::Key_T},              {Tool::Highlight, "highlight", tr("Highlight"), Qt::Key_H},
-        {Tool::Step, "looks_one", tr("Numbered step"), Qt::Key_N}, {Tool::Pen, "gesture", tr("Pen"), Qt::Key_P},
-        {Tool::Redact, "visibility_off", tr("Redact"), Qt::Key_X},  {Tool::Spotlight, "vignette", tr("Spotlight"), Qt::Key_S},
-        {Tool::Loupe, "zoom_in", tr("Magnifier"), Qt::Key_M},
-    };
-    auto* strip = new Pill(0, parent);
-    strip->setObjectName(QStringLiteral("tool-strip"));
-    strip->setAccessibleName(tr("Drawing tools"));
-    strip->setMinimumHeight(0);
-    strip->setMaximumHeight(QWIDGETSIZE_MAX);
-    auto* grid = new QGridLayout(strip);
-    grid->setContentsMargins(4, 8, 4, 8);
-    grid->setSpacing(2);
-    std::vector<QToolButton*> buttons;
-    for (const ToolRow& row : rows) {
-        auto* button = iconButton(QString::fromLatin1(row.icon), QStringLiteral("%1 (%2)").arg(row.name, QKeySequence(row.key).toString(QKeySequence::NativeText)), strip);
-        button->setObjectName(QStringLiteral("tool-") + QString::fromLatin1(row.icon));
-        button->setAccessibleName(row.name);
-        button->setCheckable(true);
-        button->setChecked(row.tool == Tool::Select);
-        buttons.push_back(button);
-        connect(button, &QToolButton::clicked, this, [this, tool = row.tool] { annotations_->setTool(tool); });
-        auto* key = new QAction(row.name, this);
-        key->setShortcut(QKeySequence(row.key));
-        key->setShortcutContext(Qt::WindowShortcut);
-        connect(key, &QAction::triggered, this, [this, tool = row.tool] {
-            if (!state_ || !state_->image || cropping_) return;
-            annotations_->setTool(tool);
-        });
-        addAction(key);
-    }
-    annotations_->onToolChanged = [buttons, rows](Tool tool) {
-        for (std::size_t i = 0; i < buttons.size(); ++i) buttons[i]->setChecked(rows[i].tool == tool);
-    };
-    toolButtons_ = buttons;
-    flowTools(QWIDGETSIZE_MAX);
-    return strip;
+    return toolStrip_;
 }
 
-void EditorCanvas::flowTools(int height)
+QWidget* EditorCanvas::styleBar() const
 {
-    if (toolButtons_.empty()) return;
-    QWidget* strip = toolButtons_.front()->parentWidget();
-    auto* grid = static_cast<QGridLayout*>(strip->layout());
-    const QMargins margins = grid->contentsMargins();
-    const int step = toolButtons_.front()->sizeHint().height() + grid->spacing();
-    const int count = int(toolButtons_.size());
-    const int fit = std::max(1, (height - margins.top() - margins.bottom() + grid->spacing()) / std::max(step, 1));
-    const int columns = (count + fit - 1) / fit;
-    if (columns == toolColumns_) return;
-    toolColumns_ = columns;
-    const int rows = (count + columns - 1) / columns;
-    for (QToolButton* button : toolButtons_) grid->removeWidget(button);
-    for (int i = 0; i < count; ++i) grid->addWidget(toolButtons_[std::size_t(i)], i % rows, i / rows);
-    grid->invalidate();
-    grid->activate();
-    strip->adjustSize();
-}
-
-QWidget* EditorCanvas::buildStyleBar(QWidget* parent)
-{
-    auto* bar = new Pill(40, parent);
-    bar->setObjectName(QStringLiteral("style-bar"));
-    bar->setAccessibleName(tr("Drawing style"));
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(8, 0, 8, 0);
-    row->setSpacing(2);
-    // A short palette that reads on light and on dark screenshots.
-    const std::pair<QRgb, QString> colours[] = {
-        {0xFFE5383B, tr("Red")},   {0xFFF77F00, tr("Orange")}, {0xFFFFD400, tr("Yellow")}, {0xFF2E9E48, tr("Green")},
-        {0xFF1E88E5, tr("Blue")},  {0xFF172442, tr("Black")},  {0xFFFFFFFF, tr("White")},
-    };
-    // A checkable button of the bar, its icon drawn by `draw` on 36 × 36.
-    const auto choice = [bar](const char* kind, const QString& name, const std::function<void(QPainter&)>& draw) {
-        auto* button = new QToolButton(bar);
-        button->setObjectName(QString::fromLatin1(kind));
-        button->setCheckable(true);
-        button->setAccessibleName(name);
-        button->setToolTip(name);
-        button->setFixedSize(26, 26);
-        QPixmap icon(36, 36);
-        icon.fill(Qt::transparent);
-        QPainter painter(&icon);
-        painter.setRenderHint(QPainter::Antialiasing);
-        draw(painter);
-        painter.end();
-        button->setIcon(QIcon(icon));
-        button->setIconSize(QSize(18, 18));
-        return button;
-    };
-    for (const auto& [rgb, name] : colours) {
-        auto* swatch = choice("style-colour", name, [rgb = rgb](QPainter& painter) {
-            painter.setPen(QPen(AppTheme::color(AppTheme::Hairline), 2));
-            painter.setBrush(QColor::fromRgba(rgb));
-            painter.drawEllipse(QRectF(4, 4, 28, 28));
-        });
-        swatch->setProperty("rgb", uint(rgb));
-        connect(swatch, &QToolButton::clicked, this, [this, rgb = rgb] { annotations_->choose({.color = rgb}); });
-        row->addWidget(swatch);
-    }
-    // Any colour: the desktop's chooser, at the colour shown.
-    auto* more = iconButton(QStringLiteral("palette"), tr("More colours…"), bar);
-    more->setObjectName(QStringLiteral("style-more-colours"));
-    more->setAccessibleName(tr("More colours…"));
-    more->setFixedSize(26, 26);
-    connect(more, &QToolButton::clicked, this, [this] {
-        ColorField::openChooser(this, annotations_->shownStyle().color.value_or(Annotation::kDefaultColor), this,
-                                [this](QRgb colour) { annotations_->choose({.color = colour}); });
-    });
-    row->addWidget(more);
-    row->addSpacing(6);
-    // Strokes: three widths and a slider; a text or a step: three sizes and the same slider.
-    const std::pair<double, QString> widths[] = {{2, tr("Thin")}, {4, tr("Medium")}, {8, tr("Thick")}};
-    for (const auto& [width, name] : widths) {
-        auto* button = choice("style-width", name, [width = width](QPainter& painter) {
-            painter.setPen(QPen(AppTheme::color(AppTheme::Ink), width * 1.2, Qt::SolidLine, Qt::RoundCap));
-            painter.drawLine(QPointF(8, 18), QPointF(28, 18));
-        });
-        button->setProperty("strokeWidth", width);
-        connect(button, &QToolButton::clicked, this, [this, width = width] { annotations_->choose({.screenWidth = width}); });
-        row->addWidget(button);
-    }
-    const std::pair<double, QString> sizes[] = {{16, tr("Small")}, {24, tr("Medium size")}, {40, tr("Large")}};
-    for (const auto& [size, name] : sizes) {
-        auto* button = choice("style-size", name, [size = size](QPainter& painter) {
-            QFont font = AppTheme::uiFont();
-            font.setPixelSize(int(size * 0.7));
-            font.setBold(true);
-            painter.setFont(font);
-            painter.setPen(AppTheme::color(AppTheme::Ink));
-            painter.drawText(QRectF(0, 0, 36, 36), Qt::AlignCenter, QStringLiteral("A"));
-        });
-        button->setProperty("textSize", size);
-        connect(button, &QToolButton::clicked, this, [this, size = size] { annotations_->choose({.screenSize = size}); });
-        row->addWidget(button);
-    }
-    auto* slider = new QSlider(Qt::Horizontal, bar);
-    slider->setObjectName(QStringLiteral("style-slider"));
-    slider->setFixedWidth(84);
-    connect(slider, &QSlider::sliderPressed, this, [this] { annotations_->beginChoosing(); });
-    connect(slider, &QSlider::sliderReleased, this, [this] { annotations_->endChoosing(); });
-    connect(slider, &QSlider::valueChanged, this, [this, slider](int value) {
-        if (slider->property("showing").toBool()) return;
-        const QString meaning = slider->property("meaning").toString();
-        if (meaning == QLatin1String("size")) annotations_->choose({.screenSize = double(value)});
-        else if (meaning == QLatin1String("dim")) annotations_->choose({.dim = value / 100.0});
-        else if (meaning == QLatin1String("zoom")) annotations_->choose({.zoom = value / 10.0});
-        else annotations_->choose({.screenWidth = double(value)});
-    });
-    row->addSpacing(4);
-    row->addWidget(slider);
-    // A redaction: a flat colour or a mosaic of what lies around it, and what it promises.
-    const std::pair<Annotation::Cover, QString> covers[] = {{Annotation::Cover::Solid, tr("Solid")},
-                                                            {Annotation::Cover::Pixels, tr("Pixels")}};
-    for (const auto& [cover, name] : covers) {
-        auto* button = choice("style-cover", name, [cover = cover](QPainter& painter) {
-            if (cover == Annotation::Cover::Solid) {
-                painter.fillRect(QRectF(6, 10, 24, 16), AppTheme::color(AppTheme::Ink));
-                return;
-            }
-            for (int y = 0; y < 2; ++y) {
-                for (int x = 0; x < 3; ++x) {
-                    painter.fillRect(QRectF(6 + x * 8, 10 + y * 8, 8, 8), QColor::fromHsv((x * 60 + y * 120) % 360, 60, 140 + 20 * x));
-                }
-            }
-        });
-        button->setProperty("cover", int(cover));
-        connect(button, &QToolButton::clicked, this, [this, cover = cover] { annotations_->choose({.cover = cover}); });
-        row->addWidget(button);
-    }
-    auto* promise = AppTheme::label(tr("Redacted areas are removed from saved files"), AppTheme::Type::Caption, AppTheme::Muted);
-    promise->setObjectName(QStringLiteral("style-redact-note"));
-    row->addSpacing(6);
-    row->addWidget(promise);
-    row->addSpacing(6);
-    auto* fill = iconButton(QStringLiteral("format_color_fill"), tr("Filled"), bar);
-    fill->setObjectName(QStringLiteral("style-fill"));
-    fill->setAccessibleName(tr("Filled"));
-    fill->setCheckable(true);
-    connect(fill, &QToolButton::clicked, this, [this, fill] { annotations_->choose({.fill = fill->isChecked()}); });
-    row->addWidget(fill);
-    // A spotlight's and a loupe's own: round or not, the rest blurred, a line to the spot.
-    const auto toggle = [&](const char* kind, const char* icon, const QString& name,
-                            std::function<AnnotationLayer::Choice(bool)> choiceOf) {
-        auto* button = iconButton(QString::fromLatin1(icon), name, bar);
-        button->setObjectName(QString::fromLatin1(kind));
-        button->setCheckable(true);
-        connect(button, &QToolButton::clicked, this,
-                [this, button, choiceOf = std::move(choiceOf)] { annotations_->choose(choiceOf(button->isChecked())); });
-        row->addWidget(button);
-    };
-    toggle("style-round", "circle", tr("Round"), [](bool on) { return AnnotationLayer::Choice{.round = on}; });
-    toggle("style-blur", "blur_on", tr("Blur the rest"), [](bool on) { return AnnotationLayer::Choice{.blur = on}; });
-    toggle("style-line", "timeline", tr("Line to the spot"), [](bool on) { return AnnotationLayer::Choice{.line = on}; });
-    annotations_->onStyleShown = [this] { showStyle(); };
-    return bar;
+    return styleBar_;
 }
 
 void EditorCanvas::showStyle()
 {
-    using Tool = AnnotationLayer::Tool;
-    const AnnotationLayer::Choice shown = annotations_->shownStyle();
-    const bool drawing = annotations_->tool() != Tool::Select || !annotations_->selection().empty();
+    const bool drawing = annotations_->tool() || !annotations_->selection().empty();
     styleBar_->setVisible(drawing && !cropping_ && state_ && state_->image);
     zoomPill_->setVisible(!styleBar_->isVisible() && !cropping_ && state_ && state_->image);
     // Hidden (nothing drawn or picked up: a slider drag, say), its buttons wait until it shows.
     if (styleBar_->isHidden()) return;
-    const Tool tool = annotations_->shownTool();
-    const bool sized = tool == Tool::Text || tool == Tool::Step;
-    const bool redacting = tool == Tool::Redact;
-    const bool spotlight = tool == Tool::Spotlight;
-    const bool loupe = tool == Tool::Loupe;
-    // A box or an ellipse is filled; a text is set on a pill of its colour.
-    const bool fillable = tool == Tool::Rect || tool == Tool::Ellipse || tool == Tool::Text;
-    for (QToolButton* button : styleBar_->findChildren<QToolButton*>()) {
-        if (button->objectName() == QStringLiteral("style-colour")) {
-            button->setChecked(shown.color && *shown.color == QRgb(button->property("rgb").toUInt()));
-        } else if (button->objectName() == QStringLiteral("style-width")) {
-            const double width = button->property("strokeWidth").toDouble();
-            button->setVisible(!sized && !redacting && !spotlight);
-            button->setChecked(shown.screenWidth && std::abs(*shown.screenWidth - width) <= width * 0.25);
-        } else if (button->objectName() == QStringLiteral("style-size")) {
-            const double size = button->property("textSize").toDouble();
-            button->setVisible(sized);
-            button->setChecked(shown.screenSize && std::abs(*shown.screenSize - size) <= size * 0.2);
-        } else if (button->objectName() == QStringLiteral("style-cover")) {
-            button->setVisible(redacting);
-            button->setChecked(shown.cover && int(*shown.cover) == button->property("cover").toInt());
-        } else if (button->objectName() == QStringLiteral("style-fill")) {
-            button->setVisible(fillable);
-            button->setChecked(shown.fill.value_or(false));
-            const QString name = tool == Tool::Text ? tr("With a background") : tr("Filled");
-            button->setToolTip(name);
-            button->setAccessibleName(name);
-        } else if (button->objectName() == QStringLiteral("style-round")) {
-            button->setVisible(spotlight || loupe);
-            button->setChecked(shown.round.value_or(false));
-            const QString name = spotlight ? tr("Ellipse") : tr("Circle");
-            button->setToolTip(name);
-            button->setAccessibleName(name);
-        } else if (button->objectName() == QStringLiteral("style-blur")) {
-            button->setVisible(spotlight);
-            button->setChecked(shown.blur.value_or(false));
-        } else if (button->objectName() == QStringLiteral("style-line")) {
-            button->setVisible(loupe);
-            button->setChecked(shown.line.value_or(false));
-        }
-    }
-    styleBar_->findChild<QLabel*>(QStringLiteral("style-redact-note"))->setVisible(redacting);
-    auto* slider = styleBar_->findChild<QSlider*>(QStringLiteral("style-slider"));
-    slider->setVisible(!redacting);
-    slider->setProperty("showing", true);
-    QString name;
-    QString shownValue;
-    if (spotlight) {
-        slider->setProperty("meaning", QStringLiteral("dim"));
-        slider->setRange(10, 90);
-        slider->setValue(int(std::lround(shown.dim.value_or(Annotation::kDefaultDim) * 100)));
-        name = tr("Shade");
-        shownValue = QStringLiteral("%1%").arg(slider->value());
-    } else if (loupe) {
-        slider->setProperty("meaning", QStringLiteral("zoom"));
-        slider->setRange(int(Annotation::kMinZoom * 10), int(Annotation::kMaxZoom * 10));
-        slider->setValue(int(std::lround(shown.zoom.value_or(Annotation::kMinZoom) * 10)));
-        name = tr("Enlargement");
-        shownValue = QStringLiteral("%1×").arg(QLocale().toString(slider->value() / 10.0, 'f', 1));
-    } else {
-        slider->setProperty("meaning", sized ? QStringLiteral("size") : QStringLiteral("width"));
-        slider->setRange(sized ? 8 : 1, sized ? 96 : 24);
-        slider->setValue(int(std::lround(sized ? shown.screenSize.value_or(24) : shown.screenWidth.value_or(4))));
-        name = sized ? tr("Text size") : tr("Stroke width");
-        shownValue = QStringLiteral("%1 px").arg(slider->value());
-    }
-    slider->setProperty("showing", false);
-    slider->setAccessibleName(name);
-    slider->setToolTip(QStringLiteral("%1: %2").arg(name, shownValue));
+    if (const AnnotationLayer::Tool tool = annotations_->shownTool()) styleBar_->showFor(objectKind(*tool), annotations_->shownStyle());
 }
 
 QWidget* EditorCanvas::buildCropBar(QWidget* parent)
@@ -767,7 +477,7 @@ void EditorCanvas::viewChanged()
                                    QTransform::fromTranslate(box.left(), box.top()),
                                state_->annotations, picture, box);
         // The tools on the side a line of text starts from, in columns where the stage is short.
-        flowTools(stage_->height() - 16);
+        toolStrip_->flow(stage_->height() - 16);
         const QSize strip = toolStrip_->sizeHint();
         const int stripX = layoutDirection() == Qt::RightToLeft ? stage_->width() - 12 - strip.width() : 12;
         toolStrip_->setGeometry(stripX, std::max(8, (stage_->height() - strip.height()) / 2), strip.width(), strip.height());

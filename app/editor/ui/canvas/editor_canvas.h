@@ -24,6 +24,8 @@ class CompositionPreview;
 class CropOverlay;
 class SegmentStrip;
 class SettingsSink;
+class StyleBar;
+class ToolStrip;
 class DropOverlay;
 class EditorActions;
 class EmptyCanvas;
@@ -69,9 +71,9 @@ public:
     // A click on another image's card: edit that one (by its place among all).
     std::function<void(int)> onPickShot;
     [[nodiscard]] AnnotationLayer* annotationLayer() const { return annotations_; }
-    [[nodiscard]] QWidget* toolStrip() const { return toolStrip_; }
+    [[nodiscard]] QWidget* toolStrip() const;
     // The colours, widths and fill of what is drawn or selected.
-    [[nodiscard]] QWidget* styleBar() const { return styleBar_; }
+    [[nodiscard]] QWidget* styleBar() const;
 
     // Several files dropped at once (one goes to the editor as its new image).
     std::function<void(const QStringList&)> onManyDropped;
@@ -98,10 +100,7 @@ private:
     QWidget* buildHeader();
     QWidget* buildFooter();
     QWidget* buildCropBar(QWidget* parent);
-    QWidget* buildToolStrip(QWidget* parent);
-    // The tools in as many columns as a stage of `height` needs: one where they fit.
-    void flowTools(int height);
-    QWidget* buildStyleBar(QWidget* parent);
+    // The style bar for what is drawn or picked up, or none.
     void showStyle();
     // The settings the preview draws: while cropping, the whole picture, fitted.
     [[nodiscard]] EditorSettings shownSettings() const;
@@ -134,10 +133,8 @@ private:
     SegmentStrip* cropShapes_ = nullptr;
     CropOverlay* crop_ = nullptr;
     AnnotationLayer* annotations_ = nullptr;
-    QWidget* toolStrip_ = nullptr;
-    std::vector<QToolButton*> toolButtons_;
-    int toolColumns_ = 0;
-    QWidget* styleBar_ = nullptr;
+    ToolStrip* toolStrip_ = nullptr;
+    StyleBar* styleBar_ = nullptr;
     TabularLabel* zoomLevel_ = nullptr;
 };
 

@@ -1,4 +1,4 @@
-#include "editor/data/annotation_codec.h"
+#include "editor/objects/object_kind.h"
 #include "editor/ui/controls/studio_section.h"
 #include "editor/ui/inspector/inspector_section.h"
 #include "theme/app_theme.h"
@@ -77,7 +77,7 @@ public:
         quiet_ = true;
         list_->clear();
         const std::vector<std::optional<int>> numbers = stepNumbers(objects);
-        for (std::size_t i = 0; i < objects.size(); ++i) list_->addItem(AnnotationCodec::describe(objects[i], numbers[i]));
+        for (std::size_t i = 0; i < objects.size(); ++i) list_->addItem(objectKind(objects[i].kind).describe(objects[i], numbers[i]));
         if (row >= 0 && row < list_->count()) list_->setCurrentRow(row);
         quiet_ = false;
         empty_->setVisible(objects.empty());

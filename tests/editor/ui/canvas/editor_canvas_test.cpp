@@ -173,7 +173,7 @@ TEST_F(EditorCanvasTest, DrawingTools_AllOnTheStage_InTwoColumnsWhereItIsShort)
         QWidget* strip = canvas.toolStrip();
         const QRect stage = strip->parentWidget()->rect();
         const QList<QToolButton*> tools = strip->findChildren<QToolButton*>();
-        ASSERT_EQ(tools.size(), 12);
+        ASSERT_EQ(tools.size(), Annotation::kKindCount + 1) << "the select tool and one for each kind";
         std::set<int> columns;
         for (QToolButton* tool : tools) {
             const QRect at(tool->mapTo(strip->parentWidget(), QPoint(0, 0)), tool->size());
