@@ -3,7 +3,6 @@
 // a full-stage gradient fill measured in the same run. Run it again with
 // QT_SCALE_FACTOR=2 for a device pixel ratio of 2.
 #include "editor/render/sample_image.h"
-#include "editor/state/editor_actions.h"
 #include "editor/ui/canvas/canvas_stage.h"
 #include "editor/ui/canvas/composition_preview.h"
 #include "editor/ui/canvas/editor_canvas.h"
@@ -12,6 +11,7 @@
 #include "editor/state/settings_sink.h"
 
 #include "objects.h"
+#include "support/no_actions.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -50,25 +50,6 @@ void timeFrames(benchmark::State& state, Frame frame)
 
 // The stage the figures are for: 1200 × 800 (the canvas adds its header and footer).
 constexpr QSize kStage(1200, 800);
-
-class NoActions final : public EditorActions {
-public:
-    void paste() override {}
-    void pasteBeside() override {}
-    void dropImage(const QString&) override {}
-    void importImage() override {}
-    void sample() override {}
-    void exportImage(ExportTarget, ExportOptions) override {}
-    void saveProject() override {}
-    void openProject() override {}
-    void choosePicture() override {}
-    void takeScreenshot() override {}
-    void saveStyle(const QString&) override {}
-    void importStyle() override {}
-    void exportStyle(const QString&) override {}
-    void changeStyles(std::function<void(StyleShelf&)>, const QString&) override {}
-    void applyStyle(const QString&) override {}
-};
 
 ImageHandle screenshot()
 {

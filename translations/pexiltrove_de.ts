@@ -781,57 +781,90 @@
 <context>
     <name>ChangeName</name>
     <message>
-        <location filename="../app/editor/model/change_name.cpp" line="+20"/>
+        <location filename="../app/editor/model/editor_settings.h" line="+35"/>
+        <location line="+2"/>
+        <location line="+62"/>
         <source>Canvas size</source>
         <translation>Leinwandgröße</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-60"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <location line="+44"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <location line="+2"/>
         <source>Background</source>
         <translation>Hintergrund</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-48"/>
         <source>Padding</source>
         <translation>Innenabstand</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Corner radius</source>
         <translation>Eckenradius</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
+        <location line="+22"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <location line="+2"/>
         <source>Shadow</source>
         <translation>Schatten</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location line="+2"/>
+        <location line="+2"/>
         <source>Border</source>
         <translation>Rand</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+12"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <source>Images</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <location line="-50"/>
+        <location line="+2"/>
+        <location line="+50"/>
+        <location line="+2"/>
+        <location line="+2"/>
         <source>Frame</source>
         <translation>Rahmen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-52"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <location line="+2"/>
         <source>Crop</source>
         <translation>Zuschneiden</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Rotate</source>
         <translation>Drehen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <location line="+2"/>
         <source>Image layout</source>
         <translation>Bildanordnung</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location filename="../app/editor/model/change_name.cpp" line="+26"/>
         <source>Style</source>
         <translation>Stil</translation>
     </message>

@@ -10,6 +10,7 @@
 #include "editor/data/annotation_codec.h"
 #include "editor/data/local_project_loader.h"
 #include "editor/data/style_codec.h"
+#include "editor/model/editor_settings_fields.h"
 #include "editor/render/composition_export.h"
 #include "editor/render/composition_layout.h"
 #include "app_core/image/colour_conversion.h"
@@ -1074,6 +1075,27 @@ TEST_F(CliTest, Stitch_JoinsScrolledShotsUnderAStickyHeader_RefusesShotsThatDoNo
     EXPECT_EQ(cli({"stitch", "1.png", "-o", "one.png"}).exitCode, 2);
 }
 
+// A document of the source tree, whole.
+QString documentText(const char* path)
+{
+    QFile file(QString::fromUtf8(path));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path;
+    return QString::fromUtf8(file.readAll());
+}
+
+// What the man page's section NAME says each paragraph is about: the .B line
+// after each .TP.
+QStringList manParagraphHeads(const QString& name)
+{
+    const QString section = documentText(PEXILTROVE_MAN_PAGE).section(QStringLiteral(".SH ") + name + QLatin1Char('\n'), 1).section(QStringLiteral(".SH "), 0, 0);
+    QStringList heads;
+    const QStringList lines = section.split(QLatin1Char('\n'));
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        if (lines[i - 1] == QStringLiteral(".TP") && lines[i].startsWith(QStringLiteral(".B "))) heads.append(lines[i].mid(3));
+    }
+    return heads;
+}
+
 TEST_F(CliTest, Help_ListsEveryCommand_AsTheManPageDoes)
 {
     const CliRun help = cli({"--help"});
@@ -1082,14 +1104,7 @@ TEST_F(CliTest, Help_ListsEveryCommand_AsTheManPageDoes)
     QStringList listed;
     for (const QString& line : commands.split(QLatin1Char('\n'))) listed.append(line.trimmed().section(QLatin1Char(' '), 0, 0));
 
-    QFile page(QStringLiteral(PEXILTROVE_MAN_PAGE));
-    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
-    const QString man = QString::fromUtf8(page.readAll()).section(QStringLiteral(".SH COMMANDS"), 1).section(QStringLiteral(".SH "), 0, 0);
-    QStringList described;  // each command's paragraph: .TP, then .B NAME
-    const QStringList lines = man.split(QLatin1Char('\n'));
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        if (lines[i - 1] == QStringLiteral(".TP") && lines[i].startsWith(QStringLiteral(".B "))) described.append(lines[i].mid(3));
-    }
+    const QStringList described = manParagraphHeads(QStringLiteral("COMMANDS"));
     EXPECT_EQ(listed, described);
     EXPECT_GE(listed.size(), 8);
     const CliRun wrong = cli({"frobnicate"});
@@ -1104,6 +1119,35 @@ TEST_F(CliTest, Help_ListsEveryCommand_AsTheManPageDoes)
     for (const char* option : {"--out-dir", "--preset", "--jobs", "--from"}) EXPECT_FALSE(render.out.contains(option)) << option;
     const CliRun compose = cli({"compose", "--help"});
     for (const char* option : {"--out-dir", "--preset", "--set", "--jobs", "--output"}) EXPECT_TRUE(compose.out.contains(option)) << option;
+}
+
+// The documents name every setting of the table, the format document with
+// the table's range; the man page's settings list names nothing else.
+TEST(SettingsDocuments, EveryKey_IsInTheFormatDocumentWithItsRange_AndInTheManPage)
+{
+    const QString format = documentText(PEXILTROVE_FORMAT_DOC);
+    const QString settingsPart = format.section(QStringLiteral("\n## Settings\n"), 1).section(QStringLiteral("\n## Several images"), 0, 0);
+    ASSERT_FALSE(settingsPart.isEmpty());
+    QStringList manKeys;
+    for (const QString& head : manParagraphHeads(QStringLiteral("SETTINGS"))) manKeys += head.split(QStringLiteral(", "));
+
+    for (const EditorSettingsField& field : editorSettingsFields()) {
+        const QString key = QString::fromLatin1(field.key);
+        QString row;  // the table row whose first cell names the key
+        for (const QString& line : settingsPart.split(QLatin1Char('\n'))) {
+            if (line.startsWith(QStringLiteral("| ")) && line.section(QLatin1Char('|'), 1, 1).contains(QLatin1Char('`') + key + QLatin1Char('`'))) row = line;
+        }
+        EXPECT_FALSE(row.isEmpty()) << "docs/project-format.md's settings have no row for `" << field.key << "`";
+        if (!row.isEmpty() && field.kind != EditorSettingsField::Kind::Boolean) {
+            const QString range = field.kind == EditorSettingsField::Kind::Colour
+                                      ? QStringLiteral("opaque")
+                                      : QStringLiteral("%1 – %2").arg(QString::number(field.min), QString::number(field.max)).replace(QLatin1Char('-'), QChar(0x2212));
+            EXPECT_TRUE(row.contains(range)) << "docs/project-format.md: `" << field.key << "` should range over " << range.toStdString()
+                                             << ":\n" << row.toStdString();
+        }
+        EXPECT_TRUE(manKeys.contains(key)) << "pexiltrove-cli.1's SETTINGS do not name " << field.key;
+    }
+    for (const QString& key : manKeys) EXPECT_NE(fieldNamed(key.toStdString()), nullptr) << "pexiltrove-cli.1 names a setting that is none: " << key.toStdString();
 }
 
 }  // namespace

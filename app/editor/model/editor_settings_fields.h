@@ -31,6 +31,9 @@ struct EditorSettingsField {
     double max;  // for Text: the most
     Presence presence;
     Part part;
+    // What Undo and Redo call a change of it, untranslated: the text of the
+    // context "ChangeName", as changeName() shows it.
+    const char* undoName;
     Member member;
 
     [[nodiscard]] bool required() const { return presence == Presence::Required; }
@@ -46,8 +49,8 @@ inline const std::array<EditorSettingsField, kEditorSettingsCount>& editorSettin
     using S = EditorSettings;
     using F = EditorSettingsField;
     static const std::array<EditorSettingsField, kEditorSettingsCount> fields{{
-#define PEXILTROVE_FIELD(type, name, initial, kind, min, max, presence, part) \
-    {#name, F::Kind::kind, double(min), double(max), F::Presence::presence, F::Part::part, &S::name},
+#define PEXILTROVE_FIELD(type, name, initial, kind, min, max, presence, part, undoName) \
+    {#name, F::Kind::kind, double(min), double(max), F::Presence::presence, F::Part::part, undoName, &S::name},
         PEXILTROVE_EDITOR_SETTINGS(PEXILTROVE_FIELD)
 #undef PEXILTROVE_FIELD
     }};

@@ -277,7 +277,7 @@ EditorSettings inSpace(EditorSettings settings, ColourConversion::Space space)
 #define PEXILTROVE_CONVERT_Number(name) leave(settings.name)
 #define PEXILTROVE_CONVERT_Boolean(name) leave(settings.name)
 #define PEXILTROVE_CONVERT_Text(name) leave(settings.name)
-#define PEXILTROVE_CONVERT(type, name, value, kind, low, high, presence, part) PEXILTROVE_CONVERT_##kind(name);
+#define PEXILTROVE_CONVERT(type, name, value, kind, ...) PEXILTROVE_CONVERT_##kind(name);
     PEXILTROVE_EDITOR_SETTINGS(PEXILTROVE_CONVERT)
 #undef PEXILTROVE_CONVERT
 #undef PEXILTROVE_CONVERT_Colour

@@ -1,4 +1,3 @@
-#include "editor/state/editor_actions.h"
 #include "editor/ui/canvas/canvas_overlays.h"
 #include "editor/ui/canvas/canvas_stage.h"
 #include "editor/ui/canvas/composition_preview.h"
@@ -12,6 +11,7 @@
 #include "editor/render/composition_layout.h"
 #include "editor/render/composition_export.h"
 #include "support/editor_fixture.h"
+#include "support/no_actions.h"
 #include "theme/app_theme.h"
 
 #include <QBuffer>
@@ -33,23 +33,11 @@ namespace pexiltrove {
 namespace {
 
 // Records what the canvas asked for.
-class RecordingActions final : public EditorActions {
+class RecordingActions final : public NoActions {
 public:
-    void paste() override {}
-    void pasteBeside() override {}
     void dropImage(const QString& path) override { dropped.append(path); }
     void importImage() override { ++imports; }
     void sample() override { ++samples; }
-    void exportImage(ExportTarget, ExportOptions) override {}
-    void saveProject() override {}
-    void openProject() override {}
-    void choosePicture() override {}
-    void takeScreenshot() override {}
-    void saveStyle(const QString&) override {}
-    void importStyle() override {}
-    void exportStyle(const QString&) override {}
-    void changeStyles(std::function<void(StyleShelf&)>, const QString&) override {}
-    void applyStyle(const QString&) override {}
 
     QStringList dropped;
     int imports = 0;
