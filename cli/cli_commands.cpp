@@ -783,7 +783,7 @@ int watchCommand(const CliOptions& options)
     if (options.inputs.size() != 1 || !QFileInfo(options.inputs.front()).isDir()) {
         throw UsageError(QStringLiteral("watch takes one folder to watch"));
     }
-    if (options.outDir.isEmpty() || !options.output.isEmpty()) throw UsageError(QStringLiteral("watch needs --out-dir DIR"));
+    if (options.outDir.isEmpty()) throw UsageError(QStringLiteral("watch needs --out-dir DIR"));
     const QString pattern = options.outName.isEmpty() ? OutputNames::kDefaultTemplate : options.outName;
     if (const std::optional<QString> problem = OutputNames::problem(pattern)) throw UsageError(*problem);
     const QString named = options.format.isEmpty() ? QStringLiteral("png") : options.format.toLower();
@@ -800,7 +800,7 @@ int watchCommand(const CliOptions& options)
 
 int stylesCommand(const CliOptions& options)
 {
-    if (!options.inputs.isEmpty() || !options.output.isEmpty()) throw UsageError(QStringLiteral("styles takes nothing"));
+    if (!options.inputs.isEmpty()) throw UsageError(QStringLiteral("styles takes nothing"));
     const QFileInfo folder(StyleLibrary::folder());
     if (folder.exists() && !folder.isDir()) {
         printLine(stderr, folder.filePath() + QStringLiteral(": this is a file, not the styles folder; move it away to keep styles"));
@@ -813,19 +813,37 @@ int stylesCommand(const CliOptions& options)
     return 0;
 }
 
+namespace {
+
+using O = OptionId;
+// How a drawn picture is written, and what is drawn over it.
+constexpr OptionSet kDrawingOptions = O::Scale | O::WebpQuality | O::JpegQuality | O::Colour;
+constexpr OptionSet kObjectOptions = O::Annotate | kRedactionOptions;
+
+}  // namespace
+
 std::span<const CliCommand> cliCommands()
 {
     static const CliCommand commands[] = {
-        {"compose", "IMAGE...", "compose images: -o OUTPUT for one, --out-dir DIR for any number", true, composeCommand},
-        {"render", "PROJECT", "render a .pexiltrove project to -o OUTPUT (.png, .jpg, .jpeg or .webp)", false, renderCommand},
-        {"project", "IMAGE", "write a .pexiltrove project of the image to -o OUTPUT", true, projectCommand},
-        {"inspect", "PROJECT", "print a project's name, image size and settings as JSON", false, inspectCommand},
-        {"sample", "", "write the sample poster to -o OUTPUT.png", false, sampleCommand},
-        {"style", "", "write the look of --from PROJECT as a style file to -o OUTPUT.pexiltrove-style", false, styleCommand},
-        {"styles", "", "list the saved styles: name, then file", false, stylesCommand},
-        {"watch", "DIR", "compose each new image that appears in DIR into --out-dir, until Ctrl+C", true, watchCommand},
-        {"stitch", "SHOT...", "join screenshots of a page scrolled between them into one tall PNG, -o OUTPUT.png (top shot first)", false, stitchCommand},
-        {"text", "IMAGE", "print the text read in the image, a line each (--boxes: with each word's box, as JSON)", false, textCommand},
+        {"compose", "IMAGE...", "compose images: -o OUTPUT for one, --out-dir DIR for any number",
+         O::Output | O::OutDir | O::Format | O::OutName | O::Copy | O::Overwrite | O::Combine | O::Gap | O::Jobs |
+             kDrawingOptions | kSettingsOptions | kObjectOptions,
+         composeCommand},
+        {"render", "PROJECT", "render a .pexiltrove project to -o OUTPUT (.png, .jpg, .jpeg or .webp)",
+         O::Output | kDrawingOptions | kObjectOptions, renderCommand},
+        {"project", "IMAGE", "write a .pexiltrove project of the image to -o OUTPUT", O::Output | kSettingsOptions | kObjectOptions,
+         projectCommand},
+        {"inspect", "PROJECT", "print a project's name, image size and settings as JSON", {}, inspectCommand},
+        {"sample", "", "write the sample poster to -o OUTPUT.png", O::Output, sampleCommand},
+        {"style", "", "write the look of --from PROJECT as a style file to -o OUTPUT.pexiltrove-style",
+         O::Output | O::From | O::Name, styleCommand},
+        {"styles", "", "list the saved styles: name, then file", {}, stylesCommand},
+        {"watch", "DIR", "compose each new image that appears in DIR into --out-dir, until Ctrl+C",
+         O::OutDir | O::Format | O::OutName | O::Overwrite | kDrawingOptions | kSettingsOptions, watchCommand},
+        {"stitch", "SHOT...", "join screenshots of a page scrolled between them into one tall PNG, -o OUTPUT.png (top shot first)",
+         O::Output, stitchCommand},
+        {"text", "IMAGE", "print the text read in the image, a line each (--boxes: with each word's box, as JSON)",
+         O::Output | O::Boxes, textCommand},
     };
     return commands;
 }
