@@ -105,6 +105,79 @@ using namespace pexiltrove;
 
 namespace {
 
+// A whole number from `min` to `max` when the option is given, else `otherwise`;
+// anything else is a usage error, in the one message every integer option has.
+int integerOption(const QCommandLineParser& parser, OptionId id, int min, int max, int otherwise)
+{
+    if (!parser.isSet(longName(id))) return otherwise;
+    bool ok = false;
+    const int value = parser.value(longName(id)).toInt(&ok);
+    if (ok && value >= min && value <= max) return value;
+    QString range = QStringLiteral("a number from %1 to %2").arg(min).arg(max);
+    if (max > min && max - min <= 2) {  // a short range reads better in full: "1, 2 or 3"
+        QStringList each;
+        for (int n = min; n < max; ++n) each.append(QString::number(n));
+        range = each.join(QStringLiteral(", ")) + QStringLiteral(" or ") + QString::number(max);
+    }
+    throw UsageError(QStringLiteral("%1 takes %2").arg(spelled(id), range));
+}
+
+// The options' values, each checked; UsageError for the first that is wrong.
+CliOptions readOptions(const QCommandLineParser& parser, const QStringList& inputs)
+{
+    using O = OptionId;
+    const auto given = [&parser](OptionId id) { return parser.isSet(longName(id)); };
+    const auto value = [&parser](OptionId id) { return parser.value(longName(id)); };
+    CliOptions options;
+    options.inputs = inputs;
+    options.output = value(O::Output);
+    options.outDir = value(O::OutDir);
+    options.format = value(O::Format);
+    options.quiet = given(O::Quiet);
+    options.outName = value(O::OutName);
+    options.overwrite = given(O::Overwrite);
+    options.copy = given(O::Copy);
+    options.from = value(O::From);
+    options.name = value(O::Name);
+    options.annotate = value(O::Annotate);
+    options.redactPrivate = given(O::RedactPrivate);
+    options.boxes = given(O::Boxes);
+    for (const QString& redact : parser.values(longName(O::Redact))) {
+        const std::optional<Annotation> redaction = parseRedaction(redact);
+        if (!redaction) throw UsageError(QStringLiteral("--redact takes X,Y,W,H in pixels, then :solid or :pixels if you like"));
+        options.redactions.push_back(*redaction);
+    }
+    ExportOptions& exported = options.exportOptions;
+    options.jobs = integerOption(parser, O::Jobs, 1, 64, options.jobs);
+    exported.scale = integerOption(parser, O::Scale, 1, ExportOptions::kMaxScale, exported.scale);
+    exported.jpegQuality = integerOption(parser, O::JpegQuality, 1, 100, exported.jpegQuality);
+    if (given(O::Colour)) {
+        const QString colour = value(O::Colour);
+        if (colour != QStringLiteral("srgb") && colour != QStringLiteral("keep")) {
+            throw UsageError(QStringLiteral("--colour takes srgb or keep"));
+        }
+        exported.keepWideColour = colour == QStringLiteral("keep");
+    }
+    exported.webpQuality = integerOption(parser, O::WebpQuality, 1, ExportOptions::kLossless, exported.webpQuality);
+    if (given(O::Combine)) {
+        const QString combine = value(O::Combine);
+        const QStringList arrangements{QStringLiteral("row"), QStringLiteral("column"), QStringLiteral("grid")};
+        if (!arrangements.contains(combine)) throw UsageError(QStringLiteral("--combine takes row, column or grid"));
+        options.combine = true;
+        options.settings.arrangement = arrangements.indexOf(combine);
+    }
+    if (given(O::Gap)) {
+        if (!options.combine) throw UsageError(QStringLiteral("--gap goes with --combine"));
+        bool ok = false;
+        const double gap = value(O::Gap).toDouble(&ok);
+        if (!ok || !(gap >= 0.0 && gap <= 0.1)) throw UsageError(QStringLiteral("--gap takes a number from 0 to 0.1"));
+        options.settings.gap = gap;
+    }
+    options.picture = value(O::Picture);
+    if (!options.picture.isEmpty()) options.settings.backdrop = std::int64_t(BackdropKind::Picture);
+    return options;
+}
+
 // The command the arguments name, run to its end.
 int runCommand(const QStringList& arguments)
 {
@@ -145,89 +218,17 @@ int runCommand(const QStringList& arguments)
         if (const std::optional<QString> refused = refusal(*known, row.id)) return usageError(*refused);
     }
 
-    using O = OptionId;
-    const auto given = [&parser](OptionId id) { return parser.isSet(longName(id)); };
-    const auto value = [&parser](OptionId id) { return parser.value(longName(id)); };
-    const auto values = [&parser](OptionId id) { return parser.values(longName(id)); };
-    CliOptions options;
-    options.inputs = positional;
-    options.output = value(O::Output);
-    options.outDir = value(O::OutDir);
-    options.format = value(O::Format);
-    options.quiet = given(O::Quiet);
-    options.outName = value(O::OutName);
-    options.overwrite = given(O::Overwrite);
-    options.copy = given(O::Copy);
-    options.from = value(O::From);
-    options.name = value(O::Name);
-    options.annotate = value(O::Annotate);
-    options.redactPrivate = given(O::RedactPrivate);
-    options.boxes = given(O::Boxes);
-    for (const QString& given : values(O::Redact)) {
-        const std::optional<Annotation> redaction = parseRedaction(given);
-        if (!redaction) return usageError(QStringLiteral("--redact takes X,Y,W,H in pixels, then :solid or :pixels if you like"));
-        options.redactions.push_back(*redaction);
-    }
-    if (given(O::Jobs)) {
-        bool ok = false;
-        options.jobs = value(O::Jobs).toInt(&ok);
-        if (!ok || options.jobs < 1 || options.jobs > 64) return usageError(QStringLiteral("--jobs takes a number from 1 to 64"));
-    }
-    if (given(O::Scale)) {
-        bool ok = false;
-        options.exportOptions.scale = value(O::Scale).toInt(&ok);
-        if (!ok || options.exportOptions.scale < 1 || options.exportOptions.scale > ExportOptions::kMaxScale) {
-            return usageError(QStringLiteral("--scale takes 1, 2 or 3"));
-        }
-    }
-    if (given(O::JpegQuality)) {
-        bool ok = false;
-        options.exportOptions.jpegQuality = value(O::JpegQuality).toInt(&ok);
-        if (!ok || options.exportOptions.jpegQuality < 1 || options.exportOptions.jpegQuality > 100) {
-            return usageError(QStringLiteral("--jpeg-quality takes a number from 1 to 100"));
-        }
-    }
-    if (given(O::Colour)) {
-        const QString colour = value(O::Colour);
-        if (colour != QStringLiteral("srgb") && colour != QStringLiteral("keep")) {
-            return usageError(QStringLiteral("--colour takes srgb or keep"));
-        }
-        options.exportOptions.keepWideColour = colour == QStringLiteral("keep");
-    }
-    if (given(O::WebpQuality)) {
-        bool ok = false;
-        options.exportOptions.webpQuality = value(O::WebpQuality).toInt(&ok);
-        if (!ok || options.exportOptions.webpQuality < 1 || options.exportOptions.webpQuality > ExportOptions::kLossless) {
-            return usageError(QStringLiteral("--webp-quality takes a number from 1 to 100"));
-        }
-    }
-    if (given(O::Combine)) {
-        const QString combine = value(O::Combine);
-        const QStringList arrangements{QStringLiteral("row"), QStringLiteral("column"), QStringLiteral("grid")};
-        if (!arrangements.contains(combine)) return usageError(QStringLiteral("--combine takes row, column or grid"));
-        options.combine = true;
-        options.settings.arrangement = arrangements.indexOf(combine);
-    }
-    if (given(O::Gap)) {
-        if (!options.combine) return usageError(QStringLiteral("--gap goes with --combine"));
-        bool ok = false;
-        const double gap = value(O::Gap).toDouble(&ok);
-        if (!ok || !(gap >= 0.0 && gap <= 0.1)) return usageError(QStringLiteral("--gap takes a number from 0 to 0.1"));
-        options.settings.gap = gap;
-    }
-    options.picture = value(O::Picture);
-    if (!options.picture.isEmpty()) options.settings.backdrop = std::int64_t(BackdropKind::Picture);
-    options.settingsOptions = settingsOptionsInOrder(arguments);
-    if (const auto problem = resolveStyles(options.settingsOptions, StyleLibrary::folder())) {
-        if (problem->usage) return usageError(problem->message);
-        std::fprintf(stderr, "%s\n", problem->message.toUtf8().constData());
-        return 1;
-    }
-    for (const SettingsOption& option : options.settingsOptions) {
-        if (const auto problem = applySettingsOption(options.settings, option)) return usageError(*problem);
-    }
-
     try {
+        CliOptions options = readOptions(parser, positional);
+        options.settingsOptions = settingsOptionsInOrder(arguments);
+        if (const auto problem = resolveStyles(options.settingsOptions, StyleLibrary::folder())) {
+            if (problem->usage) return usageError(problem->message);
+            std::fprintf(stderr, "%s\n", problem->message.toUtf8().constData());
+            return 1;
+        }
+        for (const SettingsOption& option : options.settingsOptions) {
+            if (const auto problem = applySettingsOption(options.settings, option)) return usageError(*problem);
+        }
         return known->run(options);
     } catch (const UsageError& error) {
         return usageError(QString::fromUtf8(error.what()));

@@ -490,6 +490,8 @@ TEST_F(CliTest, UsageErrors_ExitWithTwoAndSayWhatIsWrong)
         {{"compose", "a.png"}, "either -o OUTPUT or --out-dir DIR"},
         {{"compose", "a.png", "--out-dir", "o", "--format", "gif"}, "--format is png, jpg or webp"},
         {{"compose", "a.png", "-o", "o.png", "--scale", "4"}, "--scale takes 1, 2 or 3"},
+        {{"compose", "a.png", "-o", "o.png", "--scale", "1.5"}, "--scale takes 1, 2 or 3"},
+        {{"compose", "a.png", "--out-dir", "o", "--jobs", "65"}, "--jobs takes a number from 1 to 64"},
         {{"compose", "a.png", "-o", "o.webp", "--webp-quality", "0"}, "--webp-quality takes a number from 1 to 100"},
         {{"compose", "a.png", "-o", "o.webp", "--set", "width=4096", "--scale", "3"}, "WebP images can be at most 4096 pixels a side"},
         {{"compose", "a.png", "-o", "o.png", "--set", "width=100"}, "width must be a whole number from 256 to 4096"},
