@@ -2,6 +2,7 @@
 #include "cli/clipboard_server.h"
 #include "cli/decoder_noise_filter.h"
 #include "cli/job_memory.h"
+#include "cli/json_writer.h"
 #include "cli/output_names.h"
 #include "editor/data/annotation_codec.h"
 
@@ -643,32 +644,30 @@ int inspectCommand(const CliOptions& options)
     const Outcome outcome = attempt(QString(), [&] {
         const EditorProject project = readProject(options.inputs.front());
         const ImageHandle image = ImageLoader::loadNow(project.bytes);
-        json = "{\"name\":" + LocalProjectLoader::jsonString(project.name) +
-                                ",\"width\":" + QByteArray::number(image->width()) +
-                                ",\"height\":" + QByteArray::number(image->height()) +
-                                ",\"bytes\":" + QByteArray::number(project.bytes.size()) +
-                                ",\"settings\":" + LocalProjectLoader::settingsJson(project.settings) +
-                                (project.annotations.empty() ? QByteArray()
-                                                             : ",\"annotations\":" + AnnotationCodec::encode(project.annotations));
+        JsonWriter out;
+        out.beginObject();
+        out.key("name").string(project.name);
+        out.key("width").number(image->width()).key("height").number(image->height());
+        out.key("bytes").number(project.bytes.size());
+        out.key("settings").json(LocalProjectLoader::settingsJson(project.settings));
+        if (!project.annotations.empty()) out.key("annotations").json(AnnotationCodec::encode(project.annotations));
         // The further images: each one's size, bytes, framing and objects.
         if (!project.shots.empty()) {
-            json += ",\"shots\":[";
-            for (std::size_t i = 0; i < project.shots.size(); ++i) {
-                const SavedShot& shot = project.shots[i];
+            out.key("shots").beginArray();
+            for (const SavedShot& shot : project.shots) {
                 const QSize size = ImageLoader::readSize(shot.bytes);
                 const ShotFrame& f = shot.frame;
-                if (i > 0) json += ',';
-                json += "{\"width\":" + QByteArray::number(size.width()) + ",\"height\":" + QByteArray::number(size.height()) +
-                        ",\"bytes\":" + QByteArray::number(shot.bytes.size()) + ",\"crop\":[" +
-                        QByteArray::number(f.cropLeft) + ',' + QByteArray::number(f.cropTop) + ',' +
-                        QByteArray::number(f.cropRight) + ',' + QByteArray::number(f.cropBottom) +
-                        "],\"rotation\":" + QByteArray::number(f.rotation) +
-                        (shot.annotations.empty() ? QByteArray() : ",\"annotations\":" + AnnotationCodec::encode(shot.annotations)) +
-                        '}';
+                out.beginObject();
+                out.key("width").number(size.width()).key("height").number(size.height());
+                out.key("bytes").number(shot.bytes.size());
+                out.key("crop").beginArray().number(f.cropLeft).number(f.cropTop).number(f.cropRight).number(f.cropBottom).endArray();
+                out.key("rotation").number(f.rotation);
+                if (!shot.annotations.empty()) out.key("annotations").json(AnnotationCodec::encode(shot.annotations));
+                out.endObject();
             }
-            json += ']';
+            out.endArray();
         }
-        json += '}';
+        json = out.endObject().bytes();
     });
     if (!outcome.failure.isEmpty()) {
         printLine(stderr, options.inputs.front() + QStringLiteral(": ") + outcome.failure);
@@ -724,20 +723,14 @@ int textCommand(const CliOptions& options)
             return;
         }
         // The text, then each word with its box (x, y, width, height in the image's pixels) and line.
-        printed = QStringLiteral("{\"text\":") + QString::fromUtf8(LocalProjectLoader::jsonString(read.plainText())) +
-                  QStringLiteral(",\"words\":[");
-        for (std::size_t i = 0; i < read.words.size(); ++i) {
-            const TextRecognition::Word& w = read.words[i];
-            if (i > 0) printed += QLatin1Char(',');
-            printed += QStringLiteral("{\"text\":%1,\"box\":[%2,%3,%4,%5],\"line\":%6}")
-                           .arg(QString::fromUtf8(LocalProjectLoader::jsonString(w.text)))
-                           .arg(w.box.x())
-                           .arg(w.box.y())
-                           .arg(w.box.width())
-                           .arg(w.box.height())
-                           .arg(w.line);
+        JsonWriter out;
+        out.beginObject().key("text").string(read.plainText()).key("words").beginArray();
+        for (const TextRecognition::Word& w : read.words) {
+            out.beginObject().key("text").string(w.text);
+            out.key("box").beginArray().number(w.box.x()).number(w.box.y()).number(w.box.width()).number(w.box.height()).endArray();
+            out.key("line").number(w.line).endObject();
         }
-        printed += QStringLiteral("]}");
+        printed = QString::fromUtf8(out.endArray().endObject().bytes());
     });
     if (!outcome.failure.isEmpty()) return report(options.inputs, {outcome}, true);
     if (!printed.isEmpty()) printLine(stdout, printed);

@@ -5,6 +5,7 @@
 #include "app_core/io/file_errors.h"
 #include "app_core/limits.h"
 #include "cli/job_memory.h"
+#include "cli/json_writer.h"
 #include "cli/output_names.h"
 #include "cli/redact_option.h"
 #include "editor/data/annotation_codec.h"
@@ -859,6 +860,41 @@ TEST_F(CliTest, ProjectInspectAndRender_RoundTrip)
 
     ASSERT_EQ(cli({"render", "notes.pexiltrove", "-o", "notes.jpg"}).exitCode, 0);
     EXPECT_EQ(QImage(path("notes.jpg")).size(), QSize(1600, 900));
+}
+
+// inspect says each further image of a project: its size, bytes, crop, turns and objects.
+TEST_F(CliTest, Inspect_AProjectOfSeveralImages_SaysEachFurtherImage)
+{
+    const QByteArray first = testimages::encoded({20, 10});
+    const QByteArray second = testimages::encoded({30, 40});
+    Annotation note{.kind = Annotation::Kind::Text};
+    note.at = {1, 2};
+    note.text = QString::fromUtf8("a \"b\" é\n");
+    const EditorProject project{.name = QString::fromUtf8("two \"shots\" ü.png"), .bytes = first, .settings = {},
+                                .shots = {SavedShot{.bytes = second, .frame = {.cropLeft = 0.125, .cropBottom = 0.25, .rotation = 3},
+                                                    .annotations = {note}},
+                                          SavedShot{.bytes = first, .frame = {}}}};
+    put("two.pexiltrove", LocalProjectLoader::encode(project));
+    const CliRun run = cli({"inspect", "two.pexiltrove"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QByteArray expected = R"({"name":"two \"shots\" ü.png","width":20,"height":10,"bytes":)" + QByteArray::number(first.size()) +
+                                ",\"settings\":" + LocalProjectLoader::settingsJson(project.settings) +
+                                R"(,"shots":[{"width":30,"height":40,"bytes":)" + QByteArray::number(second.size()) +
+                                R"(,"crop":[0.125,0,0,0.25],"rotation":3,"annotations":)" + AnnotationCodec::encode({note}) +
+                                R"(},{"width":20,"height":10,"bytes":)" + QByteArray::number(first.size()) +
+                                R"(,"crop":[0,0,0,0],"rotation":0}]})" + "\n";
+    EXPECT_EQ(run.rawOut, expected);
+}
+
+// The writer inspect and text --boxes print through: a comma between values at every depth, none after a key.
+TEST(JsonWriter, PartsValuesAtEveryDepth_EscapesAsTheProjectFormat)
+{
+    JsonWriter out;
+    out.beginObject().key("a").beginArray().endArray().key("b").beginObject().endObject();
+    out.key("c").beginArray().beginArray().number(1).endArray().beginArray().number(std::int64_t(-2)).number(0.5).endArray().endArray();
+    out.key("d").string(QString::fromUtf8("q\"\\\n\u2028")).key("e").json(R"({"x":1})").endObject();
+    EXPECT_EQ(out.bytes(), R"({"a":[],"b":{},"c":[[1],[-2,0.5]],"d":)" + LocalProjectLoader::jsonString(QString::fromUtf8("q\"\\\n\u2028")) +
+                               R"(,"e":{"x":1}})");
 }
 
 TEST_F(CliTest, TheLooksSettings_RoundTrip_AndAutoColoursComeFromEachImage_InOrder)
