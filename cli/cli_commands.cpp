@@ -709,32 +709,37 @@ int styleCommand(const CliOptions& options)
 int textCommand(const CliOptions& options)
 {
     if (options.inputs.size() != 1) throw UsageError(QStringLiteral("text takes exactly one IMAGE"));
-    if (!options.output.isEmpty()) throw UsageError(QStringLiteral("text prints what it reads; it takes no -o"));
-    QString printed;
-    const Outcome outcome = attempt(QStringLiteral("-"), [&] {
+    // "-", or no -o: standard output.
+    const QString output = options.output.isEmpty() ? QStringLiteral("-") : options.output;
+    if (output != QStringLiteral("-") && OutputNames::replacesOneOf(output, options.inputs)) {
+        printLine(stderr, output + QStringLiteral(": ") + replacesInputMessage());
+        return 1;
+    }
+    const Outcome outcome = attempt(output, [&] {
         const QString& input = options.inputs.front();
         const QByteArray bytes = input == QStringLiteral("-") ? readStandardInput()
                                                               : readFileLimited(input, limits::kMaxImageBytes, limits::imageBytesMessage());
         const ImageHandle image = ImageLoader::loadNow(bytes, DecodedImage::MipLevels::OnDemand);
         const TextRecognition::Result read =
             TextRecognition::recognise(image->image(), TextRecognition::languagesFor(QLocale::system()));
-        if (!options.boxes) {
-            printed = read.plainText();
-            return;
+        QByteArray said = read.plainText().toUtf8();
+        if (options.boxes) {
+            // The text, then each word with its box (x, y, width, height in the image's pixels) and line.
+            JsonWriter out;
+            out.beginObject().key("text").string(read.plainText()).key("words").beginArray();
+            for (const TextRecognition::Word& w : read.words) {
+                out.beginObject().key("text").string(w.text);
+                out.key("box").beginArray().number(w.box.x()).number(w.box.y()).number(w.box.width()).number(w.box.height()).endArray();
+                out.key("line").number(w.line).endObject();
+            }
+            said = out.endArray().endObject().bytes();
         }
-        // The text, then each word with its box (x, y, width, height in the image's pixels) and line.
-        JsonWriter out;
-        out.beginObject().key("text").string(read.plainText()).key("words").beginArray();
-        for (const TextRecognition::Word& w : read.words) {
-            out.beginObject().key("text").string(w.text);
-            out.key("box").beginArray().number(w.box.x()).number(w.box.y()).number(w.box.width()).number(w.box.height()).endArray();
-            out.key("line").number(w.line).endObject();
-        }
-        printed = QString::fromUtf8(out.endArray().endObject().bytes());
+        // A line ends what it says; nothing read is nothing at all.
+        if (!said.isEmpty()) said += '\n';
+        if (output == QStringLiteral("-")) writeStandardOutput(said);
+        else writeOutput(output, said);
     });
-    if (!outcome.failure.isEmpty()) return report(options.inputs, {outcome}, true);
-    if (!printed.isEmpty()) printLine(stdout, printed);
-    return 0;
+    return report(options.inputs, {outcome}, options.quiet);
 }
 
 int stitchCommand(const CliOptions& options)
@@ -835,7 +840,7 @@ std::span<const CliCommand> cliCommands()
          O::OutDir | O::Format | O::OutName | O::Overwrite | kDrawingOptions | kSettingsOptions, watchCommand},
         {"stitch", "SHOT...", "join screenshots of a page scrolled between them into one tall PNG, -o OUTPUT.png (top shot first)",
          O::Output, stitchCommand},
-        {"text", "IMAGE", "print the text read in the image, a line each (--boxes: with each word's box, as JSON)",
+        {"text", "IMAGE", "print the text read in the image, a line each, or write it to -o FILE (--boxes: with each word's box, as JSON)",
          O::Output | O::Boxes, textCommand},
     };
     return commands;

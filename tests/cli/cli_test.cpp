@@ -4,6 +4,7 @@
 #include "app_core/image/png_encoder.h"
 #include "app_core/io/file_errors.h"
 #include "app_core/limits.h"
+#include "cli/cli_commands.h"
 #include "cli/job_memory.h"
 #include "cli/json_writer.h"
 #include "cli/output_names.h"
@@ -826,7 +827,6 @@ TEST_F(CliTest, Text_PrintsTheLines_RedactPrivateCoversTheSecrets)
         placed = QRect(box[0].toInt(), box[1].toInt(), box[2].toInt(), box[3].toInt()).intersects(screen.secrets.front().box);
     }
     EXPECT_TRUE(placed) << "the e-mail address where it was drawn";
-    EXPECT_EQ(cli({"text", "screen.png", "-o", "x.txt"}).exitCode, 2);
 
     ASSERT_EQ(cli({"project", "screen.png", "-o", "screen.pexiltrove", "--redact-private"}).exitCode, 0);
     const EditorProject project = LocalProjectLoader::decode(contents("screen.pexiltrove"));
@@ -836,6 +836,41 @@ TEST_F(CliTest, Text_PrintsTheLines_RedactPrivateCoversTheSecrets)
     for (const auto& secret : screen.secrets) hidden += kept.pixel(secret.box.center()) == Annotation::kRedactColor;
     EXPECT_GE(hidden * 100, int(screen.secrets.size()) * 95);
     EXPECT_EQ(cli({"inspect", "screen.pexiltrove", "--redact-private"}).exitCode, 2);
+}
+
+// text -o writes what text prints, replacing the file whole, and says so as
+// compose does; a failure is said of the file, and the picture is never its output.
+TEST_F(CliTest, Text_ToAFile_WritesWhatItWouldPrint_AsComposeWritesItsOutputs)
+{
+    const testimages::PrivateScreen screen = testimages::privateScreen(14);
+    ASSERT_TRUE(screen.image.save(path("screen.png")));
+    for (const QStringList& asked : {QStringList{}, QStringList{"--boxes"}}) {
+        const CliRun printed = cli(QStringList{"text", "screen.png"} + asked);
+        ASSERT_EQ(printed.exitCode, 0) << printed.err.toStdString();
+        ASSERT_FALSE(printed.rawOut.isEmpty());
+        put("read.txt", "what was there before, and longer than what comes");
+        const CliRun written = cli(QStringList{"text", "screen.png", "-o", "read.txt"} + asked);
+        EXPECT_EQ(written.exitCode, 0) << written.err.toStdString();
+        EXPECT_EQ(written.out, "read.txt\n") << "the file's name, as compose prints it";
+        EXPECT_EQ(contents("read.txt"), printed.rawOut) << asked.join(' ').toStdString();
+        EXPECT_EQ(cli(QStringList{"text", "screen.png", "-o", "-"} + asked).rawOut, printed.rawOut) << "-: standard output";
+    }
+    const CliRun quiet = cli({"text", "screen.png", "-o", "quiet.txt", "--quiet"});
+    EXPECT_EQ(quiet.exitCode, 0);
+    EXPECT_TRUE(quiet.out.isEmpty());
+    EXPECT_TRUE(QFile::exists(path("quiet.txt")));
+
+    const CliRun missing = cli({"text", "screen.png", "-o", "missing/read.txt"});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.err, "missing/read.txt: The folder does not exist.\n");
+    EXPECT_TRUE(missing.out.isEmpty());
+    const QByteArray picture = contents("screen.png");
+    const CliRun itself = cli({"text", "screen.png", "-o", "./screen.png"});
+    EXPECT_EQ(itself.exitCode, 1);
+    EXPECT_EQ(itself.err, "./screen.png: " + replacesInputMessage() + "\n");
+    EXPECT_EQ(contents("screen.png"), picture);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"quiet.txt", "read.txt", "screen.png"}))
+        << "no temporary file left";
 }
 
 TEST_F(CliTest, ProjectInspectAndRender_RoundTrip)
