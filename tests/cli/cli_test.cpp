@@ -5,6 +5,7 @@
 #include "app_core/io/file_errors.h"
 #include "app_core/limits.h"
 #include "cli/cli_commands.h"
+#include "cli/option_table.h"
 #include "cli/job_memory.h"
 #include "cli/json_writer.h"
 #include "cli/output_names.h"
@@ -75,6 +76,27 @@ protected:
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "crashed";
         const QByteArray out = process.readAllStandardOutput();
         return CliRun{process.exitCode(), QString::fromUtf8(out), QString::fromUtf8(process.readAllStandardError()), out};
+    }
+
+    // Quick calls, all started at once; their results in order.
+    std::vector<CliRun> cliAtOnce(const std::vector<QStringList>& calls) const
+    {
+        std::vector<std::unique_ptr<QProcess>> processes;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+        for (const QStringList& arguments : calls) {
+            processes.push_back(std::make_unique<QProcess>());
+            processes.back()->setWorkingDirectory(dir.path());
+            processes.back()->setProcessEnvironment(environment);
+            processes.back()->start(QStringLiteral(PEXILTROVE_CLI_PATH), arguments);
+        }
+        std::vector<CliRun> runs;
+        for (const auto& process : processes) {
+            EXPECT_TRUE(process->waitForFinished(60'000)) << process->arguments().join(' ').toStdString();
+            const QByteArray out = process->readAllStandardOutput();
+            runs.push_back({process->exitCode(), QString::fromUtf8(out), QString::fromUtf8(process->readAllStandardError()), out});
+        }
+        return runs;
     }
 
     QString path(const QString& name) const { return dir.filePath(name); }
@@ -1078,7 +1100,6 @@ TEST_F(CliTest, ClosedStandardDescriptors_NeitherHangNorLandInAnOutput)
     EXPECT_EQ(run({"compose", "a.png", "-o", "-"}, STDOUT_FILENO).exitCode, 1);
 }
 
-// The commands --help lists (from the tool's command table) are the man page's.
 TEST_F(CliTest, ComposeCombine_ArrangesTheImagesAsTheLayoutPlacesThem)
 {
     const std::vector<std::pair<QSize, QRgb>> images{{{400, 300}, qRgb(220, 40, 40)}, {{200, 300}, qRgb(40, 40, 220)},
@@ -1147,6 +1168,8 @@ TEST_F(CliTest, Stitch_JoinsScrolledShotsUnderAStickyHeader_RefusesShotsThatDoNo
     EXPECT_EQ(cli({"stitch", "1.png", "-o", "one.png"}).exitCode, 2);
 }
 
+// The commands --help lists (from the tool's command table) are the man page's,
+// in its synopsis and its paragraphs, and so is every option of the options' table.
 TEST_F(CliTest, Help_ListsEveryCommand_AsTheManPageDoes)
 {
     const CliRun help = cli({"--help"});
@@ -1157,7 +1180,8 @@ TEST_F(CliTest, Help_ListsEveryCommand_AsTheManPageDoes)
 
     QFile page(QStringLiteral(PEXILTROVE_MAN_PAGE));
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
-    const QString man = QString::fromUtf8(page.readAll()).section(QStringLiteral(".SH COMMANDS"), 1).section(QStringLiteral(".SH "), 0, 0);
+    const QString whole = QString::fromUtf8(page.readAll());
+    const QString man = whole.section(QStringLiteral(".SH COMMANDS"), 1).section(QStringLiteral(".SH "), 0, 0);
     QStringList described;  // each command's paragraph: .TP, then .B NAME
     const QStringList lines = man.split(QLatin1Char('\n'));
     for (qsizetype i = 1; i < lines.size(); ++i) {
@@ -1165,6 +1189,22 @@ TEST_F(CliTest, Help_ListsEveryCommand_AsTheManPageDoes)
     }
     EXPECT_EQ(listed, described);
     EXPECT_GE(listed.size(), 8);
+    QStringList rows;
+    for (const CliCommand& command : cliCommands()) rows.append(QString::fromLatin1(command.name));
+    EXPECT_EQ(listed, rows) << "the table's commands, in its order";
+    const QString synopsis = whole.section(QStringLiteral(".SH SYNOPSIS"), 1).section(QStringLiteral(".SH "), 0, 0);
+    for (const QString& name : rows) {
+        EXPECT_TRUE(synopsis.contains(QStringLiteral(".B pexiltrove-cli ") + name + QLatin1Char('\n'))) << "the synopsis lacks " << name.toStdString();
+    }
+    // Each option's paragraph: .TP, then its name (after its letter, if it has one).
+    const QString options = whole.section(QStringLiteral(".SH OPTIONS"), 1).section(QStringLiteral(".SH "), 0, 0);
+    for (const OptionRow& row : optionTable()) {
+        const QString name = QStringLiteral(R"(\-\-)") + QString::fromLatin1(row.name).replace(QLatin1Char('-'), QStringLiteral(R"(\-)"));
+        const QRegularExpression paragraph(QStringLiteral(R"(^\.TP\n\.B[IR]? (\\-[a-z] ", " )?)") + QRegularExpression::escape(name) +
+                                               QStringLiteral("( |$)"),
+                                           QRegularExpression::MultilineOption);
+        EXPECT_TRUE(options.contains(paragraph)) << "OPTIONS lacks --" << row.name;
+    }
     const CliRun wrong = cli({"frobnicate"});
     EXPECT_TRUE(wrong.err.contains(QStringLiteral("Usage: pexiltrove-cli ") + listed.join(QLatin1Char('|')))) << wrong.err.toStdString();
     EXPECT_TRUE(help.out.startsWith("Usage: pexiltrove-cli [options] command\n")) << "the program's name, not its path";
@@ -1177,6 +1217,72 @@ TEST_F(CliTest, Help_ListsEveryCommand_AsTheManPageDoes)
     for (const char* option : {"--out-dir", "--preset", "--jobs", "--from"}) EXPECT_FALSE(render.out.contains(option)) << option;
     const CliRun compose = cli({"compose", "--help"});
     for (const char* option : {"--out-dir", "--preset", "--set", "--jobs", "--output"}) EXPECT_TRUE(compose.out.contains(option)) << option;
+}
+
+// The table walked: each command takes the options its row names and refuses
+// every other in the usual words, and its own --help lists exactly its own.
+TEST_F(CliTest, EveryCommand_TakesTheOptionsOfItsRow_RefusesEveryOther)
+{
+    for (const OptionSet family : {kSettingsOptions, kRedactionOptions}) {
+        for (const CliCommand& command : cliCommands()) {
+            EXPECT_TRUE(!command.options.overlaps(family) || command.options.contains(family))
+                << command.name << " takes part of a family: a refusal would name options it takes";
+        }
+    }
+    const auto takers = [](OptionId id) {
+        QStringList names;
+        for (const CliCommand& command : cliCommands()) {
+            if (command.takes(id)) names.append(QString::fromLatin1(command.name));
+        }
+        return names;
+    };
+    for (const OptionRow& row : optionTable()) EXPECT_FALSE(takers(row.id).isEmpty()) << "no command takes --" << row.name;
+
+    for (const CliCommand& command : cliCommands()) {
+        const QString name = QString::fromLatin1(command.name);
+        // With no input, a command that takes an option stops at something else, quickly.
+        std::vector<QStringList> calls{{name, "--help"}};
+        for (const OptionRow& row : optionTable()) {
+            calls.push_back({name, QStringLiteral("--") + QString::fromLatin1(row.name)});
+            if (row.valueName) calls.back().append(QStringLiteral("1"));
+        }
+        const std::vector<CliRun> runs = cliAtOnce(calls);
+        const QString help = runs.front().out;
+        for (std::size_t i = 0; i < optionTable().size(); ++i) {
+            const OptionRow& row = optionTable()[i];
+            const CliRun& run = runs[i + 1];
+            const std::string what = name.toStdString() + " --" + row.name;
+            const QString said = run.err.section(QLatin1Char('\n'), 0, 0).remove(QStringLiteral("pexiltrove-cli: "));
+            const QString spelled = QString::fromLatin1(row.letter ? QByteArray("-") + row.letter : QByteArray("--") + row.name);
+            const QRegularExpression helpLine(QStringLiteral("^  (-[a-z], )?--%1[ \n]").arg(QLatin1String(row.name)),
+                                              QRegularExpression::MultilineOption);
+            const bool listed = help.contains(helpLine);
+            const QStringList taking = takers(row.id);
+            if (command.takes(row.id)) {
+                const bool refused = said.contains(QStringLiteral(" takes no ")) || said.startsWith(QStringLiteral("only "));
+                EXPECT_FALSE(refused) << what << ": " << said.toStdString();
+                EXPECT_TRUE(listed) << what << " is not in its --help";
+                continue;
+            }
+            EXPECT_EQ(run.exitCode, 2) << what;
+            EXPECT_FALSE(listed) << what << " is in its --help";
+            if (taking.size() == 1) {
+                EXPECT_EQ(said, QStringLiteral("only %1 takes %2").arg(taking.front(), spelled)) << what;
+                continue;
+            }
+            // "render takes no --preset, --canvas, --set, --style or --picture": its family, none of which it takes.
+            const QString takesNo = name + QStringLiteral(" takes no ");
+            ASSERT_TRUE(said.startsWith(takesNo)) << what << ": " << said.toStdString();
+            const QStringList named = said.mid(takesNo.size()).split(QRegularExpression(QStringLiteral(", | or ")));
+            EXPECT_TRUE(named.contains(spelled)) << what << ": " << said.toStdString();
+            for (const OptionRow& other : optionTable()) {
+                const QString otherSpelled = QStringLiteral("--") + QLatin1String(other.name);
+                if (named.contains(otherSpelled)) {
+                    EXPECT_FALSE(command.takes(other.id)) << what << " names " << other.name;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
