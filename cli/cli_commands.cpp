@@ -2,6 +2,7 @@
 #include "cli/clipboard_server.h"
 #include "cli/decoder_noise_filter.h"
 #include "cli/job_memory.h"
+#include "cli/json_writer.h"
 #include "cli/output_names.h"
 #include "editor/data/annotation_codec.h"
 
@@ -643,32 +644,30 @@ int inspectCommand(const CliOptions& options)
     const Outcome outcome = attempt(QString(), [&] {
         const EditorProject project = readProject(options.inputs.front());
         const ImageHandle image = ImageLoader::loadNow(project.bytes);
-        json = "{\"name\":" + LocalProjectLoader::jsonString(project.name) +
-                                ",\"width\":" + QByteArray::number(image->width()) +
-                                ",\"height\":" + QByteArray::number(image->height()) +
-                                ",\"bytes\":" + QByteArray::number(project.bytes.size()) +
-                                ",\"settings\":" + LocalProjectLoader::settingsJson(project.settings) +
-                                (project.annotations.empty() ? QByteArray()
-                                                             : ",\"annotations\":" + AnnotationCodec::encode(project.annotations));
+        JsonWriter out;
+        out.beginObject();
+        out.key("name").string(project.name);
+        out.key("width").number(image->width()).key("height").number(image->height());
+        out.key("bytes").number(project.bytes.size());
+        out.key("settings").json(LocalProjectLoader::settingsJson(project.settings));
+        if (!project.annotations.empty()) out.key("annotations").json(AnnotationCodec::encode(project.annotations));
         // The further images: each one's size, bytes, framing and objects.
         if (!project.shots.empty()) {
-            json += ",\"shots\":[";
-            for (std::size_t i = 0; i < project.shots.size(); ++i) {
-                const SavedShot& shot = project.shots[i];
+            out.key("shots").beginArray();
+            for (const SavedShot& shot : project.shots) {
                 const QSize size = ImageLoader::readSize(shot.bytes);
                 const ShotFrame& f = shot.frame;
-                if (i > 0) json += ',';
-                json += "{\"width\":" + QByteArray::number(size.width()) + ",\"height\":" + QByteArray::number(size.height()) +
-                        ",\"bytes\":" + QByteArray::number(shot.bytes.size()) + ",\"crop\":[" +
-                        QByteArray::number(f.cropLeft) + ',' + QByteArray::number(f.cropTop) + ',' +
-                        QByteArray::number(f.cropRight) + ',' + QByteArray::number(f.cropBottom) +
-                        "],\"rotation\":" + QByteArray::number(f.rotation) +
-                        (shot.annotations.empty() ? QByteArray() : ",\"annotations\":" + AnnotationCodec::encode(shot.annotations)) +
-                        '}';
+                out.beginObject();
+                out.key("width").number(size.width()).key("height").number(size.height());
+                out.key("bytes").number(shot.bytes.size());
+                out.key("crop").beginArray().number(f.cropLeft).number(f.cropTop).number(f.cropRight).number(f.cropBottom).endArray();
+                out.key("rotation").number(f.rotation);
+                if (!shot.annotations.empty()) out.key("annotations").json(AnnotationCodec::encode(shot.annotations));
+                out.endObject();
             }
-            json += ']';
+            out.endArray();
         }
-        json += '}';
+        json = out.endObject().bytes();
     });
     if (!outcome.failure.isEmpty()) {
         printLine(stderr, options.inputs.front() + QStringLiteral(": ") + outcome.failure);
@@ -710,38 +709,37 @@ int styleCommand(const CliOptions& options)
 int textCommand(const CliOptions& options)
 {
     if (options.inputs.size() != 1) throw UsageError(QStringLiteral("text takes exactly one IMAGE"));
-    if (!options.output.isEmpty()) throw UsageError(QStringLiteral("text prints what it reads; it takes no -o"));
-    QString printed;
-    const Outcome outcome = attempt(QStringLiteral("-"), [&] {
+    // "-", or no -o: standard output.
+    const QString output = options.output.isEmpty() ? QStringLiteral("-") : options.output;
+    if (output != QStringLiteral("-") && OutputNames::replacesOneOf(output, options.inputs)) {
+        printLine(stderr, output + QStringLiteral(": ") + replacesInputMessage());
+        return 1;
+    }
+    const Outcome outcome = attempt(output, [&] {
         const QString& input = options.inputs.front();
         const QByteArray bytes = input == QStringLiteral("-") ? readStandardInput()
                                                               : readFileLimited(input, limits::kMaxImageBytes, limits::imageBytesMessage());
         const ImageHandle image = ImageLoader::loadNow(bytes, DecodedImage::MipLevels::OnDemand);
         const TextRecognition::Result read =
             TextRecognition::recognise(image->image(), TextRecognition::languagesFor(QLocale::system()));
-        if (!options.boxes) {
-            printed = read.plainText();
-            return;
+        QByteArray said = read.plainText().toUtf8();
+        if (options.boxes) {
+            // The text, then each word with its box (x, y, width, height in the image's pixels) and line.
+            JsonWriter out;
+            out.beginObject().key("text").string(read.plainText()).key("words").beginArray();
+            for (const TextRecognition::Word& w : read.words) {
+                out.beginObject().key("text").string(w.text);
+                out.key("box").beginArray().number(w.box.x()).number(w.box.y()).number(w.box.width()).number(w.box.height()).endArray();
+                out.key("line").number(w.line).endObject();
+            }
+            said = out.endArray().endObject().bytes();
         }
-        // The text, then each word with its box (x, y, width, height in the image's pixels) and line.
-        printed = QStringLiteral("{\"text\":") + QString::fromUtf8(LocalProjectLoader::jsonString(read.plainText())) +
-                  QStringLiteral(",\"words\":[");
-        for (std::size_t i = 0; i < read.words.size(); ++i) {
-            const TextRecognition::Word& w = read.words[i];
-            if (i > 0) printed += QLatin1Char(',');
-            printed += QStringLiteral("{\"text\":%1,\"box\":[%2,%3,%4,%5],\"line\":%6}")
-                           .arg(QString::fromUtf8(LocalProjectLoader::jsonString(w.text)))
-                           .arg(w.box.x())
-                           .arg(w.box.y())
-                           .arg(w.box.width())
-                           .arg(w.box.height())
-                           .arg(w.line);
-        }
-        printed += QStringLiteral("]}");
+        // A line ends what it says; nothing read is nothing at all.
+        if (!said.isEmpty()) said += '\n';
+        if (output == QStringLiteral("-")) writeStandardOutput(said);
+        else writeOutput(output, said);
     });
-    if (!outcome.failure.isEmpty()) return report(options.inputs, {outcome}, true);
-    if (!printed.isEmpty()) printLine(stdout, printed);
-    return 0;
+    return report(options.inputs, {outcome}, options.quiet);
 }
 
 int stitchCommand(const CliOptions& options)
@@ -783,7 +781,7 @@ int watchCommand(const CliOptions& options)
     if (options.inputs.size() != 1 || !QFileInfo(options.inputs.front()).isDir()) {
         throw UsageError(QStringLiteral("watch takes one folder to watch"));
     }
-    if (options.outDir.isEmpty() || !options.output.isEmpty()) throw UsageError(QStringLiteral("watch needs --out-dir DIR"));
+    if (options.outDir.isEmpty()) throw UsageError(QStringLiteral("watch needs --out-dir DIR"));
     const QString pattern = options.outName.isEmpty() ? OutputNames::kDefaultTemplate : options.outName;
     if (const std::optional<QString> problem = OutputNames::problem(pattern)) throw UsageError(*problem);
     const QString named = options.format.isEmpty() ? QStringLiteral("png") : options.format.toLower();
@@ -800,7 +798,7 @@ int watchCommand(const CliOptions& options)
 
 int stylesCommand(const CliOptions& options)
 {
-    if (!options.inputs.isEmpty() || !options.output.isEmpty()) throw UsageError(QStringLiteral("styles takes nothing"));
+    if (!options.inputs.isEmpty()) throw UsageError(QStringLiteral("styles takes nothing"));
     const QFileInfo folder(StyleLibrary::folder());
     if (folder.exists() && !folder.isDir()) {
         printLine(stderr, folder.filePath() + QStringLiteral(": this is a file, not the styles folder; move it away to keep styles"));
@@ -813,19 +811,37 @@ int stylesCommand(const CliOptions& options)
     return 0;
 }
 
+namespace {
+
+using O = OptionId;
+// How a drawn picture is written, and what is drawn over it.
+constexpr OptionSet kDrawingOptions = O::Scale | O::WebpQuality | O::JpegQuality | O::Colour;
+constexpr OptionSet kObjectOptions = O::Annotate | kRedactionOptions;
+
+}  // namespace
+
 std::span<const CliCommand> cliCommands()
 {
     static const CliCommand commands[] = {
-        {"compose", "IMAGE...", "compose images: -o OUTPUT for one, --out-dir DIR for any number", true, composeCommand},
-        {"render", "PROJECT", "render a .pexiltrove project to -o OUTPUT (.png, .jpg, .jpeg or .webp)", false, renderCommand},
-        {"project", "IMAGE", "write a .pexiltrove project of the image to -o OUTPUT", true, projectCommand},
-        {"inspect", "PROJECT", "print a project's name, image size and settings as JSON", false, inspectCommand},
-        {"sample", "", "write the sample poster to -o OUTPUT.png", false, sampleCommand},
-        {"style", "", "write the look of --from PROJECT as a style file to -o OUTPUT.pexiltrove-style", false, styleCommand},
-        {"styles", "", "list the saved styles: name, then file", false, stylesCommand},
-        {"watch", "DIR", "compose each new image that appears in DIR into --out-dir, until Ctrl+C", true, watchCommand},
-        {"stitch", "SHOT...", "join screenshots of a page scrolled between them into one tall PNG, -o OUTPUT.png (top shot first)", false, stitchCommand},
-        {"text", "IMAGE", "print the text read in the image, a line each (--boxes: with each word's box, as JSON)", false, textCommand},
+        {"compose", "IMAGE...", "compose images: -o OUTPUT for one, --out-dir DIR for any number",
+         O::Output | O::OutDir | O::Format | O::OutName | O::Copy | O::Overwrite | O::Combine | O::Gap | O::Jobs |
+             kDrawingOptions | kSettingsOptions | kObjectOptions,
+         composeCommand},
+        {"render", "PROJECT", "render a .pexiltrove project to -o OUTPUT (.png, .jpg, .jpeg or .webp)",
+         O::Output | kDrawingOptions | kObjectOptions, renderCommand},
+        {"project", "IMAGE", "write a .pexiltrove project of the image to -o OUTPUT", O::Output | kSettingsOptions | kObjectOptions,
+         projectCommand},
+        {"inspect", "PROJECT", "print a project's name, image size and settings as JSON", {}, inspectCommand},
+        {"sample", "", "write the sample poster to -o OUTPUT.png", O::Output, sampleCommand},
+        {"style", "", "write the look of --from PROJECT as a style file to -o OUTPUT.pexiltrove-style",
+         O::Output | O::From | O::Name, styleCommand},
+        {"styles", "", "list the saved styles: name, then file", {}, stylesCommand},
+        {"watch", "DIR", "compose each new image that appears in DIR into --out-dir, until Ctrl+C",
+         O::OutDir | O::Format | O::OutName | O::Overwrite | kDrawingOptions | kSettingsOptions, watchCommand},
+        {"stitch", "SHOT...", "join screenshots of a page scrolled between them into one tall PNG, -o OUTPUT.png (top shot first)",
+         O::Output, stitchCommand},
+        {"text", "IMAGE", "print the text read in the image, a line each, or write it to -o FILE (--boxes: with each word's box, as JSON)",
+         O::Output | O::Boxes, textCommand},
     };
     return commands;
 }

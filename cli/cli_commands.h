@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/option_table.h"
 #include "cli/settings_options.h"
 #include "editor/model/annotation.h"
 #include "editor/model/editor_settings.h"
@@ -73,14 +74,17 @@ void writeOutput(const QString& path, const QByteArray& bytes);
 // The folder and its parents; what went wrong when it cannot be made.
 std::optional<QString> createFolder(const QString& path);
 
-// One command of the tool. The usage line, --help and the dispatch all read
-// the table, so a new command is one row.
+// One command of the tool. The usage line, --help, the command's own help,
+// the refusal of an option it does not take and the dispatch all read the
+// table, so a new command is one row.
 struct CliCommand {
     const char* name;
     const char* arguments;  // what follows the name in --help ("IMAGE...")
     const char* help;       // its line in --help
-    bool takesSettings;     // whether --preset, --canvas, --set, --style and --picture apply
+    OptionSet options;      // those it takes beside kEveryCommand's
     int (*run)(const CliOptions&);
+
+    [[nodiscard]] bool takes(OptionId option) const { return (options | kEveryCommand).has(option); }
 };
 std::span<const CliCommand> cliCommands();
 // The command named `name`, or null.

@@ -1,6 +1,7 @@
 // pexiltrove-cli: the composer's library, without a window.
 #include "cli/cli_commands.h"
 #include "cli/clipboard_server.h"
+#include "cli/command_line.h"
 #include "cli/decoder_noise_filter.h"
 #include "cli/redact_option.h"
 #include "cli/settings_options.h"
@@ -8,7 +9,6 @@
 #include "editor/text/text_recognition.h"
 
 #include <QCommandLineParser>
-#include <QRegularExpression>
 #include <QGuiApplication>
 
 #include <algorithm>
@@ -24,29 +24,11 @@
 namespace pexiltrove {
 namespace {
 
-QStringList commandNames()
-{
-    QStringList names;
-    for (const CliCommand& command : cliCommands()) names.append(QString::fromLatin1(command.name));
-    return names;
-}
-
 int usageError(const QString& problem)
 {
     std::fprintf(stderr, "pexiltrove-cli: %s\nUsage: pexiltrove-cli %s ... (see pexiltrove-cli --help)\n",
                  problem.toUtf8().constData(), commandNames().join(QLatin1Char('|')).toUtf8().constData());
     return 2;
-}
-
-// The commands' lines of --help, from the table.
-QString commandsHelp()
-{
-    QString lines;
-    for (const CliCommand& command : cliCommands()) {
-        const QString call = QStringLiteral("%1 %2").arg(QLatin1String(command.name), QLatin1String(command.arguments)).trimmed();
-        lines += QStringLiteral("  %1 %2\n").arg(call, -18).arg(QLatin1String(command.help));
-    }
-    return lines;
 }
 
 // Help names the program as it is known, not by the path it was run from.
@@ -93,37 +75,6 @@ QString suggestion(const QStringList& unknown, const QList<QCommandLineOption>& 
     return best.isEmpty() ? QString() : QStringLiteral(" Did you mean --%1?").arg(best);
 }
 
-// The options a command takes: those whose help names it, the settings'
-// options where it takes them, and those every command has.
-QString commandHelp(const CliCommand& command, const QList<QCommandLineOption>& options)
-{
-    static const QStringList settingsOptions{"preset", "canvas", "set", "style", "picture"};
-    static const QStringList imageless{"inspect", "styles", "watch"};
-    static const QStringList drawing{"compose", "render", "watch"};
-    const QString name = QString::fromLatin1(command.name);
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QString::fromLatin1(command.help));
-    parser.addPositionalArgument(name + QLatin1Char(' ') + QString::fromLatin1(command.arguments), QString());
-    for (const QCommandLineOption& option : options) {
-        const QString description = option.description();
-        const qsizetype colon = description.indexOf(QLatin1Char(':'));
-        const QStringList namesIt = colon < 0 ? QStringList()
-                                              : description.left(colon).split(QRegularExpression(QStringLiteral("[ ,]+")));
-        const QString longName = option.names().last();  // names() is a temporary
-        const bool forAll = longName == QStringLiteral("quiet");
-        // -o and the qualities belong to the commands that write a file or an image.
-        const bool writes = longName == QStringLiteral("output") && !imageless.contains(name);
-        const bool quality = longName.endsWith(QStringLiteral("-quality")) && drawing.contains(name);
-        const bool forIt = namesIt.contains(name) || writes || quality ||
-                           (command.takesSettings && settingsOptions.contains(longName));
-        if (forAll || forIt) parser.addOption(option);
-    }
-    parser.addHelpOption();
-    // The command's call is on the usage line; an arguments list would only repeat it.
-    const QString help = parser.helpText();
-    return help.left(help.indexOf(QStringLiteral("\nArguments:")) + 1);
-}
-
 // A standard descriptor (0 to 2) that came closed would be the next file or
 // pipe this process makes — the stderr filter's pipe read as standard input,
 // an output's temporary file written as standard output. Each one closed is
@@ -154,6 +105,79 @@ using namespace pexiltrove;
 
 namespace {
 
+// A whole number from `min` to `max` when the option is given, else `otherwise`;
+// anything else is a usage error, in the one message every integer option has.
+int integerOption(const QCommandLineParser& parser, OptionId id, int min, int max, int otherwise)
+{
+    if (!parser.isSet(longName(id))) return otherwise;
+    bool ok = false;
+    const int value = parser.value(longName(id)).toInt(&ok);
+    if (ok && value >= min && value <= max) return value;
+    QString range = QStringLiteral("a number from %1 to %2").arg(min).arg(max);
+    if (max > min && max - min <= 2) {  // a short range reads better in full: "1, 2 or 3"
+        QStringList each;
+        for (int n = min; n < max; ++n) each.append(QString::number(n));
+        range = each.join(QStringLiteral(", ")) + QStringLiteral(" or ") + QString::number(max);
+    }
+    throw UsageError(QStringLiteral("%1 takes %2").arg(spelled(id), range));
+}
+
+// The options' values, each checked; UsageError for the first that is wrong.
+CliOptions readOptions(const QCommandLineParser& parser, const QStringList& inputs)
+{
+    using O = OptionId;
+    const auto given = [&parser](OptionId id) { return parser.isSet(longName(id)); };
+    const auto value = [&parser](OptionId id) { return parser.value(longName(id)); };
+    CliOptions options;
+    options.inputs = inputs;
+    options.output = value(O::Output);
+    options.outDir = value(O::OutDir);
+    options.format = value(O::Format);
+    options.quiet = given(O::Quiet);
+    options.outName = value(O::OutName);
+    options.overwrite = given(O::Overwrite);
+    options.copy = given(O::Copy);
+    options.from = value(O::From);
+    options.name = value(O::Name);
+    options.annotate = value(O::Annotate);
+    options.redactPrivate = given(O::RedactPrivate);
+    options.boxes = given(O::Boxes);
+    for (const QString& redact : parser.values(longName(O::Redact))) {
+        const std::optional<Annotation> redaction = parseRedaction(redact);
+        if (!redaction) throw UsageError(QStringLiteral("--redact takes X,Y,W,H in pixels, then :solid or :pixels if you like"));
+        options.redactions.push_back(*redaction);
+    }
+    ExportOptions& exported = options.exportOptions;
+    options.jobs = integerOption(parser, O::Jobs, 1, 64, options.jobs);
+    exported.scale = integerOption(parser, O::Scale, 1, ExportOptions::kMaxScale, exported.scale);
+    exported.jpegQuality = integerOption(parser, O::JpegQuality, 1, 100, exported.jpegQuality);
+    if (given(O::Colour)) {
+        const QString colour = value(O::Colour);
+        if (colour != QStringLiteral("srgb") && colour != QStringLiteral("keep")) {
+            throw UsageError(QStringLiteral("--colour takes srgb or keep"));
+        }
+        exported.keepWideColour = colour == QStringLiteral("keep");
+    }
+    exported.webpQuality = integerOption(parser, O::WebpQuality, 1, ExportOptions::kLossless, exported.webpQuality);
+    if (given(O::Combine)) {
+        const QString combine = value(O::Combine);
+        const QStringList arrangements{QStringLiteral("row"), QStringLiteral("column"), QStringLiteral("grid")};
+        if (!arrangements.contains(combine)) throw UsageError(QStringLiteral("--combine takes row, column or grid"));
+        options.combine = true;
+        options.settings.arrangement = arrangements.indexOf(combine);
+    }
+    if (given(O::Gap)) {
+        if (!options.combine) throw UsageError(QStringLiteral("--gap goes with --combine"));
+        bool ok = false;
+        const double gap = value(O::Gap).toDouble(&ok);
+        if (!ok || !(gap >= 0.0 && gap <= 0.1)) throw UsageError(QStringLiteral("--gap takes a number from 0 to 0.1"));
+        options.settings.gap = gap;
+    }
+    options.picture = value(O::Picture);
+    if (!options.picture.isEmpty()) options.settings.backdrop = std::int64_t(BackdropKind::Picture);
+    return options;
+}
+
 // The command the arguments name, run to its end.
 int runCommand(const QStringList& arguments)
 {
@@ -169,39 +193,13 @@ int runCommand(const QStringList& arguments)
     QStringList names = commandNames();
     const QString last = names.takeLast();
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("%1 or %2").arg(names.join(QStringLiteral(", ")), last));
-    const QList<QCommandLineOption> options_ = {
-        {{QStringLiteral("o"), QStringLiteral("output")}, QStringLiteral("The file to write."), QStringLiteral("OUTPUT")},
-        {QStringLiteral("out-dir"), QStringLiteral("compose: the folder for the outputs, named like the editor's exports."), QStringLiteral("DIR")},
-        {QStringLiteral("format"), QStringLiteral("compose --out-dir or -o -: png (default), jpg or webp."), QStringLiteral("FORMAT")},
-        {QStringLiteral("out-name"), QStringLiteral("compose --out-dir, watch: the outputs' names, from {name}, {date}, {time} and {style} (default: {name}-zephon)."), QStringLiteral("TEMPLATE")},
-        {QStringLiteral("copy"), QStringLiteral("compose: put the result (PNG) on the clipboard, pasteable after the command ends; -o is then optional.")},
-        {QStringLiteral("overwrite"), QStringLiteral("compose --out-dir, watch: replace files already there (default: add -2, -3, ...).")},
-        {QStringLiteral("scale"), QStringLiteral("compose, render: 1 (default), 2 or 3 output pixels per canvas pixel, drawn sharp."), QStringLiteral("N")},
-        {QStringLiteral("webp-quality"), QStringLiteral("WebP: 100 (default) is lossless; 1 to 99 lossy, smaller."), QStringLiteral("N")},
-        {QStringLiteral("jpeg-quality"), QStringLiteral("JPEG: 1 to 100 (default 95); lower is smaller."), QStringLiteral("N")},
-        {QStringLiteral("colour"), QStringLiteral("compose, render, watch: srgb (default) converts every picture to sRGB; keep draws a picture whose colours sRGB cannot show (Display P3, Adobe RGB...) in Display P3, its profile in the file."), QStringLiteral("srgb|keep")},
-        {QStringLiteral("preset"), QStringLiteral("A colour preset by name (cobalt, ice, terracotta, ...), or auto: colours from the image."), QStringLiteral("NAME")},
-        {QStringLiteral("canvas"), QStringLiteral("A canvas size: classic, wide, square, portrait, story or large; original: the canvas follows each image, drawn one to one; or for where it goes: social-card, square-post, portrait-post, wide-post, video-thumbnail or slide."), QStringLiteral("NAME")},
-        {QStringLiteral("set"), QStringLiteral("A setting by its project key, e.g. padding=0.08, colorA=#FFEEDD, browserFrame=true."), QStringLiteral("KEY=VALUE")},
-        {QStringLiteral("combine"), QStringLiteral("compose: the images (2 to 6) as one picture, in a row, a column or a grid, to -o OUTPUT; each card in the same look."), QStringLiteral("row|column|grid")},
-        {QStringLiteral("gap"), QStringLiteral("compose --combine: the room between the images, a share of the canvas's shorter side (0 to 0.1, default 0.04)."), QStringLiteral("F")},
-        {QStringLiteral("jobs"), QStringLiteral("compose: images worked on at once (default: one per core; fewer when memory is short)."), QStringLiteral("N")},
-        {QStringLiteral("style"), QStringLiteral("A style: a .pexiltrove-style file, or the name of a saved style; applied in order with --preset and --set."), QStringLiteral("FILE|NAME")},
-        {QStringLiteral("from"), QStringLiteral("style: the project whose look becomes the style."), QStringLiteral("PROJECT")},
-        {QStringLiteral("name"), QStringLiteral("style: the style's name (default: the project's file name)."), QStringLiteral("NAME")},
-        {QStringLiteral("picture"), QStringLiteral("compose, project: a picture (PNG, JPEG or WebP) for the backdrop; the backdrop becomes it unless --set backdrop says otherwise."), QStringLiteral("FILE")},
-        {QStringLiteral("annotate"), QStringLiteral("compose, render, project: objects to draw over the image (arrows, boxes, text, steps…), a JSON file as in docs/project-format.md; for render they take the project's place."), QStringLiteral("FILE")},
-        {QStringLiteral("redact"), QStringLiteral("compose, render, project: hide a box of the image (source pixels), burned into it before anything reads it: a flat dark colour, or :pixels for a mosaic of what lies around it. Repeatable."), QStringLiteral("X,Y,W,H[:solid|:pixels]")},
-        {QStringLiteral("redact-private"), QStringLiteral("compose, render, project: read the text in each image and redact what is private in it (e-mail and IP addresses, phone, card and account numbers, keys, tokens, links with passwords).")},
-        {QStringLiteral("boxes"), QStringLiteral("text: print each word with its box and line, as JSON.")},
-        {QStringLiteral("quiet"), QStringLiteral("Print nothing but errors.")},
-    };
-    parser.addOptions(options_);
-    if (!parser.parse(arguments)) return usageError(parser.errorText() + suggestion(parser.unknownOptionNames(), options_));
+    const QList<QCommandLineOption> everyOption = commandLineOptions();
+    parser.addOptions(everyOption);
+    if (!parser.parse(arguments)) return usageError(parser.errorText() + suggestion(parser.unknownOptionNames(), everyOption));
     if (parser.isSet(QStringLiteral("help"))) {
         const QStringList asked = parser.positionalArguments();
         const CliCommand* about = asked.isEmpty() ? nullptr : cliCommand(asked.front());
-        const QString help = about ? commandHelp(*about, options_) : parser.helpText();
+        const QString help = about ? commandHelp(*about) : parser.helpText();
         std::fputs(withProgramName(help, arguments.front()).toUtf8().constData(), stdout);
         return 0;
     }
@@ -213,101 +211,24 @@ int runCommand(const QStringList& arguments)
     QStringList positional = parser.positionalArguments();
     if (positional.isEmpty()) return usageError(QStringLiteral("no command given"));
     const QString command = positional.takeFirst();
-
-    CliOptions options;
-    options.inputs = positional;
-    options.output = parser.value(QStringLiteral("output"));
-    options.outDir = parser.value(QStringLiteral("out-dir"));
-    options.format = parser.value(QStringLiteral("format"));
-    options.quiet = parser.isSet(QStringLiteral("quiet"));
-    options.outName = parser.value(QStringLiteral("out-name"));
-    options.overwrite = parser.isSet(QStringLiteral("overwrite"));
-    options.copy = parser.isSet(QStringLiteral("copy"));
-    options.from = parser.value(QStringLiteral("from"));
-    options.name = parser.value(QStringLiteral("name"));
-    options.annotate = parser.value(QStringLiteral("annotate"));
-    options.redactPrivate = parser.isSet(QStringLiteral("redact-private"));
-    options.boxes = parser.isSet(QStringLiteral("boxes"));
-    for (const QString& given : parser.values(QStringLiteral("redact"))) {
-        const std::optional<Annotation> redaction = parseRedaction(given);
-        if (!redaction) return usageError(QStringLiteral("--redact takes X,Y,W,H in pixels, then :solid or :pixels if you like"));
-        options.redactions.push_back(*redaction);
-    }
-    if (parser.isSet(QStringLiteral("jobs"))) {
-        bool ok = false;
-        options.jobs = parser.value(QStringLiteral("jobs")).toInt(&ok);
-        if (!ok || options.jobs < 1 || options.jobs > 64) return usageError(QStringLiteral("--jobs takes a number from 1 to 64"));
-    }
-    if (parser.isSet(QStringLiteral("scale"))) {
-        bool ok = false;
-        options.exportOptions.scale = parser.value(QStringLiteral("scale")).toInt(&ok);
-        if (!ok || options.exportOptions.scale < 1 || options.exportOptions.scale > ExportOptions::kMaxScale) {
-            return usageError(QStringLiteral("--scale takes 1, 2 or 3"));
-        }
-    }
-    if (parser.isSet(QStringLiteral("jpeg-quality"))) {
-        bool ok = false;
-        options.exportOptions.jpegQuality = parser.value(QStringLiteral("jpeg-quality")).toInt(&ok);
-        if (!ok || options.exportOptions.jpegQuality < 1 || options.exportOptions.jpegQuality > 100) {
-            return usageError(QStringLiteral("--jpeg-quality takes a number from 1 to 100"));
-        }
-    }
-    if (parser.isSet(QStringLiteral("colour"))) {
-        const QString colour = parser.value(QStringLiteral("colour"));
-        if (colour != QStringLiteral("srgb") && colour != QStringLiteral("keep")) {
-            return usageError(QStringLiteral("--colour takes srgb or keep"));
-        }
-        options.exportOptions.keepWideColour = colour == QStringLiteral("keep");
-    }
-    if (parser.isSet(QStringLiteral("webp-quality"))) {
-        bool ok = false;
-        options.exportOptions.webpQuality = parser.value(QStringLiteral("webp-quality")).toInt(&ok);
-        if (!ok || options.exportOptions.webpQuality < 1 || options.exportOptions.webpQuality > ExportOptions::kLossless) {
-            return usageError(QStringLiteral("--webp-quality takes a number from 1 to 100"));
-        }
-    }
-    if (parser.isSet(QStringLiteral("combine"))) {
-        const QString combine = parser.value(QStringLiteral("combine"));
-        const QStringList arrangements{QStringLiteral("row"), QStringLiteral("column"), QStringLiteral("grid")};
-        if (!arrangements.contains(combine)) return usageError(QStringLiteral("--combine takes row, column or grid"));
-        options.combine = true;
-        options.settings.arrangement = arrangements.indexOf(combine);
-    }
-    if (parser.isSet(QStringLiteral("gap"))) {
-        if (!options.combine) return usageError(QStringLiteral("--gap goes with --combine"));
-        bool ok = false;
-        const double gap = parser.value(QStringLiteral("gap")).toDouble(&ok);
-        if (!ok || !(gap >= 0.0 && gap <= 0.1)) return usageError(QStringLiteral("--gap takes a number from 0 to 0.1"));
-        options.settings.gap = gap;
-    }
-    if (options.combine && command != QStringLiteral("compose")) return usageError(QStringLiteral("only compose takes --combine"));
-    options.picture = parser.value(QStringLiteral("picture"));
-    if (!options.picture.isEmpty()) options.settings.backdrop = std::int64_t(BackdropKind::Picture);
-    options.settingsOptions = settingsOptionsInOrder(arguments);
-    if (const auto problem = resolveStyles(options.settingsOptions, StyleLibrary::folder())) {
-        if (problem->usage) return usageError(problem->message);
-        std::fprintf(stderr, "%s\n", problem->message.toUtf8().constData());
-        return 1;
-    }
-    for (const SettingsOption& option : options.settingsOptions) {
-        if (const auto problem = applySettingsOption(options.settings, option)) return usageError(*problem);
-    }
     const CliCommand* known = cliCommand(command);
     if (!known) return usageError(QStringLiteral("unknown command \"%1\"").arg(command));
-    if (!known->takesSettings && (!options.settingsOptions.empty() || !options.picture.isEmpty())) {
-        return usageError(QStringLiteral("%1 takes no --preset, --canvas, --set, --style or --picture").arg(command));
+    for (const OptionRow& row : optionTable()) {
+        if (!parser.isSet(longName(row.id))) continue;
+        if (const std::optional<QString> refused = refusal(*known, row.id)) return usageError(*refused);
     }
-    if (!options.annotate.isEmpty() && command != QStringLiteral("compose") && command != QStringLiteral("render") &&
-        command != QStringLiteral("project")) {
-        return usageError(QStringLiteral("%1 takes no --annotate").arg(command));
-    }
-    if ((!options.redactions.empty() || options.redactPrivate) && command != QStringLiteral("compose") &&
-        command != QStringLiteral("render") && command != QStringLiteral("project")) {
-        return usageError(QStringLiteral("%1 takes no --redact or --redact-private").arg(command));
-    }
-    if (options.boxes && command != QStringLiteral("text")) return usageError(QStringLiteral("only text takes --boxes"));
 
     try {
+        CliOptions options = readOptions(parser, positional);
+        options.settingsOptions = settingsOptionsInOrder(arguments);
+        if (const auto problem = resolveStyles(options.settingsOptions, StyleLibrary::folder())) {
+            if (problem->usage) return usageError(problem->message);
+            std::fprintf(stderr, "%s\n", problem->message.toUtf8().constData());
+            return 1;
+        }
+        for (const SettingsOption& option : options.settingsOptions) {
+            if (const auto problem = applySettingsOption(options.settings, option)) return usageError(*problem);
+        }
         return known->run(options);
     } catch (const UsageError& error) {
         return usageError(QString::fromUtf8(error.what()));

@@ -4,7 +4,10 @@
 #include "app_core/image/png_encoder.h"
 #include "app_core/io/file_errors.h"
 #include "app_core/limits.h"
+#include "cli/cli_commands.h"
+#include "cli/option_table.h"
 #include "cli/job_memory.h"
+#include "cli/json_writer.h"
 #include "cli/output_names.h"
 #include "cli/redact_option.h"
 #include "editor/data/annotation_codec.h"
@@ -74,6 +77,27 @@ protected:
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "crashed";
         const QByteArray out = process.readAllStandardOutput();
         return CliRun{process.exitCode(), QString::fromUtf8(out), QString::fromUtf8(process.readAllStandardError()), out};
+    }
+
+    // Quick calls, all started at once; their results in order.
+    std::vector<CliRun> cliAtOnce(const std::vector<QStringList>& calls) const
+    {
+        std::vector<std::unique_ptr<QProcess>> processes;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+        for (const QStringList& arguments : calls) {
+            processes.push_back(std::make_unique<QProcess>());
+            processes.back()->setWorkingDirectory(dir.path());
+            processes.back()->setProcessEnvironment(environment);
+            processes.back()->start(QStringLiteral(PEXILTROVE_CLI_PATH), arguments);
+        }
+        std::vector<CliRun> runs;
+        for (const auto& process : processes) {
+            EXPECT_TRUE(process->waitForFinished(60'000)) << process->arguments().join(' ').toStdString();
+            const QByteArray out = process->readAllStandardOutput();
+            runs.push_back({process->exitCode(), QString::fromUtf8(out), QString::fromUtf8(process->readAllStandardError()), out});
+        }
+        return runs;
     }
 
     QString path(const QString& name) const { return dir.filePath(name); }
@@ -491,6 +515,8 @@ TEST_F(CliTest, UsageErrors_ExitWithTwoAndSayWhatIsWrong)
         {{"compose", "a.png"}, "either -o OUTPUT or --out-dir DIR"},
         {{"compose", "a.png", "--out-dir", "o", "--format", "gif"}, "--format is png, jpg or webp"},
         {{"compose", "a.png", "-o", "o.png", "--scale", "4"}, "--scale takes 1, 2 or 3"},
+        {{"compose", "a.png", "-o", "o.png", "--scale", "1.5"}, "--scale takes 1, 2 or 3"},
+        {{"compose", "a.png", "--out-dir", "o", "--jobs", "65"}, "--jobs takes a number from 1 to 64"},
         {{"compose", "a.png", "-o", "o.webp", "--webp-quality", "0"}, "--webp-quality takes a number from 1 to 100"},
         {{"compose", "a.png", "-o", "o.webp", "--set", "width=4096", "--scale", "3"}, "WebP images can be at most 4096 pixels a side"},
         {{"compose", "a.png", "-o", "o.png", "--set", "width=100"}, "width must be a whole number from 256 to 4096"},
@@ -824,7 +850,6 @@ TEST_F(CliTest, Text_PrintsTheLines_RedactPrivateCoversTheSecrets)
         placed = QRect(box[0].toInt(), box[1].toInt(), box[2].toInt(), box[3].toInt()).intersects(screen.secrets.front().box);
     }
     EXPECT_TRUE(placed) << "the e-mail address where it was drawn";
-    EXPECT_EQ(cli({"text", "screen.png", "-o", "x.txt"}).exitCode, 2);
 
     ASSERT_EQ(cli({"project", "screen.png", "-o", "screen.pexiltrove", "--redact-private"}).exitCode, 0);
     const EditorProject project = LocalProjectLoader::decode(contents("screen.pexiltrove"));
@@ -834,6 +859,41 @@ TEST_F(CliTest, Text_PrintsTheLines_RedactPrivateCoversTheSecrets)
     for (const auto& secret : screen.secrets) hidden += kept.pixel(secret.box.center()) == Annotation::kRedactColor;
     EXPECT_GE(hidden * 100, int(screen.secrets.size()) * 95);
     EXPECT_EQ(cli({"inspect", "screen.pexiltrove", "--redact-private"}).exitCode, 2);
+}
+
+// text -o writes what text prints, replacing the file whole, and says so as
+// compose does; a failure is said of the file, and the picture is never its output.
+TEST_F(CliTest, Text_ToAFile_WritesWhatItWouldPrint_AsComposeWritesItsOutputs)
+{
+    const testimages::PrivateScreen screen = testimages::privateScreen(14);
+    ASSERT_TRUE(screen.image.save(path("screen.png")));
+    for (const QStringList& asked : {QStringList{}, QStringList{"--boxes"}}) {
+        const CliRun printed = cli(QStringList{"text", "screen.png"} + asked);
+        ASSERT_EQ(printed.exitCode, 0) << printed.err.toStdString();
+        ASSERT_FALSE(printed.rawOut.isEmpty());
+        put("read.txt", "what was there before, and longer than what comes");
+        const CliRun written = cli(QStringList{"text", "screen.png", "-o", "read.txt"} + asked);
+        EXPECT_EQ(written.exitCode, 0) << written.err.toStdString();
+        EXPECT_EQ(written.out, "read.txt\n") << "the file's name, as compose prints it";
+        EXPECT_EQ(contents("read.txt"), printed.rawOut) << asked.join(' ').toStdString();
+        EXPECT_EQ(cli(QStringList{"text", "screen.png", "-o", "-"} + asked).rawOut, printed.rawOut) << "-: standard output";
+    }
+    const CliRun quiet = cli({"text", "screen.png", "-o", "quiet.txt", "--quiet"});
+    EXPECT_EQ(quiet.exitCode, 0);
+    EXPECT_TRUE(quiet.out.isEmpty());
+    EXPECT_TRUE(QFile::exists(path("quiet.txt")));
+
+    const CliRun missing = cli({"text", "screen.png", "-o", "missing/read.txt"});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.err, "missing/read.txt: The folder does not exist.\n");
+    EXPECT_TRUE(missing.out.isEmpty());
+    const QByteArray picture = contents("screen.png");
+    const CliRun itself = cli({"text", "screen.png", "-o", "./screen.png"});
+    EXPECT_EQ(itself.exitCode, 1);
+    EXPECT_EQ(itself.err, "./screen.png: " + replacesInputMessage() + "\n");
+    EXPECT_EQ(contents("screen.png"), picture);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"quiet.txt", "read.txt", "screen.png"}))
+        << "no temporary file left";
 }
 
 TEST_F(CliTest, ProjectInspectAndRender_RoundTrip)
@@ -858,6 +918,41 @@ TEST_F(CliTest, ProjectInspectAndRender_RoundTrip)
 
     ASSERT_EQ(cli({"render", "notes.pexiltrove", "-o", "notes.jpg"}).exitCode, 0);
     EXPECT_EQ(QImage(path("notes.jpg")).size(), QSize(1600, 900));
+}
+
+// inspect says each further image of a project: its size, bytes, crop, turns and objects.
+TEST_F(CliTest, Inspect_AProjectOfSeveralImages_SaysEachFurtherImage)
+{
+    const QByteArray first = testimages::encoded({20, 10});
+    const QByteArray second = testimages::encoded({30, 40});
+    Annotation note{.kind = Annotation::Kind::Text};
+    note.at = {1, 2};
+    note.text = QString::fromUtf8("a \"b\" é\n");
+    const EditorProject project{.name = QString::fromUtf8("two \"shots\" ü.png"), .bytes = first, .settings = {},
+                                .shots = {SavedShot{.bytes = second, .frame = {.cropLeft = 0.125, .cropBottom = 0.25, .rotation = 3},
+                                                    .annotations = {note}},
+                                          SavedShot{.bytes = first, .frame = {}}}};
+    put("two.pexiltrove", LocalProjectLoader::encode(project));
+    const CliRun run = cli({"inspect", "two.pexiltrove"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QByteArray expected = R"({"name":"two \"shots\" ü.png","width":20,"height":10,"bytes":)" + QByteArray::number(first.size()) +
+                                ",\"settings\":" + LocalProjectLoader::settingsJson(project.settings) +
+                                R"(,"shots":[{"width":30,"height":40,"bytes":)" + QByteArray::number(second.size()) +
+                                R"(,"crop":[0.125,0,0,0.25],"rotation":3,"annotations":)" + AnnotationCodec::encode({note}) +
+                                R"(},{"width":20,"height":10,"bytes":)" + QByteArray::number(first.size()) +
+                                R"(,"crop":[0,0,0,0],"rotation":0}]})" + "\n";
+    EXPECT_EQ(run.rawOut, expected);
+}
+
+// The writer inspect and text --boxes print through: a comma between values at every depth, none after a key.
+TEST(JsonWriter, PartsValuesAtEveryDepth_EscapesAsTheProjectFormat)
+{
+    JsonWriter out;
+    out.beginObject().key("a").beginArray().endArray().key("b").beginObject().endObject();
+    out.key("c").beginArray().beginArray().number(1).endArray().beginArray().number(std::int64_t(-2)).number(0.5).endArray().endArray();
+    out.key("d").string(QString::fromUtf8("q\"\\\n\u2028")).key("e").json(R"({"x":1})").endObject();
+    EXPECT_EQ(out.bytes(), R"({"a":[],"b":{},"c":[[1],[-2,0.5]],"d":)" + LocalProjectLoader::jsonString(QString::fromUtf8("q\"\\\n\u2028")) +
+                               R"(,"e":{"x":1}})");
 }
 
 TEST_F(CliTest, TheLooksSettings_RoundTrip_AndAutoColoursComeFromEachImage_InOrder)
@@ -1006,7 +1101,6 @@ TEST_F(CliTest, ClosedStandardDescriptors_NeitherHangNorLandInAnOutput)
     EXPECT_EQ(run({"compose", "a.png", "-o", "-"}, STDOUT_FILENO).exitCode, 1);
 }
 
-// The commands --help lists (from the tool's command table) are the man page's.
 TEST_F(CliTest, ComposeCombine_ArrangesTheImagesAsTheLayoutPlacesThem)
 {
     const std::vector<std::pair<QSize, QRgb>> images{{{400, 300}, qRgb(220, 40, 40)}, {{200, 300}, qRgb(40, 40, 220)},
@@ -1096,6 +1190,8 @@ QStringList manParagraphHeads(const QString& name)
     return heads;
 }
 
+// The commands --help lists (from the tool's command table) are the man page's,
+// in its synopsis and its paragraphs, and so is every option of the options' table.
 TEST_F(CliTest, Help_ListsEveryCommand_AsTheManPageDoes)
 {
     const CliRun help = cli({"--help"});
@@ -1104,9 +1200,26 @@ TEST_F(CliTest, Help_ListsEveryCommand_AsTheManPageDoes)
     QStringList listed;
     for (const QString& line : commands.split(QLatin1Char('\n'))) listed.append(line.trimmed().section(QLatin1Char(' '), 0, 0));
 
+    const QString whole = documentText(PEXILTROVE_MAN_PAGE);
     const QStringList described = manParagraphHeads(QStringLiteral("COMMANDS"));
     EXPECT_EQ(listed, described);
     EXPECT_GE(listed.size(), 8);
+    QStringList rows;
+    for (const CliCommand& command : cliCommands()) rows.append(QString::fromLatin1(command.name));
+    EXPECT_EQ(listed, rows) << "the table's commands, in its order";
+    const QString synopsis = whole.section(QStringLiteral(".SH SYNOPSIS"), 1).section(QStringLiteral(".SH "), 0, 0);
+    for (const QString& name : rows) {
+        EXPECT_TRUE(synopsis.contains(QStringLiteral(".B pexiltrove-cli ") + name + QLatin1Char('\n'))) << "the synopsis lacks " << name.toStdString();
+    }
+    // Each option's paragraph: .TP, then its name (after its letter, if it has one).
+    const QString options = whole.section(QStringLiteral(".SH OPTIONS"), 1).section(QStringLiteral(".SH "), 0, 0);
+    for (const OptionRow& row : optionTable()) {
+        const QString name = QStringLiteral(R"(\-\-)") + QString::fromLatin1(row.name).replace(QLatin1Char('-'), QStringLiteral(R"(\-)"));
+        const QRegularExpression paragraph(QStringLiteral(R"(^\.TP\n\.B[IR]? (\\-[a-z] ", " )?)") + QRegularExpression::escape(name) +
+                                               QStringLiteral("( |$)"),
+                                           QRegularExpression::MultilineOption);
+        EXPECT_TRUE(options.contains(paragraph)) << "OPTIONS lacks --" << row.name;
+    }
     const CliRun wrong = cli({"frobnicate"});
     EXPECT_TRUE(wrong.err.contains(QStringLiteral("Usage: pexiltrove-cli ") + listed.join(QLatin1Char('|')))) << wrong.err.toStdString();
     EXPECT_TRUE(help.out.startsWith("Usage: pexiltrove-cli [options] command\n")) << "the program's name, not its path";
@@ -1148,6 +1261,72 @@ TEST(SettingsDocuments, EveryKey_IsInTheFormatDocumentWithItsRange_AndInTheManPa
         EXPECT_TRUE(manKeys.contains(key)) << "pexiltrove-cli.1's SETTINGS do not name " << field.key;
     }
     for (const QString& key : manKeys) EXPECT_NE(fieldNamed(key.toStdString()), nullptr) << "pexiltrove-cli.1 names a setting that is none: " << key.toStdString();
+}
+
+// The table walked: each command takes the options its row names and refuses
+// every other in the usual words, and its own --help lists exactly its own.
+TEST_F(CliTest, EveryCommand_TakesTheOptionsOfItsRow_RefusesEveryOther)
+{
+    for (const OptionSet family : {kSettingsOptions, kRedactionOptions}) {
+        for (const CliCommand& command : cliCommands()) {
+            EXPECT_TRUE(!command.options.overlaps(family) || command.options.contains(family))
+                << command.name << " takes part of a family: a refusal would name options it takes";
+        }
+    }
+    const auto takers = [](OptionId id) {
+        QStringList names;
+        for (const CliCommand& command : cliCommands()) {
+            if (command.takes(id)) names.append(QString::fromLatin1(command.name));
+        }
+        return names;
+    };
+    for (const OptionRow& row : optionTable()) EXPECT_FALSE(takers(row.id).isEmpty()) << "no command takes --" << row.name;
+
+    for (const CliCommand& command : cliCommands()) {
+        const QString name = QString::fromLatin1(command.name);
+        // With no input, a command that takes an option stops at something else, quickly.
+        std::vector<QStringList> calls{{name, "--help"}};
+        for (const OptionRow& row : optionTable()) {
+            calls.push_back({name, QStringLiteral("--") + QString::fromLatin1(row.name)});
+            if (row.valueName) calls.back().append(QStringLiteral("1"));
+        }
+        const std::vector<CliRun> runs = cliAtOnce(calls);
+        const QString help = runs.front().out;
+        for (std::size_t i = 0; i < optionTable().size(); ++i) {
+            const OptionRow& row = optionTable()[i];
+            const CliRun& run = runs[i + 1];
+            const std::string what = name.toStdString() + " --" + row.name;
+            const QString said = run.err.section(QLatin1Char('\n'), 0, 0).remove(QStringLiteral("pexiltrove-cli: "));
+            const QString spelled = QString::fromLatin1(row.letter ? QByteArray("-") + row.letter : QByteArray("--") + row.name);
+            const QRegularExpression helpLine(QStringLiteral("^  (-[a-z], )?--%1[ \n]").arg(QLatin1String(row.name)),
+                                              QRegularExpression::MultilineOption);
+            const bool listed = help.contains(helpLine);
+            const QStringList taking = takers(row.id);
+            if (command.takes(row.id)) {
+                const bool refused = said.contains(QStringLiteral(" takes no ")) || said.startsWith(QStringLiteral("only "));
+                EXPECT_FALSE(refused) << what << ": " << said.toStdString();
+                EXPECT_TRUE(listed) << what << " is not in its --help";
+                continue;
+            }
+            EXPECT_EQ(run.exitCode, 2) << what;
+            EXPECT_FALSE(listed) << what << " is in its --help";
+            if (taking.size() == 1) {
+                EXPECT_EQ(said, QStringLiteral("only %1 takes %2").arg(taking.front(), spelled)) << what;
+                continue;
+            }
+            // "render takes no --preset, --canvas, --set, --style or --picture": its family, none of which it takes.
+            const QString takesNo = name + QStringLiteral(" takes no ");
+            ASSERT_TRUE(said.startsWith(takesNo)) << what << ": " << said.toStdString();
+            const QStringList named = said.mid(takesNo.size()).split(QRegularExpression(QStringLiteral(", | or ")));
+            EXPECT_TRUE(named.contains(spelled)) << what << ": " << said.toStdString();
+            for (const OptionRow& other : optionTable()) {
+                const QString otherSpelled = QStringLiteral("--") + QLatin1String(other.name);
+                if (named.contains(otherSpelled)) {
+                    EXPECT_FALSE(command.takes(other.id)) << what << " names " << other.name;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
