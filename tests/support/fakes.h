@@ -17,6 +17,15 @@
 
 namespace pexiltrove {
 
+// A fake's answer, copied: a coroutine's `co_return member;` would move the
+// member out (QCoro takes any lvalue as its own), and the next call would
+// answer nothing.
+template <typename T>
+T copyOf(const T& answer)
+{
+    return answer;
+}
+
 // Holds an asynchronous step until the test opens it.
 class Gate {
 public:
@@ -82,7 +91,7 @@ public:
         ++restoreCalls;
         if (restoreGate) co_await restoreGate->wait();
         if (restoreFailure) std::rethrow_exception(restoreFailure);
-        co_return stored;
+        co_return copyOf(stored);
     }
 
     QCoro::Task<> autosave(EditorProject project) override
@@ -111,18 +120,18 @@ public:
     {
         if (pasteGate) co_await pasteGate->wait();
         if (failure) std::rethrow_exception(failure);
-        co_return clipboard;
+        co_return copyOf(clipboard);
     }
     QCoro::Task<std::optional<ImageSource>> pickImage() override
     {
         if (failure) std::rethrow_exception(failure);
-        co_return picked;
+        co_return copyOf(picked);
     }
     QCoro::Task<std::optional<ImageSource>> pickPicture() override
     {
         ++picturePicks;
         if (failure) std::rethrow_exception(failure);
-        co_return picked;
+        co_return copyOf(picked);
     }
     QCoro::Task<ImageSource> readImage(QString path) override
     {
@@ -134,7 +143,7 @@ public:
     {
         saved.push_back({bytes, suggestedName, extension});
         if (failure) std::rethrow_exception(failure);
-        co_return saveAnswer;
+        co_return copyOf(saveAnswer);
     }
     QCoro::Task<bool> copyImage(QByteArray pngBytes) override
     {
@@ -146,24 +155,24 @@ public:
     {
         ++screenshots;
         if (failure) std::rethrow_exception(failure);
-        co_return screenshot;
+        co_return copyOf(screenshot);
     }
     QCoro::Task<std::optional<ImageSource>> pickStyle() override
     {
         if (failure) std::rethrow_exception(failure);
-        co_return styleFile;
+        co_return copyOf(styleFile);
     }
     QCoro::Task<std::optional<ImageSource>> openProject() override
     {
         if (failure) std::rethrow_exception(failure);
-        co_return projectFile;
+        co_return copyOf(projectFile);
     }
     QCoro::Task<ImageSource> readProject(QString path) override
     {
         readPaths.append(path);
         if (failure) std::rethrow_exception(failure);
         if (!projectFile) throw std::runtime_error("no such project");
-        co_return *projectFile;
+        co_return copyOf(*projectFile);
     }
 
     struct Save {

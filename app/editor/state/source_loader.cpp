@@ -5,6 +5,7 @@
 #include "app_core/image/image_loader.h"
 
 #include <QCoroFuture>
+#include <QCoreApplication>
 #include <QThreadPool>
 #include <QtConcurrent>
 
@@ -17,9 +18,16 @@ namespace {
 // Whole decodes of big images run on threads of their own, niced (a thread
 // cannot be made less nice again without privileges, so never the shared pool's).
 constexpr int kWholeDecodeNice = 5;
+// A decode still running when the application goes is waited for before the
+// shared pool it splits its work on is taken down.
 QThreadPool& wholeDecodes()
 {
     static QThreadPool pool;
+    static const bool waited = [] {
+        qAddPostRoutine([] { wholeDecodes().waitForDone(); });
+        return true;
+    }();
+    (void)waited;
     return pool;
 }
 
