@@ -1214,6 +1214,35 @@
     </message>
 </context>
 <context>
+    <name>EditorFiles</name>
+    <message>
+        <location filename="../app/editor/state/editor_files.cpp" line="+61"/>
+        <source>Full-resolution PNG copied to clipboard.</source>
+        <translation>PNG in voller Auflösung in die Zwischenablage kopiert.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Full-resolution PNG copied to clipboard. No clipboard manager is running: it can be pasted while Pexiltrove stays open.</source>
+        <translation>PNG in voller Auflösung in die Zwischenablage kopiert. Es läuft keine Zwischenablageverwaltung: Einfügen ist möglich, solange Pexiltrove geöffnet bleibt.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Exported %1 × %2 · %3</source>
+        <translation>Exportiert %1 × %2 · %3</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Untitled</source>
+        <comment>the file name offered for a new project</comment>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Project saved · %1</source>
+        <translation>Projekt gespeichert · %1</translation>
+    </message>
+</context>
+<context>
     <name>EditorInspector</name>
     <message>
         <location filename="../app/editor/ui/inspector/editor_inspector.cpp" line="+122"/>
@@ -1252,17 +1281,7 @@
 <context>
     <name>EditorPageCubit</name>
     <message>
-        <location filename="../app/editor/state/editor_page_cubit.cpp" line="+45"/>
-        <source>A composition holds up to %1 images.</source>
-        <translation>Eine Komposition fasst bis zu %1 Bilder.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>These images do not fit in one project: together they would exceed 48 MB.</source>
-        <translation>Diese Bilder passen nicht in ein Projekt: Zusammen wären sie größer als 48 MB.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location filename="../app/editor/state/editor_page_cubit.cpp" line="+34"/>
         <source>Autosave failed: the session folder is read-only. Use Save project to keep a copy.</source>
         <translation>Automatisches Speichern fehlgeschlagen: Der Sitzungsordner ist schreibgeschützt. Sichere mit „Projekt speichern“ eine Kopie.</translation>
     </message>
@@ -1271,16 +1290,8 @@
         <source>Autosave failed. Use Save project to keep a copy and check disk space.</source>
         <translation>Automatisches Speichern fehlgeschlagen. Sichere mit „Projekt speichern“ eine Kopie und prüfe den freien Speicherplatz.</translation>
     </message>
-    <message numerus="yes">
-        <location line="+355"/>
-        <source>%n images · %1</source>
-        <translation>
-            <numerusform>%n Bild · %1</numerusform>
-            <numerusform>%n Bilder · %1</numerusform>
-        </translation>
-    </message>
     <message>
-        <location line="+47"/>
+        <location line="+177"/>
         <source>A picture holds up to %1 objects.</source>
         <translation>Ein Bild fasst höchstens %1 Objekte.</translation>
     </message>
@@ -1290,7 +1301,7 @@
         <translation>Diese Änderung kann nicht behalten werden: %1</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+14"/>
         <source>A picture holds up to %1 objects: remove some to redact more.</source>
         <translation>Ein Bild fasst höchstens %1 Objekte: entferne einige, um mehr zu schwärzen.</translation>
     </message>
@@ -1300,12 +1311,12 @@
         <translation>%1 private Textstellen in %2 Feldern geschwärzt: Ein Bild fasst höchstens %3 Objekte.</translation>
     </message>
     <message>
-        <location line="+181"/>
+        <location line="+162"/>
         <source>The backdrop picture could not be opened: %1</source>
         <translation>Das Hintergrundfoto konnte nicht geöffnet werden: %1</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+58"/>
         <source>The picture&apos;s colour profile could not be read: its colours are shown as stored.</source>
         <translation>Das Farbprofil des Bildes ließ sich nicht lesen: Seine Farben werden so gezeigt, wie sie gespeichert sind.</translation>
     </message>
@@ -1315,7 +1326,7 @@
         <translation>Ausgelassen: Markierungen, die diese Version nicht kennt: %1.</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+176"/>
         <source>Add image</source>
         <translation>Bild hinzufügen</translation>
     </message>
@@ -1331,57 +1342,55 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>Arrange images</source>
         <translation>Bilder anordnen</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Drawing</source>
         <translation>Zeichnung</translation>
     </message>
     <message>
-        <location line="-530"/>
-        <location line="+551"/>
+        <location line="+36"/>
         <source>Copy an image to the clipboard first.</source>
         <translation>Kopiere zuerst ein Bild in die Zwischenablage.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+32"/>
         <source>Backdrop · %1 · %2 × %3</source>
         <translation>Hintergrund · %1 · %2 × %3</translation>
-    </message>
-    <message>
-        <location line="+63"/>
-        <source>Full-resolution PNG copied to clipboard.</source>
-        <translation>PNG in voller Auflösung in die Zwischenablage kopiert.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Full-resolution PNG copied to clipboard. No clipboard manager is running: it can be pasted while Pexiltrove stays open.</source>
-        <translation>PNG in voller Auflösung in die Zwischenablage kopiert. Es läuft keine Zwischenablageverwaltung: Einfügen ist möglich, solange Pexiltrove geöffnet bleibt.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Exported %1 × %2 · %3</source>
-        <translation>Exportiert %1 × %2 · %3</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>Untitled</source>
-        <comment>the file name offered for a new project</comment>
-        <translation>Unbenannt</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Project saved · %1</source>
-        <translation>Projekt gespeichert · %1</translation>
     </message>
     <message>
         <location filename="../app/editor/state/editor_page_state.h" line="+61"/>
         <source>Your next great image starts here.</source>
         <translation>Dein nächstes großartiges Bild beginnt hier.</translation>
+    </message>
+</context>
+<context>
+    <name>EditorShots</name>
+    <message>
+        <location filename="../app/editor/state/editor_shots.cpp" line="+21"/>
+        <source>A composition holds up to %1 images.</source>
+        <translation>Eine Komposition fasst bis zu %1 Bilder.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>These images do not fit in one project: together they would exceed 48 MB.</source>
+        <translation>Diese Bilder passen nicht in ein Projekt: Zusammen wären sie größer als 48 MB.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Copy an image to the clipboard first.</source>
+        <translation>Kopiere zuerst ein Bild in die Zwischenablage.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+74"/>
+        <source>%n images · %1</source>
+        <translation>
+            <numerusform>%n Bild · %1</numerusform>
+            <numerusform>%n Bilder · %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -60,7 +60,7 @@ QCoro::Task<> runQuestion(QPointer<QMainWindow> window, QPointer<QMessageBox> bo
     if (answer != Answer::Save) co_return;
     EditorPageCubit* current = editor();
     if (!current) co_return;
-    auto saving = current->saveProject();
+    auto saving = current->files().saveProject();
     co_await saving;
     // Saved: nothing is at risk any more, and the window goes. A cancelled or
     // failed save leaves the app open, its message in the status bar.
@@ -118,7 +118,7 @@ void QuitGuard::commitData(QSessionManager& manager)
         const bool saved = waitForCompletion(
             [editor](std::function<void()> done) {
                 auto saving = [](EditorPageCubit* e, std::function<void()> finished) -> QCoro::Task<> {
-                    auto running = e->saveProject();
+                    auto running = e->files().saveProject();
                     co_await running;
                     finished();
                 }(editor, std::move(done));

@@ -15,14 +15,14 @@ void start(QCoro::Task<> task)
 }  // namespace
 
 void CubitActions::paste() { start(cubit_.paste()); }
-void CubitActions::pasteBeside() { start(cubit_.pasteBeside()); }
+void CubitActions::pasteBeside() { start(cubit_.shots().pasteBeside()); }
 void CubitActions::dropImage(const QString& path) { start(cubit_.dropImage(path)); }
 void CubitActions::importImage() { start(cubit_.importImage()); }
 void CubitActions::sample() { start(cubit_.sample()); }
 void CubitActions::takeScreenshot() { start(cubit_.takeScreenshot()); }
-void CubitActions::exportImage(ExportTarget target, ExportOptions options) { start(cubit_.exportImage(target, options)); }
-void CubitActions::saveProject() { start(cubit_.saveProject()); }
-void CubitActions::openProject() { start(cubit_.openProject()); }
+void CubitActions::exportImage(ExportTarget target, ExportOptions options) { start(cubit_.files().exportImage(target, options)); }
+void CubitActions::saveProject() { start(cubit_.files().saveProject()); }
+void CubitActions::openProject() { start(cubit_.files().openProject()); }
 void CubitActions::choosePicture() { start(cubit_.choosePicture()); }
 // Without saved styles there is nothing to do.
 void CubitActions::saveStyle(const QString& name)

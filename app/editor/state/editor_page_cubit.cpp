@@ -6,49 +6,25 @@
 #include "app_core/format_error.h"
 #include "app_core/image/image_loader.h"
 #include "app_core/image/pixel_density.h"
-#include "app_core/image/png_encoder.h"
-#include "app_core/io/file_io.h"
 #include "app_media/media_repository.h"
 #include "editor/data/annotation_codec.h"
-#include "editor/data/local_project_loader.h"
 #include "editor/data/local_project_storage.h"
 #include "editor/data/style_codec.h"
 #include "editor/model/change_name.h"
 #include "editor/model/editor_settings_fields.h"
 #include "editor/model/project_repository.h"
-#include "editor/render/composition_export.h"
-#include "editor/render/composition_layout.h"
 #include "editor/render/redaction.h"
-#include "editor/render/page_stitch.h"
 #include "editor/render/sample_image.h"
 #include "editor/state/editor_styles.h"
 #include "editor/state/shot_cards.h"
-#include "app_core/limits.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
-#include <QLocale>
-#include <QGuiApplication>
-#include <QCoroFuture>
-#include <QtConcurrentRun>
 
+#include <algorithm>
 #include <set>
 
 namespace pexiltrove {
-
-bool detail::burnsFinishAtOnce = false;
-
 namespace {
-
-QString tooManyShotsMessage()
-{
-    return EditorPageCubit::tr("A composition holds up to %1 images.").arg(kMaxShots);
-}
-
-QString tooLargeTogetherMessage()
-{
-    return EditorPageCubit::tr("These images do not fit in one project: together they would exceed 48 MB.");
-}
 
 QString autosaveFailure(const std::exception_ptr& failure)
 {
@@ -59,6 +35,17 @@ QString autosaveFailure(const std::exception_ptr& failure)
     } catch (...) {
         return EditorPageCubit::tr("Autosave failed. Use Save project to keep a copy and check disk space.");
     }
+}
+
+Annotations redactionsIn(const AnnotationsHandle& objects)
+{
+    return objects ? redactionsOf(*objects) : Annotations{};
+}
+
+// A step that always brings an image, as one that may not.
+QCoro::Task<std::optional<ImageSource>> surely(QCoro::Task<ImageSource> bringing)
+{
+    co_return co_await bringing;
 }
 
 }  // namespace
@@ -72,7 +59,20 @@ EditorPageCubit::EditorPageCubit(std::shared_ptr<MediaRepository> media, std::sh
           projects_, std::move(saveTimer), [this] { return project(); },
           [this](const std::exception_ptr& failure) {
               if (!isClosed()) publishWith({.error = Wrapped<QString>(autosaveFailure(failure))});
-          })
+          }),
+      burner_(
+          [this](ImageHandle image, bool done) {
+              if (isClosed()) return;
+              EditorPageState::Patch burned{.image = std::move(image)};
+              if (done) burned.burning = false;
+              publishListed(burned);
+          },
+          [this](const QString& message) {
+              if (!isClosed()) publishWith({.error = Wrapped<QString>(message)});
+          }),
+      shots_(*this, media_),
+      files_(*this, media_),
+      text_(*this)
 {
     loader_.onWhole = [this](const std::shared_ptr<const ImageSource>& source, ImageHandle whole) {
         showWhole(source, std::move(whole));
@@ -96,137 +96,53 @@ void EditorPageCubit::setStyles(std::shared_ptr<StyleShelf> shelf)
 
 void EditorPageCubit::publishWith(const EditorPageState::Patch& patch)
 {
-    if (!patch.image && !patch.annotations) return publish(state().copyWith(patch));
+    if (!patch.image && !patch.annotations) return publishListed(patch);
     EditorPageState::Patch shown = patch;
-    if (patch.image) original_ = *patch.image;
-    const AnnotationsHandle& annotations = patch.annotations ? *patch.annotations : state().annotations;
-    Annotations redactions = annotations ? redactionsOf(*annotations) : Annotations{};
-    const bool changed = redactions != burnedFor_;
-    bool burn = false;
-    if (patch.image || changed) {
-        burnedFor_ = std::move(redactions);
-        burn = original_ && !burnedFor_.empty();
-        // Burned on a worker; meanwhile the image keeps what it had burned in
-        // (a new one: nothing), and what draws it covers the rest.
-        shown.image = patch.image || !burn ? original_ : state().image;
-        shown.burning = burn;
-        if (!burn) burnedHere_.reset();
+    const Annotations redactions = redactionsIn(patch.annotations ? *patch.annotations : state().annotations);
+    const bool changed = burner_.changes(redactions);
+    if (const std::optional<RedactionBurner::Shown> burn = burner_.show(patch.image, redactions, state().image)) {
+        shown.image = burn->image;
+        shown.burning = burn->burning;
     }
-    publish(state().copyWith(shown));
+    publishListed(shown);
     // After the state says so: a burn that is done at once publishes over it, never under it.
-    if (burn) startBurning();
+    burner_.start();
     // A drag's every step is not encoded: its end is.
-    if (changed && !history_.inGesture()) startKeeping();
+    if (changed && !history_.inGesture()) burner_.keep(state().source, redactions);
 }
 
-void EditorPageCubit::startBurning()
+void EditorPageCubit::publishListed(const EditorPageState::Patch& patch)
 {
-    if (burnRunning_) return;  // the one under way looks for the newest when done
-    burnRunning_ = true;
-    auto running = burnInBackground();
-    (void)running;
-}
-
-QCoro::Task<> EditorPageCubit::burnInBackground()
-{
-    const auto alive = alive_;
-    while (true) {
-        const ImageHandle original = original_;
-        const Annotations redactions = burnedFor_;
-        ImageHandle burnt;
-        try {
-            if (detail::burnsFinishAtOnce) {
-                burnt = Redaction::redacted(original, redactions);
-            } else {
-                auto burning = onWorker([original, redactions] { return Redaction::redacted(original, redactions); });
-                burnt = co_await burning;
-            }
-        } catch (...) {
-            // Out of memory on the worker, say: burned here instead, where a failure is the state's error.
-        }
-        if (!*alive || isClosed()) co_return;
-        const bool current = original == original_ && redactions == burnedFor_;
-        if (!current) {
-            // Asked for another meanwhile: this one shown if it is of the picture still shown (it lacks less), then the next.
-            if (burnt && original == original_ && state().burning) publish(state().copyWith({.image = burnt}));
-            if (state().burning) continue;
-            burnRunning_ = false;
-            co_return;
-        }
-        burnRunning_ = false;
-        if (!burnt) {
-            try {
-                burnt = Redaction::redacted(original, redactions);
-            } catch (...) {
-                publishWith({.error = Wrapped<QString>(userMessage(std::current_exception()))});
-                co_return;
-            }
-        }
-        burnedHere_.reset();  // the state's own now
-        publish(state().copyWith({.image = burnt, .burning = false}));
-        co_return;
+    EditorPageState next = state().copyWith(patch);
+    if (!next.source) {
+        next.shots.clear();
+        next.shotIndex = 0;
+    } else {
+        if (next.shots.empty()) next.shots.resize(1);
+        next.shotIndex = std::clamp(next.shotIndex, 0, int(next.shots.size()) - 1);
+        next.shots[std::size_t(next.shotIndex)] = Shot{.source = next.source, .original = burner_.original(), .image = next.image,
+                                                       .frame = ShotFrame::of(next.settings), .annotations = next.annotations};
     }
-}
-
-ImageHandle EditorPageCubit::burnedImage() const
-{
-    if (!state().burning) return state().image;
-    if (!burnedHere_ || burnedHere_->from != original_ || burnedHere_->redactions != burnedFor_) {
-        burnedHere_ = BurnedHere{original_, burnedFor_, Redaction::redacted(original_, burnedFor_)};
-    }
-    return burnedHere_->image;
-}
-
-void EditorPageCubit::startKeeping() const
-{
-    const auto& source = state().source;
-    if (!source) return;
-    Annotations redactions = state().annotations ? redactionsOf(*state().annotations) : Annotations{};
-    if (redactions.empty()) {
-        keptBytes_.reset();
-        return;
-    }
-    if (keptBytes_ && keptBytes_->source == source && keptBytes_->redactions == redactions) return;
-    auto encoding = QtConcurrent::run([bytes = source->bytes, redactions] { return Redaction::redactedBytes(bytes, redactions); });
-    keptBytes_ = KeptBytes{.source = source, .redactions = std::move(redactions), .bytes = std::move(encoding)};
-}
-
-QByteArray EditorPageCubit::bytesToKeep() const
-{
-    startKeeping();
-    if (!keptBytes_) return state().source->bytes;
-    try {
-        // Begun when the redactions last changed, so usually done by the time a save asks.
-        return keptBytes_->bytes.result();
-    } catch (...) {
-        // Out of memory for a second decode, say: the burned image is kept instead, never the original.
-        return PngEncoder::encode(burnedImage()->image());
-    }
+    publish(std::move(next));
 }
 
 std::optional<EditorProject> EditorPageCubit::project() const
 {
-    const auto& source = state().source;
-    if (!source) return std::nullopt;
-    const auto& picture = state().pictureSource;
-    if (state().others.empty()) {
-        return EditorProject{.name = source->name, .bytes = bytesToKeep(), .settings = state().settings,
-                             .picture = picture ? picture->bytes : QByteArray(),
-                             .annotations = state().annotations ? *state().annotations : Annotations{}};
-    }
+    if (!state().source) return std::nullopt;
     // The file holds the images in order: the first as its source, framed by the settings.
     std::vector<SavedShot> saved;
-    for (const OtherShot& shot : allShots()) {
-        const Annotations redactions = shot.annotations ? redactionsOf(*shot.annotations) : Annotations{};
-        // Another image's redactions burn its bytes too, whichever way it came to be one of the others.
-        const QByteArray bytes = shot.source == source ? bytesToKeep()
-                                 : shot.kept           ? *shot.kept
-                                 : redactions.empty()  ? shot.source->bytes
-                                                       : Redaction::redactedBytes(shot.source->bytes, redactions);
+    for (std::size_t i = 0; i < state().shots.size(); ++i) {
+        const Shot& shot = state().shots[i];
+        const Annotations redactions = redactionsIn(shot.annotations);
+        // Every image's redactions burn its bytes, whichever way it came to be one of the images.
+        const QByteArray bytes = int(i) == state().shotIndex ? burner_.bytesToKeep(shot.source, redactions, state().image)
+                                 : shot.kept                 ? *shot.kept
+                                 : redactions.empty()        ? shot.source->bytes
+                                                             : Redaction::redactedBytes(shot.source->bytes, redactions);
         saved.push_back({bytes, shot.frame, shot.annotations ? *shot.annotations : Annotations{}});
     }
-    const std::shared_ptr<const ImageSource>& first = state().shotIndex == 0 ? source : state().others.front().source;
-    EditorProject project{.name = first->name, .bytes = saved.front().bytes,
+    const auto& picture = state().pictureSource;
+    EditorProject project{.name = state().shots.front().source->name, .bytes = saved.front().bytes,
                           .settings = saved.front().frame.appliedTo(state().settings),
                           .picture = picture ? picture->bytes : QByteArray(),
                           .annotations = saved.front().annotations};
@@ -234,221 +150,56 @@ std::optional<EditorProject> EditorPageCubit::project() const
     return project;
 }
 
-std::vector<OtherShot> EditorPageCubit::allShots() const
-{
-    std::vector<OtherShot> all = state().others;
-    if (!state().source) return all;
-    const auto at = std::clamp(state().shotIndex, 0, int(all.size()));
-    all.insert(all.begin() + at, OtherShot{.source = state().source, .original = original_, .image = state().image,
-                                           .frame = ShotFrame::of(state().settings), .annotations = state().annotations});
-    return all;
-}
-
-EditorPageState::Patch EditorPageCubit::editing(std::vector<OtherShot> all, int edited) const
-{
-    // The one edited until now, as one of the others, with every redaction burned in (its burn may be on a worker).
-    if (state().burning) {
-        for (OtherShot& shot : all) {
-            if (shot.source == state().source) shot.image = burnedImage();
-        }
-    }
-    OtherShot chosen = all[std::size_t(edited)];
-    all.erase(all.begin() + edited);
-    const EditorSettings settings = chosen.frame.appliedTo(state().settings);
-    return {.settings = fitted(settings, chosen.image, chosen.source, all, edited),
-            .source = chosen.source,
-            .image = chosen.original,
-            .annotations = chosen.annotations,
-            .others = std::move(all),
-            .shotIndex = edited};
-}
-
-void EditorPageCubit::selectShot(int index)
-{
-    if (isClosed() || state().busy || index == state().shotIndex || index < 0 || index >= state().shotCount()) return;
-    // Leaving it: the bytes a project keeps of it, burned by its redactions, go with it.
-    std::vector<OtherShot> all = allShots();
-    OtherShot& leaving = all[std::size_t(state().shotIndex)];
-    if (state().annotations && !redactionsOf(*state().annotations).empty()) {
-        leaving.kept = std::make_shared<const QByteArray>(bytesToKeep());
-    }
-    publishWith(editing(std::move(all), index));
-}
-
-void EditorPageCubit::removeShot(int index)
-{
-    if (isClosed() || state().busy || state().shotCount() < 2 || index < 0 || index >= state().shotCount()) return;
-    std::vector<OtherShot> all = allShots();
-    all.erase(all.begin() + index);
-    // The one edited stays so; in its place, the next (the one before, at the end).
-    const int edited = index < state().shotIndex ? state().shotIndex - 1 : std::min(state().shotIndex, int(all.size()) - 1);
-    history_.record(moment());
-    EditorPageState::Patch patch = editing(std::move(all), edited);
-    patch.error = Wrapped<QString>{};
-    publishWith(patch);
-    publishHistory();
-    scheduleSave();
-}
-
-void EditorPageCubit::moveShot(int from, int to)
-{
-    const int count = state().shotCount();
-    if (isClosed() || state().busy || from == to || from < 0 || to < 0 || from >= count || to >= count) return;
-    std::vector<OtherShot> all = allShots();
-    OtherShot moved = all[std::size_t(from)];
-    all.erase(all.begin() + from);
-    all.insert(all.begin() + to, moved);
-    const auto edited = std::find_if(all.begin(), all.end(), [&](const OtherShot& s) { return s.source == state().source; });
-    history_.record(moment());
-    publishWith(editing(std::move(all), int(edited - all.begin())));
-    publishHistory();
-    scheduleSave();
-}
-
-QCoro::Task<> EditorPageCubit::addImage()
-{
-    return perform([this]() -> QCoro::Task<> {
-        if (!state().source) {
-            auto importing = whileOpen(media_->pickImage());
-            std::optional<ImageSource> picked = co_await importing;
-            if (!picked) co_return;
-            auto loading = load(std::move(*picked), freshSourceSettings());
-            co_await loading;
-            co_return;
-        }
-        if (state().shotCount() >= kMaxShots) throw FormatError(tooManyShotsMessage());
-        auto picking = whileOpen(media_->pickImage());
-        std::optional<ImageSource> picked = co_await picking;
-        if (!picked) co_return;
-        std::vector<ImageSource> sources;
-        sources.push_back(std::move(*picked));
-        auto adding = addDecoded(std::move(sources));
-        co_await adding;
-    });
-}
-
-QCoro::Task<> EditorPageCubit::combineImages(QStringList paths)
-{
-    return perform([this, paths]() -> QCoro::Task<> {
-        if (paths.size() > kMaxShots) throw FormatError(tooManyShotsMessage());
-        std::vector<ImageSource> sources;
-        qint64 text = 0;
-        for (const QString& path : paths) {
-            auto reading = whileOpen(media_->readImage(path));
-            sources.push_back(co_await reading);
-            text += sources.back().bytes.size() * 4 / 3;
-        }
-        if (sources.empty()) co_return;
-        if (text > limits::kMaxProjectBytes - (1 << 20)) throw FormatError(tooLargeTogetherMessage());
-        // The first opens as a new image would, the rest beside it.
-        std::vector<SavedShot> rest;
-        for (std::size_t i = 1; i < sources.size(); ++i) rest.push_back({.bytes = sources[i].bytes, .frame = {}});
-        ImageSource first = std::move(sources.front());
-        auto loading = load(std::move(first), freshSourceSettings(), std::nullopt, {}, {}, std::move(rest));
-        co_await loading;
-    });
-}
-
-QCoro::Task<> EditorPageCubit::pasteBeside()
-{
-    return perform([this]() -> QCoro::Task<> {
-        if (state().shotCount() >= kMaxShots) throw FormatError(tooManyShotsMessage());
-        auto pasting = whileOpen(media_->pasteImage());
-        std::optional<ImageSource> pasted = co_await pasting;
-        if (!pasted) throw FormatError(tr("Copy an image to the clipboard first."));
-        if (!state().source) {
-            auto loading = load(std::move(*pasted), freshSourceSettings());
-            co_await loading;
-            co_return;
-        }
-        std::vector<ImageSource> sources;
-        sources.push_back(std::move(*pasted));
-        auto adding = addDecoded(std::move(sources));
-        co_await adding;
-    });
-}
-
-QCoro::Task<> EditorPageCubit::stitchImages(QStringList paths)
-{
-    return perform([this, paths]() -> QCoro::Task<> {
-        std::vector<QByteArray> shots;
-        for (const QString& path : paths) {
-            auto reading = whileOpen(media_->readImage(path));
-            shots.push_back((co_await reading).bytes);
-        }
-        if (shots.empty()) co_return;
-        auto stitching = whileOpen(onWorker([shots = std::move(shots)] {
-            std::vector<QImage> decoded;
-            for (const QByteArray& bytes : shots) decoded.push_back(ImageLoader::loadNow(bytes, DecodedImage::MipLevels::OnDemand)->image());
-            const QByteArray png = PngEncoder::encode(PageStitch::stitched(decoded));
-            if (png.size() > limits::kMaxImageBytes) throw FormatError(PageStitch::tooManyBytesMessage());
-            return png;
-        }));
-        QByteArray page = co_await stitching;
-        const QString name = QFileInfo(paths.front()).completeBaseName() + QStringLiteral("-page.png");
-        auto loading = load(ImageSource{.name = name, .bytes = std::move(page)}, freshSourceSettings());
-        co_await loading;
-    });
-}
-
-QCoro::Task<> EditorPageCubit::addDecoded(std::vector<ImageSource> sources)
-{
-    if (sources.empty()) co_return;
-    if (state().shotCount() + int(sources.size()) > kMaxShots) throw FormatError(tooManyShotsMessage());
-    // Every image rides in the project's 48 MB as Base64.
-    qint64 text = 0;
-    for (const OtherShot& shot : allShots()) text += (shot.kept ? shot.kept->size() : shot.source->bytes.size()) * 4 / 3;
-    for (const ImageSource& source : sources) text += source.bytes.size() * 4 / 3;
-    if (text > limits::kMaxProjectBytes - (1 << 20)) {
-        throw FormatError(tooLargeTogetherMessage());
-    }
-    std::vector<OtherShot> added;
-    for (ImageSource& source : sources) {
-        auto decoding = whileOpen(ImageLoader::load(source.bytes));
-        ImageHandle image = co_await decoding;
-        added.push_back({.source = std::make_shared<const ImageSource>(std::move(source)), .original = image, .image = image});
-    }
-    std::vector<OtherShot> all = allShots();
-    all.insert(all.end(), added.begin(), added.end());
-    const int edited = state().shotIndex;
-    history_.record(moment());
-    const QString message = tr("%n images · %1", "", int(all.size())).arg(added.back().source->name);
-    EditorPageState::Patch patch = editing(std::move(all), edited);
-    patch.message = message;
-    publishWith(patch);
-    publishHistory();
-    scheduleSave();
-}
-
 bool EditorPageCubit::workAtRisk() const
 {
     return session_.workAtRisk(project());
 }
 
-EditorSettings EditorPageCubit::fitted(const EditorSettings& settings, const ImageHandle& image,
-                                       const std::shared_ptr<const ImageSource>& source,
-                                       const std::vector<OtherShot>& others, int shotIndex)
+EditorSettings EditorPageCubit::fitted(const EditorSettings& settings, const std::vector<Shot>& shots, int edited,
+                                       const ImageHandle& image)
 {
-    if (!settings.originalSize || !image || !source) return settings;
+    if (!settings.originalSize || !image || shots.empty() || !shots[std::size_t(edited)].source) return settings;
     EditorPageState shown;
     shown.settings = settings;
-    shown.source = source;
+    shown.source = shots[std::size_t(edited)].source;
     shown.image = image;
-    shown.others = others;
-    shown.shotIndex = shotIndex;
-    return followingShots(settings, shown, pixelDensity(source->name, source->bytes));
+    shown.shots = shots;
+    shown.shotIndex = edited;
+    return followingShots(settings, shown, pixelDensity(shown.source->name, shown.source->bytes));
+}
+
+void EditorPageCubit::showShots(std::vector<Shot> all, int edited, bool undoable, QString message)
+{
+    // The one edited until now, if left for another: with every redaction
+    // burned in (its burn may be on a worker) and the bytes a project keeps of it.
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        Shot& shot = all[i];
+        if (shot.source != state().source || int(i) == edited) continue;
+        shot.image = burnedImage();
+        const Annotations redactions = redactionsIn(shot.annotations);
+        if (!redactions.empty()) {
+            shot.kept = std::make_shared<const QByteArray>(burner_.bytesToKeep(shot.source, redactions, state().image));
+        }
+    }
+    const Shot chosen = all[std::size_t(edited)];
+    EditorPageState::Patch patch{.settings = fitted(chosen.frame.appliedTo(state().settings), all, edited, chosen.image),
+                                 .source = chosen.source,
+                                 .image = chosen.original,
+                                 .annotations = chosen.annotations,
+                                 .shots = std::move(all),
+                                 .shotIndex = edited};
+    if (!message.isEmpty()) patch.message = message;
+    if (!undoable) return publishWith(patch);
+    patch.error = Wrapped<QString>{};
+    commitStep(patch);
 }
 
 void EditorPageCubit::update(const EditorSettings& requested)
 {
     if (isClosed() || state().busy) return;
-    const EditorSettings settings = fitted(requested, state().image, state().source, state().others, state().shotIndex);
+    const EditorSettings settings = fitted(requested, state().shots, state().shotIndex, state().image);
     if (settings == state().settings) return;
-    // Inside a gesture nothing is recorded or saved until it ends.
-    const bool recorded = history_.record(moment());
-    publishWith({.settings = settings, .error = Wrapped<QString>{}});
-    publishHistory();
-    if (recorded) scheduleSave();
+    commitStep({.settings = settings, .error = Wrapped<QString>{}});
 }
 
 void EditorPageCubit::setAnnotations(Annotations annotations)
@@ -463,11 +214,8 @@ void EditorPageCubit::setAnnotations(Annotations annotations)
                                                    : tr("This change cannot be kept: %1").arg(*broken))});
         return;
     }
-    const bool recorded = history_.record(moment());
-    publishWith({.annotations = annotations.empty() ? nullptr : std::make_shared<const Annotations>(std::move(annotations)),
-                 .error = Wrapped<QString>{}});
-    publishHistory();
-    if (recorded) scheduleSave();
+    commitStep({.annotations = annotations.empty() ? nullptr : std::make_shared<const Annotations>(std::move(annotations)),
+                .error = Wrapped<QString>{}});
 }
 
 void EditorPageCubit::addRedactions(Annotations redactions)
@@ -490,19 +238,13 @@ void EditorPageCubit::addRedactions(Annotations redactions)
     }
 }
 
-void EditorPageCubit::reset()
-{
-    update(EditorSettings{});
-}
-
 QCoro::Task<> EditorPageCubit::restore()
 {
     return perform([this]() -> QCoro::Task<> {
         auto restoring = whileOpen(projects_->restore());
         std::optional<EditorProject> stored = co_await restoring;
         if (stored) {
-            auto loading = load(ImageSource{.name = stored->name, .bytes = stored->bytes}, stored->settings,
-                                pictureOf(stored->picture), stored->annotations, stored->skippedKinds, stored->shots);
+            auto loading = load(openingOf(std::move(*stored)));
             co_await loading;
             session_.keep(project());
         }
@@ -528,15 +270,16 @@ QCoro::Task<> EditorPageCubit::close()
     const auto done = startedPromise();
     closing_ = done->future();
     // Text still being read is not waited for: the engine stops at its next word.
-    for (const auto& reading : reading_) {
-        if (const auto cancel = reading.lock()) cancel->store(true);
-    }
+    text_.stopAll();
 
     auto finishing = session_.finish();
     co_await finishing;
     if (!*alive) co_return;
-    original_.reset();
-    replaceQuietly(state().copyWith({.image = ImageHandle{}}));
+    burner_.stop();
+    // The pixels let go; nothing is shown any more.
+    std::vector<Shot> shots = state().shots;
+    for (Shot& shot : shots) shot.original = shot.image = nullptr;
+    replaceQuietly(state().copyWith({.image = ImageHandle{}, .shots = std::move(shots)}));
     closeHolder();
     done->finish();
 }
@@ -566,67 +309,31 @@ OpenCheck EditorPageCubit::openCheck() const
     return [alive = alive_, this] { return *alive && !isClosed(); };
 }
 
-std::optional<ImageSource> EditorPageCubit::pictureOf(const QByteArray& bytes)
-{
-    return ImageSource{.name = QStringLiteral("Backdrop picture"), .bytes = bytes};
-}
-
 void EditorPageCubit::showWhole(const std::shared_ptr<const ImageSource>& source, ImageHandle whole)
 {
     if (isClosed()) return;
-    if (state().source != source) {
-        // Another image is being edited by now: the one whose quick frame this replaces is among the others.
-        std::vector<OtherShot> others = state().others;
-        for (OtherShot& other : others) {
-            if (other.source != source) continue;
-            other.original = whole;
-            other.image = Redaction::redacted(whole, other.annotations ? redactionsOf(*other.annotations) : Annotations{});
-            publishWith({.others = std::move(others)});
-            return;
-        }
+    const std::vector<Shot>& shots = state().shots;
+    const auto at = std::find_if(shots.begin(), shots.end(), [&](const Shot& shot) { return shot.source == source; });
+    if (at == shots.end()) return;
+    if (int(at - shots.begin()) == state().shotIndex) {
+        ImageHandle quick = state().image;
+        publishWith({.image = std::move(whole)});
+        quick.reset();
         return;
     }
-    ImageHandle quick = state().image;
-    publishWith({.image = std::move(whole)});
-    quick.reset();
+    // Another image is being edited by now: the one whose quick frame this replaces is among the others.
+    std::vector<Shot> next = shots;
+    Shot& other = next[std::size_t(at - shots.begin())];
+    other.original = whole;
+    other.image = Redaction::redacted(whole, redactionsIn(other.annotations));
+    publishWith({.shots = std::move(next)});
 }
 
-QCoro::Task<TextRecognition::Result> EditorPageCubit::readText(std::function<void(int)> progress,
-                                                              std::shared_ptr<std::atomic<bool>> cancelled)
+QCoro::Task<ImageHandle> EditorPageCubit::wholeImage()
 {
     auto completing = whileOpen(loader_.untilWhole());
     co_await completing;
-    const ImageHandle image = original_;
-    if (!image) co_return TextRecognition::Result{};
-    if (cancelled) {
-        std::erase_if(reading_, [](const std::weak_ptr<std::atomic<bool>>& r) { return r.expired(); });
-        reading_.push_back(cancelled);
-    }
-    if (textReadIn_.lock() != image) {
-        // Progress goes back to this thread; the engine reads the picture as it came.
-        const auto alive = alive_;
-        auto report = [alive, progress](int percent) {
-            QMetaObject::invokeMethod(qApp, [alive, progress, percent] {
-                if (*alive && progress) progress(percent);
-            }, Qt::QueuedConnection);
-        };
-        const QString languages = TextRecognition::languagesFor(QLocale());
-        auto reading = whileOpen(onWorker([image, languages, report, cancelled] {
-            return TextRecognition::recognise(image->image(), languages, report, [cancelled] { return cancelled && cancelled->load(); });
-        }));
-        TextRecognition::Result read = co_await reading;
-        textRead_ = std::move(read);
-        textReadIn_ = image;
-    }
-    // What a redaction hides is not read out.
-    TextRecognition::Result shown;
-    const Annotations redactions = state().annotations ? redactionsOf(*state().annotations) : Annotations{};
-    for (const TextRecognition::Word& word : textRead_.words) {
-        const bool hidden = std::any_of(redactions.begin(), redactions.end(),
-                                        [&](const Annotation& r) { return r.rect.intersects(QRectF(word.box)); });
-        if (!hidden) shown.words.push_back(word);
-    }
-    co_return shown;
+    co_return burner_.original();
 }
 
 QCoro::Task<> EditorPageCubit::completeImage()
@@ -637,27 +344,49 @@ QCoro::Task<> EditorPageCubit::completeImage()
     });
 }
 
-QCoro::Task<> EditorPageCubit::load(ImageSource source, EditorSettings settings, std::optional<ImageSource> picture,
-                                    Annotations annotations, QStringList skippedKinds,
-                                    std::optional<std::vector<SavedShot>> shots)
+EditorPageCubit::Opening EditorPageCubit::openingOf(EditorProject project)
+{
+    // The name stored in the project, not the file's, and the project's own settings.
+    // No picture in the project: none after it either.
+    return {.source = ImageSource{.name = project.name, .bytes = std::move(project.bytes)},
+            .settings = project.settings,
+            .picture = ImageSource{.name = QStringLiteral("Backdrop picture"), .bytes = std::move(project.picture)},
+            .annotations = std::move(project.annotations),
+            .skippedKinds = std::move(project.skippedKinds),
+            .beside = std::move(project.shots)};
+}
+
+QCoro::Task<> EditorPageCubit::openImage(ImageSource source, std::optional<std::vector<SavedShot>> beside)
+{
+    return load({.source = std::move(source), .settings = freshSourceSettings(), .beside = std::move(beside)});
+}
+
+QCoro::Task<> EditorPageCubit::openSaved(EditorProject project)
+{
+    auto loading = load(openingOf(project));
+    co_await loading;
+    session_.keep(std::move(project));
+}
+
+QCoro::Task<> EditorPageCubit::load(Opening opening)
 {
     // A big JPEG shows at once from a small decode; the whole one runs beside
     // it on the other core and takes its place when done.
-    auto opening = whileOpen(SourceLoader::open(source.bytes));
-    const SourceLoader::Opened opened = co_await opening;
+    auto decoding = whileOpen(SourceLoader::open(opening.source.bytes));
+    const SourceLoader::Opened opened = co_await decoding;
     ImageHandle image = opened.image;
 
     // A project's picture comes with it; a new image keeps the one there is.
     std::shared_ptr<const ImageSource> pictureSource = state().pictureSource;
     ImageHandle pictureImage = state().picture;
     std::optional<QString> pictureFailure;
-    if (picture) {
+    if (std::optional<ImageSource>& picture = opening.picture) {
         pictureSource.reset();
         pictureImage.reset();
         if (!picture->bytes.isEmpty()) {
             try {
-                auto decoding = whileOpen(ImageLoader::load(picture->bytes));
-                pictureImage = co_await decoding;
+                auto decodingPicture = whileOpen(ImageLoader::load(picture->bytes));
+                pictureImage = co_await decodingPicture;
                 pictureSource = std::make_shared<const ImageSource>(std::move(*picture));
             } catch (const Abandoned&) {
                 throw;
@@ -669,89 +398,65 @@ QCoro::Task<> EditorPageCubit::load(ImageSource source, EditorSettings settings,
         }
     }
 
-    // A project's further images, decoded before anything changes.
-    std::vector<OtherShot> others = state().others;
-    int shotIndex = state().shotIndex;
-    if (shots) {
-        others.clear();
-        shotIndex = 0;
-        for (SavedShot& shot : *shots) {
-            auto decoding = whileOpen(ImageLoader::load(shot.bytes));
-            ImageHandle decoded = co_await decoding;
+    // A project's further images, decoded before anything changes; without
+    // them the new image takes the place of the one being edited.
+    std::vector<Shot> shots = state().shots;
+    int edited = state().shotIndex;
+    if (opening.beside) {
+        shots.assign(1, Shot{});
+        edited = 0;
+        for (SavedShot& shot : *opening.beside) {
+            auto decodingShot = whileOpen(ImageLoader::load(shot.bytes));
+            ImageHandle decoded = co_await decodingShot;
             AnnotationsHandle objects =
                 shot.annotations.empty() ? nullptr : std::make_shared<const Annotations>(std::move(shot.annotations));
-            auto burning = whileOpen(onWorker([decoded, redactions = objects ? redactionsOf(*objects) : Annotations{}] {
+            auto burning = whileOpen(onWorker([decoded, redactions = redactionsIn(objects)] {
                 return Redaction::redacted(decoded, redactions);
             }));
             ImageHandle burned = co_await burning;
-            others.push_back({.source = std::make_shared<const ImageSource>(ImageSource{.name = source.name, .bytes = shot.bytes}),
-                              .original = std::move(decoded),
-                              .image = std::move(burned),
-                              .frame = shot.frame,
-                              .annotations = std::move(objects)});
+            shots.push_back({.source = std::make_shared<const ImageSource>(ImageSource{.name = opening.source.name, .bytes = shot.bytes}),
+                             .original = std::move(decoded),
+                             .image = std::move(burned),
+                             .frame = shot.frame,
+                             .annotations = std::move(objects)});
         }
     }
-
-    // Replacing the image is one undo step, as a stray paste over an hour's
-    // work must be; only the last few images are kept for it.
-    session_.cancel();
-    if (state().source) {
-        history_.record(moment());
-        // (The image about to be shown is in neither stack.) The other images
-        // that stay shown are held anyway: only those undo alone keeps count.
-        std::set<const ImageSource*> staying;
-        for (const OtherShot& other : others) staying.insert(other.source.get());
-        history_.forgetOldestWhile([&staying](const std::vector<Moment>& undo, const std::vector<Moment>& redo) {
-            std::set<const ImageSource*> images;
-            const auto count = [&](const std::shared_ptr<const ImageSource>& source) {
-                if (!staying.contains(source.get())) images.insert(source.get());
-            };
-            for (const auto* stack : {&undo, &redo}) {
-                for (const Moment& m : *stack) {
-                    count(m.source);
-                    for (const OtherShot& other : m.others) count(other.source);
-                }
-            }
-            return int(images.size()) > kImagesKeptForUndo;
-        });
-    }
+    if (shots.empty()) shots.resize(1);
+    const auto shown = std::make_shared<const ImageSource>(std::move(opening.source));
+    shots[std::size_t(edited)] = Shot{.source = shown, .original = image, .image = image};
 
     // The multi-argument arg() keeps a "%1" inside the name from being substituted.
     const QString message = QStringLiteral("%1 · %2 × %3")
-                                .arg(source.name, QString::number(image->width()), QString::number(image->height()));
+                                .arg(shown->name, QString::number(image->width()), QString::number(image->height()));
     const bool shownColourUnreadable = image->colour().origin == ImageColour::Origin::ProfileUnreadable;
     ImageHandle previous = state().image;
-    const auto shown = std::make_shared<const ImageSource>(std::move(source));
-    const EditorSettings shownSettings = fitted(settings, image, shown, others, shotIndex);
+    const EditorSettings shownSettings = fitted(opening.settings, shots, edited, image);
     // The objects belong to the image: a project's come with it, a new image has none.
-    const AnnotationsHandle objects = annotations.empty() ? nullptr : std::make_shared<const Annotations>(std::move(annotations));
-    const auto [undoName, redoName] = historyNames({shownSettings, shown, objects, others, shotIndex});
-    publishWith({
-        .settings = shownSettings,
-        .source = shown,
-        .image = std::move(image),
-        .pictureSource = std::move(pictureSource),
-        .picture = std::move(pictureImage),
-        .annotations = objects,
-        .others = std::move(others),
-        .shotIndex = shotIndex,
-        .canUndo = history_.canUndo(),
-        .canRedo = history_.canRedo(),
-        .undoName = undoName,
-        .redoName = redoName,
-        .message = message,
-    });
+    const AnnotationsHandle objects =
+        opening.annotations.empty() ? nullptr : std::make_shared<const Annotations>(std::move(opening.annotations));
+    // Replacing the image is one undo step, as a stray paste over an hour's
+    // work must be; only the last few images are kept for it.
+    session_.cancel();
+    commitStep({.settings = shownSettings,
+                .source = shown,
+                .image = std::move(image),
+                .pictureSource = std::move(pictureSource),
+                .picture = std::move(pictureImage),
+                .annotations = objects,
+                .shots = std::move(shots),
+                .shotIndex = edited,
+                .message = message},
+               bool(state().source));
     previous.reset();
     if (pictureFailure) publishWith({.error = Wrapped<QString>(*pictureFailure)});
     if (shownColourUnreadable) {
         // Said once, as it opens.
         publishWith({.message = tr("The picture's colour profile could not be read: its colours are shown as stored.")});
     }
-    if (!skippedKinds.isEmpty()) {
+    if (!opening.skippedKinds.isEmpty()) {
         // Said once, as the project opens: they will not be in what is saved.
-        publishWith({.message = tr("Left out objects this version does not know: %1.").arg(skippedKinds.join(QStringLiteral(", ")))});
+        publishWith({.message = tr("Left out objects this version does not know: %1.").arg(opening.skippedKinds.join(QStringLiteral(", ")))});
     }
-    scheduleSave();
     // Once shown: a whole decode that is done by now replaces the quick frame at once.
     loader_.shown(shown, opened);
 }
@@ -761,6 +466,51 @@ EditorSettings EditorPageCubit::freshSourceSettings() const
     const EditorSettings settings = state().settings.copyWith(freshFraming());
     const std::optional<EditorSettings::Patch> start = styles_ ? styles_->defaultStyle() : std::nullopt;
     return start ? StyleCodec::applied(settings, *start) : settings;
+}
+
+// ---- undo -------------------------------------------------------------------
+
+const std::shared_ptr<const ImageSource>& EditorPageCubit::Moment::source() const
+{
+    static const std::shared_ptr<const ImageSource> none;
+    return shots.empty() ? none : shots[std::size_t(edited)].source;
+}
+
+EditorPageCubit::Moment EditorPageCubit::moment() const
+{
+    Moment now{.settings = state().settings, .shots = state().shots, .edited = state().shotIndex};
+    if (!now.shots.empty()) {
+        // Its pixels change as its redactions burn: the step is its source's.
+        Shot& edited = now.shots[std::size_t(now.edited)];
+        edited.original = edited.image = nullptr;
+        edited.kept = nullptr;
+    }
+    return now;
+}
+
+void EditorPageCubit::commitStep(const EditorPageState::Patch& patch, bool undoable)
+{
+    const bool recorded = undoable && history_.record(moment());
+    publishWith(patch);
+    if (recorded) {
+        // (The images shown now are held anyway: only those undo alone keeps count.)
+        std::set<const ImageSource*> staying;
+        for (const Shot& shot : state().shots) staying.insert(shot.source.get());
+        history_.forgetOldestWhile([&staying](const std::vector<Moment>& undo, const std::vector<Moment>& redo) {
+            std::set<const ImageSource*> images;
+            for (const auto* stack : {&undo, &redo}) {
+                for (const Moment& m : *stack) {
+                    for (const Shot& shot : m.shots) {
+                        if (!staying.contains(shot.source.get())) images.insert(shot.source.get());
+                    }
+                }
+            }
+            return int(images.size()) > kImagesKeptForUndo;
+        });
+    }
+    publishHistory();
+    // Inside a gesture nothing is recorded or kept until it ends.
+    if (recorded || !undoable) scheduleSave();
 }
 
 void EditorPageCubit::undo()
@@ -780,38 +530,43 @@ void EditorPageCubit::redo()
 EditorPageCubit::Moment EditorPageCubit::stillEditing(Moment moment, bool forName) const
 {
     const auto& now = state().source;
-    if (moment.source == now) return moment;
-    const auto there = std::find_if(moment.others.begin(), moment.others.end(), [&](const OtherShot& s) { return s.source == now; });
-    if (there == moment.others.end()) return moment;
-    // The one edited then, as one of the others: its pixels are those shown now, or another's of the same bytes.
-    ImageHandle original;
-    for (const OtherShot& shot : allShots()) {
-        if (shot.source == moment.source) original = shot.original;
+    if (moment.source() == now) return moment;
+    const auto there = std::find_if(moment.shots.begin(), moment.shots.end(), [&](const Shot& s) { return s.source == now; });
+    if (there == moment.shots.end()) return moment;
+    const int edited = int(there - moment.shots.begin());
+    if (!forName) {
+        // The one edited then, as one of the others: its pixels are those shown now, or another's of the same bytes.
+        // Without them it cannot be shown so (it comes back decoded as the one edited).
+        Shot& then = moment.shots[std::size_t(moment.edited)];
+        for (const Shot& shot : state().shots) {
+            if (shot.source == then.source) then.original = shot.original;
+        }
+        if (!then.original) return moment;
+        then.image = Redaction::redacted(then.original, redactionsIn(then.annotations));
     }
-    // Without its pixels at hand it cannot be shown as one of the others (it comes back decoded
-    // as the one edited); a name needs none.
-    if (!original && !forName) return moment;
-    const int place = int(there - moment.others.begin());
-    const int edited = place >= moment.shotIndex ? place + 1 : place;
-    std::vector<OtherShot> all = moment.others;
-    const Annotations redactions = moment.annotations ? redactionsOf(*moment.annotations) : Annotations{};
-    all.insert(all.begin() + std::clamp(moment.shotIndex, 0, int(all.size())),
-               OtherShot{.source = moment.source, .original = original, .image = original ? Redaction::redacted(original, redactions) : nullptr,
-                         .frame = ShotFrame::of(moment.settings), .annotations = moment.annotations});
-    OtherShot chosen = all[std::size_t(edited)];
-    all.erase(all.begin() + edited);
-    return Moment{.settings = chosen.frame.appliedTo(moment.settings), .source = chosen.source,
-                  .annotations = chosen.annotations, .others = std::move(all), .shotIndex = edited};
+    Shot& chosen = moment.shots[std::size_t(edited)];
+    const EditorSettings settings = chosen.frame.appliedTo(moment.settings);
+    chosen.original = chosen.image = nullptr;
+    chosen.kept = nullptr;
+    return Moment{.settings = settings, .shots = std::move(moment.shots), .edited = edited};
 }
 
 void EditorPageCubit::arriveAt(Moment arrived)
 {
     Moment moment = stillEditing(std::move(arrived));
-    if (moment.source == state().source) {
-        publishWith({.settings = fitted(moment.settings, state().image, state().source, moment.others, moment.shotIndex),
-                     .annotations = std::move(moment.annotations),
-                     .others = std::move(moment.others),
-                     .shotIndex = moment.shotIndex});
+    if (!moment.source()) {
+        // Settings changed before there was an image: they alone come back.
+        publishWith({.settings = moment.settings});
+        publishHistory();
+        scheduleSave();
+        return;
+    }
+    if (moment.source() == state().source) {
+        const int edited = moment.edited;
+        publishWith({.settings = fitted(moment.settings, moment.shots, edited, state().image),
+                     .annotations = moment.shots[std::size_t(edited)].annotations,
+                     .shots = std::move(moment.shots),
+                     .shotIndex = edited});
         publishHistory();
         scheduleSave();
         return;
@@ -825,25 +580,26 @@ void EditorPageCubit::arriveAt(Moment arrived)
 
 QCoro::Task<> EditorPageCubit::showAgain(Moment moment)
 {
-    auto opening = whileOpen(SourceLoader::open(moment.source->bytes));
+    const std::shared_ptr<const ImageSource> source = moment.source();
+    auto opening = whileOpen(SourceLoader::open(source->bytes));
     const SourceLoader::Opened opened = co_await opening;
     const QString message = QStringLiteral("%1 · %2 × %3")
-                                .arg(moment.source->name, QString::number(opened.image->width()),
-                                     QString::number(opened.image->height()));
+                                .arg(source->name, QString::number(opened.image->width()), QString::number(opened.image->height()));
     ImageHandle previous = state().image;
+    const int edited = moment.edited;
     publishWith({
-        .settings = fitted(moment.settings, opened.image, moment.source, moment.others, moment.shotIndex),
-        .source = moment.source,
+        .settings = fitted(moment.settings, moment.shots, edited, opened.image),
+        .source = source,
         .image = opened.image,
-        .annotations = moment.annotations,
-        .others = moment.others,
-        .shotIndex = moment.shotIndex,
+        .annotations = moment.shots[std::size_t(edited)].annotations,
+        .shots = std::move(moment.shots),
+        .shotIndex = edited,
         .message = message,
     });
     previous.reset();
     publishHistory();
     scheduleSave();
-    loader_.shown(moment.source, opened);
+    loader_.shown(source, opened);
 }
 
 void EditorPageCubit::beginGesture()
@@ -856,7 +612,7 @@ void EditorPageCubit::endGesture()
 {
     // Not refused while busy: a drag that ends during a command still counts.
     history_.endGesture(moment());
-    startKeeping();
+    burner_.keep(state().source, redactionsIn(state().annotations));
     publishHistory();
     scheduleSave();
 }
@@ -874,18 +630,21 @@ std::pair<QString, QString> EditorPageCubit::historyNames(const Moment& now) con
     const auto name = [this, &now](const Moment* stored) {
         if (!stored) return QString();
         const Moment target = stillEditing(*stored, true);
-        if (target.source != now.source) return tr("Replace image");
-        if (target.others.size() != now.others.size()) return target.others.size() < now.others.size() ? tr("Add image") : tr("Remove image");
-        if (target.shotIndex != now.shotIndex) return tr("Arrange images");
-        for (std::size_t i = 0; i < now.others.size(); ++i) {
-            const OtherShot& then = target.others[i];
-            const OtherShot& shown = now.others[i];
-            if (then.source != shown.source) return tr("Arrange images");
-            // A change to another image: named as the same change to this one would be.
-            if (then.annotations != shown.annotations) return tr("Drawing");
-            if (then.frame != shown.frame) return changeName(shown.frame.appliedTo(now.settings), then.frame.appliedTo(now.settings));
+        if (target.source() != now.source()) return tr("Replace image");
+        if (target.shots.size() != now.shots.size()) return target.shots.size() < now.shots.size() ? tr("Add image") : tr("Remove image");
+        if (target.edited != now.edited) return tr("Arrange images");
+        for (std::size_t i = 0; i < now.shots.size(); ++i) {
+            if (target.shots[i].source != now.shots[i].source) return tr("Arrange images");
         }
-        if (target.annotations != now.annotations) return tr("Drawing");
+        // A change to another image: named as the same change to the one edited would be.
+        for (std::size_t i = 0; i < now.shots.size(); ++i) {
+            const Shot& then = target.shots[i];
+            const Shot& shown = now.shots[i];
+            if (then.annotations != shown.annotations) return tr("Drawing");
+            if (int(i) != now.edited && then.frame != shown.frame) {
+                return changeName(shown.frame.appliedTo(now.settings), then.frame.appliedTo(now.settings));
+            }
+        }
         return changeName(now.settings, target.settings);
     };
     return {name(history_.undoTarget()), name(history_.redoTarget())};
@@ -897,51 +656,48 @@ void EditorPageCubit::scheduleSave()
     session_.schedule();
 }
 
-// ---- commands ---------------------------------------------------------------
+// ---- a new image ------------------------------------------------------------
 // Each body is a coroutine that perform() keeps alive, with its captures,
 // until it finishes.
 
+QCoro::Task<> EditorPageCubit::askThenOpen(Asking ask, QString none)
+{
+    return perform([this, ask = std::move(ask), none = std::move(none)]() -> QCoro::Task<> {
+        auto asking = whileOpen(ask());
+        std::optional<ImageSource> brought = co_await asking;
+        if (!brought) {
+            if (none.isEmpty()) co_return;
+            throw FormatError(none);
+        }
+        auto opening = openImage(std::move(*brought), std::nullopt);
+        co_await opening;
+    });
+}
+
 QCoro::Task<> EditorPageCubit::paste()
 {
-    return perform([this]() -> QCoro::Task<> {
-        auto pasting = whileOpen(media_->pasteImage());
-        std::optional<ImageSource> pasted = co_await pasting;
-        if (!pasted) throw FormatError(tr("Copy an image to the clipboard first."));
-        auto loading = load(std::move(*pasted), freshSourceSettings());
-        co_await loading;
-    });
+    return askThenOpen([this] { return media_->pasteImage(); }, tr("Copy an image to the clipboard first."));
 }
 
 QCoro::Task<> EditorPageCubit::dropImage(QString path)
 {
     if (path.endsWith(QLatin1Char('.') + FileKinds::styleExtension(), Qt::CaseInsensitive)) return openFile(std::move(path));
-    return perform([this, path]() -> QCoro::Task<> {
-        auto reading = whileOpen(media_->readImage(path));
-        ImageSource dropped = co_await reading;
-        auto loading = load(std::move(dropped), freshSourceSettings());
-        co_await loading;
-    });
+    return askThenOpen([this, path] { return surely(media_->readImage(path)); });
 }
 
 QCoro::Task<> EditorPageCubit::importImage()
 {
-    return perform([this]() -> QCoro::Task<> {
-        auto picking = whileOpen(media_->pickImage());
-        std::optional<ImageSource> picked = co_await picking;
-        if (!picked) co_return;
-        auto loading = load(std::move(*picked), freshSourceSettings());
-        co_await loading;
-    });
+    return askThenOpen([this] { return media_->pickImage(); });
 }
 
 QCoro::Task<> EditorPageCubit::sample()
 {
-    return perform([this]() -> QCoro::Task<> {
-        auto drawing = whileOpen(createSampleImage());
-        ImageSource poster = co_await drawing;
-        auto loading = load(std::move(poster), freshSourceSettings());
-        co_await loading;
-    });
+    return askThenOpen([] { return surely(createSampleImage()); });
+}
+
+QCoro::Task<> EditorPageCubit::takeScreenshot()
+{
+    return askThenOpen([this] { return media_->takeScreenshot(); });
 }
 
 QCoro::Task<> EditorPageCubit::choosePicture()
@@ -956,104 +712,11 @@ QCoro::Task<> EditorPageCubit::choosePicture()
                                     .arg(picked->name, QString::number(picture->width()), QString::number(picture->height()));
         // One undo step: the switch to it, and the picture before it.
         const EditorSettings next = state().settings.copyWith({.backdrop = std::int64_t(BackdropKind::Picture)});
-        if (next != state().settings) history_.record(moment());
-        publishWith({.settings = next,
-                     .pictureSource = std::make_shared<const ImageSource>(std::move(*picked)),
-                     .picture = std::move(picture),
-                     .message = message});
-        publishHistory();
-        scheduleSave();
-    });
-}
-
-QCoro::Task<> EditorPageCubit::takeScreenshot()
-{
-    return perform([this]() -> QCoro::Task<> {
-        auto taking = whileOpen(media_->takeScreenshot());
-        std::optional<ImageSource> shot = co_await taking;
-        if (!shot) co_return;
-        auto loading = load(std::move(*shot), freshSourceSettings());
-        co_await loading;
-    });
-}
-
-QCoro::Task<> EditorPageCubit::exportImage(ExportTarget target, ExportOptions options)
-{
-    return perform([this, target, options]() -> QCoro::Task<> {
-        auto completing = whileOpen(loader_.untilWhole());
-        co_await completing;
-        // From the images as decoded: the export burns every redaction in itself
-        // (the image shown may still be waiting for some of its burn).
-        const ImageHandle image = original_;
-        if (!image || !state().source) co_return;
-        const EditorSettings settings = state().settings;
-        const QString sourceName = state().source->name;
-        const ExportFormat format = formatOf(target);
-
-        // Wide colour is kept in files only (a copy is for any app: sRGB), drawn
-        // from the picture's own bytes decoded into Display P3.
-        // Several images: each with its own objects, drawn in sRGB.
-        EditorPageState asDecoded = state();
-        asDecoded.image = original_;
-        for (OtherShot& other : asDecoded.others) {
-            if (other.original) other.image = other.original;
-        }
-        CompositionRenderer::Cards cards = cardsOf(asDecoded, settings);
-        ImageHandle drawn = image;
-        if (target != ExportTarget::Copy && options.keepWideColour && image->colour().wide && cards.empty()) {
-            auto decoding = whileOpen(onWorker([bytes = state().source->bytes] {
-                return ImageLoader::loadNow(bytes, DecodedImage::MipLevels::OnDemand, 1, ColourConversion::Space::DisplayP3);
-            }));
-            drawn = co_await decoding;
-        }
-        // Rendered before the save panel opens, so a cancel still costs the render.
-        auto rendering = whileOpen(CompositionExport::exportImage(drawn, settings, format, state().picture, options,
-                                                                  state().annotations ? *state().annotations : Annotations{},
-                                                                  std::move(cards)));
-        QByteArray bytes = co_await rendering;
-
-        if (target == ExportTarget::Copy) {
-            auto copying = whileOpen(media_->copyImage(std::move(bytes)));
-            const bool outlives = co_await copying;
-            publishWith({.message = outlives ? tr("Full-resolution PNG copied to clipboard.")
-                                             : tr("Full-resolution PNG copied to clipboard. No clipboard manager "
-                                                              "is running: it can be pasted while Pexiltrove stays open.")});
-            co_return;
-        }
-        auto saving = whileOpen(media_->saveBytes(std::move(bytes), suggestedExportName(sourceName, format), extensionOf(format)));
-        const std::optional<QString> path = co_await saving;
-        if (!path) co_return;
-        publishWith({.message = tr("Exported %1 × %2 · %3")
-                                    .arg(QString::number(settings.width * options.scale),
-                                         QString::number(settings.height * options.scale), *path),
-                     .savedFile = *path});
-    });
-}
-
-QCoro::Task<> EditorPageCubit::saveProject()
-{
-    return perform([this]() -> QCoro::Task<> {
-        std::optional<EditorProject> saved = project();
-        if (!saved) co_return;
-        auto encoding = whileOpen(onWorker([project = *saved] { return LocalProjectLoader::encode(project); }));
-        QByteArray bytes = co_await encoding;
-        const QString name = tr("Untitled", "the file name offered for a new project") + QLatin1Char('.') + FileKinds::projectExtension();
-        auto saving = whileOpen(media_->saveBytes(std::move(bytes), name, FileKinds::projectExtension()));
-        const std::optional<QString> path = co_await saving;
-        if (!path) co_return;
-        session_.keep(std::move(saved));
-        publishWith({.message = tr("Project saved · %1").arg(*path), .savedFile = *path});
-    });
-}
-
-QCoro::Task<> EditorPageCubit::openProject()
-{
-    return perform([this]() -> QCoro::Task<> {
-        auto choosing = whileOpen(media_->openProject());
-        std::optional<ImageSource> file = co_await choosing;
-        if (!file) co_return;
-        auto loading = loadProject(std::move(*file));
-        co_await loading;
+        commitStep({.settings = next,
+                    .pictureSource = std::make_shared<const ImageSource>(std::move(*picked)),
+                    .picture = std::move(picture),
+                    .message = message},
+                   next != state().settings);
     });
 }
 
@@ -1064,24 +727,7 @@ QCoro::Task<> EditorPageCubit::openFile(QString path)
         return styles_->importFile(std::move(path));
     }
     if (!path.endsWith(QLatin1Char('.') + FileKinds::projectExtension(), Qt::CaseInsensitive)) return dropImage(std::move(path));
-    return perform([this, path]() -> QCoro::Task<> {
-        auto reading = whileOpen(media_->readProject(path));
-        ImageSource file = co_await reading;
-        auto loading = loadProject(std::move(file));
-        co_await loading;
-    });
-}
-
-QCoro::Task<> EditorPageCubit::loadProject(ImageSource file)
-{
-    auto decoding = whileOpen(onWorker([bytes = file.bytes] { return LocalProjectLoader::decode(bytes); }));
-    EditorProject opened = co_await decoding;
-    // The name stored in the project, not the file's, and the project's own settings.
-    // No picture in the project: none after it either.
-    auto loading = load(ImageSource{.name = opened.name, .bytes = opened.bytes}, opened.settings, pictureOf(opened.picture),
-                        opened.annotations, opened.skippedKinds, opened.shots);
-    co_await loading;
-    session_.keep(std::move(opened));
+    return files_.openProject(std::move(path));
 }
 
 }  // namespace pexiltrove

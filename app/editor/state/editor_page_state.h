@@ -15,19 +15,19 @@
 
 namespace pexiltrove {
 
-// An image of a composition of several, other than the one being edited:
-// what the editor keeps of it while another is edited.
-struct OtherShot {
+// One image of the composition as the editor keeps it: the one being edited
+// as the state shows it, any other as it was left.
+struct Shot {
     std::shared_ptr<const ImageSource> source;
     ImageHandle original;  // as decoded, kept for undo and never written
     ImageHandle image;     // with its redactions burned in: what is drawn
     ShotFrame frame{};
     AnnotationsHandle annotations{};
     // The bytes a saved project keeps when its redactions burned them (a
-    // PNG); none: the source's own.
+    // PNG); none: the source's own (the one being edited: the page keeps them).
     std::shared_ptr<const QByteArray> kept{};
 
-    friend bool operator==(const OtherShot&, const OtherShot&) = default;
+    friend bool operator==(const Shot&, const Shot&) = default;
 };
 
 // Everything the editor shows, as one immutable value. `source` and `image`
@@ -43,10 +43,10 @@ struct EditorPageState {
     ImageHandle picture{};
     // The objects over the image; they belong to it (a new image has none).
     AnnotationsHandle annotations{};
-    // A composition of several images: the others, in order, and where the
-    // one being edited (`source`, `image`, the settings' crop and turns,
-    // `annotations`) stands among them. None: one image, as ever.
-    std::vector<OtherShot> others{};
+    // Every image of the composition in order (none before the first), and
+    // which one is being edited: its entry is `source`, `image`, the
+    // settings' crop and turns and `annotations` above, as they change.
+    std::vector<Shot> shots{};
     int shotIndex = 0;
     // The redactions are being burned into `image` on a worker: until then it
     // lacks some (drawing it covers those), and it is not what exports use.
@@ -73,7 +73,7 @@ struct EditorPageState {
         std::optional<std::shared_ptr<const ImageSource>> pictureSource{};
         std::optional<ImageHandle> picture{};
         std::optional<AnnotationsHandle> annotations{};
-        std::optional<std::vector<OtherShot>> others{};
+        std::optional<std::vector<Shot>> shots{};
         std::optional<int> shotIndex{};
         std::optional<bool> burning{};
         std::optional<bool> busy{};
@@ -96,7 +96,7 @@ struct EditorPageState {
             .pictureSource = patch.pictureSource.value_or(pictureSource),
             .picture = patch.picture.value_or(picture),
             .annotations = patch.annotations.value_or(annotations),
-            .others = patch.others.value_or(others),
+            .shots = patch.shots.value_or(shots),
             .shotIndex = patch.shotIndex.value_or(shotIndex),
             .burning = patch.burning.value_or(burning),
             .busy = patch.busy.value_or(busy),
@@ -112,7 +112,7 @@ struct EditorPageState {
     }
 
     // How many images the composition shows.
-    [[nodiscard]] int shotCount() const { return source ? int(others.size()) + 1 : 0; }
+    [[nodiscard]] int shotCount() const { return int(shots.size()); }
 
     friend bool operator==(const EditorPageState&, const EditorPageState&) = default;
 };

@@ -4,11 +4,12 @@ namespace pexiltrove {
 
 CompositionRenderer::Cards cardsOf(const EditorPageState& state, const EditorSettings& settings)
 {
-    if (state.others.empty() || !state.image) return {};
+    if (state.shots.size() < 2 || !state.image) return {};
     CompositionRenderer::Cards cards;
-    for (const OtherShot& other : state.others) cards.push_back({other.image, other.frame, other.annotations});
-    const auto at = std::clamp<std::ptrdiff_t>(state.shotIndex, 0, std::ptrdiff_t(cards.size()));
-    cards.insert(cards.begin() + at, {state.image, ShotFrame::of(settings), state.annotations});
+    for (const Shot& shot : state.shots) cards.push_back({shot.image, shot.frame, shot.annotations});
+    // The one being edited as `settings` frame it (a preview's, say).
+    CompositionRenderer::Card& edited = cards[std::size_t(std::clamp(state.shotIndex, 0, int(cards.size()) - 1))];
+    edited = {state.image, ShotFrame::of(settings), state.annotations};
     return cards;
 }
 

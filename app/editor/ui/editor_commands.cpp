@@ -35,7 +35,7 @@ EditorCommands::EditorCommands(EditorPageCubit& editor, QWidget* page)
             break;
         }
         case Command::CopyImage: {
-            auto copying = editor.exportImage(ExportTarget::Copy);
+            auto copying = editor.files().exportImage(ExportTarget::Copy);
             (void)copying;
             break;
         }

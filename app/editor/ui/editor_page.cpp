@@ -81,7 +81,7 @@ EditorPage::EditorPage(EditorPageCubit& editor, DesktopWindowController windowCo
     canvas_ = new EditorCanvas(actions, this);
     canvas_->setSettingsSink(&editor);
     canvas_->onAnnotationsChanged = [&editor](Annotations next) { editor.setAnnotations(std::move(next)); };
-    canvas_->onPickShot = [&editor](int index) { editor.selectShot(index); };
+    canvas_->onPickShot = [&editor](int index) { editor.shots().select(index); };
     commands_->onCrop = [this] { canvas_->setCropping(true); };
     commands_->selectedArea = [this, &editor]() -> QRectF {
         // One box picked up (a rectangle, a highlight or a redaction): its text alone.
@@ -107,11 +107,11 @@ EditorPage::EditorPage(EditorPageCubit& editor, DesktopWindowController windowCo
                                [this](std::optional<std::size_t> index) { canvas_->annotationLayer()->select(index); });
     inspector_->setShotHooks(
         [&editor] {
-            auto adding = editor.addImage();
+            auto adding = editor.shots().addImage();
             (void)adding;
         },
-        [&editor](int index) { editor.selectShot(index); }, [&editor](int from, int to) { editor.moveShot(from, to); },
-        [&editor](int index) { editor.removeShot(index); });
+        [&editor](int index) { editor.shots().select(index); }, [&editor](int from, int to) { editor.shots().move(from, to); },
+        [&editor](int index) { editor.shots().remove(index); });
     inspectorLayout->addWidget(inspector_);
     body->addWidget(inspectorColumn_);
     column->addLayout(body, 1);
@@ -191,8 +191,7 @@ void EditorPage::setState(const EditorPageState& state)
     inspector_->setSettings(state.settings);
     inspector_->setObjects(state.annotations);
     ShotsShown shots{.images = {}, .edited = state.shotIndex};
-    for (const OtherShot& other : state.others) shots.images.push_back(other.image);
-    if (state.image) shots.images.insert(shots.images.begin() + std::clamp(state.shotIndex, 0, int(shots.images.size())), state.image);
+    for (const Shot& shot : state.shots) shots.images.push_back(shot.image);
     inspector_->setShots(shots);
     status_->setState(state);
     // While a command runs the rail, the strip and the inspector take no pointer input.

@@ -99,7 +99,7 @@ TEST_F(EditorCommandsTest, Failures_ShowTheirMessageAndKeepEverything)
     const auto paste = [](EditorPageCubit& c) { return c.paste(); };
     const auto drop = [](EditorPageCubit& c) { return c.dropImage(QStringLiteral("/x.png")); };
     const auto import = [](EditorPageCubit& c) { return c.importImage(); };
-    const auto open = [](EditorPageCubit& c) { return c.openProject(); };
+    const auto open = [](EditorPageCubit& c) { return c.files().openProject(); };
     const std::vector<Case> cases = {
         {"empty clipboard", [](auto&) {}, paste, QStringLiteral("Copy an image to the clipboard first.")},
         {"huge clipboard", [&](auto& m) { m.failure = fail(FormatError(QStringLiteral("Clipboard image exceeds 32 MB."))); },
@@ -131,9 +131,9 @@ TEST_F(EditorCommandsTest, Cancels_AreQuietAndKeepTheMessage)
     givenImage(QStringLiteral("kept.png"));
     const EditorPageState before = state();
     await(cubit->importImage());
-    await(cubit->openProject());
-    await(cubit->exportImage(ExportTarget::Png));
-    await(cubit->saveProject());
+    await(cubit->files().openProject());
+    await(cubit->files().exportImage(ExportTarget::Png));
+    await(cubit->files().saveProject());
     EXPECT_EQ(state(), before);
     EXPECT_EQ(media->saved.size(), 2u);  // both panels were shown
 }
@@ -143,7 +143,7 @@ TEST_F(EditorCommandsTest, OpenProject_RestoresItsSettingsUnderTheStoredName)
     const QByteArray file = LocalProjectLoader::encode(
         EditorProject{.name = QStringLiteral("stored name.png"), .bytes = testimages::encoded({40, 20}), .settings = kStyled});
     media->projectFile = ImageSource{.name = QStringLiteral("renamed on disk.pexiltrove"), .bytes = file};
-    await(cubit->openProject());
+    await(cubit->files().openProject());
     EXPECT_EQ(state().message, QStringLiteral("stored name.png · 40 × 20"));
     EXPECT_EQ(state().source->name, "stored name.png");
     EXPECT_EQ(state().settings, kStyled);  // crop and turn included
@@ -174,7 +174,7 @@ TEST_F(EditorCommandsTest, Export_SavesTheFullSizeRenderingAndSaysWhere)
 {
     givenImage(QStringLiteral("holiday.photo.jpeg"), {40, 30}, EditorSettings{.width = 640, .height = 480});
     media->saveAnswer = QStringLiteral("/home/me/holiday.photo-zephon.jpg");
-    await(cubit->exportImage(ExportTarget::Jpeg));
+    await(cubit->files().exportImage(ExportTarget::Jpeg));
     ASSERT_EQ(media->saved.size(), 1u);
     EXPECT_EQ(media->saved[0].suggestedName, "holiday.photo-zephon.jpg");
     EXPECT_EQ(media->saved[0].extension, "jpg");
@@ -186,7 +186,7 @@ TEST_F(EditorCommandsTest, Export_SavesTheFullSizeRenderingAndSaysWhere)
 TEST_F(EditorCommandsTest, CopyToClipboard_SendsPngWithoutAPanel)
 {
     givenImage(QStringLiteral("a.png"), {40, 30}, EditorSettings{.width = 300, .height = 256});
-    await(cubit->exportImage(ExportTarget::Copy));
+    await(cubit->files().exportImage(ExportTarget::Copy));
     EXPECT_TRUE(media->saved.empty());
     ASSERT_EQ(media->copied.size(), 1);
     EXPECT_TRUE(media->copied[0].startsWith("\x89PNG"));
@@ -195,7 +195,7 @@ TEST_F(EditorCommandsTest, CopyToClipboard_SendsPngWithoutAPanel)
 
     // Nothing will keep it after the app ends: the user is told.
     media->copyOutlivesApp = false;
-    await(cubit->exportImage(ExportTarget::Copy));
+    await(cubit->files().exportImage(ExportTarget::Copy));
     EXPECT_EQ(state().message, QStringLiteral("Full-resolution PNG copied to clipboard. No clipboard manager is running: "
                                               "it can be pasted while Pexiltrove stays open."));
 }
@@ -226,7 +226,7 @@ TEST_F(EditorCommandsTest, BigJpeg_ShowsAQuickFrameAtOnce_TheWholeImageFollows_E
     const std::shared_ptr<const ImageSource> source = state().source;
 
     // An export started at once waits, busy, for the whole image and draws only that.
-    await(cubit->exportImage(ExportTarget::Copy));
+    await(cubit->files().exportImage(ExportTarget::Copy));
     ASSERT_EQ(media->copied.size(), 1);
     EXPECT_FALSE(state().image->isReduced());
     EXPECT_EQ(state().source, source);
@@ -257,7 +257,7 @@ TEST_F(EditorCommandsTest, SaveProject_WritesTheProjectUnderAFixedName)
 {
     givenImage(QStringLiteral("shot.png"), {40, 30}, kStyled);
     media->saveAnswer = QStringLiteral("/home/me/mine.pexiltrove");
-    await(cubit->saveProject());
+    await(cubit->files().saveProject());
     ASSERT_EQ(media->saved.size(), 1u);
     EXPECT_EQ(media->saved[0].suggestedName, "Untitled.pexiltrove");
     EXPECT_EQ(media->saved[0].extension, "pexiltrove");
@@ -271,9 +271,9 @@ TEST_F(EditorCommandsTest, SaveProject_WritesTheProjectUnderAFixedName)
 TEST_F(EditorCommandsTest, WithoutAnImage_ExportAndSaveDoNothing)
 {
     media->saveAnswer = QStringLiteral("/x");
-    await(cubit->exportImage(ExportTarget::Png));
-    await(cubit->exportImage(ExportTarget::Copy));
-    await(cubit->saveProject());
+    await(cubit->files().exportImage(ExportTarget::Png));
+    await(cubit->files().exportImage(ExportTarget::Copy));
+    await(cubit->files().saveProject());
     EXPECT_TRUE(media->saved.empty());
     EXPECT_TRUE(media->copied.empty());
     EXPECT_EQ(state().message, QStringLiteral("Your next great image starts here."));

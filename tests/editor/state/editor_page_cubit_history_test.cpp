@@ -323,7 +323,7 @@ TEST_F(EditorHistoryTest, RedactionsBurnOnAWorker_CoveredMeanwhile_ExportsOnlyWh
     ASSERT_TRUE(state().burning);
     EXPECT_EQ(drawn().pixel(80, 60), Annotation::kRedactColor) << "the new place covered";
     media->saveAnswer = QStringLiteral("/tmp/out.png");
-    await(cubit->exportImage(ExportTarget::Png, {}));
+    await(cubit->files().exportImage(ExportTarget::Png, {}));
     ASSERT_EQ(media->saved.size(), 1u);
     const Annotations now{moved};
     EXPECT_EQ(media->saved[0].bytes, CompositionExport::renderAndEncode(*decoded, state().settings, ExportFormat::Png, nullptr, {}, &now));

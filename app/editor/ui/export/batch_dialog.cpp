@@ -171,12 +171,12 @@ BatchDialog::BatchDialog(EditorPageCubit& editor, QWidget* parent) : QDialog(par
 
     connect(add_, &QPushButton::clicked, this, [this] { chooseFiles(); });
     connect(combine_, &QPushButton::clicked, this, [this] {
-        auto combining = editor_.combineImages(files_);
+        auto combining = editor_.shots().combine(files_);
         (void)combining;
         close();
     });
     connect(stitch_, &QPushButton::clicked, this, [this] {
-        auto stitching = editor_.stitchImages(files_);
+        auto stitching = editor_.shots().stitch(files_);
         (void)stitching;
         close();
     });

@@ -43,7 +43,7 @@ QCoro::Task<> showExportDialog(QWidget* parent, EditorPageCubit& editor, std::sh
     if (remembered) *remembered = options;
     closeDialog(dialog);
     if (!choice) co_return;
-    auto exporting = editor.exportImage(*choice, options);
+    auto exporting = editor.files().exportImage(*choice, options);
     co_await exporting;
 }
 

@@ -48,7 +48,7 @@ QCoro::Task<std::optional<TextRecognition::Result>> readWithProgress(QWidget* wi
     });
     std::optional<TextRecognition::Result> read;
     try {
-        auto reading = editor.readText([progress](int percent) { if (progress) progress->setValue(percent); }, cancelled);
+        auto reading = editor.text().read([progress](int percent) { if (progress) progress->setValue(percent); }, cancelled);
         read = co_await reading;
     } catch (const TextRecognition::Cancelled&) {
     } catch (const std::exception& failure) {

@@ -282,7 +282,7 @@ TEST_F(EditorCanvasTest, DragOut_ADropTargetGetsTheRenderedPngAsAFileAndAsData_T
 
     // The picture as it stands: with several images, every one of them.
     media->picked = ImageSource{.name = QStringLiteral("more.png"), .bytes = testimages::encoded({100, 100}, Qt::red)};
-    await(cubit->addImage());
+    await(cubit->shots().addImage());
     ASSERT_EQ(state().shotCount(), 2);
     std::unique_ptr<QMimeData> both(ExportDrag::renderedData(state()));
     const CompositionRenderer::Cards cards = cardsOf(state(), state().settings);

@@ -556,12 +556,11 @@ protected:
     void SetUp() override
     {
         EditorInspectorTest::SetUp();
-        inspector->setShotHooks([] {}, [this](int i) { cubit->selectShot(i); }, [this](int from, int to) { cubit->moveShot(from, to); },
-                                [this](int i) { cubit->removeShot(i); });
+        inspector->setShotHooks([] {}, [this](int i) { cubit->shots().select(i); }, [this](int from, int to) { cubit->shots().move(from, to); },
+                                [this](int i) { cubit->shots().remove(i); });
         shots = cubit->listen([this](const EditorPageState& s) {
             ShotsShown shown{.images = {}, .edited = s.shotIndex};
-            for (const OtherShot& other : s.others) shown.images.push_back(other.image);
-            if (s.image) shown.images.insert(shown.images.begin() + s.shotIndex, s.image);
+            for (const Shot& shot : s.shots) shown.images.push_back(shot.image);
             inspector->setShots(shown);
         });
         inspector->tapTab(1);
@@ -590,7 +589,7 @@ TEST_F(ImagesSectionTest, ChosenMovedDraggedAndRemoved_TheArrangementShownOnlyFo
         paths << QStringLiteral("/in/%1.png").arg(colour.name().mid(1));
         media->files[paths.back()] = testimages::encoded({30, 20}, colour);
     }
-    await(cubit->combineImages(paths));
+    await(cubit->shots().combine(paths));
     ASSERT_EQ(list()->count(), 3);
     EXPECT_TRUE(list()->isVisible());
     const auto centre = [](const ImageHandle& image) { return image->image().pixel(10, 10) | 0xFF000000u; };
@@ -615,7 +614,7 @@ TEST_F(ImagesSectionTest, ChosenMovedDraggedAndRemoved_TheArrangementShownOnlyFo
     QTest::mouseRelease(list()->viewport(), Qt::LeftButton, {}, itemCentre(0));
     EXPECT_EQ(state().shotIndex, 0);
     EXPECT_EQ(centre(state().image), QColor(Qt::blue).rgb());
-    EXPECT_EQ(centre(state().others[0].image), QColor(Qt::red).rgb());
+    EXPECT_EQ(centre(state().shots[1].image), QColor(Qt::red).rgb()) << "the red one after it";
     EXPECT_EQ(state().undoName, QStringLiteral("Arrange images"));
 
     click(QStringLiteral("Remove image"));
