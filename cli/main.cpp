@@ -130,18 +130,16 @@ CliOptions readOptions(const QCommandLineParser& parser, const QStringList& inpu
     const auto value = [&parser](OptionId id) { return parser.value(longName(id)); };
     CliOptions options;
     options.inputs = inputs;
-    options.output = value(O::Output);
-    options.outDir = value(O::OutDir);
-    options.format = value(O::Format);
-    options.quiet = given(O::Quiet);
-    options.outName = value(O::OutName);
-    options.overwrite = given(O::Overwrite);
-    options.copy = given(O::Copy);
-    options.from = value(O::From);
-    options.name = value(O::Name);
-    options.annotate = value(O::Annotate);
-    options.redactPrivate = given(O::RedactPrivate);
-    options.boxes = given(O::Boxes);
+    // The options taken as they are written.
+    const std::pair<OptionId, QString CliOptions::*> texts[] = {
+        {O::Output, &CliOptions::output},   {O::OutDir, &CliOptions::outDir}, {O::Format, &CliOptions::format},
+        {O::OutName, &CliOptions::outName}, {O::From, &CliOptions::from},     {O::Name, &CliOptions::name},
+        {O::Annotate, &CliOptions::annotate}};
+    for (const auto& [id, member] : texts) options.*member = value(id);
+    const std::pair<OptionId, bool CliOptions::*> switches[] = {
+        {O::Quiet, &CliOptions::quiet}, {O::Overwrite, &CliOptions::overwrite}, {O::Copy, &CliOptions::copy},
+        {O::RedactPrivate, &CliOptions::redactPrivate}, {O::Boxes, &CliOptions::boxes}};
+    for (const auto& [id, member] : switches) options.*member = given(id);
     for (const QString& redact : parser.values(longName(O::Redact))) {
         const std::optional<Annotation> redaction = parseRedaction(redact);
         if (!redaction) throw UsageError(QStringLiteral("--redact takes X,Y,W,H in pixels, then :solid or :pixels if you like"));

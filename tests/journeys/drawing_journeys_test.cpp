@@ -37,16 +37,23 @@
 namespace pexiltrove {
 namespace {
 
-using DrawingJourneys = JourneyTest;
+class DrawingJourneys : public JourneyTest {
+protected:
+    // The shot opened and the window idle: the layer drawn on.
+    QCoro::Task<AnnotationLayer*> shotOnStage()
+    {
+        co_await until([this] { return state().source && !state().busy; }, "the shot");
+        co_await idle();
+        co_return page().canvas()->annotationLayer();
+    }
+};
 
 TEST_F(DrawingJourneys, DrawAnArrowAStepAndText_PickOneUpDeleteUndo_ExportAndKeep)
 {
     const QString shot = imageFile("shot.png", {400, 300});
     launch({shot});
     run([&, this]() -> QCoro::Task<> {
-        co_await until([this] { return state().source && !state().busy; }, "the shot");
-        co_await idle();
-        AnnotationLayer* layer = page().canvas()->annotationLayer();
+        AnnotationLayer* layer = co_await shotOnStage();
         if (!page().canvas()->toolStrip()->isVisible()) throw JourneyFailure("no drawing tools beside the picture");
         const auto stagePoint = [layer](QPointF source) { return onStage(layer, source); };
 
@@ -173,9 +180,7 @@ TEST_F(DrawingJourneys, ACalloutDrawnFromItsSpotToItsBody_NumberedThenWorded_Kep
     const QString shot = imageFile("shot.png", {400, 300});
     launch({shot});
     run([&, this]() -> QCoro::Task<> {
-        co_await until([this] { return state().source && !state().busy; }, "the shot");
-        co_await idle();
-        AnnotationLayer* layer = page().canvas()->annotationLayer();
+        AnnotationLayer* layer = co_await shotOnStage();
         const auto at = [layer](QPointF source) { return onStage(layer, source); };
 
         co_await key(QKeySequence(Qt::Key_K));
@@ -222,9 +227,7 @@ TEST_F(DrawingJourneys, SeveralPickedUpTogether_MovedRestackedAndSizedAsOneStepE
     const QString shot = imageFile("shot.png", {400, 300});
     launch({shot});
     run([&, this]() -> QCoro::Task<> {
-        co_await until([this] { return state().source && !state().busy; }, "the shot");
-        co_await idle();
-        AnnotationLayer* layer = page().canvas()->annotationLayer();
+        AnnotationLayer* layer = co_await shotOnStage();
         const auto at = [layer](QPointF source) { return onStage(layer, source); };
         layer->setFocus();
         // Two boxes and a text.
@@ -343,9 +346,7 @@ TEST_F(DrawingJourneys, Redact_ExportCopySaveAndReopen_TheSecretIsNowhere)
     const QString saved = path("secret.pexiltrove");
     launch({file});
     run([&, this]() -> QCoro::Task<> {
-        co_await until([this] { return state().source && !state().busy; }, "the shot");
-        co_await idle();
-        AnnotationLayer* layer = page().canvas()->annotationLayer();
+        AnnotationLayer* layer = co_await shotOnStage();
         layer->setFocus();
         co_await key(QKeySequence(Qt::Key_X));
         drag(layer, onStage(layer, {90, 50}), onStage(layer, {190, 100}));

@@ -22,31 +22,12 @@ QRectF strokedBounds(const Annotation& a)
     const double pad = a.width / 2;
     return a.rect.adjusted(-pad, -pad, pad, pad);
 }
-QRectF markBounds(const Annotation& a) { return a.rect; }
-
 // Outlined: on the outline; filled: anywhere in it.
 bool hitsStroked(const Annotation& a, QPointF at, double reach, double)
 {
     const QRectF outer = a.rect.adjusted(-reach, -reach, reach, reach);
     const QRectF inner = a.rect.adjusted(reach, reach, -reach, -reach);
     return outer.contains(at) && (a.fill || inner.isEmpty() || !inner.contains(at));
-}
-bool hitsMark(const Annotation& a, QPointF at, double, double tolerance)
-{
-    return a.rect.adjusted(-tolerance, -tolerance, tolerance, tolerance).contains(at);
-}
-
-std::vector<QPointF> handles(const Annotation& a) { return cornersOf(a.rect); }
-Annotation withHandle(Annotation a, std::size_t index, QPointF to)
-{
-    a.rect = withCornerAt(a.rect, index, to);
-    return a;
-}
-
-Annotation drawn(Annotation a, QPointF start, QPointF end, bool constrain, const QRectF&)
-{
-    a.rect = QRectF(start, constrain ? constrained(start, end, true) : end).normalized();
-    return a;
 }
 
 void paintRect(const ObjectPaint& p, const Annotation& a)
@@ -93,24 +74,24 @@ const ObjectKind kRect{
     .toolName = QT_TRANSLATE_NOOP("ObjectKinds", "Rectangle"), .icon = "crop_square", .toolKey = Qt::Key_R,
     .fileColour = Annotation::kDefaultColor, .toolColour = Annotation::kDefaultColor,
     .controls = StyleControl::Width | StyleControl::Fill,
-    .read = read, .write = write, .check = check, .bounds = strokedBounds, .hits = hitsStroked, .handles = handles,
-    .withHandle = withHandle, .dragged = draggedWhole, .drawn = drawn, .paint = paintRect, .describe = describeRect};
+    .read = read, .write = write, .check = check, .bounds = strokedBounds, .hits = hitsStroked, .handles = boxHandles,
+    .withHandle = withBoxCorner, .dragged = draggedWhole, .drawn = drawnBox, .paint = paintRect, .describe = describeRect};
 
 const ObjectKind kEllipse{
     .kind = Kind::Ellipse, .key = "ellipse", .name = QT_TRANSLATE_NOOP("ObjectKinds", "Ellipse"),
     .toolName = QT_TRANSLATE_NOOP("ObjectKinds", "Ellipse"), .icon = "radio_button_unchecked", .toolKey = Qt::Key_O,
     .fileColour = Annotation::kDefaultColor, .toolColour = Annotation::kDefaultColor,
     .controls = StyleControl::Width | StyleControl::Fill,
-    .read = read, .write = write, .check = check, .bounds = strokedBounds, .hits = hitsStroked, .handles = handles,
-    .withHandle = withHandle, .dragged = draggedWhole, .drawn = drawn, .paint = paintEllipse, .describe = describeEllipse};
+    .read = read, .write = write, .check = check, .bounds = strokedBounds, .hits = hitsStroked, .handles = boxHandles,
+    .withHandle = withBoxCorner, .dragged = draggedWhole, .drawn = drawnBox, .paint = paintEllipse, .describe = describeEllipse};
 
 // A marker's yellow when drawn; a file that names no colour means the red of every kind.
 const ObjectKind kHighlight{
     .kind = Kind::Highlight, .key = "highlight", .name = QT_TRANSLATE_NOOP("ObjectKinds", "Highlight"),
     .toolName = QT_TRANSLATE_NOOP("ObjectKinds", "Highlight"), .icon = "highlight", .toolKey = Qt::Key_H,
     .fileColour = Annotation::kDefaultColor, .toolColour = 0xFFFFD400, .controls = unsigned(StyleControl::Width),
-    .read = read, .write = write, .check = check, .bounds = markBounds, .hits = hitsMark, .handles = handles,
-    .withHandle = withHandle, .dragged = draggedWhole, .drawn = drawn, .paint = paintHighlight, .describe = describeHighlight};
+    .read = read, .write = write, .check = check, .bounds = boxBounds, .hits = hitsBox, .handles = boxHandles,
+    .withHandle = withBoxCorner, .dragged = draggedWhole, .drawn = drawnBox, .paint = paintHighlight, .describe = describeHighlight};
 
 }  // namespace kinds
 }  // namespace pexiltrove

@@ -114,4 +114,47 @@ QRectF withCornerAt(const QRectF& rect, std::size_t index, QPointF to)
     return QRectF(corners[(index + 2) % 4], to).normalized();
 }
 
+QRectF boxBounds(const Annotation& a)
+{
+    return a.rect;
+}
+
+bool hitsBox(const Annotation& a, QPointF at, double, double tolerance)
+{
+    return a.rect.adjusted(-tolerance, -tolerance, tolerance, tolerance).contains(at);
+}
+
+std::vector<QPointF> boxHandles(const Annotation& a)
+{
+    return cornersOf(a.rect);
+}
+
+Annotation withBoxCorner(Annotation a, std::size_t index, QPointF to)
+{
+    a.rect = withCornerAt(a.rect, index, to);
+    return a;
+}
+
+Annotation drawnBox(Annotation a, QPointF start, QPointF end, bool constrain, const QRectF&)
+{
+    a.rect = QRectF(start, constrain ? constrained(start, end, true) : end).normalized();
+    return a;
+}
+
+std::vector<QPointF> noHandles(const Annotation&)
+{
+    return {};
+}
+
+Annotation noHandle(Annotation a, std::size_t, QPointF)
+{
+    return a;
+}
+
+Annotation placedAt(Annotation a, QPointF, QPointF end, bool, const QRectF&)
+{
+    a.at = end;
+    return a;
+}
+
 }  // namespace pexiltrove

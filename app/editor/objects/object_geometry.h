@@ -63,4 +63,17 @@ QPointF constrained(QPointF start, QPointF end, bool square);
 std::vector<QPointF> cornersOf(const QRectF& rect);
 QRectF withCornerAt(const QRectF& rect, std::size_t index, QPointF to);
 
+// A kind that is its `rect` (a mark, a redaction, a spotlight): its bounds,
+// a press anywhere in it, its corners as handles, and a drag's box (Shift: a square).
+QRectF boxBounds(const Annotation& a);
+bool hitsBox(const Annotation& a, QPointF at, double reach, double tolerance);
+std::vector<QPointF> boxHandles(const Annotation& a);
+Annotation withBoxCorner(Annotation a, std::size_t index, QPointF to);
+Annotation drawnBox(Annotation a, QPointF start, QPointF end, bool constrain, const QRectF& picture);
+
+// A kind placed where a click lands (a step, a text): no handles; its `at` where the press ends.
+std::vector<QPointF> noHandles(const Annotation& a);
+Annotation noHandle(Annotation a, std::size_t index, QPointF to);
+Annotation placedAt(Annotation a, QPointF start, QPointF end, bool constrain, const QRectF& picture);
+
 }  // namespace pexiltrove

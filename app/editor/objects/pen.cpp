@@ -32,9 +32,6 @@ bool hits(const Annotation& a, QPointF at, double reach, double)
     return false;
 }
 
-std::vector<QPointF> noHandles(const Annotation&) { return {}; }
-Annotation noHandle(Annotation a, std::size_t, QPointF) { return a; }
-
 Annotation drawn(Annotation a, QPointF start, QPointF end, bool, const QRectF&)
 {
     a.points = {start, end};

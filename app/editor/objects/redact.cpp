@@ -24,26 +24,6 @@ void write(ObjectWriter& w, const Annotation& a)
 
 void check(ObjectRules& rules, const Annotation& a) { rules.rect(a.rect, "rect"); }
 
-QRectF bounds(const Annotation& a) { return a.rect; }
-
-bool hits(const Annotation& a, QPointF at, double, double tolerance)
-{
-    return a.rect.adjusted(-tolerance, -tolerance, tolerance, tolerance).contains(at);
-}
-
-std::vector<QPointF> handles(const Annotation& a) { return cornersOf(a.rect); }
-Annotation withHandle(Annotation a, std::size_t index, QPointF to)
-{
-    a.rect = withCornerAt(a.rect, index, to);
-    return a;
-}
-
-Annotation drawn(Annotation a, QPointF start, QPointF end, bool constrain, const QRectF&)
-{
-    a.rect = QRectF(start, constrain ? constrained(start, end, true) : end).normalized();
-    return a;
-}
-
 // Burned in, or covered by the painter over everything until it is.
 void paint(const ObjectPaint&, const Annotation&) {}
 
@@ -55,7 +35,7 @@ const ObjectKind kinds::kRedact{
     .kind = Annotation::Kind::Redact, .key = "redact", .name = QT_TRANSLATE_NOOP("ObjectKinds", "Redaction"),
     .toolName = QT_TRANSLATE_NOOP("ObjectKinds", "Redact"), .icon = "visibility_off", .toolKey = Qt::Key_X,
     .fileColour = Annotation::kRedactColor, .toolColour = Annotation::kRedactColor, .controls = unsigned(StyleControl::Cover),
-    .read = read, .write = write, .check = check, .bounds = bounds, .hits = hits, .handles = handles,
-    .withHandle = withHandle, .dragged = draggedWhole, .drawn = drawn, .paint = paint, .describe = describe};
+    .read = read, .write = write, .check = check, .bounds = boxBounds, .hits = hitsBox, .handles = boxHandles,
+    .withHandle = withBoxCorner, .dragged = draggedWhole, .drawn = drawnBox, .paint = paint, .describe = describe};
 
 }  // namespace pexiltrove

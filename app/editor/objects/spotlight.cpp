@@ -44,26 +44,6 @@ void check(ObjectRules& rules, const Annotation& a)
     rules.within(a.dim, 0, 1, "dim");
 }
 
-QRectF bounds(const Annotation& a) { return a.rect; }
-
-bool hits(const Annotation& a, QPointF at, double, double tolerance)
-{
-    return a.rect.adjusted(-tolerance, -tolerance, tolerance, tolerance).contains(at);
-}
-
-std::vector<QPointF> handles(const Annotation& a) { return cornersOf(a.rect); }
-Annotation withHandle(Annotation a, std::size_t index, QPointF to)
-{
-    a.rect = withCornerAt(a.rect, index, to);
-    return a;
-}
-
-Annotation drawn(Annotation a, QPointF start, QPointF end, bool constrain, const QRectF&)
-{
-    a.rect = QRectF(start, constrain ? constrained(start, end, true) : end).normalized();
-    return a;
-}
-
 // Every spotlight at once: the rest of the picture shaded (and blurred) in
 // the first one's way, each one's shape left clear, so several join.
 void paintAll(QPainter& painter, const Annotations& annotations, const DecodedImage* source, const QRectF& area,
@@ -138,7 +118,7 @@ const ObjectKind kinds::kSpotlight{
     .fileColour = Annotation::kSpotlightColor, .toolColour = Annotation::kSpotlightColor,
     .controls = StyleControl::Round | StyleControl::Blur | StyleControl::Shade,
     .roundName = QT_TRANSLATE_NOOP("ObjectKinds", "Ellipse"), .paintsBeyond = true,
-    .read = read, .write = write, .check = check, .bounds = bounds, .hits = hits, .handles = handles,
-    .withHandle = withHandle, .dragged = draggedWhole, .drawn = drawn, .paint = paint, .describe = describe};
+    .read = read, .write = write, .check = check, .bounds = boxBounds, .hits = hitsBox, .handles = boxHandles,
+    .withHandle = withBoxCorner, .dragged = draggedWhole, .drawn = drawnBox, .paint = paint, .describe = describe};
 
 }  // namespace pexiltrove

@@ -38,15 +38,6 @@ bool hits(const Annotation& a, QPointF at, double, double tolerance)
     return bounds(a).adjusted(-tolerance, -tolerance, tolerance, tolerance).contains(at);
 }
 
-std::vector<QPointF> noHandles(const Annotation&) { return {}; }
-Annotation noHandle(Annotation a, std::size_t, QPointF) { return a; }
-
-Annotation drawn(Annotation a, QPointF, QPointF end, bool, const QRectF&)
-{
-    a.at = end;
-    return a;
-}
-
 void paint(const ObjectPaint& p, const Annotation& a)
 {
     const TextLayout text(a);
@@ -79,6 +70,6 @@ const ObjectKind kinds::kText{
     .controls = StyleControl::Size | StyleControl::Fill, .fillName = QT_TRANSLATE_NOOP("ObjectKinds", "With a background"),
     .holdsText = true, .needsText = true, .placedByClick = true,
     .read = read, .write = write, .check = check, .bounds = bounds, .hits = hits, .handles = noHandles,
-    .withHandle = noHandle, .dragged = draggedWhole, .drawn = drawn, .paint = paint, .describe = describe};
+    .withHandle = noHandle, .dragged = draggedWhole, .drawn = placedAt, .paint = paint, .describe = describe};
 
 }  // namespace pexiltrove
