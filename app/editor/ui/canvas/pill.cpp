@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace pexiltrove {
 
 void paintPill(QWidget* widget, AppTheme::Role fill)
@@ -12,7 +14,9 @@ void paintPill(QWidget* widget, AppTheme::Role fill)
     painter.setPen(QPen(AppTheme::color(AppTheme::Hairline), 1));
     painter.setBrush(AppTheme::color(fill));
     const QRectF frame = QRectF(widget->rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    painter.drawRoundedRect(frame, frame.height() / 2, frame.height() / 2);
+    // Round ends on its short sides: a tall strip is a pill on end, not an ellipse.
+    const double radius = std::min(frame.width(), frame.height()) / 2;
+    painter.drawRoundedRect(frame, radius, radius);
 }
 
 QToolButton* iconButton(const QString& icon, const QString& tip, QWidget* parent)

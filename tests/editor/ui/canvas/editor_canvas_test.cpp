@@ -169,6 +169,11 @@ TEST_F(EditorCanvasTest, DrawingTools_AllOnTheStage_InTwoColumnsWhereItIsShort)
             columns.insert(at.x());
         }
         EXPECT_EQ(columns.size(), size.height() == 800 ? 1u : 2u);
+        // Its sides run straight between round ends: white at its left edge, its width down.
+        const QImage drawn = strip->grab().toImage();
+        const double scale = double(drawn.width()) / strip->width();
+        EXPECT_EQ(QColor(drawn.pixel(int(3 * scale), int(strip->width() * scale))), AppTheme::color(AppTheme::White))
+            << "at " << size.height();
     }
 }
 
