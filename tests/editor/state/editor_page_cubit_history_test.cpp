@@ -141,6 +141,24 @@ TEST_F(EditorHistoryTest, WithoutImage_ChangesAreUndoableButNothingIsSaved)
     EXPECT_EQ(projects->autosaveCalls, 0);
 }
 
+// A change made before there was an image, undone once there is one: the
+// settings go back, the image stays.
+TEST_F(EditorHistoryTest, AChangeBeforeTheFirstImage_UndoneAfterIt_KeepsTheImage)
+{
+    cubit->update(withWidth(512));
+    givenImage(QStringLiteral("first.png"));
+    ASSERT_TRUE(state().canUndo);
+    const EditorSettings opened = state().settings;
+    cubit->undo();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !state().busy; }, 5'000));
+    EXPECT_EQ(state().settings.width, EditorSettings{}.width);
+    ASSERT_TRUE(state().source);
+    EXPECT_EQ(state().source->name, QStringLiteral("first.png"));
+    EXPECT_FALSE(state().canUndo);
+    cubit->redo();
+    EXPECT_EQ(state().settings, opened);
+}
+
 // Replacing the image is one undo step (a stray paste over an hour's work):
 // undo brings the image back with its settings, redo the new one again, and
 // the pending save is the image shown.
