@@ -121,7 +121,10 @@ QRectF cut(const QRectF& rect, const QRectF& box)
 // Whether `box` is small enough beside `area` for the painter to take as it is.
 bool nearby(const QRectF& box, const QRectF& area)
 {
-    return grown(area, std::max(area.width(), area.height())).contains(box);
+    // Side by side: QRectF::contains takes a box of no width or height (a
+    // curve along an axis) as inside nothing, and its pieces would be split without end.
+    const QRectF near = grown(area, std::max(area.width(), area.height()));
+    return near.left() <= box.left() && box.right() <= near.right() && near.top() <= box.top() && box.bottom() <= near.bottom();
 }
 
 // `line` cut to `box` (Liang–Barsky); none when it misses.

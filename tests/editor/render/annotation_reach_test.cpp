@@ -111,6 +111,8 @@ const Annotations& farReaching()
         Annotation pen{.kind = Kind::Pen, .width = 1};
         for (int i = 0; i < 100; ++i) pen.points.push_back({std::cos(i * 2.4) * kFar, std::sin(i * 1.7) * kFar});
         all.push_back(pen);
+        // Down and back up along the picture's left edge: a curve of no width (a fuzzer's find).
+        all.push_back({.kind = Kind::Pen, .points = {{0, kFar}, {0, -kFar}, {0, kFar}}});
         return all;
     }();
     return objects;
