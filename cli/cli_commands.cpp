@@ -21,6 +21,7 @@
 #include "editor/render/page_stitch.h"
 #include "editor/render/redaction.h"
 #include "editor/render/sample_image.h"
+#include "editor/privacy/findings.h"
 #include "editor/text/private_text.h"
 #include "editor/text/text_recognition.h"
 
@@ -118,7 +119,7 @@ Input loadImageFile(const QString& path, const CliOptions& options, const Annota
     if (options.redactPrivate) {
         // Read from the whole image, however small the export decoded it.
         const ImageHandle whole = image->isReduced() ? ImageLoader::loadNow(bytes, DecodedImage::MipLevels::OnDemand) : image;
-        const Annotations found = PrivateText::redactionsFor(whole->image(), TextRecognition::languagesFor(QLocale::system()));
+        const Annotations found = Privacy::redactionsFor(whole->image(), TextRecognition::languagesFor(QLocale::system()), options.ownWords);
         covering.insert(covering.end(), found.begin(), found.end());
     }
     return Input{.image = Redaction::redacted(image, covering, DecodedImage::MipLevels::OnDemand),
@@ -563,8 +564,8 @@ int renderCommand(const CliOptions& options)
         refuseRedactionsOutside(asked, given->size(), options, image->size());
         annotations.insert(annotations.end(), options.redactions.begin(), options.redactions.end());
         if (options.redactPrivate) {
-            const Annotations found = PrivateText::redactionsFor(ImageLoader::loadNow(project.bytes)->image(),
-                                                                 TextRecognition::languagesFor(QLocale::system()));
+            const Annotations found = Privacy::redactionsFor(ImageLoader::loadNow(project.bytes)->image(),
+                                                             TextRecognition::languagesFor(QLocale::system()), options.ownWords);
             annotations.insert(annotations.end(), found.begin(), found.end());
         }
         if (project.shots.empty()) {
@@ -607,7 +608,7 @@ int projectCommand(const CliOptions& options)
         refuseRedactionsOutside(*annotations, fromFile(*annotations, options), options, decoded->size());
         Annotations objects = *annotations;
         if (options.redactPrivate) {
-            const Annotations found = PrivateText::redactionsFor(decoded->image(), TextRecognition::languagesFor(QLocale::system()));
+            const Annotations found = Privacy::redactionsFor(decoded->image(), TextRecognition::languagesFor(QLocale::system()), options.ownWords);
             // Beyond what a project holds, neighbours share a box: every piece stays covered.
             const Annotations fitted = joinedToFit(found, kMaxAnnotations - std::min(objects.size(), kMaxAnnotations));
             if (fitted.size() < found.size() && !options.quiet) {

@@ -6,6 +6,7 @@
 #include "editor/model/editor_settings.h"
 #include "app_core/image/decoded_image.h"
 #include "editor/model/export_format.h"
+#include "editor/text/own_words.h"
 
 #include <QString>
 #include <QStringList>
@@ -32,6 +33,7 @@ struct CliOptions {
     QString annotate;   // --annotate: a JSON file of objects to draw over the image
     Annotations redactions;  // --redact, in the order given: drawn after --annotate's objects
     bool redactPrivate = false;  // --redact-private: private text found in each image is redacted too
+    PrivateText::OwnWords ownWords;  // --redact-words: the user's words, private too (with redactPrivate)
     bool boxes = false;          // text --boxes: each word's box as JSON
     QString from;       // style --from PROJECT
     QString name;       // style --name

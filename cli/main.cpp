@@ -6,6 +6,8 @@
 #include "cli/redact_option.h"
 #include "cli/settings_options.h"
 #include "editor/data/style_library.h"
+#include "app_core/format_error.h"
+#include "app_core/io/file_io.h"
 #include "editor/text/text_recognition.h"
 
 #include <QCommandLineParser>
@@ -140,6 +142,16 @@ CliOptions readOptions(const QCommandLineParser& parser, const QStringList& inpu
         {O::Quiet, &CliOptions::quiet}, {O::Overwrite, &CliOptions::overwrite}, {O::Copy, &CliOptions::copy},
         {O::RedactPrivate, &CliOptions::redactPrivate}, {O::Boxes, &CliOptions::boxes}};
     for (const auto& [id, member] : switches) options.*member = given(id);
+    if (given(O::RedactWords)) {
+        // Each image is searched for them as for any private text.
+        const QString file = value(O::RedactWords);
+        try {
+            options.ownWords = PrivateText::OwnWords::fromText(QString::fromUtf8(readFileLimited(file, 1 << 20, QStringLiteral("The list is over 1 MB."))));
+        } catch (const FormatError& error) {
+            throw FormatError(file + QStringLiteral(": ") + error.message());
+        }
+        options.redactPrivate = true;
+    }
     for (const QString& redact : parser.values(longName(O::Redact))) {
         const std::optional<Annotation> redaction = parseRedaction(redact);
         if (!redaction) throw UsageError(QStringLiteral("--redact takes X,Y,W,H in pixels, then :solid or :pixels if you like"));
@@ -230,6 +242,10 @@ int runCommand(const QStringList& arguments)
         return known->run(options);
     } catch (const UsageError& error) {
         return usageError(QString::fromUtf8(error.what()));
+    } catch (const FormatError& error) {
+        // A file an option names could not be read.
+        std::fprintf(stderr, "pexiltrove-cli: %s\n", error.message().toUtf8().constData());
+        return 1;
     }
 }
 

@@ -32,7 +32,8 @@ std::span<const OptionRow> optionTable()
         {O::Picture, nullptr, "picture", "FILE", "compose, project: a picture (PNG, JPEG or WebP) for the backdrop; the backdrop becomes it unless --set backdrop says otherwise."},
         {O::Annotate, nullptr, "annotate", "FILE", "compose, render, project: objects to draw over the image (arrows, boxes, text, steps…), a JSON file as in docs/project-format.md; for render they take the project's place."},
         {O::Redact, nullptr, "redact", "X,Y,W,H[:solid|:pixels]", "compose, render, project: hide a box of the image (source pixels), burned into it before anything reads it: a flat dark colour, or :pixels for a mosaic of what lies around it. Repeatable."},
-        {O::RedactPrivate, nullptr, "redact-private", nullptr, "compose, render, project: read the text in each image and redact what is private in it (e-mail and IP addresses, phone, card and account numbers, keys, tokens, links with passwords)."},
+        {O::RedactPrivate, nullptr, "redact-private", nullptr, "compose, render, project: read the text in each image and redact what is private in it (e-mail and IP addresses, phone, card and account numbers, keys and tokens of well-known services, private keys, passwords and secrets after their names, links with passwords)."},
+        {O::RedactWords, nullptr, "redact-words", "FILE", "compose, render, project: as --redact-private, and the words and patterns in FILE are private too: one a line, * for any run of characters (*.corp.example), # for a comment."},
         {O::Boxes, nullptr, "boxes", nullptr, "text: print each word with its box and line, as JSON."},
         {O::Quiet, nullptr, "quiet", nullptr, "Print nothing but errors."},
     };

@@ -13,7 +13,7 @@ namespace pexiltrove {
 
 enum class OptionId : std::uint8_t {
     Output, OutDir, Format, OutName, Copy, Overwrite, Scale, WebpQuality, JpegQuality, Colour, Preset, Canvas, Set,
-    Combine, Gap, Jobs, Style, From, Name, Picture, Annotate, Redact, RedactPrivate, Boxes, Quiet,
+    Combine, Gap, Jobs, Style, From, Name, Picture, Annotate, Redact, RedactPrivate, RedactWords, Boxes, Quiet,
 };
 
 // Some of the options: those a command takes, or a family of them.
@@ -46,7 +46,7 @@ constexpr OptionSet operator|(OptionId a, OptionId b)
 // Families: a command takes all of one or none, and a refusal names them together.
 inline constexpr OptionSet kSettingsOptions =
     OptionId::Preset | OptionId::Canvas | OptionId::Set | OptionId::Style | OptionId::Picture;
-inline constexpr OptionSet kRedactionOptions = OptionId::Redact | OptionId::RedactPrivate;
+inline constexpr OptionSet kRedactionOptions = OptionId::Redact | OptionId::RedactPrivate | OptionId::RedactWords;
 // What every command takes.
 inline constexpr OptionSet kEveryCommand = OptionId::Quiet;
 

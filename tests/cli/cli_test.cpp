@@ -859,6 +859,16 @@ TEST_F(CliTest, Text_PrintsTheLines_RedactPrivateCoversTheSecrets)
     for (const auto& secret : screen.secrets) hidden += kept.pixel(secret.box.center()) == Annotation::kRedactColor;
     EXPECT_GE(hidden * 100, int(screen.secrets.size()) * 95);
     EXPECT_EQ(cli({"inspect", "screen.pexiltrove", "--redact-private"}).exitCode, 2);
+
+    // The user's words are found too; a list that cannot be read is said of its file.
+    put("words.txt", ("# ours\n" + screen.ordinaryWords.front() + "\n").toUtf8());
+    const CliRun withWords = cli({"project", "screen.png", "-o", "words.pexiltrove", "--redact-words", "words.txt"});
+    ASSERT_EQ(withWords.exitCode, 0) << withWords.err.toStdString();
+    EXPECT_EQ(LocalProjectLoader::decode(contents("words.pexiltrove")).annotations.size(), project.annotations.size() + 1);
+    const CliRun missing = cli({"compose", "screen.png", "-o", "x.png", "--redact-words", "nowhere.txt"});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.err.contains("nowhere.txt")) << missing.err.toStdString();
+    EXPECT_FALSE(QFile::exists(path("x.png")));
 }
 
 // text -o writes what text prints, replacing the file whole, and says so as

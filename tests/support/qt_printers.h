@@ -6,6 +6,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QByteArrayView>
 #include <QString>
 #include <QStringDecoder>
@@ -49,6 +52,20 @@ inline constexpr qsizetype kShownBytes = 512;
 }  // namespace pexiltrove::printers
 
 QT_BEGIN_NAMESPACE
+
+// Geometry as it reads: (x, y), w × h, and a box by its corners.
+inline void PrintTo(const QPoint& p, std::ostream* os)
+{
+    *os << '(' << p.x() << ", " << p.y() << ')';
+}
+inline void PrintTo(const QSize& s, std::ostream* os)
+{
+    *os << s.width() << " x " << s.height();
+}
+inline void PrintTo(const QRect& r, std::ostream* os)
+{
+    *os << "QRect(" << r.left() << ", " << r.top() << ")-(" << r.right() << ", " << r.bottom() << ") " << r.width() << " x " << r.height();
+}
 
 inline void PrintTo(const QString& text, std::ostream* os)
 {

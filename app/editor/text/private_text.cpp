@@ -1,9 +1,13 @@
 #include "editor/text/private_text.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QHostAddress>
 #include <QRegularExpression>
 #include <QStringList>
+
+#include <algorithm>
+#include <cmath>
 
 namespace pexiltrove::PrivateText {
 
@@ -68,19 +72,48 @@ bool isSecretUrl(const QString& t)
 {
     static const QRegularExpression credentials(QStringLiteral(R"(^[a-zA-Z][a-zA-Z0-9+.\-]*://[^/\s:@]+:[^/\s@]+@)"));
     static const QRegularExpression secretQuery(QStringLiteral(
-        R"([?&#](access_token|token|api_key|apikey|key|secret|password|passwd|pwd|sig|signature|auth|code|session)=[^&\s]{6,})"),
+        R"([?&#](access_token|refresh_token|id_token|token|api_key|apikey|key|secret|client_secret|password|passwd|pwd|sig|signature|x-amz-signature|auth|code|session|sessionid)=[^&\s]{6,})"),
         QRegularExpression::CaseInsensitiveOption);
+    // A chat service's incoming hook carries its secret in its path.
+    static const QRegularExpression hookPath(QStringLiteral(
+        R"(^https?://(hooks\.slack\.com/(services|workflows)/[A-Za-z0-9/_\-]{20,}|discord(app)?\.com/api/webhooks/\d+/[A-Za-z0-9_\-]{20,}|[a-z0-9\-]+\.webhook\.office\.com/\S{20,}))"));
     if (!t.contains(QStringLiteral("://")) && !t.startsWith(QStringLiteral("www."))) return false;
-    return credentials.match(t).hasMatch() || secretQuery.match(t).hasMatch();
+    return credentials.match(t).hasMatch() || secretQuery.match(t).hasMatch() || hookPath.match(t).hasMatch();
+}
+
+// The keys and tokens of well-known services, by their prefixes and lengths.
+bool serviceToken(const QString& t)
+{
+    static const QRegularExpression prefixed(QStringLiteral(
+        "^("
+        // Code hosts and package registries.
+        R"(gh[pousr]_[A-Za-z0-9]{30,40}|github_pat_[A-Za-z0-9_]{40,}|glpat-[A-Za-z0-9_\-]{20,}|gl(dt|rt|ptt|soat)-[A-Za-z0-9_\-]{20,})"
+        R"(|npm_[A-Za-z0-9]{30,}|pypi-AgE[A-Za-z0-9_\-]{40,}|dckr_pat_[A-Za-z0-9_\-]{20,})"
+        // Payment.
+        R"(|(sk|rk)_(live|test)_[A-Za-z0-9]{16,}|pk_(live|test)_[A-Za-z0-9]{16,}|whsec_[A-Za-z0-9]{24,}|sq0(atp|csp)-[A-Za-z0-9_\-]{20,})"
+        // Chat and mail.
+        R"(|xox[abposre]-[A-Za-z0-9\-]{10,}|xapp-\d-[A-Za-z0-9\-]{20,}|SG\.[A-Za-z0-9_\-]{16,}\.[A-Za-z0-9_\-]{16,})"
+        R"(|key-[0-9a-zA-Z]{32}|\d{8,10}:AA[A-Za-z0-9_\-]{33})"
+        R"(|(SK|AC)[0-9a-fA-F]{32})"
+        // Cloud.
+        R"(|(AKIA|ASIA|AGPA|AIDA|AROA|ANPA|ANVA|AIPA)[0-9A-Z]{16}|AIza[0-9A-Za-z_\-]{30,}|ya29\.[0-9A-Za-z_\-]{20,})"
+        R"(|do[opr]_v1_[a-f0-9]{40,}|shp(at|ss|ca|pa)_[a-fA-F0-9]{32}|sbp_[a-f0-9]{40}|dp\.(pt|st|sa)\.[A-Za-z0-9]{30,})"
+        // AI providers and other developer services.
+        R"(|sk-ant-[A-Za-z0-9_\-]{20,}|sk-proj-[A-Za-z0-9_\-]{20,}|sk-[A-Za-z0-9]{20,}|hf_[A-Za-z0-9]{30,}|r8_[A-Za-z0-9]{30,})"
+        R"(|lin_api_[A-Za-z0-9]{30,}|secret_[A-Za-z0-9]{40,}|PMAK-[a-f0-9]{20,}-[a-f0-9]{20,}|ATATT[A-Za-z0-9_\-=]{40,}|sntrys_[A-Za-z0-9_\-=]{40,})"
+        ")$"));
+    if (!prefixed.match(t).hasMatch()) return false;
+    // What follows its prefix, made of one repeated letter, stands in for a key.
+    const int cut = std::max(int(t.lastIndexOf(QLatin1Char('_'))), int(t.lastIndexOf(QLatin1Char('-'))));
+    return !isPlaceholder(cut > 0 && cut < t.size() - 8 ? t.mid(cut + 1) : t.mid(4));
 }
 
 bool isToken(const QString& t)
 {
-    static const QRegularExpression prefixed(QStringLiteral(
-        R"(^(sk-[A-Za-z0-9_\-]{16,}|sk_(live|test)_[A-Za-z0-9]{16,}|[pr]k_(live|test)_[A-Za-z0-9]{16,}|gh[pousr]_[A-Za-z0-9]{20,}|github_pat_[A-Za-z0-9_]{20,}|glpat-[A-Za-z0-9_\-]{16,}|xox[abprs]-[A-Za-z0-9\-]{10,}|AKIA[0-9A-Z]{16}|AIza[0-9A-Za-z_\-]{30,}|npm_[A-Za-z0-9]{30,}|SG\.[A-Za-z0-9_\-]{16,}\.[A-Za-z0-9_\-]{16,})$)"));
-    if (prefixed.match(t).hasMatch()) return true;
+    if (serviceToken(t)) return true;
+    if (isPlaceholder(t)) return false;
     // A JSON web token: three Base64url parts, the first a JSON object.
-    static const QRegularExpression jwt(QStringLiteral(R"(^eyJ[A-Za-z0-9_\-]{8,}\.[A-Za-z0-9_\-]{8,}\.[A-Za-z0-9_\-]{8,}$)"));
+    static const QRegularExpression jwt(QStringLiteral(R"(^eyJ[A-Za-z0-9_\-]{8,}\.eyJ[A-Za-z0-9_\-]{8,}\.[A-Za-z0-9_\-]{8,}$|^eyJ[A-Za-z0-9_\-]{8,}\.[A-Za-z0-9_\-]{8,}\.[A-Za-z0-9_\-]{8,}$)"));
     if (jwt.match(t).hasMatch()) return true;
     // Long runs: hex of 32 or more, or Base64 of 32 or more with upper, lower and digits mixed.
     static const QRegularExpression hex(QStringLiteral(R"(^(0x)?[0-9a-fA-F]{32,}$)"));
@@ -142,17 +175,6 @@ bool isPhone(const QString& t)
     return international || (t.startsWith(QLatin1Char('0')) && digits.size() >= 9) || (grouped && t.startsWith(QLatin1Char('(')));
 }
 
-// Words i to i + n - 1 on one line with gaps no wider than a letter or two.
-bool closeTogether(const std::vector<TextRecognition::Word>& words, std::size_t i, std::size_t n)
-{
-    for (std::size_t k = 1; k < n; ++k) {
-        const QRect& before = words[i + k - 1].box;
-        const QRect& after = words[i + k].box;
-        if (after.left() - before.right() > std::max(before.height(), after.height()) * 0.7) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 bool luhnValid(const QString& digits)
@@ -204,50 +226,64 @@ std::optional<Kind> classify(const QString& given)
     return std::nullopt;
 }
 
-std::vector<Finding> find(const TextRecognition::Result& result)
+bool isServiceToken(const QString& text)
 {
-    constexpr std::size_t kLongest = 8;
-    std::vector<Finding> found;
-    const auto& words = result.words;
-    std::size_t i = 0;
-    while (i < words.size()) {
-        std::size_t taken = 0;
-        for (std::size_t n = std::min(kLongest, words.size() - i); n >= 1 && !taken; --n) {
-            if (words[i + n - 1].line != words[i].line) continue;
-            QString text = words[i].text;
-            QRect box = words[i].box;
-            for (std::size_t k = 1; k < n; ++k) {
-                text += QLatin1Char(' ') + words[i + k].text;
-                box |= words[i + k].box;
-            }
-            if (const std::optional<Kind> kind = classify(text)) {
-                found.push_back({*kind, trimmed(text), box});
-                taken = n;
-                break;
-            }
-            // A long key the reader broke in two or three: its pieces close together, joined.
-            if (n > 1 && n <= 3 && closeTogether(words, i, n)) {
-                QString joined;
-                for (std::size_t k = 0; k < n; ++k) joined += words[i + k].text;
-                if (classify(joined) == Kind::Token) {
-                    found.push_back({Kind::Token, trimmed(joined), box});
-                    taken = n;
-                }
-            }
-        }
-        i += std::max<std::size_t>(taken, 1);
-    }
-    return found;
+    return serviceToken(text);
 }
 
-Annotations redactionsFor(const QImage& image, const QString& languages)
+bool isPlaceholder(const QString& given)
 {
-    Annotations redactions;
-    for (const Finding& finding : find(TextRecognition::recognise(image, languages))) {
-        const QRect box = finding.box.adjusted(-3, -3, 3, 3) & image.rect();
-        redactions.push_back({.kind = Annotation::Kind::Redact, .rect = QRectF(box), .color = Annotation::kRedactColor});
+    const QString value = given.trimmed();
+    if (value.isEmpty()) return true;
+    // One character over and over, or nearly: XXXX…, ****, 0000….
+    QHash<QChar, int> counts;
+    int most = 0;
+    for (const QChar c : value) most = std::max(most, ++counts[c.toLower()]);
+    if (value.size() >= 4 && most * 10 >= value.size() * 7) return true;
+    static const QRegularExpression stands(QStringLiteral(
+        R"(^<[^<>]*>$|^\$\{?[A-Z_]+\}?$|^\{\{.*\}\}$|change_?me|your[_\-]?([a-z]+[_\-]?)?(key|token|secret|password)|placeholder|redacted|^x{3,}|x{6,}$|dummy|^example$|^(test|sample)[_\-]?(key|token|secret)$)"),
+        QRegularExpression::CaseInsensitiveOption);
+    return stands.match(value).hasMatch();
+}
+
+bool looksRandom(const QString& given)
+{
+    const QString value = given.trimmed();
+    if (value.size() < 8 || value.size() > 400 || isPlaceholder(value) || value.contains(QLatin1Char(' '))) return false;
+    // A word or two of a language: letters only, one case, or a capital first.
+    static const QRegularExpression plain(QStringLiteral(R"(^[A-Za-z][a-z]+([_\-][A-Za-z][a-z]+)*$)"));
+    if (plain.match(value).hasMatch()) return false;
+    int classes = 0;
+    for (const char* set : {"[a-z]", "[A-Z]", "[0-9]", "[^A-Za-z0-9]"}) {
+        if (value.contains(QRegularExpression(QString::fromLatin1(set)))) ++classes;
     }
-    return redactions;
+    // Characters varied as a machine makes them: bits a character, by how often each comes.
+    QHash<QChar, int> counts;
+    for (const QChar c : value) ++counts[c];
+    double bits = 0;
+    for (const int n : counts) {
+        const double p = double(n) / value.size();
+        bits -= p * std::log2(p);
+    }
+    return classes >= 2 && bits >= std::min(3.0, std::log2(double(value.size())) - 0.6);
+}
+
+bool namesASecret(const QString& given)
+{
+    QString name = given.trimmed();
+    name.remove(QRegularExpression(QStringLiteral(R"(^["'`$]+|["'`]+$)")));
+    if (name.isEmpty() || name.size() > 60) return false;
+    // Its words, however it is written: DB_PASSWORD, apiKey, "client-secret".
+    name.replace(QRegularExpression(QStringLiteral("([a-z0-9])([A-Z])")), QStringLiteral("\\1_\\2"));
+    const QStringList parts = name.toLower().split(QRegularExpression(QStringLiteral("[^a-z0-9]+")), Qt::SkipEmptyParts);
+    static const QStringList alone{QStringLiteral("password"), QStringLiteral("passwd"), QStringLiteral("pass"), QStringLiteral("pwd"),
+                                   QStringLiteral("passphrase"), QStringLiteral("secret"), QStringLiteral("secrets"), QStringLiteral("token"),
+                                   QStringLiteral("apikey"), QStringLiteral("credential"), QStringLiteral("credentials"), QStringLiteral("auth"),
+                                   QStringLiteral("authorization"), QStringLiteral("bearer"), QStringLiteral("dsn"), QStringLiteral("session"), QStringLiteral("sessionid"),
+                                   QStringLiteral("webhook"), QStringLiteral("privatekey"), QStringLiteral("key")};
+    // A public key is no secret, whatever it looks like.
+    if (parts.contains(QStringLiteral("public"))) return false;
+    return std::any_of(parts.begin(), parts.end(), [](const QString& part) { return alone.contains(part); });
 }
 
 QString describe(Kind kind)
@@ -260,6 +296,9 @@ QString describe(Kind kind)
     case Kind::Token: return QCoreApplication::translate("PrivateText", "Key or token");
     case Kind::CardNumber: return QCoreApplication::translate("PrivateText", "Card number");
     case Kind::Iban: return QCoreApplication::translate("PrivateText", "IBAN");
+    case Kind::PrivateKey: return QCoreApplication::translate("PrivateText", "Private key");
+    case Kind::Password: return QCoreApplication::translate("PrivateText", "Password or secret");
+    case Kind::OwnWord: return QCoreApplication::translate("PrivateText", "One of your words");
     }
     return {};
 }

@@ -146,20 +146,37 @@ Result recognise(const QImage& image, const QString& languages, const std::funct
         return result;
     }
     std::unique_ptr<tesseract::ResultIterator> words(engine.GetIterator());
+    const auto boxAt = [&](tesseract::PageIteratorLevel level) {
+        int left = 0, top = 0, right = 0, bottom = 0;
+        words->BoundingBox(level, &left, &top, &right, &bottom);
+        return QRect(QPoint(left / scale, top / scale), QPoint((right - 1) / scale, (bottom - 1) / scale));
+    };
     int line = -1;
+    bool inWord = false;  // the word being read is kept (it had text)
     if (words) {
+        // Character by character: each word with its characters' boxes.
         do {
             if (words->IsAtBeginningOf(tesseract::RIL_TEXTLINE)) ++line;
-            const std::unique_ptr<char[]> text(words->GetUTF8Text(tesseract::RIL_WORD));
-            if (!text) continue;
-            int left = 0, top = 0, right = 0, bottom = 0;
-            words->BoundingBox(tesseract::RIL_WORD, &left, &top, &right, &bottom);
-            const QString word = QString::fromUtf8(text.get()).trimmed();
-            if (word.isEmpty()) continue;
-            const QRect box(QPoint(left / scale, top / scale), QPoint((right - 1) / scale, (bottom - 1) / scale));
-            result.words.push_back({.text = word, .box = box,
-                                    .line = std::max(line, 0), .confidence = words->Confidence(tesseract::RIL_WORD)});
-        } while (words->Next(tesseract::RIL_WORD));
+            if (words->IsAtBeginningOf(tesseract::RIL_WORD)) {
+                inWord = false;
+                const std::unique_ptr<char[]> text(words->GetUTF8Text(tesseract::RIL_WORD));
+                const QString word = text ? QString::fromUtf8(text.get()).trimmed() : QString();
+                if (!word.isEmpty()) {
+                    result.words.push_back({.text = word, .box = boxAt(tesseract::RIL_WORD),
+                                            .line = std::max(line, 0), .confidence = words->Confidence(tesseract::RIL_WORD)});
+                    inWord = true;
+                }
+            }
+            if (!inWord) continue;
+            const std::unique_ptr<char[]> symbol(words->GetUTF8Text(tesseract::RIL_SYMBOL));
+            if (symbol) result.words.back().glyphs.push_back({QString::fromUtf8(symbol.get()), boxAt(tesseract::RIL_SYMBOL)});
+        } while (words->Next(tesseract::RIL_SYMBOL));
+    }
+    // A word whose characters do not spell it keeps no characters: boxes that match no text mislead.
+    for (Word& word : result.words) {
+        QString spelled;
+        for (const Glyph& glyph : word.glyphs) spelled += glyph.text;
+        if (spelled != word.text) word.glyphs.clear();
     }
     engine.Clear();
     if (progress) progress(100);

@@ -13,12 +13,22 @@
 
 namespace pexiltrove::TextRecognition {
 
+// One character as the engine drew its box, in the image's pixels.
+struct Glyph {
+    QString text;
+    QRect box;
+
+    friend bool operator==(const Glyph&, const Glyph&) = default;
+};
+
 // One recognised word and where it lies, in the image's pixels.
 struct Word {
     QString text;
     QRect box;
     int line = 0;  // the line it is on, numbered in reading order
     float confidence = 0;
+    // Its characters' boxes, in order, their texts joined making `text` (none when the engine gave none).
+    std::vector<Glyph> glyphs{};
 };
 
 struct Result {

@@ -2,6 +2,7 @@
 
 #include "support/private_screens.h"
 
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace pexiltrove {
@@ -52,8 +53,121 @@ TEST(PrivateText, TheDetectorsTakeWhatIsPrivateAndLeaveTheRest)
         {"DE88 3704 0044 0532 0130 00", std::nullopt},  // checksum fails
         {"Dashboard", std::nullopt},
         {"Sign out", std::nullopt},
+        // Keys of well-known services, and their stand-ins.
+        {"glpat-Xq7vR2mK9tLp4sWz8cNb", Kind::Token},
+        {"npm_4fT9kLm2Qx8Zr7Vb1Nc6Hd3Jw5Ys0Pa2Eu9", Kind::Token},
+        {"sk_test_51HqLm2Qx8Zr7Vb1Nc6Hd3Jw", Kind::Token},
+        {"sk-ant-api03-Xq7vR2mK9tLp4sWz8cNbQ2", Kind::Token},
+        {"hf_Xq7vR2mK9tLp4sWz8cNbQ2xL7vRm4sT8", Kind::Token},
+        {"SK3f9a6c2e8b7d4f1a0c5e9b2d7a4f6c8e", Kind::Token},
+        {"123456789:AAF4xQ2vL7pZk9mR3tW8yB5nC1dE6gH0jKq", Kind::Token},
+        {"https://hooks.slack.com/services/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", Kind::SecretUrl},
+        {"sk_live_XXXXXXXXXXXXXXXXXXXX", std::nullopt},
+        {"AKIAXXXXXXXXXXXXXXXX", std::nullopt},
+        {"ghp_abc123", std::nullopt},
+        {"0000000000000000000000000000000000000000", std::nullopt},
+        {"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(PrivateText::classify(QString::fromUtf8(c.text)), c.kind) << c.text;
+}
+
+// What a name says of its value, and what a value looks like.
+TEST(PrivateText, NamesThatSaySecret_ValuesThatLookMadeByAMachine)
+{
+    for (const char* name : {"DB_PASSWORD", "\"api_key\"", "apiKey", "client-secret", "Authorization", "Bearer", "AWS_SECRET_ACCESS_KEY",
+                             "pwd", "STRIPE_KEY", "session_id"}) {
+        EXPECT_TRUE(PrivateText::namesASecret(QString::fromUtf8(name))) << name;
+    }
+    for (const char* name : {"author", "username", "public_key", "keyboard", "passenger", "tokenizer_version", "host"}) {
+        EXPECT_FALSE(PrivateText::namesASecret(QString::fromUtf8(name))) << name;
+    }
+    for (const char* value : {"Xk9mQ2vL7pZ", "s3cr3t-Pa55!", "wJalrXUtnFEMI/K7MDENG/bPxRfiCYEXAMPLEKEY", "9f86d081884c7d65"}) {
+        EXPECT_TRUE(PrivateText::looksRandom(QString::fromUtf8(value))) << value;
+    }
+    for (const char* value : {"changeme", "XXXXXXXXXXXX", "********", "<your-token>", "your_api_key_here", "Password", "hello_world",
+                              "short1", "${DB_PASSWORD}", "00000000"}) {
+        EXPECT_FALSE(PrivateText::looksRandom(QString::fromUtf8(value))) << value;
+    }
+}
+
+// Words as the reader gives them: each character's box where it drew one.
+TextRecognition::Word wordAt(const QString& text, int x, int y, int line, bool glyphs = true, int letter = 8)
+{
+    TextRecognition::Word word{.text = text, .box = QRect(x, y, int(text.size()) * letter, 14), .line = line, .confidence = 90};
+    if (glyphs) {
+        for (qsizetype i = 0; i < text.size(); ++i) word.glyphs.push_back({text.mid(i, 1), QRect(x + int(i) * letter, y, letter - 1, 14)});
+    }
+    return word;
+}
+
+// Found whole: values glued to their names, tokens the reader split,
+// values a name introduces, private-key blocks, the user's own words; and
+// what only looks like them left.
+TEST(PrivateText, FoundWholeAsDrawn_ValuesInWordsSplitTokensNamesKeysAndYourWords)
+{
+    using Words = std::vector<TextRecognition::Word>;
+    const struct {
+        const char* what;
+        Words words;
+        std::vector<std::pair<Kind, QString>> found;
+        QRect first;  // the first finding's box, when it matters
+    } cases[] = {
+        {"an e-mail glued to its name", {wordAt("ADMIN_EMAIL=maria.keller@corp.de", 10, 10, 0)},
+         {{Kind::Email, "maria.keller@corp.de"}}, QRect(QPoint(106, 10), QPoint(264, 23))},
+        {"a host after a user", {wordAt("ssh", 10, 10, 0), wordAt("deploy@10.0.3.118", 50, 10, 0)}, {{Kind::IpAddress, "10.0.3.118"}}, {}},
+        {"a JWT read as three touching pieces",
+         {wordAt("eyJhbGciOiJIUzI1NiJ9.", 10, 10, 0), wordAt("eyJzdWIiOiIxMjM0In0.", 178, 10, 0), wordAt("dozjgNryP4J3jVmNHl0w5N", 338, 10, 0)},
+         {{Kind::Token, "eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiIxMjM0In0.dozjgNryP4J3jVmNHl0w5N"}}, QRect(QPoint(10, 10), QPoint(512, 23))},
+        {"a password after its name", {wordAt("DB_PASSWORD=Xk9mQ2vL7pZ", 10, 10, 0)}, {{Kind::Password, "Xk9mQ2vL7pZ"}}, {}},
+        {"a JSON secret", {wordAt("\"client_secret\":", 10, 10, 0), wordAt("\"q8Zr7Vb1Nc6Hd3Jw\",", 150, 10, 0)},
+         {{Kind::Password, "q8Zr7Vb1Nc6Hd3Jw"}}, {}},
+        {"a bearer token", {wordAt("Authorization:", 10, 10, 0), wordAt("Bearer", 130, 10, 0), wordAt("trk9fQ2xL7vRm4sT8kZ3wYp", 190, 10, 0)},
+         {{Kind::Password, "trk9fQ2xL7vRm4sT8kZ3wYp"}}, {}},
+        {"a placeholder after its name", {wordAt("API_KEY=your_api_key_here", 10, 10, 0)}, {}, {}},
+        {"a commit, not a key", {wordAt("commit", 10, 10, 0), wordAt("3f9a6c2e8b7d4f1a0c5e9b2d7a4f6c8e1b2c3d4e", 70, 10, 0)}, {}, {}},
+        {"a card in groups", {wordAt("Card:", 10, 10, 0), wordAt("4539", 60, 10, 0), wordAt("1488", 100, 10, 0), wordAt("0343", 140, 10, 0),
+                              wordAt("6467", 180, 10, 0)},
+         {{Kind::CardNumber, "4539 1488 0343 6467"}}, {}},
+        {"a private key block",
+         {wordAt("-----BEGIN", 10, 10, 0), wordAt("RSA", 100, 10, 0), wordAt("PRIVATE", 130, 10, 0), wordAt("KEY-----", 190, 10, 0),
+          wordAt("MIIEowIBAAKCAQEAx7vR2mK9tLp4sWz8cNb", 10, 30, 1), wordAt("q8Zr7Vb1Nc6Hd3Jw5Ys0Pa2Eu9Xk9mQ2vL7p", 10, 50, 2),
+          wordAt("-----END", 10, 70, 3), wordAt("RSA", 84, 70, 3), wordAt("PRIVATE", 114, 70, 3), wordAt("KEY-----", 174, 70, 3),
+          wordAt("Saved.", 10, 90, 4)},
+         {{Kind::PrivateKey, "-----BEGIN RSA PRIVATE KEY-----"}}, QRect(QPoint(10, 10), QPoint(296, 83))},
+        {"words the user keeps", {wordAt("build01.corp.example", 10, 10, 0), wordAt("for", 180, 10, 0), wordAt("Acme", 210, 10, 0),
+                                  wordAt("Corp", 250, 10, 0)},
+         {{Kind::OwnWord, "build01.corp.example"}, {Kind::OwnWord, "Acme Corp"}}, {}},
+    };
+    const PrivateText::Context context{.picture = {}, .ownWords = PrivateText::OwnWords({"*.corp.example", "acme corp"})};
+    for (const auto& c : cases) {
+        const std::vector<PrivateText::Finding> found = PrivateText::find({.words = c.words}, context);
+        std::vector<std::pair<Kind, QString>> said;
+        for (const PrivateText::Finding& f : found) said.emplace_back(f.kind, f.text);
+        EXPECT_EQ(said, c.found) << c.what;
+        if (!c.first.isNull() && !found.empty()) EXPECT_EQ(found.front().box, c.first) << c.what;
+    }
+}
+
+// A token the reader split where a character it did not read is drawn: the
+// ink between the pieces joins them, the character guessed from its shape.
+TEST(PrivateText, PiecesJoinedByTheInkBetweenThem_SpacesKeepWordsApart)
+{
+    QImage picture(400, 40, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        painter.fillRect(QRect(43, 21, 6, 2), Qt::black);  // an underscore between "sk" and "live"
+        painter.fillRect(QRect(83, 21, 6, 2), Qt::black);  // and another before the key's body
+    }
+    const TextRecognition::Result read{.words = {wordAt("sk", 26, 10, 0, false), wordAt("live", 50, 10, 0, false),
+                                                 wordAt("9fQ2xL7vRm4sT8kZ3wYp4Nc6", 90, 10, 0, false),
+                                                 wordAt("sent", 300, 10, 0, false)}};
+    const std::vector<PrivateText::Finding> found = PrivateText::find(read, {.picture = picture, .ownWords = {}});
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].kind, Kind::Token);
+    EXPECT_EQ(found[0].text, "sk_live_9fQ2xL7vRm4sT8kZ3wYp4Nc6");
+    EXPECT_EQ(found[0].box.left(), 26);
+    EXPECT_LT(found[0].box.right(), 300) << "the word after a space is not part of it";
 }
 
 // On screenshots drawn with secrets at 11 to 16 pixels, light and dark, the
