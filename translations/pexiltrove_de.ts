@@ -1166,6 +1166,11 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>Copy redacted</source>
+        <translation>Geschwärzt kopieren</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Copy text</source>
         <translation>Text kopieren</translation>
     </message>
@@ -1180,17 +1185,17 @@
         <translation>Beenden</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-41"/>
         <source>Take screenshot…</source>
         <translation>Bildschirmfoto aufnehmen …</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+39"/>
         <source>Reset all styling</source>
         <translation>Gestaltung zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../app/editor/ui/editor_commands.cpp" line="+111"/>
+        <location filename="../app/editor/ui/editor_commands.cpp" line="+117"/>
         <source>St&amp;yles</source>
         <translation>St&amp;ile</translation>
     </message>
@@ -1216,7 +1221,7 @@
 <context>
     <name>EditorFiles</name>
     <message>
-        <location filename="../app/editor/state/editor_files.cpp" line="+61"/>
+        <location filename="../app/editor/state/editor_files.cpp" line="+67"/>
         <source>Full-resolution PNG copied to clipboard.</source>
         <translation>PNG in voller Auflösung in die Zwischenablage kopiert.</translation>
     </message>
@@ -1997,7 +2002,7 @@ teilenswert.</translation>
 <context>
     <name>ObjectKinds</name>
     <message>
-        <location filename="../app/editor/objects/boxes.cpp" line="+83"/>
+        <location filename="../app/editor/objects/boxes.cpp" line="+64"/>
         <location line="+9"/>
         <location line="+1"/>
         <source>Rectangle</source>
@@ -2007,7 +2012,7 @@ teilenswert.</translation>
         <location line="-9"/>
         <location line="+16"/>
         <location line="+1"/>
-        <location filename="../app/editor/objects/spotlight.cpp" line="+140"/>
+        <location filename="../app/editor/objects/spotlight.cpp" line="+120"/>
         <source>Ellipse</source>
         <translation>Ellipse</translation>
     </message>
@@ -2062,14 +2067,14 @@ teilenswert.</translation>
         <translation>Kreis</translation>
     </message>
     <message>
-        <location filename="../app/editor/objects/pen.cpp" line="+68"/>
+        <location filename="../app/editor/objects/pen.cpp" line="+65"/>
         <location line="+5"/>
         <location line="+1"/>
         <source>Pen</source>
         <translation>Stift</translation>
     </message>
     <message>
-        <location filename="../app/editor/objects/redact.cpp" line="+50"/>
+        <location filename="../app/editor/objects/redact.cpp" line="+30"/>
         <location line="+5"/>
         <source>Redaction</source>
         <translation>Schwärzung</translation>
@@ -2087,7 +2092,7 @@ teilenswert.</translation>
         <translation>Spotlight</translation>
     </message>
     <message>
-        <location filename="../app/editor/objects/step.cpp" line="+87"/>
+        <location filename="../app/editor/objects/step.cpp" line="+78"/>
         <source>Step %1</source>
         <translation>Schritt %1</translation>
     </message>
@@ -2103,7 +2108,7 @@ teilenswert.</translation>
         <translation>Nummerierter Schritt</translation>
     </message>
     <message>
-        <location filename="../app/editor/objects/text.cpp" line="+70"/>
+        <location filename="../app/editor/objects/text.cpp" line="+61"/>
         <source>Text: %1</source>
         <translation>Text: %1</translation>
     </message>
@@ -2447,7 +2452,7 @@ teilenswert.</translation>
 <context>
     <name>PrivateText</name>
     <message>
-        <location filename="../app/editor/text/private_text.cpp" line="+256"/>
+        <location filename="../app/editor/text/private_text.cpp" line="+292"/>
         <source>E-mail address</source>
         <translation>E-Mail-Adresse</translation>
     </message>
@@ -2480,6 +2485,21 @@ teilenswert.</translation>
         <location line="+1"/>
         <source>IBAN</source>
         <translation>IBAN</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Private key</source>
+        <translation>Privater Schlüssel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Password or secret</source>
+        <translation>Passwort oder Geheimnis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>One of your words</source>
+        <translation>Eines Ihrer Wörter</translation>
     </message>
 </context>
 <context>
@@ -3046,6 +3066,107 @@ teilenswert.</translation>
     </message>
 </context>
 <context>
+    <name>TextCommands</name>
+    <message>
+        <location filename="../app/editor/ui/text/text_commands.cpp" line="+38"/>
+        <source>Reading the text in the picture…</source>
+        <translation>Der Text im Bild wird gelesen …</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reading text</source>
+        <translation>Text lesen</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Private text</source>
+        <translation>Private Angaben</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Private text found</source>
+        <translation>Gefundene private Angaben</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Your words, found as private text too (* for any characters, as in *.corp.example):</source>
+        <translation>Ihre Wörter, ebenfalls als private Angaben gesucht (* für beliebige Zeichen, wie in *.corp.example):</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A word, a phrase or a pattern</source>
+        <translation>Ein Wort, eine Wortfolge oder ein Muster</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A client&apos;s name, an internal host…</source>
+        <translation>Der Name eines Kunden, ein interner Rechner …</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Your words</source>
+        <translation>Ihre Wörter</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Redact</source>
+        <translation>Schwärzen</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Nothing private found in the picture. Add words of your own below to look for them too.</source>
+        <translation>Im Bild wurde nichts Privates gefunden. Fügen Sie unten eigene Wörter hinzu, um auch nach ihnen zu suchen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Found in the picture. Each one checked gets a redaction; redacted areas are removed from saved files.</source>
+        <translation>Im Bild gefunden. Jede angehakte Stelle wird geschwärzt; geschwärzte Stellen werden aus gespeicherten Dateien entfernt.</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Copied: nothing private found to hide.</source>
+        <translation>Kopiert: Nichts Privates zum Verbergen gefunden.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Copied with %n private things hidden.</source>
+        <translation>
+            <numerusform>Kopiert, %n private Angabe verborgen.</numerusform>
+            <numerusform>Kopiert, %n private Angaben verborgen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>No text found in the picture.</source>
+        <translation>Im Bild wurde kein Text gefunden.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No text found in the selected box.</source>
+        <translation>Im ausgewählten Rahmen wurde kein Text gefunden.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Text copied to clipboard.</source>
+        <translation>Text in die Zwischenablage kopiert.</translation>
+    </message>
+</context>
+<context>
     <name>TextRecognition</name>
     <message>
         <location filename="../app/editor/text/text_recognition.cpp" line="+99"/>
@@ -3194,67 +3315,6 @@ teilenswert.</translation>
         <location line="+2"/>
         <source>LANGUAGE</source>
         <translation>SPRACHE</translation>
-    </message>
-</context>
-<context>
-    <name>pexiltrove</name>
-    <message>
-        <location filename="../app/editor/ui/text/text_commands.cpp" line="+37"/>
-        <source>Reading the text in the picture…</source>
-        <translation>Der Text im Bild wird gelesen …</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Reading text</source>
-        <translation>Text lesen</translation>
-    </message>
-    <message>
-        <location line="+87"/>
-        <source>No private text found in the picture.</source>
-        <translation>Im Bild wurden keine privaten Angaben gefunden.</translation>
-    </message>
-    <message>
-        <location line="+25"/>
-        <source>No text found in the picture.</source>
-        <translation>Im Bild wurde kein Text gefunden.</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>No text found in the selected box.</source>
-        <translation>Im ausgewählten Rahmen wurde kein Text gefunden.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Text copied to clipboard.</source>
-        <translation>Text in die Zwischenablage kopiert.</translation>
-    </message>
-</context>
-<context>
-    <name>pexiltrove::ProposalsDialog</name>
-    <message>
-        <location line="-82"/>
-        <source>Private text</source>
-        <translation>Private Angaben</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Found in the picture. Each one checked gets a solid redaction; redacted areas are removed from saved files.</source>
-        <translation>Im Bild gefunden. Jede angehakte Stelle wird einfarbig geschwärzt; geschwärzte Stellen werden aus gespeicherten Dateien entfernt.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Private text found</source>
-        <translation>Gefundene private Angaben</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Redact</source>
-        <translation>Schwärzen</translation>
     </message>
 </context>
 </TS>

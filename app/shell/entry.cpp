@@ -53,7 +53,7 @@ public:
         edit_->addSeparator();
         edit_->addActions({commands.action(C::Crop), commands.action(C::Reset)});
         edit_->addSeparator();
-        edit_->addActions({commands.action(C::FindPrivateText), commands.action(C::CopyText)});
+        edit_->addActions({commands.action(C::FindPrivateText), commands.action(C::CopyRedacted), commands.action(C::CopyText)});
         edit_->setEnabled(true);
         QMenuBar* bar = edit_->parentWidget() ? qobject_cast<QMenuBar*>(edit_->parentWidget()) : nullptr;
         if (bar && commands.action(C::SaveStyle)->isVisible()) {

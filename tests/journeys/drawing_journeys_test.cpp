@@ -2,8 +2,10 @@
 // real window, picked up again, undone, exported, kept in the session.
 #include "app_core/image/image_loader.h"
 #include "editor/data/local_project_loader.h"
+#include "editor/render/annotation_painter.h"
 #include "editor/render/composition_export.h"
 #include "editor/state/editor_page_cubit.h"
+#include "editor/state/shot_cards.h"
 #include "editor/ui/canvas/annotation_layer.h"
 #include "editor/ui/canvas/canvas_stage.h"
 #include "editor/ui/canvas/editor_canvas.h"
@@ -460,6 +462,52 @@ TEST_F(DrawingJourneys, FindPrivateText_KeepOneRedactTheRest_CopyTextLeavesTheHi
         const QString copied = QApplication::clipboard()->text();
         EXPECT_TRUE(copied.contains("Contact: anna.berger@example.org\n")) << copied.toStdString();
         EXPECT_FALSE(copied.contains("help-desk")) << "under a redaction";
+        co_await idle();
+        quit();
+    });
+}
+
+// A word of the user's own, added in Find private text, is found from then
+// on; Copy redacted puts the picture on the clipboard with everything found
+// hidden, and leaves the project as it was.
+TEST_F(DrawingJourneys, YourWordAdded_CopyRedactedHidesWhatIsFound_TheProjectUntouched)
+{
+    const testimages::PrivateScreen screen = testimages::privateScreen(14);
+    const QString file = path("settings.png");
+    ASSERT_TRUE(screen.image.save(file));
+    launch({file});
+    run([&, this]() -> QCoro::Task<> {
+        (void)co_await shotOnStage();
+        page().commands().action(Command::FindPrivateText)->trigger();
+        co_await until([] { return shownByName("private-text") != nullptr; }, "the proposals", 60'000);
+        QWidget* dialog = shownByName("private-text");
+        auto* list = dialog->findChild<QListWidget*>("private-text-list");
+        const int before = list->count();
+        auto* word = dialog->findChild<QLineEdit*>("private-word");
+        if (!word) throw JourneyFailure("no field for a word of one's own");
+        const QString own = screen.ordinaryWords.front();
+        QTest::keyClicks(word, own);
+        click(button(dialog, "Add"));
+        co_await until([&] { return list->count() == before + 1; }, "the word found");
+        bool listed = false;
+        for (int i = 0; i < list->count(); ++i) listed = listed || list->item(i)->text() == "One of your words: " + own;
+        EXPECT_TRUE(listed) << own.toStdString();
+        click(button(dialog, "Cancel"));
+        co_await until([] { return shownByName("private-text") == nullptr; }, "the dialog closed");
+        EXPECT_FALSE(state().annotations) << "nothing redacted on Cancel";
+
+        QApplication::clipboard()->clear();
+        co_await key(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
+        co_await until([this] { return statusText().startsWith("Copied with"); }, "the copy", 60'000);
+        EXPECT_EQ(statusText(), QStringLiteral("Copied with %1 private things hidden.").arg(before + 1)) << "your word too";
+        const QImage copy = QImage::fromData(QApplication::clipboard()->mimeData()->data("image/png"));
+        if (copy.isNull()) throw JourneyFailure("no picture on the clipboard");
+        const QTransform onCopy = sourceToTarget(editedLayout(QSizeF(copy.size()), state(), state().settings), state().settings.rotation);
+        for (const auto& secret : screen.secrets) {
+            EXPECT_EQ(copy.pixel(onCopy.map(QPointF(secret.box.center())).toPoint()), Annotation::kRedactColor) << secret.text.toStdString();
+        }
+        EXPECT_FALSE(state().annotations) << "the project keeps no redaction";
+        EXPECT_FALSE(state().canUndo);
         co_await idle();
         quit();
     });

@@ -18,9 +18,9 @@ EditorFiles::EditorFiles(CommandHost& page, std::shared_ptr<MediaRepository> med
 // Each body is a coroutine that the page's perform() keeps alive, with its
 // captures, until it finishes.
 
-QCoro::Task<> EditorFiles::exportImage(ExportTarget target, ExportOptions options)
+QCoro::Task<> EditorFiles::exportImage(ExportTarget target, ExportOptions options, Annotations alsoHidden)
 {
-    return page_.perform([this, target, options]() -> QCoro::Task<> {
+    return page_.perform([this, target, options, alsoHidden]() -> QCoro::Task<> {
         // From the images as decoded: the export burns every redaction in itself
         // (the image shown may still be waiting for some of its burn).
         auto completing = page_.wholeImage();
@@ -39,6 +39,11 @@ QCoro::Task<> EditorFiles::exportImage(ExportTarget target, ExportOptions option
         for (Shot& shot : asDecoded.shots) {
             if (shot.original) shot.image = shot.original;
         }
+        if (!alsoHidden.empty()) {
+            Annotations objects = asDecoded.annotations ? *asDecoded.annotations : Annotations{};
+            objects.insert(objects.end(), alsoHidden.begin(), alsoHidden.end());
+            asDecoded.annotations = std::make_shared<const Annotations>(std::move(objects));
+        }
         CompositionRenderer::Cards cards = cardsOf(asDecoded, settings);
         ImageHandle drawn = image;
         if (target != ExportTarget::Copy && options.keepWideColour && image->colour().wide && cards.empty()) {
@@ -49,8 +54,9 @@ QCoro::Task<> EditorFiles::exportImage(ExportTarget target, ExportOptions option
         }
         // Rendered before the save panel opens, so a cancel still costs the render.
         const EditorPageState& now = page_.pageState();
-        auto rendering = whileOpen(CompositionExport::exportImage(drawn, settings, format, now.picture, options,
-                                                                  now.annotations ? *now.annotations : Annotations{},
+        Annotations objects = now.annotations ? *now.annotations : Annotations{};
+        objects.insert(objects.end(), alsoHidden.begin(), alsoHidden.end());
+        auto rendering = whileOpen(CompositionExport::exportImage(drawn, settings, format, now.picture, options, std::move(objects),
                                                                   std::move(cards)),
                                    page_.openCheck());
         QByteArray bytes = co_await rendering;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app_media/image_source.h"
+#include "editor/model/annotation.h"
 #include "editor/model/export_format.h"
 #include "editor/state/export_target.h"
 
@@ -24,8 +25,9 @@ class EditorFiles final {
 public:
     EditorFiles(CommandHost& page, std::shared_ptr<MediaRepository> media);
 
-    // ("export" itself is a C++ keyword.)
-    QCoro::Task<> exportImage(ExportTarget target, ExportOptions options = {});
+    // ("export" itself is a C++ keyword.) `alsoHidden`: redactions burned
+    // into this export alone, the project left as it is.
+    QCoro::Task<> exportImage(ExportTarget target, ExportOptions options = {}, Annotations alsoHidden = {});
     QCoro::Task<> saveProject();
     // One chosen in the open panel; one at `path` (opened from outside the app).
     QCoro::Task<> openProject();

@@ -28,6 +28,7 @@ enum class Command {
     PasteBeside,
     Crop,
     FindPrivateText,
+    CopyRedacted,
     CopyText,
     Sample,
     Reset,

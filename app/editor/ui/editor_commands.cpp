@@ -62,6 +62,12 @@ EditorCommands::EditorCommands(EditorPageCubit& editor, QWidget* page)
             (void)finding;
             break;
         }
+        case Command::CopyRedacted: {
+            if (!page) return;
+            auto copying = copyRedacted(page->window(), editor);
+            (void)copying;
+            break;
+        }
         case Command::CopyText: {
             if (!page) return;
             auto copying = copyText(page->window(), editor, selectedArea ? selectedArea() : QRectF());

@@ -1,15 +1,19 @@
 #include "editor/ui/text/text_commands.h"
 
+#include "editor/privacy/findings.h"
 #include "editor/state/editor_page_cubit.h"
-#include "editor/text/private_text.h"
+#include "editor/state/private_words.h"
 #include "theme/app_theme.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QProgressDialog>
@@ -17,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <atomic>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -24,19 +29,16 @@ namespace pexiltrove {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("TextCommands", text);
-}
-
 // The text read, with a progress dialog whose Cancel stops the reading; none
 // when cancelled or when it could not be read (said in the status bar).
 QCoro::Task<std::optional<TextRecognition::Result>> readWithProgress(QWidget* window, EditorPageCubit& editor)
 {
     auto cancelled = std::make_shared<std::atomic<bool>>(false);
-    QPointer<QProgressDialog> progress = new QProgressDialog(tr("Reading the text in the picture…"), tr("Cancel"), 0, 100, window);
+    QPointer<QProgressDialog> progress =
+        new QProgressDialog(QCoreApplication::translate("TextCommands", "Reading the text in the picture…"),
+                            QCoreApplication::translate("TextCommands", "Cancel"), 0, 100, window);
     progress->setObjectName(QStringLiteral("reading-text"));
-    progress->setWindowTitle(tr("Reading text"));
+    progress->setWindowTitle(QCoreApplication::translate("TextCommands", "Reading text"));
     progress->setWindowModality(Qt::WindowModal);
     progress->setMinimumDuration(300);
     progress->setAutoClose(false);
@@ -64,54 +66,156 @@ QCoro::Task<std::optional<TextRecognition::Result>> readWithProgress(QWidget* wi
     co_return read;
 }
 
-// What is private in the picture, each checked: the user unchecks what stays.
-class ProposalsDialog final : public QDialog {
+// What is private in the picture, as the finders see it with `words`.
+using Finder = std::function<std::vector<Privacy::Finding>(const PrivateText::OwnWords& words)>;
+
+// The finder over what was read in the picture being edited (the pixels as
+// shown, so a finding grows to the ink there is).
+Finder finderFor(EditorPageCubit& editor, TextRecognition::Result read)
+{
+    const ImageHandle shown = editor.burnedImage();
+    const QImage picture = shown ? shown->image() : QImage();
+    return [picture, read = std::move(read)](const PrivateText::OwnWords& words) { return Privacy::findAll(picture, read, words); };
+}
+
+// What is private in the picture, each checked: the user unchecks what
+// stays, and keeps words of their own that are found too.
+class PrivateThingsDialog final : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(TextCommands)
+
 public:
-    ProposalsDialog(const std::vector<PrivateText::Finding>& found, QWidget* parent) : QDialog(parent)
+    PrivateThingsDialog(Finder finder, QWidget* parent) : QDialog(parent), finder_(std::move(finder))
     {
         setObjectName(QStringLiteral("private-text"));
         setWindowTitle(tr("Private text"));
         AppTheme::makeSmallDialog(this);
         auto* column = new QVBoxLayout(this);
-        auto* intro = new QLabel(tr("Found in the picture. Each one checked gets a solid redaction; redacted areas are "
-                                    "removed from saved files."));
-        intro->setWordWrap(true);
-        column->addWidget(intro);
+        intro_ = new QLabel;
+        intro_->setWordWrap(true);
+        column->addWidget(intro_);
         list_ = new QListWidget;
         list_->setObjectName(QStringLiteral("private-text-list"));
         list_->setAccessibleName(tr("Private text found"));
-        for (const PrivateText::Finding& finding : found) {
-            auto* item = new QListWidgetItem(QStringLiteral("%1: %2").arg(PrivateText::describe(finding.kind), finding.text), list_);
-            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-            item->setCheckState(Qt::Checked);
-        }
         // Long links and keys shortened in their middle: no sideways scrolling.
         list_->setTextElideMode(Qt::ElideMiddle);
         list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        list_->setMinimumSize(520, std::min(360, 40 + 28 * int(found.size())));
+        list_->setMinimumSize(520, 220);
         column->addWidget(list_);
+
+        // The user's words, kept for every picture.
+        auto* wordsLabel = new QLabel(tr("Your words, found as private text too (* for any characters, as in *.corp.example):"));
+        wordsLabel->setWordWrap(true);
+        column->addWidget(wordsLabel);
+        auto* adding = new QHBoxLayout;
+        word_ = new QLineEdit;
+        word_->setObjectName(QStringLiteral("private-word"));
+        word_->setAccessibleName(tr("A word, a phrase or a pattern"));
+        word_->setPlaceholderText(tr("A client's name, an internal host…"));
+        word_->setMaxLength(PrivateText::OwnWords::kMaxLength);
+        auto* add = new QPushButton(tr("Add"));
+        add->setObjectName(QStringLiteral("private-word-add"));
+        add->setAutoDefault(false);
+        adding->addWidget(word_, 1);
+        adding->addWidget(add);
+        column->addLayout(adding);
+        wordsList_ = new QListWidget;
+        wordsList_->setObjectName(QStringLiteral("private-words"));
+        wordsList_->setAccessibleName(tr("Your words"));
+        wordsList_->setMaximumHeight(120);
+        wordsList_->setContextMenuPolicy(Qt::ActionsContextMenu);
+        auto* remove = new QAction(tr("Remove"), wordsList_);
+        remove->setShortcut(QKeySequence::Delete);
+        remove->setShortcutContext(Qt::WidgetShortcut);
+        wordsList_->addAction(remove);
+        column->addWidget(wordsList_);
+
         auto* buttons = new QDialogButtonBox;
-        QPushButton* redact = buttons->addButton(tr("Redact"), QDialogButtonBox::AcceptRole);
-        redact->setDefault(true);
+        redact_ = buttons->addButton(tr("Redact"), QDialogButtonBox::AcceptRole);
+        redact_->setDefault(true);
         buttons->addButton(QDialogButtonBox::Cancel);
         connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
         connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-        connect(list_, &QListWidget::itemChanged, redact, [this, redact] { redact->setEnabled(!checked().empty()); });
+        connect(list_, &QListWidget::itemChanged, this, [this] { redact_->setEnabled(!checked().empty()); });
+        connect(add, &QPushButton::clicked, this, [this] { addWord(); });
+        connect(word_, &QLineEdit::returnPressed, this, [this] { addWord(); });
+        connect(remove, &QAction::triggered, this, [this] {
+            if (QListWidgetItem* item = wordsList_->currentItem()) {
+                QStringList words = words_.words();
+                words.removeAll(item->text());
+                words_.set(words);
+                refresh();
+            }
+        });
         column->addWidget(buttons);
+        refresh();
     }
 
-    [[nodiscard]] std::vector<std::size_t> checked() const
+    // The findings the user keeps checked.
+    [[nodiscard]] std::vector<Privacy::Finding> checked() const
     {
-        std::vector<std::size_t> rows;
+        std::vector<Privacy::Finding> kept;
         for (int i = 0; i < list_->count(); ++i) {
-            if (list_->item(i)->checkState() == Qt::Checked) rows.push_back(std::size_t(i));
+            if (list_->item(i)->checkState() == Qt::Checked) kept.push_back(found_[std::size_t(i)]);
         }
-        return rows;
+        return kept;
     }
 
 private:
+    // What a row shows; its check stays with it when the list is made again.
+    static QString rowText(const Privacy::Finding& f)
+    {
+        QString row = f.text.isEmpty() ? f.name : QStringLiteral("%1: %2").arg(f.name, f.text);
+        if (!f.why.isEmpty()) row += QStringLiteral(" (%1)").arg(f.why);
+        return row;
+    }
+
+    void addWord()
+    {
+        const QString word = word_->text().simplified();
+        if (word.isEmpty()) return;
+        words_.set(words_.words() << word);
+        word_->clear();
+        refresh();
+    }
+
+    // The findings again, with the words as they are kept now.
+    void refresh()
+    {
+        std::map<QString, Qt::CheckState> states;
+        for (int i = 0; i < list_->count(); ++i) states[list_->item(i)->text()] = list_->item(i)->checkState();
+        const QStringList words = words_.words();
+        found_ = finder_(PrivateText::OwnWords(words));
+        const QSignalBlocker quiet(list_);
+        list_->clear();
+        for (const Privacy::Finding& finding : found_) {
+            auto* item = new QListWidgetItem(rowText(finding), list_);
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            const auto state = states.find(item->text());
+            item->setCheckState(state == states.end() ? Qt::Checked : state->second);
+        }
+        wordsList_->clear();
+        wordsList_->addItems(words);
+        wordsList_->setVisible(!words.isEmpty());
+        intro_->setText(found_.empty() ? tr("Nothing private found in the picture. Add words of your own below to look for them too.")
+                                       : tr("Found in the picture. Each one checked gets a redaction; redacted areas are "
+                                            "removed from saved files."));
+        redact_->setEnabled(!checked().empty());
+    }
+
+    Finder finder_;
+    PrivateWords words_;
+    std::vector<Privacy::Finding> found_;
+    QLabel* intro_ = nullptr;
     QListWidget* list_ = nullptr;
+    QLineEdit* word_ = nullptr;
+    QListWidget* wordsList_ = nullptr;
+    QPushButton* redact_ = nullptr;
 };
+
+QSize pictureSize(const EditorPageCubit& editor)
+{
+    return editor.state().image ? editor.state().image->size() : QSize();
+}
 
 }  // namespace
 
@@ -119,25 +223,29 @@ QCoro::Task<> findPrivateText(QWidget* window, EditorPageCubit& editor)
 {
     if (!editor.state().image) co_return;
     auto reading = readWithProgress(window, editor);
-    const std::optional<TextRecognition::Result> read = co_await reading;
+    std::optional<TextRecognition::Result> read = co_await reading;
     if (!read) co_return;
-    const std::vector<PrivateText::Finding> found = PrivateText::find(*read);
-    if (found.empty()) {
-        editor.showMessage(tr("No private text found in the picture."));
-        co_return;
-    }
-    auto* dialog = new ProposalsDialog(found, window);
+    auto* dialog = new PrivateThingsDialog(finderFor(editor, std::move(*read)), window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(dialog, &QDialog::accepted, dialog, [dialog, &editor, found] {
-        const QSize size = editor.state().image ? editor.state().image->size() : QSize();
-        Annotations boxes;
-        for (const std::size_t row : dialog->checked()) {
-            const QRect box = found[row].box.adjusted(-3, -3, 3, 3) & QRect(QPoint(0, 0), size);
-            boxes.push_back({.kind = Annotation::Kind::Redact, .rect = QRectF(box), .color = Annotation::kRedactColor});
-        }
-        editor.addRedactions(std::move(boxes));
+    QObject::connect(dialog, &QDialog::accepted, dialog, [dialog, &editor] {
+        editor.addRedactions(Privacy::redactionsOf(dialog->checked(), pictureSize(editor)));
     });
     dialog->open();
+}
+
+QCoro::Task<> copyRedacted(QWidget* window, EditorPageCubit& editor)
+{
+    if (!editor.state().image) co_return;
+    auto reading = readWithProgress(window, editor);
+    std::optional<TextRecognition::Result> read = co_await reading;
+    if (!read) co_return;
+    const std::vector<Privacy::Finding> found = finderFor(editor, std::move(*read))(PrivateWords().ownWords());
+    auto copying = editor.files().exportImage(ExportTarget::Copy, {}, Privacy::redactionsOf(found, pictureSize(editor)));
+    co_await copying;
+    if (editor.state().error.value) co_return;
+    editor.showMessage(found.empty() ? QCoreApplication::translate("TextCommands", "Copied: nothing private found to hide.")
+                                     : QCoreApplication::translate("TextCommands", "Copied with %n private things hidden.", "",
+                                                                   int(found.size())));
 }
 
 QCoro::Task<> copyText(QWidget* window, EditorPageCubit& editor, QRectF area)
@@ -148,11 +256,12 @@ QCoro::Task<> copyText(QWidget* window, EditorPageCubit& editor, QRectF area)
     if (!read) co_return;
     const QString text = read->plainText(area.toAlignedRect());
     if (text.isEmpty()) {
-        editor.showMessage(area.isEmpty() ? tr("No text found in the picture.") : tr("No text found in the selected box."));
+        editor.showMessage(area.isEmpty() ? QCoreApplication::translate("TextCommands", "No text found in the picture.")
+                                          : QCoreApplication::translate("TextCommands", "No text found in the selected box."));
         co_return;
     }
     QGuiApplication::clipboard()->setText(text);
-    editor.showMessage(tr("Text copied to clipboard."));
+    editor.showMessage(QCoreApplication::translate("TextCommands", "Text copied to clipboard."));
 }
 
 }  // namespace pexiltrove
