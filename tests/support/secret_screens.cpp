@@ -1188,7 +1188,8 @@ SecretScreen terminalLight()
     out({item(kind::passwordUrl, u("https://amira:") + password(r, 14) +
                                      u("@git.zephon.io/platform/infra.git"))});
     prompt(u("ip -brief addr"));
-    out({t(u("lo               UNKNOWN        ")), item(miss::loopback, u("127.0.0.1")), t(u("/8 ::1/128"))});
+    out({t(u("lo               UNKNOWN        ")), item(miss::loopback, u("127.0.0.1")), t(u("/8 ")),
+         item(miss::loopback, u("::1")), t(u("/128"))});
     out({t(u("enp3s0           UP             ")), item(kind::ipv4, ipv4(r, u("192.168."))), t(u("/24 ")),
          item(kind::ipv6, ipv6Short(r)), t(u("/64"))});
     prompt(u("grep -v '^#' /etc/hosts"));
