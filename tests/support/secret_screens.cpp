@@ -1163,7 +1163,7 @@ SecretScreen devtoolsLight()
 SecretScreen terminalLight()
 {
     Rng r(1011);
-    const int width = 1200, height = 720, step = 23;
+    const int width = 1200, height = 800, step = 23;
     Sheet s(u("terminal-light-16px-dejavu-mono"), width, height, QColor(253, 246, 227));
     titleBar(s, width, 30, QColor(238, 232, 213), QColor(88, 110, 117), u("Terminal — zsh — 120×30"), u("DejaVu Sans"));
     s.font(u("DejaVu Sans Mono"), 16);
@@ -1171,38 +1171,51 @@ SecretScreen terminalLight()
     s.ink(fg);
     const int x = 14;
     int y = 58;
-    const auto prompt = [&](const QString& command) {
-        s.write(x, y, {t(u("➜  "), green), t(u("~"), blue), t(u(" ")), t(command)});
+    const auto prompt = [&](std::vector<Span> command) {
+        std::vector<Span> spans = {t(u("➜  "), green), t(u("~"), blue), t(u(" "))};
+        spans.insert(spans.end(), command.begin(), command.end());
+        s.write(x, y, spans);
         y += step;
     };
     const auto out = [&](std::vector<Span> spans) {
         s.write(x, y, spans);
         y += step;
     };
-    prompt(u("cat ~/.npmrc"));
+    prompt({t(u("cat ~/.npmrc"))});
     out({t(u("//registry.npmjs.org/:_authToken=")), item(kind::npm, npmToken(r))});
     out({t(u("save-exact=true"))});
-    prompt(u("gh auth token"));
+    prompt({t(u("gh auth token"))});
     out({item(kind::github, githubToken(r, "gho_"))});
-    prompt(u("git config --get remote.origin.url"));
+    prompt({t(u("git config --get remote.origin.url"))});
     out({item(kind::passwordUrl, u("https://amira:") + password(r, 14) +
                                      u("@git.zephon.io/platform/infra.git"))});
-    prompt(u("ip -brief addr"));
+    prompt({t(u("ip -brief addr"))});
     out({t(u("lo               UNKNOWN        ")), item(miss::loopback, u("127.0.0.1")), t(u("/8 ")),
          item(miss::loopback, u("::1")), t(u("/128"))});
     out({t(u("enp3s0           UP             ")), item(kind::ipv4, ipv4(r, u("192.168."))), t(u("/24 ")),
          item(kind::ipv6, ipv6Short(r)), t(u("/64"))});
-    prompt(u("grep -v '^#' /etc/hosts"));
+    prompt({t(u("grep -v '^#' /etc/hosts"))});
     out({item(miss::loopback, u("127.0.0.1")), t(u("       ")), item(miss::localhost, u("localhost"))});
     out({item(kind::ipv4, ipv4(r, u("10.0."))), t(u("      build-runner-03.internal"))});
-    prompt(u("openai api models.list | head -3"));
+    prompt({t(u("openai api models.list | head -3"))});
     out({t(u("Error: no key. export OPENAI_API_KEY=")), item(kind::openai, openaiKey(r)), t(u(" first"), grey)});
-    prompt(u("python3 --version && date"));
+    prompt({t(u("cat ~/.aws/credentials"))});
+    out({t(u("[default]"))});
+    out({t(u("aws_access_key_id = ")), item(kind::awsAccess, awsAccessKey(r, "AKIA"))});
+    out({t(u("aws_secret_access_key = ")), item(kind::awsSecret, awsSecretKey(r))});
+    out({t(u("region = eu-west-1"))});
+    prompt({t(u("cat payments/.env.local"))});
+    out({t(u("CARD=")), item(kind::card, cardNumber(r, u("4"), 16))});
+    out({t(u("CARD_EXP=08/27"))});
+    out({t(u("PAYOUT_IBAN=")), item(kind::iban, ibanOf(r, u("NL")))});
+    prompt({t(u("./iban-check ")), item(miss::badIban, ibanOf(r, u("AT"), false))});
+    out({t(u("check digits do not match, nothing sent"))});
+    prompt({t(u("python3 --version && date"))});
     out({t(u("Python 3.11.7"))});
     out({t(u("Thu Mar 14 12:30:45 CET 2024"))});
-    prompt(u("ls /usr/local/lib/python3.11/site-packages | wc -l"));
+    prompt({t(u("ls ")), item(miss::path, u("/usr/local/lib/python3.11/site-packages")), t(u(" | wc -l"))});
     out({t(u("214"))});
-    prompt(QString());
+    prompt({});
     return s.take();
 }
 
