@@ -94,7 +94,10 @@ QString githubPat(Rng& r) { return u("github_pat_11") + r.from(kUpperDigits, 20)
 QString gitlabToken(Rng& r) { return u("glpat-") + r.from(kBase64Url, 20); }
 QString npmToken(Rng& r) { return u("npm_") + r.from(kBase62, 36); }
 QString pypiToken(Rng& r) { return u("pypi-AgEIcHlwaS5vcmcCJ") + r.from(kBase64Url, 88); }
-QString slackBotToken(Rng& r) { return u("xoxb-") + r.digits(12) + u("-") + r.digits(13) + u("-") + r.from(kBase62, 24); }
+QString slackBotToken(Rng& r)
+{
+    return u("xoxb-") + r.digits(12) + u("-") + r.digits(13) + u("-") + r.from(kBase62, 24);
+}
 QString slackUserToken(Rng& r)
 {
     return u("xoxp-") + r.digits(12) + u("-") + r.digits(12) + u("-") + r.digits(13) + u("-") + r.from(kHex, 32);
@@ -145,7 +148,8 @@ QStringList wrapped(const QString& text, int width)
 // The opening of a DER RSA key, then random bytes: a few real-looking lines.
 QStringList rsaPemBlock(Rng& r, int bodyLines)
 {
-    const QByteArray der = QByteArray::fromHex("308204a302010002820101") + QByteArray(1, '\0') + r.bytes(bodyLines * 48);
+    const QByteArray der =
+        QByteArray::fromHex("308204a302010002820101") + QByteArray(1, '\0') + r.bytes(bodyLines * 48);
     QStringList lines = wrapped(QString::fromLatin1(der.toBase64()), 64).mid(0, bodyLines);
     lines.last() = lines.last().left(41) + u("=");
     lines.prepend(u("-----BEGIN RSA PRIVATE KEY-----"));
@@ -385,7 +389,10 @@ public:
         }
         return x;
     }
-    int write(int x, int baseline, const QString& text, QColor color = {}) { return write(x, baseline, {t(text, color)}); }
+    int write(int x, int baseline, const QString& text, QColor color = {})
+    {
+        return write(x, baseline, {t(text, color)});
+    }
     // One item over several lines, `step` apart: its ink is the whole block.
     void block(int x, int baseline, int step, const QStringList& lines, const QString& kind, QColor color = {})
     {
@@ -479,7 +486,8 @@ SecretScreen terminalDark()
         s.write(x, y, spans);
         y += step;
     };
-    out({t(u("Last login: Thu Mar 14 09:12:03 2024 from ")), item(kind::ipv4, ipv4(r, u("203.0.113.")))});
+    out({t(u("Last login: Thu Mar 14 09:12:03 2024 from "), grey),
+         item(kind::ipv4, ipv4(r, u("203.0.113.")), grey)});
     prompt(u("~"), {t(u("cd /srv/orders-api && env | grep -E 'AWS|TOKEN|KEY' | sort"))});
     out({t(u("AWS_ACCESS_KEY_ID=")), item(kind::awsAccess, awsAccessKey(r, "AKIA"))});
     out({t(u("AWS_DEFAULT_REGION=eu-central-1"))});
@@ -499,7 +507,8 @@ SecretScreen terminalDark()
     out({t(u("ok"))});
     prompt(u("/srv/orders-api"), {t(u("git log --oneline -3"))});
     out({item(miss::shortHash, r.from(kHex, 7), yellow), t(u(" Retry the payment webhook on a 502 from the gateway"))});
-    out({item(miss::shortHash, r.from(kHex, 7), yellow), t(u(" Bump orders-api to ")), item(miss::semver, u("v2.14.0"))});
+    out({item(miss::shortHash, r.from(kHex, 7), yellow), t(u(" Bump orders-api to ")),
+         item(miss::semver, u("v2.14.0"))});
     out({item(miss::shortHash, r.from(kHex, 7), yellow),
          t(u(" Read the region from the environment, not from the config file"))});
     prompt(u("/srv/orders-api"), {t(u("cat ~/.ssh/id_ed25519"))});
@@ -527,8 +536,8 @@ SecretScreen envEditorLight()
     s.line(QPoint(220, 32), QPoint(220, height - 24), QColor(222, 224, 228));
     s.font(u("Liberation Sans"), 13);
     s.write(16, 56, u("EXPLORER"), muted);
-    const char* files[] = {"orders-api", "  .github", "  src", "  tests", "  .env", "  .env.example", "  docker-compose.yml",
-                           "  Dockerfile", "  package.json", "  README.md"};
+    const char* files[] = {"orders-api", "  .github", "  src", "  tests", "  .env", "  .env.example",
+                           "  docker-compose.yml", "  Dockerfile", "  package.json", "  README.md"};
     for (int i = 0; i < int(std::size(files)); ++i) {
         if (i == 4)
             s.fill(QRect(0, 62 + i * 24 + 6, 220, 24), QColor(222, 232, 248));
@@ -541,7 +550,8 @@ SecretScreen envEditorLight()
     s.write(510, 54, u("README.md"), muted);
     s.fill(QRect(0, height - 24, width, 24), QColor(0, 110, 200));
     s.write(12, height - 8, u("main ↻   0 ⚠ 2"), QColor(255, 255, 255));
-    s.write(width - 330, height - 8, u("Ln 9, Col 13    Spaces: 2    UTF-8    LF    Properties"), QColor(255, 255, 255));
+    s.write(width - 330, height - 8, u("Ln 9, Col 13    Spaces: 2    UTF-8    LF    Properties"),
+            QColor(255, 255, 255));
 
     s.font(u("Liberation Mono"), 13);
     const QColor keyColour(0, 92, 197), comment(106, 115, 125), gutter(160, 165, 175);
@@ -825,7 +835,8 @@ SecretScreen ciLogDark()
     row({t(u("▾ Run actions/checkout@v4"), head)});
     row({t(u("Syncing repository: zephon/orders-api"))});
     row({t(u("Checking out the ref refs/heads/main at ")), item(miss::fullHash, r.from(kHex, 40))});
-    row({t(u("HEAD is now at ")), item(miss::shortHash, r.from(kHex, 7)), t(u(" Merge pull request from release/2.14"))});
+    row({t(u("HEAD is now at ")), item(miss::shortHash, r.from(kHex, 7)),
+         t(u(" Merge pull request from release/2.14"))});
     row({t(u("▾ Run aws sts assume-role --role-arn \"$CI_ROLE_ARN\" --role-session-name ci-publish"), head)});
     row({t(u("Assumed role ci-publish, AccessKeyId ")), item(kind::awsAccess, awsAccessKey(r, "ASIA")),
          t(u(", expires in 3600 s"))});
@@ -916,7 +927,8 @@ SecretScreen emailLight()
     y += 8;
     say({t(u("please use our new account for the next payment run, the old one closes on Friday:"))});
     const QString account = ibanOf(r, u("GB"));
-    say({t(u("IBAN ")), item(kind::iban, account), t(u(", BIC ") + account.mid(4, 4) + u("GB2L, Kellerbau Ltd., London"))});
+    say({t(u("IBAN ")), item(kind::iban, account),
+         t(u(", BIC ") + account.mid(4, 4) + u("GB2L, Kellerbau Ltd., London"))});
     say({t(u("Please quote our order no. ")), item(miss::badLuhn, fours(cardNumber(r, u("4"), 16, false))),
          t(u(" with the transfer."))});
     say({t(u("For questions call me on ")), item(kind::phone, u("+49 30 ") + r.digits(4) + u(" ") + r.from(kDigits, 4)),
@@ -1141,8 +1153,9 @@ SecretScreen devtoolsLight()
     header("date", {item(miss::dateTime, u("Thu, 14 Mar 2024 12:30:45 GMT"))});
     header("x-request-id", {item(miss::requestId, uuid(r))});
     header("x-served-by", {t(u("cache-fra-etou8220044-FRA"))});
-    header("location", {item(kind::tokenUrl, u("https://files.zephon.io/exports/march.csv?expires=1710422400&signature=") +
-                                                 r.from(kBase64Url, 43))});
+    header("location",
+           {item(kind::tokenUrl, u("https://files.zephon.io/exports/march.csv?expires=1710422400&signature=") +
+                                     r.from(kBase64Url, 43))});
     y += 8;
     heading("▾ Request Headers");
     header("authorization", {t(u("Bearer ")), item(kind::bearer, opaqueToken(r, 48))});
