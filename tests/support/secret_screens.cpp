@@ -43,7 +43,11 @@ public:
             out.append(QLatin1Char(alphabet[std::size_t(below(int(alphabet.size())))]));
         return out;
     }
-    QString digits(int count) { return QString::number(1 + below(9)) + from(kDigits, count - 1); }
+    QString digits(int count)
+    {
+        const QString first = QString::number(1 + below(9));
+        return first + from(kDigits, count - 1);
+    }
     QByteArray bytes(int count)
     {
         QByteArray out;
@@ -58,6 +62,16 @@ private:
 };
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+// The parts of a braced list are evaluated left to right, the operands of '+'
+// in no set order: values with several draws are joined here, so that every
+// compiler makes the same ones.
+QString cat(std::initializer_list<QString> parts)
+{
+    QString out;
+    for (const QString& part : parts)
+        out += part;
+    return out;
+}
 
 std::uint32_t crc32(const QByteArray& bytes)
 {
@@ -90,38 +104,38 @@ QString githubToken(Rng& r, const char* prefix)
     const QString body = r.from(kBase62, 30);
     return QLatin1String(prefix) + body + base62(crc32(body.toLatin1()), 6);
 }
-QString githubPat(Rng& r) { return u("github_pat_11") + r.from(kUpperDigits, 20) + u("_") + r.from(kBase62, 59); }
+QString githubPat(Rng& r) { return cat({u("github_pat_11"), r.from(kUpperDigits, 20), u("_"), r.from(kBase62, 59)}); }
 QString gitlabToken(Rng& r) { return u("glpat-") + r.from(kBase64Url, 20); }
 QString npmToken(Rng& r) { return u("npm_") + r.from(kBase62, 36); }
 QString pypiToken(Rng& r) { return u("pypi-AgEIcHlwaS5vcmcCJ") + r.from(kBase64Url, 88); }
 QString slackBotToken(Rng& r)
 {
-    return u("xoxb-") + r.digits(12) + u("-") + r.digits(13) + u("-") + r.from(kBase62, 24);
+    return cat({u("xoxb-"), r.digits(12), u("-"), r.digits(13), u("-"), r.from(kBase62, 24)});
 }
 QString slackUserToken(Rng& r)
 {
-    return u("xoxp-") + r.digits(12) + u("-") + r.digits(12) + u("-") + r.digits(13) + u("-") + r.from(kHex, 32);
+    return cat({u("xoxp-"), r.digits(12), u("-"), r.digits(12), u("-"), r.digits(13), u("-"), r.from(kHex, 32)});
 }
 QString slackWebhook(Rng& r)
 {
-    return u("https://hooks.slack.com/services/T") + r.from(kUpperDigits, 8) + u("/B") + r.from(kUpperDigits, 10) +
-           u("/") + r.from(kBase62, 24);
+    return cat({u("https://hooks.slack.com/services/T"), r.from(kUpperDigits, 8), u("/B"), r.from(kUpperDigits, 10),
+                u("/"), r.from(kBase62, 24)});
 }
 QString stripeKey(Rng& r, const char* prefix, bool recent)
 {
     return QLatin1String(prefix) + (recent ? u("51") + r.from(kBase62, 97) : r.from(kBase62, 24));
 }
-QString openaiKey(Rng& r) { return u("sk-") + r.from(kBase62, 20) + u("T3BlbkFJ") + r.from(kBase62, 20); }
+QString openaiKey(Rng& r) { return cat({u("sk-"), r.from(kBase62, 20), u("T3BlbkFJ"), r.from(kBase62, 20)}); }
 QString openaiProjectKey(Rng& r)
 {
-    return u("sk-proj-") + r.from(kBase64Url, 40) + u("T3BlbkFJ") + r.from(kBase64Url, 40);
+    return cat({u("sk-proj-"), r.from(kBase64Url, 40), u("T3BlbkFJ"), r.from(kBase64Url, 40)});
 }
 QString anthropicKey(Rng& r) { return u("sk-ant-api03-") + r.from(kBase64Url, 93) + u("AA"); }
 QString huggingFaceToken(Rng& r) { return u("hf_") + r.from(kLetters, 34); }
 QString googleApiKey(Rng& r) { return u("AIzaSy") + r.from(kBase64Url, 33); }
-QString sendgridKey(Rng& r) { return u("SG.") + r.from(kBase64Url, 22) + u(".") + r.from(kBase64Url, 43); }
+QString sendgridKey(Rng& r) { return cat({u("SG."), r.from(kBase64Url, 22), u("."), r.from(kBase64Url, 43)}); }
 QString twilioKey(Rng& r) { return u("SK") + r.from(kHex, 32); }
-QString telegramToken(Rng& r) { return r.digits(10) + u(":AA") + r.from(kBase64Url, 33); }
+QString telegramToken(Rng& r) { return cat({r.digits(10), u(":AA"), r.from(kBase64Url, 33)}); }
 QString password(Rng& r, int length) { return r.from(kPasswordChars, length); }
 QString opaqueToken(Rng& r, int length) { return r.from(kBase62, length); }
 
@@ -132,9 +146,9 @@ QString base64Url(const QByteArray& bytes)
 QString jwt(Rng& r, const QString& role)
 {
     const QByteArray header = R"({"alg":"HS256","typ":"JWT"})";
-    const QByteArray payload = QStringLiteral(R"({"sub":"%1","role":"%2","iat":%3})")
-                                   .arg(r.digits(6), role, QString::number(1709000000 + r.below(3000000)))
-                                   .toUtf8();
+    const QString subject = r.digits(6);
+    const QString issued = QString::number(1709000000 + r.below(3000000));
+    const QByteArray payload = QStringLiteral(R"({"sub":"%1","role":"%2","iat":%3})").arg(subject, role, issued).toUtf8();
     return base64Url(header) + u(".") + base64Url(payload) + u(".") + r.from(kBase64Url, 43);
 }
 
@@ -237,9 +251,9 @@ QString ibanOf(Rng& r, const QString& country, bool valid = true)
     if (country == u("DE"))
         return iban(country, r.from(kDigits, 18), valid);
     if (country == u("GB"))
-        return iban(country, r.from(kUpper, 4) + r.from(kDigits, 14), valid);
+        return iban(country, cat({r.from(kUpper, 4), r.from(kDigits, 14)}), valid);
     if (country == u("NL"))
-        return iban(country, r.from(kUpper, 4) + r.from(kDigits, 10), valid);
+        return iban(country, cat({r.from(kUpper, 4), r.from(kDigits, 10)}), valid);
     if (country == u("AT"))
         return iban(country, r.from(kDigits, 16), valid);
     // France: bank, branch, account and the national key over them.
@@ -258,7 +272,7 @@ QString ipv4(Rng& r, const QString& prefix)
     return out;
 }
 QString hexGroup(Rng& r) { return QString::number(1 + r.below(0xfffe), 16); }
-QString ipv6Short(Rng& r) { return u("2001:db8:") + hexGroup(r) + u(":") + hexGroup(r) + u("::") + hexGroup(r); }
+QString ipv6Short(Rng& r) { return cat({u("2001:db8:"), hexGroup(r), u(":"), hexGroup(r), u("::"), hexGroup(r)}); }
 QString ipv6Full(Rng& r)
 {
     QString out = u("2a0b");
@@ -268,15 +282,24 @@ QString ipv6Full(Rng& r)
 }
 QString uuid(Rng& r)
 {
-    return r.from(kHex, 8) + u("-") + r.from(kHex, 4) + u("-4") + r.from(kHex, 3) + u("-") +
-           QLatin1Char("89ab"[r.below(4)]) + r.from(kHex, 3) + u("-") + r.from(kHex, 12);
+    return cat({r.from(kHex, 8), u("-"), r.from(kHex, 4), u("-4"), r.from(kHex, 3), u("-"), r.from("89ab", 1),
+                r.from(kHex, 3), u("-"), r.from(kHex, 12)});
 }
 
 const QStringList kFirst = {u("maria"), u("tomas"), u("lena"), u("jonas"), u("amira"), u("kenji"), u("sofia"),
                             u("pieter"), u("chloe"), u("ravi"), u("ines"), u("marek")};
 const QStringList kLast = {u("keller"), u("novak"), u("hoffmann"), u("weber"), u("haddad"), u("tanaka"), u("moreau"),
                            u("dekker"), u("lindqvist"), u("iyer"), u("ferreira"), u("kowalski")};
-QString email(Rng& r, const QString& domain) { return r.pick(kFirst) + u(".") + r.pick(kLast) + u("@") + domain; }
+QString email(Rng& r, const QString& domain) { return cat({r.pick(kFirst), u("."), r.pick(kLast), u("@"), domain}); }
+// "+49 30 1234 5678" for `prefix` "+49 30 " and `groups` {4, 4}; the first digit is never 0.
+QString phone(Rng& r, const QString& prefix, std::initializer_list<int> groups, const QString& separator = u(" "))
+{
+    QString out = prefix;
+    for (const int size : groups)
+        out += (out == prefix ? r.digits(size) : separator + r.from(kDigits, size));
+    return out;
+}
+QString usPhone(Rng& r) { return cat({u("("), phone(r, u("555) "), {3}), u("-"), r.from(kDigits, 4)}); }
 
 // ---------------------------------------------------------------------------
 // Drawing.
@@ -653,8 +676,7 @@ SecretScreen chatLight()
          item(miss::word, u("password")), t(u(" for the old Jenkins box."))});
     y += 12;
     author("Maria Keller", "09:47", QColor(224, 30, 90));
-    say({t(u("if it breaks tonight call me on ")), item(kind::phone, u("+49 151 ") + r.digits(4) + u(" ") +
-                                                                             r.from(kDigits, 4)),
+    say({t(u("if it breaks tonight call me on ")), item(kind::phone, phone(r, u("+49 151 "), {4, 4})),
          t(u(" or mail "))});
     say({item(kind::email, u("m.keller@example.org")), t(u(", I'll be on the train."))});
     y += 12;
@@ -731,8 +753,7 @@ SecretScreen settingsDark()
     fieldRow("Backup card", {t(u("Visa ")), item(miss::lastFour, u("•••• ") + r.from(kDigits, 4))});
     fieldRow("IBAN", {item(kind::iban, fours(ibanOf(r, u("DE"))))});
     fieldRow("Billing contact", {item(kind::email, u("finance@zephon.io")), t(u("  ·  ")),
-                                 item(kind::phone, u("(555) ") + QString::number(2 + r.below(8)) + r.from(kDigits, 2) +
-                                                       u("-") + r.from(kDigits, 4))});
+                                 item(kind::phone, usPhone(r))});
     y += 16;
     section("Team", 2);
     fieldRow("Owner", {item(kind::email, email(r, u("zephon.io")))});
@@ -931,7 +952,7 @@ SecretScreen emailLight()
          t(u(", BIC ") + account.mid(4, 4) + u("GB2L, Kellerbau Ltd., London"))});
     say({t(u("Please quote our order no. ")), item(miss::badLuhn, fours(cardNumber(r, u("4"), 16, false))),
          t(u(" with the transfer."))});
-    say({t(u("For questions call me on ")), item(kind::phone, u("+49 30 ") + r.digits(4) + u(" ") + r.from(kDigits, 4)),
+    say({t(u("For questions call me on ")), item(kind::phone, phone(r, u("+49 30 "), {4, 4})),
          t(u(" or our US office on ")),
          item(kind::phone, u("+1 415 555 01") + r.from(kDigits, 2)), t(u("."))});
     y += 8;
@@ -995,11 +1016,11 @@ SecretScreen spreadsheetLight()
     row(0, {{t(u("Customer"))}, {t(u("Email"))}, {t(u("Phone"))}, {t(u("Card"))}, {t(u("IBAN"))}, {t(u("Amount"))},
             {t(u("Due"))}, {t(u("Status"))}});
     s.font(u("DejaVu Sans"), 13);
-    const auto phone = [&](int style) {
+    const auto phoneOf = [&](int style) {
         switch (style) {
-        case 0: return u("+49 30 ") + r.digits(4) + u(" ") + r.from(kDigits, 4);
-        case 1: return u("(555) ") + QString::number(2 + r.below(8)) + r.from(kDigits, 2) + u("-") + r.from(kDigits, 4);
-        case 2: return u("+43 1 ") + r.digits(3) + u(" ") + r.from(kDigits, 4);
+        case 0: return phone(r, u("+49 30 "), {4, 4});
+        case 1: return usPhone(r);
+        case 2: return phone(r, u("+43 1 "), {3, 4});
         default: return u("+44 20 7946 0") + r.from(kDigits, 3);
         }
     };
@@ -1030,8 +1051,8 @@ SecretScreen spreadsheetLight()
     int index = 1;
     for (const Customer& c : customers) {
         row(index++, {{t(u(c.name))},
-                      {item(kind::email, r.pick(kFirst) + u(".") + r.pick(kLast) + u("@") + u(c.domain))},
-                      {item(kind::phone, phone(c.phone))},
+                      {item(kind::email, email(r, u(c.domain)))},
+                      {item(kind::phone, phoneOf(c.phone))},
                       {item(kind::card, c.card)},
                       {item(kind::iban, c.iban)},
                       {t(u(c.amount))},
@@ -1081,8 +1102,8 @@ SecretScreen yamlEditorDark()
     pair(1, "host", item(miss::localhost, u("localhost")));
     pair(1, "port", item(miss::port, u("8443"), numberColour));
     row(0, {t(u("database:"), keyColour)});
-    pair(1, "url", item(kind::passwordUrl, u("postgres://report_ro:") + password(r, 12) +
-                                               u("@") + ipv4(r, u("10.40.")) + u(":5432/analytics")));
+    pair(1, "url", item(kind::passwordUrl, cat({u("postgres://report_ro:"), password(r, 12), u("@"),
+                                                ipv4(r, u("10.40.")), u(":5432/analytics")})));
     pair(1, "password", item(miss::variable, u("${DB_PASSWORD}")));
     pair(1, "pool", t(u("20"), numberColour));
     row(0, {t(u("auth:"), keyColour)});
