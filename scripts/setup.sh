@@ -13,6 +13,7 @@ packages=(
   libdeflate-dev zlib1g-dev libturbojpeg0-dev libjpeg62-turbo-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-inter fonts-material-design-icons-iconfont xvfb xauth
+  fonts-dejavu-core fonts-liberation2 fonts-noto-mono
   desktop-file-utils appstream shared-mime-info libxcb1-dev
   at-spi2-core python3-pyatspi dbus-daemon xclip
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
