@@ -100,13 +100,57 @@ std::optional<QString> inkBetween(const QImage& picture, const QRect& before, co
     return QStringLiteral("?");
 }
 
+// The longest run of columns without ink between two words on a line.
+int widestBlank(const QImage& picture, const QRect& before, const QRect& after, int background)
+{
+    const int top = std::max(std::min(before.top(), after.top()), 0);
+    const int bottom = std::min(std::max(before.bottom(), after.bottom()), picture.height() - 1);
+    int widest = 0;
+    int run = 0;
+    for (int x = std::max(before.right() + 1, 0); x < std::min(after.left(), picture.width()); ++x) {
+        bool ink = false;
+        for (int y = top; y <= bottom && !ink; ++y) ink = std::abs(greyAt(picture, x, y) - background) >= kInk;
+        run = ink ? 0 : run + 1;
+        widest = std::max(widest, run);
+    }
+    return widest;
+}
+
+// How wide a space is on this screen, as a share of the words' height: the
+// middle of the gaps between words on a line (most of them are spaces).
+double spaceShare(const std::vector<Word>& words)
+{
+    std::vector<double> shares;
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        if (words[i].line != words[i - 1].line) continue;
+        const int height = std::max({words[i].box.height(), words[i - 1].box.height(), 1});
+        const int gap = words[i].box.left() - words[i - 1].box.right() - 1;
+        if (gap > 0 && gap < 3 * height) shares.push_back(double(gap) / height);
+    }
+    if (shares.size() < 5) return 0.4;
+    std::nth_element(shares.begin(), shares.begin() + std::ptrdiff_t(shares.size() / 2), shares.end());
+    return shares[shares.size() / 2];
+}
+
+// A bar between letters is a letter misread: l, I or 1.
+void barsAsLetters(QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != QLatin1Char('|')) continue;
+        const bool letterBefore = i > 0 && text[i - 1].isLetterOrNumber();
+        const bool letterAfter = i + 1 < text.size() && text[i + 1].isLetterOrNumber();
+        if (letterBefore || letterAfter) text[i] = QLatin1Char('l');
+    }
+}
+
 // The words of each line made into tokens: a word and the next one join when
-// they touch, or when what lies between them is ink (the reader dropped a
-// character there).
+// the blank between them is narrower than a space, or when what lies between
+// them is ink (the reader dropped characters there).
 std::vector<Token> tokensOf(const TextRecognition::Result& read, const QImage& picture)
 {
     std::vector<Token> tokens;
     const std::vector<Word>& words = read.words;
+    const double space = spaceShare(words);
     for (std::size_t i = 0; i < words.size(); ++i) {
         const Word& word = words[i];
         const bool sameLine = !tokens.empty() && i > 0 && words[i - 1].line == word.line;
@@ -116,15 +160,18 @@ std::vector<Token> tokensOf(const TextRecognition::Result& read, const QImage& p
             const int height = std::max(before.height(), word.box.height());
             const int gap = word.box.left() - before.right() - 1;
             const double letter = std::max(1.0, double(word.box.width()) / std::max<qsizetype>(word.text.size(), 1));
+            // Less than half a space: the reader split a word where none was.
+            const double narrow = std::max(double(std::max(1, height / 8)), 0.55 * space * height);
             Token& last = tokens.back();
-            if (gap <= std::max(1, height / 8)) {
+            if (gap <= std::max(1, height / 8) || (picture.isNull() && gap <= narrow)) {
                 joined = true;
-            } else if (!picture.isNull() && gap <= 1.8 * letter) {
+            } else if (!picture.isNull() && gap <= 12 * letter) {
                 const int background = backgroundOf(picture, before.united(word.box).adjusted(-2, -2, 2, 2));
-                if (const std::optional<QString> dropped = inkBetween(picture, before, word.box, background)) {
+                if (widestBlank(picture, before, word.box, background) <= narrow) {
                     const QRect between(QPoint(before.right() + 1, std::min(before.top(), word.box.top())),
                                         QPoint(std::max(before.right() + 1, word.box.left() - 1), std::max(before.bottom(), word.box.bottom())));
-                    if (*dropped != QStringLiteral("?")) {
+                    const std::optional<QString> dropped = gap <= 1.8 * letter ? inkBetween(picture, before, word.box, background) : std::nullopt;
+                    if (dropped && *dropped != QStringLiteral("?")) {
                         last.text += *dropped;
                         last.boxes.push_back(between);
                     } else if (!last.boxes.empty()) {
@@ -140,6 +187,7 @@ std::vector<Token> tokensOf(const TextRecognition::Result& read, const QImage& p
         const std::vector<QRect> boxes = characterBoxes(word);
         token.boxes.insert(token.boxes.end(), boxes.begin(), boxes.end());
     }
+    for (Token& token : tokens) barsAsLetters(token.text);
     return tokens;
 }
 
@@ -167,11 +215,13 @@ bool separates(QChar c)
 }
 
 // The candidates of one token, longest first: the whole, what follows each
-// separator, the runs between separators, and the runs' host after an `@`.
+// separator, the runs between separators (with and without the colons an
+// address or a link holds), and the runs' host after an `@`.
 std::vector<Span> partsOf(const QString& text)
 {
     std::vector<Span> parts{{0, int(text.size())}};
     int from = 0;
+    int outerFrom = 0;
     for (int i = 0; i <= text.size(); ++i) {
         if (i < text.size() && !separates(text[i])) continue;
         if (i < text.size()) parts.push_back({i + 1, int(text.size())});
@@ -181,6 +231,10 @@ std::vector<Span> partsOf(const QString& text)
             if (at >= from && at < i - 1) parts.push_back({at + 1, i});
         }
         from = i + 1;
+        if (i == text.size() || text[i] != QLatin1Char(':')) {
+            if (i > outerFrom) parts.push_back({outerFrom, i});
+            outerFrom = i + 1;
+        }
     }
     std::stable_sort(parts.begin(), parts.end(), [](const Span& a, const Span& b) { return a.to - a.from > b.to - b.from; });
     return parts;
@@ -293,11 +347,10 @@ std::optional<std::pair<std::size_t, Span>> namedValue(const std::vector<Token>&
     // The name alone (its separator at its end, or none: `Bearer`), the value after it.
     const QString name = cut == text.size() - 1 ? text.left(cut) : text;
     if (!namesASecret(name)) return std::nullopt;
+    // Between the name and its value: `=`, `:`, or a sentence's "is".
+    static const QRegularExpression between(QStringLiteral("^(=|:|->|is|was|ist|lautet)$"), QRegularExpression::CaseInsensitiveOption);
     std::size_t next = i + 1;
-    if (next < tokens.size() && tokens[next].line == tokens[i].line &&
-        (tokens[next].text == QStringLiteral("=") || tokens[next].text == QStringLiteral(":"))) {
-        ++next;
-    }
+    if (next < tokens.size() && tokens[next].line == tokens[i].line && between.match(tokens[next].text).hasMatch()) ++next;
     if (next >= tokens.size() || tokens[next].line != tokens[i].line) return std::nullopt;
     return std::pair{next, trimmedSpan(tokens[next].text, {0, int(tokens[next].text.size())})};
 }
@@ -308,6 +361,24 @@ bool namesAHash(const QString& name)
     static const QRegularExpression hash(QStringLiteral(R"(^(commit|sha\d*|md5|hash|checksum|digest|revision|rev|etag|sum|build|id)[:=]?$)"),
                                          QRegularExpression::CaseInsensitiveOption);
     return hash.match(name).hasMatch();
+}
+
+// A digest's name glued to what comes before it (`image@sha256`, read as
+// `imagefsha256` as often).
+bool endsInAHashName(const QString& name)
+{
+    static const QRegularExpression hash(QStringLiteral(R"((sha\d+|md5|digest|checksum)$)"), QRegularExpression::CaseInsensitiveOption);
+    return hash.match(name).hasMatch();
+}
+
+// The name glued to a part: `sha256` in `image@sha256:95515e…`.
+QString nameBefore(const QString& text, int at)
+{
+    int end = at;
+    while (end > 0 && separates(text[end - 1])) --end;
+    int start = end;
+    while (start > 0 && text[start - 1].isLetterOrNumber()) --start;
+    return text.mid(start, end - start);
 }
 
 }  // namespace
@@ -358,7 +429,8 @@ std::vector<Finding> find(const TextRecognition::Result& read, const Context& co
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         if (used[i]) continue;
         const Token& token = tokens[i];
-        const bool besideAHash = i > 0 && tokens[i - 1].line == token.line && namesAHash(tokens[i - 1].text);
+        const QString& previous = i > 0 && tokens[i - 1].line == token.line ? tokens[i - 1].text : QString();
+        const bool besideAHash = namesAHash(previous) || endsInAHashName(nameBefore(previous, int(previous.size())));
         std::vector<Span> taken;
         for (const Span& raw : partsOf(token.text)) {
             const Span part = trimmedSpan(token.text, raw);
@@ -366,10 +438,12 @@ std::vector<Finding> find(const TextRecognition::Result& read, const Context& co
             if (std::any_of(taken.begin(), taken.end(), [&](const Span& t) { return part.from < t.to && t.from < part.to; })) continue;
             const QString text = token.text.mid(part.from, part.to - part.from);
             std::optional<Kind> kind = classify(text);
-            if (kind == Kind::Token && besideAHash && !isServiceToken(text)) kind.reset();
+            if (kind == Kind::Token && (besideAHash || namesAHash(nameBefore(token.text, part.from)) || endsInAHashName(nameBefore(token.text, part.from))) && !isServiceToken(text)) kind.reset();
             if (!kind && context.ownWords.matches(text)) kind = Kind::OwnWord;
             if (!kind) continue;
-            keep(i, {*kind, text, token.boxOf(part.from, part.to)});
+            // With the punctuation around it: the reader's box of a last letter
+            // can lie partly in the comma's after it.
+            keep(i, {*kind, text, token.boxOf(raw.from, raw.to)});
             taken.push_back(part);
         }
         if (!taken.empty()) {
@@ -382,7 +456,8 @@ std::vector<Finding> find(const TextRecognition::Result& read, const Context& co
         if (!value || used[value->first]) continue;
         const Token& holder = tokens[value->first];
         const QString text = holder.text.mid(value->second.from, value->second.to - value->second.from);
-        if (!looksRandom(text)) continue;
+        // A service's prefix on a value too short for that service: a stand-in.
+        if (!looksRandom(text) || startsLikeAServiceToken(text)) continue;
         keep(value->first, {Kind::Password, text, holder.boxOf(value->second.from, value->second.to)});
         used[value->first] = true;
     }

@@ -50,7 +50,9 @@ bool isIpv4(const QString& t)
     for (int i = 1; i <= 4; ++i) {
         if (m.captured(i).toInt() > 255) return false;
     }
-    return true;
+    // The loopback and the "any" address are the same on every machine.
+    const bool any = m.captured(1) == QStringLiteral("0") && m.captured(2) == m.captured(1) && m.captured(3) == m.captured(1) && m.captured(4) == m.captured(1);
+    return m.captured(1) != QStringLiteral("127") && !any;
 }
 
 bool isIpv6(const QString& t)
@@ -64,8 +66,14 @@ bool isIpv6(const QString& t)
     if (!address.contains(QStringLiteral("::")) && address.count(QLatin1Char(':')) < 4 && !address.contains(hexLetter)) {
         return false;
     }
+    // Groups read with a letter for a digit: l for 1, O for 0.
+    for (QChar& c : address) {
+        if (c == QLatin1Char('l') || c == QLatin1Char('I')) c = QLatin1Char('1');
+        else if (c == QLatin1Char('O') || c == QLatin1Char('o')) c = QLatin1Char('0');
+    }
     QHostAddress parsed;
-    return parsed.setAddress(address) && parsed.protocol() == QAbstractSocket::IPv6Protocol;
+    return parsed.setAddress(address) && parsed.protocol() == QAbstractSocket::IPv6Protocol && !parsed.isLoopback() &&
+           parsed != QHostAddress(QHostAddress::AnyIPv6);
 }
 
 bool isSecretUrl(const QString& t)
@@ -93,7 +101,7 @@ bool serviceToken(const QString& t)
         R"(|(sk|rk)_(live|test)_[A-Za-z0-9]{16,}|pk_(live|test)_[A-Za-z0-9]{16,}|whsec_[A-Za-z0-9]{24,}|sq0(atp|csp)-[A-Za-z0-9_\-]{20,})"
         // Chat and mail.
         R"(|xox[abposre]-[A-Za-z0-9\-]{10,}|xapp-\d-[A-Za-z0-9\-]{20,}|SG\.[A-Za-z0-9_\-]{16,}\.[A-Za-z0-9_\-]{16,})"
-        R"(|key-[0-9a-zA-Z]{32}|\d{8,10}:AA[A-Za-z0-9_\-]{33})"
+        R"(|key-[0-9a-zA-Z]{32}|\d{8,10}:AA[A-Za-z0-9_\-]{31,35})"
         R"(|(SK|AC)[0-9a-fA-F]{32})"
         // Cloud.
         R"(|(AKIA|ASIA|AGPA|AIDA|AROA|ANPA|ANVA|AIPA)[0-9A-Z]{16}|AIza[0-9A-Za-z_\-]{30,}|ya29\.[0-9A-Za-z_\-]{20,})"
@@ -106,6 +114,14 @@ bool serviceToken(const QString& t)
     // What follows its prefix, made of one repeated letter, stands in for a key.
     const int cut = std::max(int(t.lastIndexOf(QLatin1Char('_'))), int(t.lastIndexOf(QLatin1Char('-'))));
     return !isPlaceholder(cut > 0 && cut < t.size() - 8 ? t.mid(cut + 1) : t.mid(4));
+}
+
+// The start of a well-known service's key, whatever follows.
+bool hasServicePrefix(const QString& t)
+{
+    static const QRegularExpression prefix(QStringLiteral(
+        R"(^(gh[pousr]_|github_pat_|glpat-|npm_|pypi-|dckr_pat_|(sk|rk|pk)_(live|test)_|whsec_|xox[abposre]-|SG\.|sk-ant-|sk-proj-|hf_|r8_|lin_api_|AIza|ya29\.|do[opr]_v1_|shp(at|ss|ca|pa)_|sbp_))"));
+    return prefix.match(t).hasMatch();
 }
 
 bool isToken(const QString& t)
@@ -139,7 +155,8 @@ QString groupedDigits(const QString& t)
 bool isCardNumber(const QString& t)
 {
     const QString digits = groupedDigits(t);
-    if (digits.size() < 13 || digits.size() > 19) return false;
+    // All one digit stands in for a number (0000 0000 …); a test card's (4111 1111 …) is kept.
+    if (digits.size() < 13 || digits.size() > 19 || digits.count(digits[0]) == digits.size()) return false;
     // A card number is written whole or in groups of four (Amex: 4-6-5).
     const QStringList groups = t.split(QRegularExpression(QStringLiteral("[ \\-]")), Qt::SkipEmptyParts);
     if (groups.size() > 1 && std::any_of(groups.begin(), groups.end(), [](const QString& g) { return g.size() < 4 || g.size() > 6; })) {
@@ -165,7 +182,7 @@ bool isPhone(const QString& t)
     if (!shape.match(t).hasMatch()) return false;
     QString digits = t;
     digits.remove(QRegularExpression(QStringLiteral("[^0-9]")));
-    if (digits.size() < 8 || digits.size() > 15) return false;
+    if (digits.size() < 8 || digits.size() > 15 || digits.count(digits[0]) == digits.size()) return false;
     // Dates, times, versions and plain numbers are not phone numbers: a phone
     // number starts with + or 0, or is grouped by spaces, dashes or brackets.
     static const QRegularExpression date(QStringLiteral(R"(^\d{1,4}[./\-]\d{1,2}[./\-]\d{1,4}$)"));
@@ -222,13 +239,19 @@ std::optional<Kind> classify(const QString& given)
     }
     if (isCardNumber(t)) return Kind::CardNumber;
     if (isIban(t)) return Kind::Iban;
-    if (isPhone(t)) return Kind::Phone;
+    // A phone number may start with its area code in brackets: (555) 745-7025.
+    if (isPhone(t) || isPhone(given.trimmed())) return Kind::Phone;
     return std::nullopt;
 }
 
 bool isServiceToken(const QString& text)
 {
     return serviceToken(text);
+}
+
+bool startsLikeAServiceToken(const QString& text)
+{
+    return hasServicePrefix(text);
 }
 
 bool isPlaceholder(const QString& given)

@@ -55,6 +55,8 @@ bool ibanValid(const QString& compact);
 bool isPlaceholder(const QString& value);
 // A key or token of a well-known service, by its prefix and length.
 bool isServiceToken(const QString& text);
+// Begins as a well-known service's key does (ghp_, sk_live_…), long enough or not.
+bool startsLikeAServiceToken(const QString& text);
 // A value that looks made by a machine: long enough, varied, not a placeholder.
 bool looksRandom(const QString& value);
 // A name that says its value is a secret: password, token, api_key, secret, credential…

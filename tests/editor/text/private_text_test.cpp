@@ -67,6 +67,14 @@ TEST(PrivateText, TheDetectorsTakeWhatIsPrivateAndLeaveTheRest)
         {"ghp_abc123", std::nullopt},
         {"0000000000000000000000000000000000000000", std::nullopt},
         {"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx", std::nullopt},
+        {"(555) 745-7025", Kind::Phone},
+        {"0000 0000 0000 0000", std::nullopt},
+        {"127.0.0.1", std::nullopt},
+        {"0.0.0.0:8080", std::nullopt},
+        {"::1", std::nullopt},
+        {"2001:db8:7f5c:leee::5a5b", Kind::IpAddress},  // 1 read as l
+        {"2781911663:AARawnMcKQbdqIvIieWzzMbM1X3AoYx4E6N", Kind::Token},
+        {"postgres://orders:p5+KAX-jsCeTdvco@db-primary.internal:5432/orders", Kind::SecretUrl},
     };
     for (const auto& c : cases) EXPECT_EQ(PrivateText::classify(QString::fromUtf8(c.text)), c.kind) << c.text;
 }
@@ -124,6 +132,15 @@ TEST(PrivateText, FoundWholeAsDrawn_ValuesInWordsSplitTokensNamesKeysAndYourWord
         {"a bearer token", {wordAt("Authorization:", 10, 10, 0), wordAt("Bearer", 130, 10, 0), wordAt("trk9fQ2xL7vRm4sT8kZ3wYp", 190, 10, 0)},
          {{Kind::Password, "trk9fQ2xL7vRm4sT8kZ3wYp"}}, {}},
         {"a placeholder after its name", {wordAt("API_KEY=your_api_key_here", 10, 10, 0)}, {}, {}},
+        {"a password a sentence gives", {wordAt("password", 10, 10, 0), wordAt("is", 90, 10, 0), wordAt("SxC9grzJJEJF_J", 120, 10, 0)},
+         {{Kind::Password, "SxC9grzJJEJF_J"}}, {}},
+        {"a service's prefix on a value too short for it", {wordAt("token:", 10, 10, 0), wordAt("ghp_abc123", 70, 10, 0)}, {}, {}},
+        {"an image's digest, its name glued on",
+         {wordAt("orders-api@sha256:95515e75a8ac4e6262ace29a57475d1f743ddf58ac81e5f014b56d8fcf56ef22", 10, 10, 0)}, {}, {}},
+        {"a cookie whose first letter was read as a bar", {wordAt("session=|262IgQyXLdH-9WhjZWcZ14hSmFKlVbKQBn1w0Ftzb;", 10, 10, 0)},
+         {{Kind::Token, "l262IgQyXLdH-9WhjZWcZ14hSmFKlVbKQBn1w0Ftzb"}}, QRect(QPoint(74, 10), QPoint(416, 23))},  // with its ";"
+        {"an address in brackets with its port", {wordAt("[2001:db8:c801:688b::fab1]:443", 10, 10, 0)},
+         {{Kind::IpAddress, "2001:db8:c801:688b::fab1"}}, {}},
         {"a commit, not a key", {wordAt("commit", 10, 10, 0), wordAt("3f9a6c2e8b7d4f1a0c5e9b2d7a4f6c8e1b2c3d4e", 70, 10, 0)}, {}, {}},
         {"a card in groups", {wordAt("Card:", 10, 10, 0), wordAt("4539", 60, 10, 0), wordAt("1488", 100, 10, 0), wordAt("0343", 140, 10, 0),
                               wordAt("6467", 180, 10, 0)},
@@ -144,7 +161,9 @@ TEST(PrivateText, FoundWholeAsDrawn_ValuesInWordsSplitTokensNamesKeysAndYourWord
         std::vector<std::pair<Kind, QString>> said;
         for (const PrivateText::Finding& f : found) said.emplace_back(f.kind, f.text);
         EXPECT_EQ(said, c.found) << c.what;
-        if (!c.first.isNull() && !found.empty()) EXPECT_EQ(found.front().box, c.first) << c.what;
+        if (!c.first.isNull() && !found.empty()) {
+            EXPECT_EQ(found.front().box, c.first) << c.what;
+        }
     }
 }
 
