@@ -2,6 +2,8 @@
 // thread, small text read at twice its size) against the `tesseract` command
 // on the same PNG, as it runs by default and with OMP_THREAD_LIMIT=1. Prints
 // a table; run it with OMP_THREAD_LIMIT unset, as a user's shell has it.
+// Then what finding the private things in the words read costs beside it.
+#include "editor/privacy/findings.h"
 #include "editor/text/text_recognition.h"
 
 #include <QElapsedTimer>
@@ -12,6 +14,7 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace pexiltrove;
@@ -67,7 +70,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     QTemporaryDir folder;
-    std::printf("%-12s %10s %14s %14s %8s %8s %6s\n", "screenshot", "app ms", "command ms", "cmd 1 thr ms", "ratio", "ratio 1", "words");
+    std::printf("%-12s %10s %14s %14s %8s %8s %6s %8s %9s\n", "screenshot", "app ms", "command ms", "cmd 1 thr ms", "ratio", "ratio 1", "words",
+                "find ms", "found");
     for (const auto& [size, pixels] : {std::pair{QSize(1920, 1080), 13}, std::pair{QSize(2880, 1800), 26}}) {
         const QImage shot = screenshot(size, pixels);
         const QString file = folder.filePath(QStringLiteral("shot.png"));
@@ -79,8 +83,16 @@ int main(int argc, char** argv)
         const double app = clock.nsecsElapsed() / 1e6;
         const double byDefault = command(file, false);
         const double oneThread = command(file, true);
-        std::printf("%4dx%-7d %10.0f %14.0f %14.0f %7.2fx %7.2fx %6zu\n", size.width(), size.height(), app, byDefault, oneThread,
-                    app / byDefault, app / oneThread, read.words.size());
+        // The best of five: the finder is quick beside the reading, and a run's noise is not.
+        double find = 1e9;
+        std::size_t found = 0;
+        for (int run = 0; run < 5; ++run) {
+            clock.restart();
+            found = Privacy::findAll(shot, read).size();
+            find = std::min(find, clock.nsecsElapsed() / 1e6);
+        }
+        std::printf("%4dx%-7d %10.0f %14.0f %14.0f %7.2fx %7.2fx %6zu %8.1f %9zu\n", size.width(), size.height(), app, byDefault, oneThread,
+                    app / byDefault, app / oneThread, read.words.size(), find, found);
     }
     return 0;
 }

@@ -46,6 +46,13 @@ fi
 "$cli" compose "$work/poster.png" --copy --quiet || fail "compose --copy failed"
 timeout 10 xclip -o -selection clipboard -t image/png > "$work/card-pasted.png" || fail "nothing to paste after compose --copy"
 cmp -s "$work/card.png" "$work/card-pasted.png" || fail "compose --copy pasted other bytes than its file"
+# With what is private hidden: the copy is the redacted file's bytes, never the plain one's.
+printf 'inspiration\n' > "$work/words.txt"
+"$cli" compose "$work/poster.png" -o "$work/card-hidden.png" --redact-words "$work/words.txt" --quiet
+"$cli" compose "$work/poster.png" --copy --redact-words "$work/words.txt" --quiet || fail "compose --copy --redact-words failed"
+timeout 10 xclip -o -selection clipboard -t image/png > "$work/hidden-pasted.png" || fail "nothing to paste after a redacted copy"
+cmp -s "$work/card-hidden.png" "$work/hidden-pasted.png" || fail "the redacted copy pasted other bytes than its file"
+! cmp -s "$work/card.png" "$work/hidden-pasted.png" || fail "the redacted copy hid nothing"
 keepers() { pgrep -fc "serve-clipboard $TMPDIR/" || true; }
 [[ $(keepers) == 1 ]] || fail "no process keeps the copy"
 echo replaced | xclip -i -selection clipboard
