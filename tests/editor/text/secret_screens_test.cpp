@@ -1,6 +1,7 @@
 #include "editor/privacy/findings.h"
 
 #include "support/secret_screens.h"
+#include "support/secret_screens_more.h"
 
 #include <QHash>
 #include <gtest/gtest.h>
@@ -50,6 +51,43 @@ bool touched(const QRect& ink, const Annotations& boxes)
     return std::any_of(boxes.begin(), boxes.end(), [&](const Annotation& a) { return a.rect.toAlignedRect().intersects(ink); });
 }
 
+struct Figures {
+    int secrets = 0;
+    int whole = 0;
+    int nearMisses = 0;
+    int hit = 0;
+};
+
+// Finds on every screen, counts the secrets covered whole and the near misses
+// touched, and prints the figures and every fault.
+Figures measure(const std::vector<testimages::SecretScreen>& screens)
+{
+    Figures f;
+    QStringList faults;
+    for (const testimages::SecretScreen& screen : screens) {
+        const TextRecognition::Result read = TextRecognition::recognise(screen.image, QStringLiteral("eng"));
+        const Annotations boxes = Privacy::redactionsOf(Privacy::findAll(screen.image, read), screen.image.size());
+        for (const testimages::ScreenItem& item : screen.items) {
+            if (item.secret) {
+                ++f.secrets;
+                if (coveredWhole(screen.image, item.ink, boxes)) ++f.whole;
+                else faults << QStringLiteral("%1: not whole: %2 (%3)").arg(screen.name, item.text, item.kind);
+            } else {
+                ++f.nearMisses;
+                if (touched(item.ink, boxes)) {
+                    ++f.hit;
+                    faults << QStringLiteral("%1: touched: %2 (%3)").arg(screen.name, item.text, item.kind);
+                }
+            }
+        }
+    }
+    std::printf("secrets covered whole: %d of %d; near misses touched: %d of %d\n", f.whole, f.secrets, f.hit,
+                f.nearMisses);
+    const std::string list = faults.join(QLatin1Char('\n')).toStdString();
+    std::printf("%s\n", list.c_str());
+    return f;
+}
+
 // On screens its author drew for us — terminals, editors, a chat, JSON, a CI
 // log, mail, a sheet, browser tools; dark and light, 11 to 16 px, four
 // fonts — with real-format fake secrets among ordinary text and near misses
@@ -57,33 +95,21 @@ bool touched(const QRect& ink, const Annotations& boxes)
 // misses alone.
 TEST(PrivateFinding, OnScreensDrawnWithSecrets_TheyAreCoveredWholeAndTheNearMissesLeft)
 {
-    int secrets = 0;
-    int whole = 0;
-    int nearMisses = 0;
-    int hit = 0;
-    QStringList faults;
-    for (const testimages::SecretScreen& screen : testimages::secretScreens()) {
-        const TextRecognition::Result read = TextRecognition::recognise(screen.image, QStringLiteral("eng"));
-        const Annotations boxes = Privacy::redactionsOf(Privacy::findAll(screen.image, read), screen.image.size());
-        for (const testimages::ScreenItem& item : screen.items) {
-            if (item.secret) {
-                ++secrets;
-                if (coveredWhole(screen.image, item.ink, boxes)) ++whole;
-                else faults << QStringLiteral("%1: not whole: %2 (%3)").arg(screen.name, item.text, item.kind);
-            } else {
-                ++nearMisses;
-                if (touched(item.ink, boxes)) {
-                    ++hit;
-                    faults << QStringLiteral("%1: touched: %2 (%3)").arg(screen.name, item.text, item.kind);
-                }
-            }
-        }
-    }
-    std::printf("secrets covered whole: %d of %d; near misses touched: %d of %d\n", whole, secrets, hit, nearMisses);
-    const std::string list = faults.join(QLatin1Char('\n')).toStdString();
-    std::printf("%s\n", list.c_str());
-    EXPECT_GE(whole * 100, secrets * 95);
-    EXPECT_LE(hit * 100, nearMisses * 5);
+    const Figures f = measure(testimages::secretScreens());
+    EXPECT_GE(f.whole * 100, f.secrets * 95);
+    EXPECT_LE(f.hit * 100, f.nearMisses * 5);
+}
+
+// A held-out set, drawn without looking at the finder: kubectl and docker
+// output, credential files, a code review diff, ssh and psql at 1.5x, a
+// password manager, a wiki in a browser, a dark chat, a sheet, an access log,
+// an .env with a curl; 11 to 17 px, six fonts. It was never tuned for, so
+// the bar is a little lower than on the first set.
+TEST(PrivateFinding, OnMoreScreensHeldOut_TheSecretsAreCoveredWholeAndTheNearMissesLeft)
+{
+    const Figures f = measure(testimages::moreSecretScreens());
+    EXPECT_GE(f.whole * 100, f.secrets * 90);
+    EXPECT_LE(f.hit * 100, f.nearMisses * 10);
 }
 
 }  // namespace
