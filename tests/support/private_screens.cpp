@@ -21,7 +21,7 @@ const char* const kSecrets[][2] = {
     {"Callback", "https://api.example.com/v1?access_token=9fQ2xLm7Tz"},
     {"Token", "ghp_4fT9kLm2Qx8Zr7Vb1Nc6Hd3Jw5Ys0Pa2Eu9"},
     {"API key", "sk-live7Hq2Zp9Xw4Lm8Rt3Vb6Nc1Kd"},
-    {"Access key", "AKIAIOSFODNN7EXAMPLE"},
+    {"Access key", "AKIA4QW7ZK2LM9XPRT3B"},
     {"Secret", "3f9a6c2e8b7d4f1a0c5e9b2d7a4f6c8e"},
     {"Card", "4539 1488 0343 6467"},
     {"Visa", "4111 1111 1111 1111"},

@@ -263,17 +263,22 @@ QRect grownToInk(const QRect& box, const QImage& picture)
     QRect grown = box;
     // Enough for a glyph the reader cut short, never a neighbour a space away.
     const int reach = std::max(2, box.height() / 4);
+    const auto upAndDown = [&] {
+        for (int step = 0; step < reach && inkInRow(grown.top() - 1, grown.left(), grown.right()); ++step) grown.setTop(grown.top() - 1);
+        for (int step = 0; step < reach && inkInRow(grown.bottom() + 1, grown.left(), grown.right()); ++step) grown.setBottom(grown.bottom() + 1);
+    };
+    // Up and down first: a descender's hook (j, g) reaches past the letters' sides.
+    upAndDown();
     for (int step = 0; step < reach && inkInColumn(grown.left() - 1, grown.top(), grown.bottom()); ++step) grown.setLeft(grown.left() - 1);
     for (int step = 0; step < reach && inkInColumn(grown.right() + 1, grown.top(), grown.bottom()); ++step) grown.setRight(grown.right() + 1);
-    for (int step = 0; step < reach && inkInRow(grown.top() - 1, grown.left(), grown.right()); ++step) grown.setTop(grown.top() - 1);
-    for (int step = 0; step < reach && inkInRow(grown.bottom() + 1, grown.left(), grown.right()); ++step) grown.setBottom(grown.bottom() + 1);
+    upAndDown();
     return grown;
 }
 
 // Kinds found over several tokens, their groups of digits apart.
 bool spansTokens(Kind kind)
 {
-    return kind == Kind::CardNumber || kind == Kind::Iban || kind == Kind::Phone;
+    return kind == Kind::CardNumber || kind == Kind::Iban || kind == Kind::Phone || kind == Kind::Token;
 }
 
 // The lines of a private key, from its BEGIN line to its END line.
@@ -288,7 +293,18 @@ void findKeyBlocks(const std::vector<Token>& tokens, std::vector<Finding>& found
     };
     static const QRegularExpression begin(QStringLiteral(R"(BEGIN.*PRIVATE\s*KEY)"));
     static const QRegularExpression end(QStringLiteral(R"(END.*PRIVATE\s*KEY)"));
+    // Made to be shared: what a public key's or a certificate's block holds is no secret.
+    static const QRegularExpression beginPublic(QStringLiteral(R"(BEGIN.*(PUBLIC\s*KEY|CERTIFICATE))"));
+    static const QRegularExpression endPublic(QStringLiteral(R"(END.*(PUBLIC\s*KEY|CERTIFICATE))"));
     for (auto it = lines.begin(); it != lines.end(); ++it) {
+        if (beginPublic.match(lineText(it->first)).hasMatch()) {
+            for (auto at = it; at != lines.end() && at->first - it->first <= 100; ++at) {
+                for (const std::size_t i : at->second) used[i] = true;
+                it = at;
+                if (endPublic.match(lineText(at->first)).hasMatch()) break;
+            }
+            continue;
+        }
         if (!begin.match(lineText(it->first)).hasMatch()) continue;
         QRect box;
         auto last = it;
@@ -333,26 +349,100 @@ QRect boxOf(const std::vector<Token>& tokens, std::size_t i, std::size_t n)
     return box;
 }
 
-// The value a name introduces, in the token itself (`password=…`,
-// `"api_key":"…"`) or in the next ones (`secret: …`, `Bearer …`, `KEY = …`).
-std::optional<std::pair<std::size_t, Span>> namedValue(const std::vector<Token>& tokens, std::size_t i)
+// Where a value glued to its name ends: at the next field of a query, a
+// list or an object, or at its closing quote.
+int valueEnd(const QString& text, int from)
 {
-    const QString& text = tokens[i].text;
-    const int cut = int(std::min(text.indexOf(QLatin1Char('=')) < 0 ? text.size() : text.indexOf(QLatin1Char('=')),
-                                 text.indexOf(QLatin1Char(':')) < 0 ? text.size() : text.indexOf(QLatin1Char(':'))));
-    if (cut > 0 && cut < text.size() - 1) {
-        if (!namesASecret(text.left(cut))) return std::nullopt;
-        return std::pair{i, trimmedSpan(text, {cut + 1, int(text.size())})};
+    if (from < text.size() && (text[from] == QLatin1Char('"') || text[from] == QLatin1Char('\''))) {
+        const int close = int(text.indexOf(text[from], from + 1));
+        return close < 0 ? int(text.size()) : close + 1;
     }
+    static const QString ends = QStringLiteral("&;,\"'}])");
+    int end = from;
+    while (end < text.size() && !ends.contains(text[end])) ++end;
+    return end;
+}
+
+// The name just before `at`: `password` in `…&password=`, `"api_key"` in `{"api_key":`.
+QString nameEndingAt(const QString& text, int at)
+{
+    int end = at;
+    while (end > 0 && (text[end - 1] == QLatin1Char('"') || text[end - 1] == QLatin1Char('\''))) --end;
+    int start = end;
+    while (start > 0 && (text[start - 1].isLetterOrNumber() || QStringLiteral("_-.").contains(text[start - 1]))) --start;
+    return text.mid(start, end - start);
+}
+
+// The token to the right of `i` on its row: the next on its line, or, for a
+// label whose value stands in a column of its own, the nearest beside it.
+std::optional<std::size_t> besideOnTheRow(const std::vector<Token>& tokens, std::size_t i)
+{
+    if (i + 1 < tokens.size() && tokens[i + 1].line == tokens[i].line) return i + 1;
+    const QRect label = tokens[i].box();
+    std::optional<std::size_t> nearest;
+    for (std::size_t k = 0; k < tokens.size(); ++k) {
+        const QRect box = tokens[k].box();
+        const int overlap = std::min(box.bottom(), label.bottom()) - std::max(box.top(), label.top()) + 1;
+        if (k == i || box.left() <= label.right() || overlap * 2 < std::min(box.height(), label.height())) continue;
+        if (box.left() - label.right() > 30 * label.height()) continue;
+        if (!nearest || box.left() < tokens[*nearest].box().left()) nearest = k;
+    }
+    return nearest;
+}
+
+// What a finding over several tokens is said to lie in.
+constexpr std::size_t kSeveral = std::size_t(-1);
+
+// The value under a label that stands alone on its line, as a form or a
+// password manager shows it: the next line's first token, left-aligned with it.
+std::optional<std::size_t> underTheLabel(const std::vector<Token>& tokens, std::size_t i)
+{
+    const QRect label = tokens[i].box();
+    const bool alone = (i == 0 || tokens[i - 1].line != tokens[i].line || tokens[i - 1].box().right() < label.left() - 3 * label.height()) &&
+                       (i + 1 >= tokens.size() || tokens[i + 1].line != tokens[i].line);
+    if (!alone) return std::nullopt;
+    for (std::size_t k = i + 1; k < tokens.size(); ++k) {
+        const QRect box = tokens[k].box();
+        if (box.top() > label.bottom() + 2 * label.height()) break;
+        if (tokens[k].line == tokens[i].line || box.top() <= label.bottom() - label.height() / 2) continue;
+        if (std::abs(box.left() - label.left()) <= label.height()) return k;
+    }
+    return std::nullopt;
+}
+
+// A value a name introduces: in the token itself (`password=…`,
+// `"api_key":"…"`, `…?user=a&token=…`, `-p'…'`), or in the next one
+// (`secret: …`, `Bearer …`, `KEY = …`, "the password is …", a label's column).
+std::vector<std::pair<std::size_t, Span>> namedValues(const std::vector<Token>& tokens, std::size_t i)
+{
+    std::vector<std::pair<std::size_t, Span>> values;
+    const QString& text = tokens[i].text;
+    const auto add = [&](std::size_t at, Span span) {
+        span = trimmedSpan(tokens[at].text, span);
+        if (span.to > span.from) values.emplace_back(at, span);
+    };
+    // A password given to a database client: -p'…'.
+    if (text.size() > 4 && text.startsWith(QStringLiteral("-p")) && (text[2] == QLatin1Char('\'') || text[2] == QLatin1Char('"'))) {
+        add(i, {2, valueEnd(text, 2)});
+    }
+    bool glued = false;
+    for (int at = 0; at < text.size(); ++at) {
+        if (text[at] != QLatin1Char('=') && text[at] != QLatin1Char(':')) continue;
+        if (at + 1 >= text.size()) break;
+        glued = true;
+        if (namesASecret(nameEndingAt(text, at))) add(i, {at + 1, valueEnd(text, at + 1)});
+    }
+    if (glued) return values;
     // The name alone (its separator at its end, or none: `Bearer`), the value after it.
-    const QString name = cut == text.size() - 1 ? text.left(cut) : text;
-    if (!namesASecret(name)) return std::nullopt;
+    const QString name = text.endsWith(QLatin1Char('=')) || text.endsWith(QLatin1Char(':')) ? text.chopped(1) : text;
+    if (!namesASecret(name)) return values;
     // Between the name and its value: `=`, `:`, or a sentence's "is".
     static const QRegularExpression between(QStringLiteral("^(=|:|->|is|was|ist|lautet)$"), QRegularExpression::CaseInsensitiveOption);
-    std::size_t next = i + 1;
-    if (next < tokens.size() && tokens[next].line == tokens[i].line && between.match(tokens[next].text).hasMatch()) ++next;
-    if (next >= tokens.size() || tokens[next].line != tokens[i].line) return std::nullopt;
-    return std::pair{next, trimmedSpan(tokens[next].text, {0, int(tokens[next].text.size())})};
+    std::optional<std::size_t> next = besideOnTheRow(tokens, i);
+    if (next && *next == i + 1 && between.match(tokens[*next].text).hasMatch()) next = besideOnTheRow(tokens, *next);
+    if (!next) next = underTheLabel(tokens, i);
+    if (next) add(*next, {0, valueEnd(tokens[*next].text, 0)});
+    return values;
 }
 
 // Words a long hex run stands beside when it is a commit or a checksum, not a key.
@@ -360,7 +450,7 @@ bool namesAHash(const QString& name)
 {
     static const QRegularExpression hash(QStringLiteral(R"(^(commit|sha\d*|md5|hash|checksum|digest|revision|rev|etag|sum|build|id)[:=]?$)"),
                                          QRegularExpression::CaseInsensitiveOption);
-    return hash.match(name).hasMatch();
+    return hash.match(QString(name).remove(QLatin1Char('"')).remove(QLatin1Char('\''))).hasMatch();
 }
 
 // A digest's name glued to what comes before it (`image@sha256`, read as
@@ -400,9 +490,13 @@ std::vector<Finding> find(const TextRecognition::Result& read, const Context& co
             }
         }
     }
-    const auto keep = [&](std::size_t at, Finding finding) {
+    // Where each finding from one token lies in it, so a value its name
+    // introduces can take over the pieces found in it.
+    std::vector<std::pair<std::size_t, Span>> where(found.size(), {kSeveral, {}});
+    const auto keep = [&](std::size_t at, Finding finding, std::pair<std::size_t, Span> in = {kSeveral, {}}) {
         found.push_back(std::move(finding));
         order.push_back(at);
+        where.push_back(in);
     };
 
     // Groups of digits and the user's phrases, over several tokens on a line, the longest first.
@@ -414,52 +508,106 @@ std::vector<Finding> find(const TextRecognition::Result& read, const Context& co
             if (!closeOnALine(tokens, i, n) || std::any_of(used.begin() + qsizetype(i), used.begin() + qsizetype(i + n), [](bool u) { return u; })) {
                 continue;
             }
-            const QString text = joined(tokens, i, n);
+            QString text = joined(tokens, i, n);
+            QRect box = boxOf(tokens, i, n);
             std::optional<Kind> kind = classify(text);
+            // Its first group glued to a name: SUPPORT_PHONE="+1 (415) 256-1399".
+            const int glue = int(std::max({tokens[i].text.lastIndexOf(QLatin1Char('=')), tokens[i].text.lastIndexOf(QLatin1Char(':')),
+                                           tokens[i].text.lastIndexOf(QLatin1Char('"')), tokens[i].text.lastIndexOf(QLatin1Char('\''))}));
+            if (!kind && glue >= 0 && glue < tokens[i].text.size() - 1) {
+                const QString rest = text.mid(glue + 1);
+                if ((kind = classify(rest))) {
+                    text = rest;
+                    box = tokens[i].boxOf(glue + 1, int(tokens[i].text.size())) | boxOf(tokens, i + 1, n - 1);
+                }
+            }
             if (kind && !spansTokens(*kind)) kind.reset();
+            // Part of a longer number (an account's, say), not a phone number of its own.
+            if (kind == Kind::Phone && i > 0 && closeOnALine(tokens, i - 1, 2) &&
+                std::all_of(tokens[i - 1].text.begin(), tokens[i - 1].text.end(), [](QChar c) { return c.isDigit(); })) {
+                kind.reset();
+            }
             if (!kind && context.ownWords.matches(text)) kind = Kind::OwnWord;
             if (!kind) continue;
-            keep(i, {*kind, text, boxOf(tokens, i, n)});
+            keep(i, {*kind, text, box});
             std::fill(used.begin() + qsizetype(i), used.begin() + qsizetype(i + n), true);
             break;
         }
     }
 
-    // Each token whole, or its parts; then values that a secret's name introduces.
+    // Each token whole, or its parts.
+    std::vector<bool> grouped = used;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         if (used[i]) continue;
         const Token& token = tokens[i];
         const QString& previous = i > 0 && tokens[i - 1].line == token.line ? tokens[i - 1].text : QString();
         const bool besideAHash = namesAHash(previous) || endsInAHashName(nameBefore(previous, int(previous.size())));
+        // An SSH public key's body, after its type: made to be shared.
+        static const QRegularExpression publicKeyType(QStringLiteral(R"(^(ssh-(rsa|ed25519|dss)|ecdsa-sha2-\S+|sk-(ssh|ecdsa)-\S+)$)"));
+        static const QRegularExpression publicKeyBody(QStringLiteral(R"(^AAAA(B3NzaC1|C3NzaC1|E2VjZHNh))"));
+        const bool publicKey = publicKeyType.match(previous).hasMatch();
         std::vector<Span> taken;
         for (const Span& raw : partsOf(token.text)) {
             const Span part = trimmedSpan(token.text, raw);
             if (part.to - part.from < 3) continue;
             if (std::any_of(taken.begin(), taken.end(), [&](const Span& t) { return part.from < t.to && t.from < part.to; })) continue;
-            const QString text = token.text.mid(part.from, part.to - part.from);
+            QString text = token.text.mid(part.from, part.to - part.from);
             std::optional<Kind> kind = classify(text);
-            if (kind == Kind::Token && (besideAHash || namesAHash(nameBefore(token.text, part.from)) || endsInAHashName(nameBefore(token.text, part.from))) && !isServiceToken(text)) kind.reset();
+            // A character the reader guessed at its end, or a value's own dash.
+            if (!kind && text.size() > 8 && QStringLiteral("-_.").contains(text.back())) {
+                if ((kind = classify(text.chopped(1)))) text.chop(1);
+            }
+            if (kind == Kind::Token && (publicKey || publicKeyBody.match(text).hasMatch())) kind.reset();
+            const QString glued = nameBefore(token.text, part.from);
+            if (kind == Kind::Token && (besideAHash || namesAHash(glued) || endsInAHashName(glued)) && !isServiceToken(text)) kind.reset();
             if (!kind && context.ownWords.matches(text)) kind = Kind::OwnWord;
             if (!kind) continue;
             // With the punctuation around it: the reader's box of a last letter
             // can lie partly in the comma's after it.
-            keep(i, {*kind, text, token.boxOf(raw.from, raw.to)});
+            keep(i, {*kind, text, token.boxOf(raw.from, raw.to)}, {i, raw});
             taken.push_back(part);
         }
-        if (!taken.empty()) {
-            used[i] = true;
-            continue;
+        if (!taken.empty()) used[i] = true;
+    }
+
+    // Values that a secret's name introduces: found whole, over what was
+    // found of them in pieces.
+    std::vector<bool> dropped(found.size(), false);
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        for (const auto& [at, span] : namedValues(tokens, i)) {
+            if (grouped[at]) continue;
+            const Token& holder = tokens[at];
+            const QString text = holder.text.mid(span.from, span.to - span.from);
+            // A service's prefix on a value too short for that service: a stand-in.
+            if (!looksRandom(text) || (startsLikeAServiceToken(text) && !isServiceToken(text))) continue;
+            Span whole = span;
+            std::optional<Kind> kind;
+            bool covered = false;
+            for (std::size_t k = 0; k < found.size(); ++k) {
+                if (dropped[k] || where[k].first != at) continue;
+                const Span& piece = where[k].second;
+                if (piece.to <= span.from || span.to <= piece.from) continue;
+                if (piece.from <= span.from && piece.to >= span.to) covered = true;
+                if (!kind) kind = found[k].kind;
+                whole = {std::min(whole.from, piece.from), std::max(whole.to, piece.to)};
+                dropped[k] = true;
+            }
+            if (covered) {
+                // Already found whole: keep what was found.
+                for (std::size_t k = 0; k < found.size(); ++k) {
+                    if (where[k].first == at && dropped[k]) dropped[k] = false;
+                }
+                continue;
+            }
+            keep(at, {kind.value_or(Kind::Password), text, holder.boxOf(whole.from, whole.to)}, {at, whole});
+            dropped.push_back(false);
+            used[at] = true;
         }
     }
-    for (std::size_t i = 0; i < tokens.size(); ++i) {
-        const std::optional<std::pair<std::size_t, Span>> value = namedValue(tokens, i);
-        if (!value || used[value->first]) continue;
-        const Token& holder = tokens[value->first];
-        const QString text = holder.text.mid(value->second.from, value->second.to - value->second.from);
-        // A service's prefix on a value too short for that service: a stand-in.
-        if (!looksRandom(text) || startsLikeAServiceToken(text)) continue;
-        keep(value->first, {Kind::Password, text, holder.boxOf(value->second.from, value->second.to)});
-        used[value->first] = true;
+    for (std::size_t k = found.size(); k-- > 0;) {
+        if (!dropped[k]) continue;
+        found.erase(found.begin() + std::ptrdiff_t(k));
+        order.erase(order.begin() + std::ptrdiff_t(k));
     }
 
     std::vector<std::size_t> byPlace(found.size());

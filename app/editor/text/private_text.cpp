@@ -18,7 +18,7 @@ QString digitsForgiven(QString text)
 {
     for (QChar& c : text) {
         switch (c.unicode()) {
-        case 'O': case 'o': case 'D': c = QLatin1Char('0'); break;
+        case 'O': case 'o': case 'D': case '@': c = QLatin1Char('0'); break;
         case 'I': case 'l': case '|': case 'i': c = QLatin1Char('1'); break;
         case 'B': c = QLatin1Char('8'); break;
         case 'S': case 's': c = QLatin1Char('5'); break;
@@ -69,7 +69,7 @@ bool isIpv6(const QString& t)
     // Groups read with a letter for a digit: l for 1, O for 0.
     for (QChar& c : address) {
         if (c == QLatin1Char('l') || c == QLatin1Char('I')) c = QLatin1Char('1');
-        else if (c == QLatin1Char('O') || c == QLatin1Char('o')) c = QLatin1Char('0');
+        else if (c == QLatin1Char('O') || c == QLatin1Char('o') || c == QLatin1Char('@')) c = QLatin1Char('0');
     }
     QHostAddress parsed;
     return parsed.setAddress(address) && parsed.protocol() == QAbstractSocket::IPv6Protocol && !parsed.isLoopback() &&
@@ -135,9 +135,14 @@ bool isToken(const QString& t)
     static const QRegularExpression hex(QStringLiteral(R"(^(0x)?[0-9a-fA-F]{32,}$)"));
     static const QRegularExpression base64(QStringLiteral(R"(^[A-Za-z0-9+/_\-]{32,}={0,2}$)"));
     if (hex.match(t).hasMatch()) return true;
-    if (base64.match(t).hasMatch()) {
+    // A character or two the reader took for another: @ for 0, ] or | for l.
+    QString read = t;
+    if (t.size() >= 40 && t.count(QLatin1Char('@')) + t.count(QLatin1Char(']')) + t.count(QLatin1Char('[')) + t.count(QLatin1Char('|')) <= 2) {
+        read.replace(QLatin1Char('@'), QLatin1Char('0')).replace(QLatin1Char(']'), QLatin1Char('l')).replace(QLatin1Char('['), QLatin1Char('l')).replace(QLatin1Char('|'), QLatin1Char('l'));
+    }
+    if (base64.match(read).hasMatch()) {
         static const QRegularExpression upper(QStringLiteral("[A-Z]")), lower(QStringLiteral("[a-z]")), digit(QStringLiteral("[0-9]"));
-        return t.contains(upper) && t.contains(lower) && t.contains(digit);
+        return read.contains(upper) && read.contains(lower) && read.contains(digit);
     }
     return false;
 }
@@ -237,6 +242,10 @@ std::optional<Kind> classify(const QString& given)
         if (isIpv4(t) || isIpv6(t)) return Kind::IpAddress;
         if (isToken(t)) return Kind::Token;
     }
+    // A second factor's secret as set-up pages show it: Base32 in groups of four.
+    static const QRegularExpression base32Groups(QStringLiteral("^([A-Z2-7]{4} ){5,}[A-Z2-7]{2,4}$"));
+    static const QRegularExpression digit(QStringLiteral("[2-7]"));
+    if (base32Groups.match(t).hasMatch() && t.count(digit) >= 2) return Kind::Token;
     if (isCardNumber(t)) return Kind::CardNumber;
     if (isIban(t)) return Kind::Iban;
     // A phone number may start with its area code in brackets: (555) 745-7025.
@@ -264,7 +273,7 @@ bool isPlaceholder(const QString& given)
     for (const QChar c : value) most = std::max(most, ++counts[c.toLower()]);
     if (value.size() >= 4 && most * 10 >= value.size() * 7) return true;
     static const QRegularExpression stands(QStringLiteral(
-        R"(^<[^<>]*>$|^\$\{?[A-Z_]+\}?$|^\{\{.*\}\}$|change_?me|your[_\-]?([a-z]+[_\-]?)?(key|token|secret|password)|placeholder|redacted|^x{3,}|x{6,}$|dummy|^example$|^(test|sample)[_\-]?(key|token|secret)$)"),
+        R"(^<[^<>]*>$|^\$\{?[A-Z_]+\}?$|^\{\{.*\}\}$|change_?me|your[_\-]?([a-z]+[_\-]?)?(key|token|secret|password)|placeholder|redacted|^x{3,}|x{6,}$|dummy|^example$|EXAMPLE(KEY)?$|^(test|sample)[_\-]?(key|token|secret)$)"),
         QRegularExpression::CaseInsensitiveOption);
     return stands.match(value).hasMatch();
 }

@@ -38,7 +38,8 @@ TEST(PrivateText, TheDetectorsTakeWhatIsPrivateAndLeaveTheRest)
         {"https://api.example.com/v1?access_token=9fQ2xLm7Tz", Kind::SecretUrl},
         {"https://example.com/docs?page=2", std::nullopt},
         {"ghp_4fT9kLm2Qx8Zr7Vb1Nc6Hd3Jw5Ys0Pa2Eu9", Kind::Token},
-        {"AKIAIOSFODNN7EXAMPLE", Kind::Token},
+        {"AKIA4QW7ZK2LM9XPRT3B", Kind::Token},
+        {"AKIAIOSFODNN7EXAMPLE", std::nullopt},  // the provider's documented example
         {"xoxb-2048-abcdefGHIJ", Kind::Token},
         {"eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiIxMjM0In0.dozjgNryP4J3jVmNHl0w5N", Kind::Token},
         {"3f9a6c2e8b7d4f1a0c5e9b2d7a4f6c8e", Kind::Token},
@@ -89,11 +90,11 @@ TEST(PrivateText, NamesThatSaySecret_ValuesThatLookMadeByAMachine)
     for (const char* name : {"author", "username", "public_key", "keyboard", "passenger", "tokenizer_version", "host"}) {
         EXPECT_FALSE(PrivateText::namesASecret(QString::fromUtf8(name))) << name;
     }
-    for (const char* value : {"Xk9mQ2vL7pZ", "s3cr3t-Pa55!", "wJalrXUtnFEMI/K7MDENG/bPxRfiCYEXAMPLEKEY", "9f86d081884c7d65"}) {
+    for (const char* value : {"Xk9mQ2vL7pZ", "s3cr3t-Pa55!", "q7Rt2LmX/K9vBw3NzPd8/fYhJ4sKcE1uGoVa6TiZ", "9f86d081884c7d65"}) {
         EXPECT_TRUE(PrivateText::looksRandom(QString::fromUtf8(value))) << value;
     }
     for (const char* value : {"changeme", "XXXXXXXXXXXX", "********", "<your-token>", "your_api_key_here", "Password", "hello_world",
-                              "short1", "${DB_PASSWORD}", "00000000"}) {
+                              "short1", "${DB_PASSWORD}", "00000000", "wJalrXUtnFEMI/K7MDENG/bPxRfiCYEXAMPLEKEY"}) {
         EXPECT_FALSE(PrivateText::looksRandom(QString::fromUtf8(value))) << value;
     }
 }

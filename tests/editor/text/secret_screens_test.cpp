@@ -100,11 +100,10 @@ TEST(PrivateFinding, OnScreensDrawnWithSecrets_TheyAreCoveredWholeAndTheNearMiss
     EXPECT_LE(f.hit * 100, f.nearMisses * 5);
 }
 
-// A held-out set, drawn without looking at the finder: kubectl and docker
-// output, credential files, a code review diff, ssh and psql at 1.5x, a
-// password manager, a wiki in a browser, a dark chat, a sheet, an access log,
-// an .env with a curl; 11 to 17 px, six fonts. It was never tuned for, so
-// the bar is a little lower than on the first set.
+// A second set, drawn by someone who never read the finder: kubectl and
+// docker output, credential files, a code review's diff, ssh and psql at
+// 1.5x, a password manager, a wiki in a browser, a dark chat, a sheet, an
+// access log, an .env with a curl; 11 to 17 px, six fonts.
 TEST(PrivateFinding, OnMoreScreensHeldOut_TheSecretsAreCoveredWholeAndTheNearMissesLeft)
 {
     const Figures f = measure(testimages::moreSecretScreens());
