@@ -518,6 +518,7 @@ std::vector<Finding> find(const TextRecognition::Result& read, const Context& co
                 const QString rest = text.mid(glue + 1);
                 if ((kind = classify(rest))) {
                     text = rest;
+                    while (!text.isEmpty() && QStringLiteral("\"'`,;").contains(text.back())) text.chop(1);
                     box = tokens[i].boxOf(glue + 1, int(tokens[i].text.size())) | boxOf(tokens, i + 1, n - 1);
                 }
             }
