@@ -242,34 +242,21 @@ std::vector<QRect> patchesIn(const QImage& gray)
     return patches;
 }
 
-// `gray` at half its size, for codes whose modules are too large for the reader's local threshold.
-QImage halved(const QImage& gray)
+// The codes of `formats` in `area` of `gray`.
+void readInto(std::vector<Code>& codes, const QImage& gray, const QRect& area, ZXing::BarcodeFormats formats,
+              ZXing::Binarizer binarizer = ZXing::Binarizer::LocalAverage)
 {
-    QImage half(gray.width() / 2, gray.height() / 2, QImage::Format_Grayscale8);
-    for (int y = 0; y < half.height(); ++y) {
-        const uchar* a = gray.constScanLine(2 * y);
-        const uchar* b = gray.constScanLine(2 * y + 1);
-        uchar* out = half.scanLine(y);
-        for (int x = 0; x < half.width(); ++x) out[x] = uchar((a[2 * x] + a[2 * x + 1] + b[2 * x] + b[2 * x + 1] + 2) / 4);
-    }
-    return half;
-}
-
-// The codes of `formats` in `area` of `searched`, which is `full` shrunk by `shrink`.
-void readInto(std::vector<Code>& codes, const QImage& full, const QImage& searched, int shrink, const QRect& area,
-              ZXing::BarcodeFormats formats)
-{
-    const uchar* origin = searched.constBits() + area.y() * searched.bytesPerLine() + area.x();
-    const ZXing::ImageView view(origin, area.width(), area.height(), ZXing::ImageFormat::Lum, int(searched.bytesPerLine()));
+    const uchar* origin = gray.constBits() + area.y() * gray.bytesPerLine() + area.x();
+    const ZXing::ImageView view(origin, area.width(), area.height(), ZXing::ImageFormat::Lum, int(gray.bytesPerLine()));
     // The reader's own smaller copies stay off: 1.4 aborts on an assertion when
     // it merges one slanted 1-D code read in two of them.
-    const auto hints = ZXing::DecodeHints().setFormats(formats).setTryHarder(true).setTryRotate(true).setTryDownscale(false);
+    const auto hints = ZXing::DecodeHints().setFormats(formats).setTryHarder(true).setTryRotate(true).setTryDownscale(false).setBinarizer(binarizer);
     for (const ZXing::Result& result : ZXing::ReadBarcodes(view, hints)) {
         if (!result.isValid()) continue;
         const Symbology symbology = symbologyOf(result.format());
         QPolygon corners;
-        for (const ZXing::PointI& p : result.position()) corners << (QPoint(p.x, p.y) + area.topLeft()) * shrink;
-        Code code{nameOf(symbology), QString::fromStdString(result.text()), corners, coverOf(full, corners, symbology)};
+        for (const ZXing::PointI& p : result.position()) corners << QPoint(p.x, p.y) + area.topLeft();
+        Code code{nameOf(symbology), QString::fromStdString(result.text()), corners, coverOf(gray, corners, symbology)};
         const bool known = std::any_of(codes.begin(), codes.end(), [&](const Code& c) {
             return c.format == code.format && c.text == code.text && c.box.intersects(code.box);
         });
@@ -289,12 +276,10 @@ std::vector<Code> findCodes(const QImage& image)
     // The reader takes dark modules on light only: a dark theme's codes are read from the light inverted.
     for (bool inverted : {false, true}) {
         if (inverted) gray.invertPixels();
-        readInto(codes, gray, gray, 1, gray.rect(), BarcodeFormat::Any);
-        for (const QRect& patch : patches) readInto(codes, gray, gray, 1, patch, centred);
-        if (std::min(gray.width(), gray.height()) >= 400) {
-            const QImage half = halved(gray);
-            readInto(codes, gray, half, 2, half.rect(), BarcodeFormat::Any);
-        }
+        readInto(codes, gray, gray.rect(), BarcodeFormat::Any);
+        // A QR code drawn at 1.5 times is grey at its modules' edges: one threshold for the picture reads it where the local one does not.
+        readInto(codes, gray, gray.rect(), BarcodeFormat::QRCode, ZXing::Binarizer::GlobalHistogram);
+        for (const QRect& patch : patches) readInto(codes, gray, patch, centred);
     }
     return codes;
 }

@@ -20,10 +20,10 @@ struct Code {
     QRect box;
 };
 
-// Every QR code, Micro QR, Data Matrix, Aztec, PDF417 and 1-D barcode (EAN,
-// UPC, Code 128, 39, 93, ITF, Codabar, DataBar) in `image`, dark on light or
-// light on dark (a dark theme's), small or large, turned a little or on its
-// side; none in a picture without one. Safe on any thread.
+// Every QR code, Data Matrix, Aztec, PDF417 and 1-D barcode (EAN, UPC,
+// Code 128, 39, 93, ITF, Codabar, DataBar) in `image`, dark on light or light
+// on dark (a dark theme's), from about two pixels a module up, turned a little
+// or on its side; none in a picture without one. Safe on any thread.
 std::vector<Code> findCodes(const QImage& image);
 
 }  // namespace pexiltrove::Privacy

@@ -89,7 +89,7 @@ Placed placed(const CodeCase& c)
 
     Placed result{screen(QSize(1100, 720), *c.theme), transform.map(QPolygonF(inner)), transform.map(QPolygonF(outer))};
     QPainter painter(&result.image);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, c.angle != 0);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, c.angle != 0 || c.module != std::floor(c.module));
     painter.setTransform(transform);
     painter.fillRect(outer.adjusted(-1, linear ? 0 : -1, 1, linear ? 0 : 1), paper);
     painter.drawImage(inner, symbol);
@@ -99,10 +99,12 @@ Placed placed(const CodeCase& c)
 const CodeCase kCases[] = {
     {"QrUrlSmall", BarcodeFormat::QRCode, "https://example.org/login?t=8f3K2q", "QR code", 2, 0, 4, &kLight, false, 0},
     {"QrLargeOnACardOfADarkTheme", BarcodeFormat::QRCode, "WIFI:T:WPA;S:office;P:hunter22;;", "QR code", 9, 0, 4, &kDark, false, 0},
+    {"QrAtOneAndAHalf", BarcodeFormat::QRCode, "https://example.org/login?t=8f3K2q", "QR code", 1.5, 0, 4, &kLight, false, 0},
     {"QrHuge", BarcodeFormat::QRCode, "https://example.org/a", "QR code", 16, 0, 4, &kLight, false, 0},
     {"QrLightOnDark", BarcodeFormat::QRCode, "otpauth://totp/anna?secret=JBSWY3DPEHPK3PXP", "QR code", 4, 0, 4, &kDark, true, 0},
     {"QrTurned", BarcodeFormat::QRCode, "https://example.org/invite/42", "QR code", 5, 0, 4, &kLight, false, 5},
     {"DataMatrix", BarcodeFormat::DataMatrix, "PX-2024-0042-SECRET", "Data Matrix", 4, 0, 1, &kLight, false, 0},
+    {"DataMatrixLarge", BarcodeFormat::DataMatrix, "PX-7", "Data Matrix", 14, 0, 1, &kLight, false, 0},
     {"Aztec", BarcodeFormat::Aztec, "TICKET 8841 ROW 12 SEAT 7", "Aztec", 4, 0, 1, &kLight, false, 0},
     {"Pdf417", BarcodeFormat::PDF417, "ANNA BERGER 1985-04-12 D-10115", "PDF417", 2, 0, 2, &kLight, false, 0},
     {"Ean13", BarcodeFormat::EAN13, "4006381333931", "EAN-13", 2, 70, 11, &kLight, false, 0},
