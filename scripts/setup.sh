@@ -20,6 +20,7 @@ packages=(
   weston qt6-wayland wl-clipboard
   libtesseract-dev libleptonica-dev tesseract-ocr tesseract-ocr-eng tesseract-ocr-deu
   liblcms2-dev
+  libzxing-dev libopencv-core-dev libopencv-imgproc-dev libopencv-objdetect-dev opencv-data
 )
 
 source "$root/scripts/packages.sh"

@@ -870,6 +870,19 @@
     </message>
 </context>
 <context>
+    <name>Codes</name>
+    <message>
+        <location filename="../app/editor/privacy/codes.cpp" line="+27"/>
+        <source>QR code</source>
+        <translation>QR-Code</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Micro QR code</source>
+        <translation>Micro-QR-Code</translation>
+    </message>
+</context>
+<context>
     <name>ColorField</name>
     <message>
         <location filename="../app/editor/ui/controls/studio_field.cpp" line="+228"/>
