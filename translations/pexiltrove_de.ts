@@ -872,7 +872,7 @@
 <context>
     <name>Codes</name>
     <message>
-        <location filename="../app/editor/privacy/codes.cpp" line="+27"/>
+        <location filename="../app/editor/privacy/codes.cpp" line="+29"/>
         <source>QR code</source>
         <translation>QR-Code</translation>
     </message>
@@ -1173,12 +1173,7 @@
         <translation>Auf der Leinwand zuschneiden</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Find private text…</source>
-        <translation>Private Angaben finden …</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Copy redacted</source>
         <translation>Geschwärzt kopieren</translation>
     </message>
@@ -1203,7 +1198,12 @@
         <translation>Bildschirmfoto aufnehmen …</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+30"/>
+        <source>Find private things…</source>
+        <translation>Private Dinge finden…</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Reset all styling</source>
         <translation>Gestaltung zurücksetzen</translation>
     </message>
@@ -2463,9 +2463,32 @@ teilenswert.</translation>
     </message>
 </context>
 <context>
+    <name>Privacy</name>
+    <message>
+        <location filename="../app/editor/privacy/findings.cpp" line="+16"/>
+        <source>It holds a Wi-Fi password</source>
+        <translation>Er enthält ein WLAN-Passwort</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>It holds a sign-in code&apos;s secret</source>
+        <translation>Er enthält das Geheimnis eines Anmeldecodes</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>It holds private text: %1</source>
+        <translation>Er enthält privaten Text: %1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Face</source>
+        <translation>Gesicht</translation>
+    </message>
+</context>
+<context>
     <name>PrivateText</name>
     <message>
-        <location filename="../app/editor/text/private_text.cpp" line="+292"/>
+        <location filename="../app/editor/text/private_text.cpp" line="+324"/>
         <source>E-mail address</source>
         <translation>E-Mail-Adresse</translation>
     </message>
@@ -3081,7 +3104,7 @@ teilenswert.</translation>
 <context>
     <name>TextCommands</name>
     <message>
-        <location filename="../app/editor/ui/text/text_commands.cpp" line="+38"/>
+        <location filename="../app/editor/ui/text/text_commands.cpp" line="+41"/>
         <source>Reading the text in the picture…</source>
         <translation>Der Text im Bild wird gelesen …</translation>
     </message>
@@ -3096,14 +3119,14 @@ teilenswert.</translation>
         <translation>Text lesen</translation>
     </message>
     <message>
-        <location line="+49"/>
-        <source>Private text</source>
-        <translation>Private Angaben</translation>
+        <location line="+71"/>
+        <source>Private things</source>
+        <translation>Private Dinge</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>Private text found</source>
-        <translation>Gefundene private Angaben</translation>
+        <source>Private things found</source>
+        <translation>Gefundene private Dinge</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -3147,11 +3170,11 @@ teilenswert.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Found in the picture. Each one checked gets a redaction; redacted areas are removed from saved files.</source>
-        <translation>Im Bild gefunden. Jede angehakte Stelle wird geschwärzt; geschwärzte Stellen werden aus gespeicherten Dateien entfernt.</translation>
+        <source>Found in the picture. Each one checked gets a redaction (a face a mosaic); redacted areas are removed from saved files.</source>
+        <translation>Im Bild gefunden. Jedes angehakte wird geschwärzt (ein Gesicht verpixelt); geschwärzte Bereiche werden aus gespeicherten Dateien entfernt.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+53"/>
         <source>Copied: nothing private found to hide.</source>
         <translation>Kopiert: Nichts Privates zum Verbergen gefunden.</translation>
     </message>

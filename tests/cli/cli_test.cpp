@@ -22,6 +22,9 @@
 #include "support/images.h"
 #include "support/tagged_images.h"
 #include "support/private_screens.h"
+#include "support/codes_and_faces.h"
+#include "editor/privacy/codes.h"
+#include "editor/privacy/faces.h"
 #include "support/processes.h"
 
 #include <QDir>
@@ -869,6 +872,27 @@ TEST_F(CliTest, Text_PrintsTheLines_RedactPrivateCoversTheSecrets)
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_TRUE(missing.err.contains("nowhere.txt")) << missing.err.toStdString();
     EXPECT_FALSE(QFile::exists(path("x.png")));
+}
+
+// --redact-private hides every code and face too: neither is found in what it writes.
+TEST_F(CliTest, RedactPrivate_HidesCodesAndFaces)
+{
+    QImage shot(700, 420, QImage::Format_RGB32);
+    shot.fill(QColor(246, 247, 249));
+    {
+        QPainter painter(&shot);
+        painter.drawImage(QPoint(420, 60), testimages::qrCode(QStringLiteral("WIFI:S:Office;T:WPA;P:k9fQ2xL7vRm4;;"), 5));
+        painter.drawImage(QPoint(60, 200), testimages::facePhoto());
+    }
+    ASSERT_TRUE(shot.save(path("shot.png")));
+    const CliRun run = cli({"compose", "shot.png", "-o", "shared.png", "--redact-private"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QImage written(path("shared.png"));
+    ASSERT_FALSE(written.isNull());
+    EXPECT_TRUE(Privacy::findCodes(written).empty());
+    EXPECT_TRUE(Privacy::findFaces(written).empty());
+    ASSERT_EQ(cli({"compose", "shot.png", "-o", "plain.png"}).exitCode, 0);
+    EXPECT_FALSE(Privacy::findCodes(QImage(path("plain.png"))).empty()) << "the code reads without the option";
 }
 
 // text -o writes what text prints, replacing the file whole, and says so as

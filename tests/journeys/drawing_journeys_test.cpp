@@ -18,7 +18,10 @@
 #include "journeys/drawing_steps.h"
 #include "journeys/journey.h"
 #include "support/images.h"
+#include "support/codes_and_faces.h"
 #include "support/private_screens.h"
+#include "editor/privacy/codes.h"
+#include "editor/privacy/faces.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -511,6 +514,63 @@ TEST_F(DrawingJourneys, YourWordAdded_CopyRedactedHidesWhatIsFound_TheProjectUnt
         co_await idle();
         quit();
     });
+}
+
+// A code that carries a sign-in link and a face: both listed in Find private
+// things (the code says why it is private), redacted (the face by a mosaic),
+// and neither is left in the exported file.
+TEST_F(DrawingJourneys, ACodeAndAFace_ListedInFindPrivateThings_NeitherInTheExportedFile)
+{
+    QImage shot(900, 600, QImage::Format_RGB32);
+    shot.fill(QColor(246, 247, 249));
+    {
+        QPainter painter(&shot);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(14);
+        painter.setFont(font);
+        painter.setPen(QColor(32, 36, 44));
+        painter.drawText(QPoint(40, 50), QStringLiteral("Scan to sign in on your phone"));
+        painter.drawImage(QPoint(520, 80), testimages::qrCode(QStringLiteral("https://signin.example.com/login?token=9fQ2xL7vRm4sT8kZ3wYp"), 5));
+        painter.drawImage(QPoint(80, 300), testimages::facePhoto());
+        painter.drawText(QPoint(260, 380), QStringLiteral("Maria joined the call"));
+    }
+    ASSERT_FALSE(Privacy::findCodes(shot).empty()) << "the code reads before";
+    ASSERT_FALSE(Privacy::findFaces(shot).empty()) << "and the face is found";
+    const QString file = path("call.png");
+    ASSERT_TRUE(shot.save(file));
+    launch({file});
+    run([&, this]() -> QCoro::Task<> {
+        (void)co_await shotOnStage();
+        page().commands().action(Command::FindPrivateText)->trigger();
+        co_await until([] { return shownByName("private-text") != nullptr; }, "the findings", 60'000);
+        QWidget* dialog = shownByName("private-text");
+        auto* list = dialog->findChild<QListWidget*>("private-text-list");
+        QStringList rows;
+        for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
+        EXPECT_TRUE(rows.contains("QR code: https://signin.example.com/login?token=9fQ2xL7vRm4sT8kZ3wYp "
+                                  "(It holds private text: Link with a password or token)"))
+            << rows.join('\n').toStdString();
+        EXPECT_TRUE(rows.contains("Face")) << rows.join('\n').toStdString();
+        const int found = list->count();
+        click(button(dialog, "Redact"));
+        co_await until([&] { return state().annotations && int(state().annotations->size()) == found; }, "the redactions");
+        EXPECT_TRUE(std::any_of(state().annotations->begin(), state().annotations->end(),
+                                [](const Annotation& a) { return a.cover == Annotation::Cover::Pixels; }))
+            << "the face under a mosaic";
+        co_await until([this] { return !state().burning; }, "the burn");
+
+        co_await key(QKeySequence(Qt::CTRL | Qt::Key_E));
+        (void)co_await exportDialog();
+        co_await key(QKeySequence(Qt::Key_Return));
+        choose(co_await fileDialog(), path("call-shared.png"));
+        co_await until([this] { return QFile::exists(path("call-shared.png")); }, "the export");
+        co_await idle();
+        quit();
+    });
+    const QImage exported(path("call-shared.png"));
+    ASSERT_FALSE(exported.isNull());
+    EXPECT_TRUE(Privacy::findCodes(exported).empty()) << "no code left to read";
+    EXPECT_TRUE(Privacy::findFaces(exported).empty()) << "no face left to find";
 }
 
 }  // namespace

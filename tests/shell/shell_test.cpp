@@ -296,7 +296,7 @@ TEST_F(ShellTest, MenuBar_FileEditHelp_WithTheEditorsCommandsAndQuit)
     EXPECT_EQ(texts(bar[2]->menu()), (QStringList{"Save style…", "Import style…"})) << "no style saved yet";
     EXPECT_EQ(texts(bar[0]->menu()), (QStringList{"Import…", "Take screenshot…", "Open project…", "Save project…", "Export…", "Apply to images…", "Import style…", "—", "Quit"}));
     EXPECT_EQ(texts(bar[1]->menu()), (QStringList{"Undo", "Redo", "—", "Copy image", "Paste image", "Paste beside", "—", "Crop on canvas", "Reset all styling", "—",
-                                                   "Find private text…", "Copy redacted", "Copy text"}));
+                                                   "Find private things…", "Copy redacted", "Copy text"}));
     QAction* quit = bar[0]->menu()->actions().last();
     const QList<QKeySequence> standard = QKeySequence::keyBindings(QKeySequence::Quit);
     EXPECT_EQ(quit->shortcuts(), standard.isEmpty() ? QList{QKeySequence(Qt::CTRL | Qt::Key_Q)} : standard);

@@ -26,8 +26,20 @@ struct Finding {
     friend bool operator==(const Finding&, const Finding&) = default;
 };
 
-// What is private in `picture`, whose words are `read`: text by rule and the
-// user's words, each grown to its ink.
+// What is private in the text of `picture`, whose words are `read`: by rule
+// and the user's words, each grown to its ink.
+std::vector<Finding> findInText(const QImage& picture, const TextRecognition::Result& read,
+                                const PrivateText::OwnWords& ownWords = {});
+
+// The codes (every one: a code can carry a sign-in link; `why` says when
+// what it holds is private) and the faces in `picture`.
+std::vector<Finding> findInPixels(const QImage& picture, const PrivateText::OwnWords& ownWords = {});
+
+// Why what a code holds is private (a Wi-Fi password, a sign-in secret,
+// private text as the finder of text takes it), or empty.
+QString whyPrivate(const QString& content, const PrivateText::OwnWords& ownWords = {});
+
+// All of it: the text's findings in reading order, then the codes', then the faces'.
 std::vector<Finding> findAll(const QImage& picture, const TextRecognition::Result& read,
                              const PrivateText::OwnWords& ownWords = {});
 

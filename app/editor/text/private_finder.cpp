@@ -236,6 +236,15 @@ std::vector<Span> partsOf(const QString& text)
             outerFrom = i + 1;
         }
     }
+    // A link's host: an internal name, an address.
+    for (int scheme = int(text.indexOf(QStringLiteral("://"))); scheme >= 0; scheme = int(text.indexOf(QStringLiteral("://"), scheme + 3))) {
+        const int from = scheme + 3;
+        int to = from;
+        while (to < text.size() && !QStringLiteral("/:?#").contains(text[to]) && !separates(text[to])) ++to;
+        const int at = int(text.lastIndexOf(QLatin1Char('@'), to - 1));
+        const int host = at >= from ? at + 1 : from;
+        if (to > host) parts.push_back({host, to});
+    }
     std::stable_sort(parts.begin(), parts.end(), [](const Span& a, const Span& b) { return a.to - a.from > b.to - b.from; });
     return parts;
 }

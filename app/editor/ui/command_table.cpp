@@ -48,7 +48,7 @@ const CommandRow kRows[] = {
      "Paste an image beside the ones shown: one picture of several"},
     {Command::Crop, "crop", QT_TRANSLATE_NOOP("EditorCommands", "Crop on canvas"), nullptr, "crop",
      Qt::Key_C, Key::UnknownKey, E::Export, true, "Crop on the canvas (arrow keys move the crop, Enter finishes)"},
-    {Command::FindPrivateText, "find-private-text", QT_TRANSLATE_NOOP("EditorCommands", "Find private text…"), nullptr,
+    {Command::FindPrivateText, "find-private-text", QT_TRANSLATE_NOOP("EditorCommands", "Find private things…"), nullptr,
      nullptr, kNoKey, Key::UnknownKey, E::Export, false, nullptr},
     {Command::CopyRedacted, "copy-redacted", QT_TRANSLATE_NOOP("EditorCommands", "Copy redacted"), nullptr, nullptr,
      Qt::CTRL | Qt::ALT | Qt::Key_C, Key::UnknownKey, E::Export, false,

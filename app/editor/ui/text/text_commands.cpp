@@ -19,6 +19,9 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QtConcurrent>
+
+#include <QCoroFuture>
 
 #include <atomic>
 #include <map>
@@ -69,13 +72,35 @@ QCoro::Task<std::optional<TextRecognition::Result>> readWithProgress(QWidget* wi
 // What is private in the picture, as the finders see it with `words`.
 using Finder = std::function<std::vector<Privacy::Finding>(const PrivateText::OwnWords& words)>;
 
-// The finder over what was read in the picture being edited (the pixels as
-// shown, so a finding grows to the ink there is).
-Finder finderFor(EditorPageCubit& editor, TextRecognition::Result read)
+// The picture being edited as it is shown: what is redacted already is gone.
+QImage shownPicture(EditorPageCubit& editor)
 {
     const ImageHandle shown = editor.burnedImage();
-    const QImage picture = shown ? shown->image() : QImage();
-    return [picture, read = std::move(read)](const PrivateText::OwnWords& words) { return Privacy::findAll(picture, read, words); };
+    return shown ? shown->image() : QImage();
+}
+
+// The codes and faces in `picture`, looked for on a worker.
+QCoro::Task<std::vector<Privacy::Finding>> lookInPixels(QImage picture, PrivateText::OwnWords words)
+{
+    auto looking = QtConcurrent::run(
+        [](const QImage& image, const PrivateText::OwnWords& own) { return Privacy::findInPixels(image, own); }, std::move(picture),
+        std::move(words));
+    co_return co_await looking;
+}
+
+// The finder over what was read in the picture (the pixels as shown, so a
+// finding grows to the ink there is), with its codes and faces, each code
+// said private again as the words change.
+Finder finderFor(QImage picture, TextRecognition::Result read, std::vector<Privacy::Finding> pixels)
+{
+    return [picture = std::move(picture), read = std::move(read), pixels = std::move(pixels)](const PrivateText::OwnWords& words) {
+        std::vector<Privacy::Finding> found = Privacy::findInText(picture, read, words);
+        for (Privacy::Finding finding : pixels) {
+            if (finding.source == Privacy::Finding::Source::Code) finding.why = Privacy::whyPrivate(finding.text, words);
+            found.push_back(std::move(finding));
+        }
+        return found;
+    };
 }
 
 // What is private in the picture, each checked: the user unchecks what
@@ -87,7 +112,7 @@ public:
     PrivateThingsDialog(Finder finder, QWidget* parent) : QDialog(parent), finder_(std::move(finder))
     {
         setObjectName(QStringLiteral("private-text"));
-        setWindowTitle(tr("Private text"));
+        setWindowTitle(tr("Private things"));
         AppTheme::makeSmallDialog(this);
         auto* column = new QVBoxLayout(this);
         intro_ = new QLabel;
@@ -95,7 +120,7 @@ public:
         column->addWidget(intro_);
         list_ = new QListWidget;
         list_->setObjectName(QStringLiteral("private-text-list"));
-        list_->setAccessibleName(tr("Private text found"));
+        list_->setAccessibleName(tr("Private things found"));
         // Long links and keys shortened in their middle: no sideways scrolling.
         list_->setTextElideMode(Qt::ElideMiddle);
         list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -197,8 +222,8 @@ private:
         wordsList_->addItems(words);
         wordsList_->setVisible(!words.isEmpty());
         intro_->setText(found_.empty() ? tr("Nothing private found in the picture. Add words of your own below to look for them too.")
-                                       : tr("Found in the picture. Each one checked gets a redaction; redacted areas are "
-                                            "removed from saved files."));
+                                       : tr("Found in the picture. Each one checked gets a redaction (a face a mosaic); "
+                                            "redacted areas are removed from saved files."));
         redact_->setEnabled(!checked().empty());
     }
 
@@ -225,7 +250,10 @@ QCoro::Task<> findPrivateText(QWidget* window, EditorPageCubit& editor)
     auto reading = readWithProgress(window, editor);
     std::optional<TextRecognition::Result> read = co_await reading;
     if (!read) co_return;
-    auto* dialog = new PrivateThingsDialog(finderFor(editor, std::move(*read)), window);
+    QImage picture = shownPicture(editor);
+    auto looking = lookInPixels(picture, PrivateWords().ownWords());
+    std::vector<Privacy::Finding> pixels = co_await looking;
+    auto* dialog = new PrivateThingsDialog(finderFor(std::move(picture), std::move(*read), std::move(pixels)), window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog, &QDialog::accepted, dialog, [dialog, &editor] {
         editor.addRedactions(Privacy::redactionsOf(dialog->checked(), pictureSize(editor)));
@@ -239,7 +267,11 @@ QCoro::Task<> copyRedacted(QWidget* window, EditorPageCubit& editor)
     auto reading = readWithProgress(window, editor);
     std::optional<TextRecognition::Result> read = co_await reading;
     if (!read) co_return;
-    const std::vector<Privacy::Finding> found = finderFor(editor, std::move(*read))(PrivateWords().ownWords());
+    const PrivateText::OwnWords words = PrivateWords().ownWords();
+    QImage picture = shownPicture(editor);
+    auto looking = lookInPixels(picture, words);
+    std::vector<Privacy::Finding> pixels = co_await looking;
+    const std::vector<Privacy::Finding> found = finderFor(std::move(picture), std::move(*read), std::move(pixels))(words);
     auto copying = editor.files().exportImage(ExportTarget::Copy, {}, Privacy::redactionsOf(found, pictureSize(editor)));
     co_await copying;
     if (editor.state().error.value) co_return;

@@ -9,9 +9,10 @@ namespace pexiltrove {
 
 class EditorPageCubit;
 
-// "Find private text…": reads the picture's text (a progress dialog, Cancel
-// stops it), lists what is private in it (the user's own words too, kept in
-// the list there), and redacts what the user keeps checked, as one step to undo.
+// "Find private things…": reads the picture's text (a progress dialog, Cancel
+// stops it) and looks for its codes and faces, lists what is private (the
+// user's own words too, kept in the list there), and redacts what the user
+// keeps checked, as one step to undo.
 QCoro::Task<> findPrivateText(QWidget* window, EditorPageCubit& editor);
 
 // "Copy redacted": the picture copied with everything private found in it
