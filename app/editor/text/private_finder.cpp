@@ -132,6 +132,67 @@ double spaceShare(const std::vector<Word>& words)
     return shares[shares.size() / 2];
 }
 
+// The advance of a word set in a fixed-width font, from its glyphs'
+// centres; none when its letters are of varied widths, or too few to tell.
+// Digits alone tell nothing: a proportional font's are of one width too.
+std::optional<double> fixedAdvance(const Word& word)
+{
+    const std::vector<TextRecognition::Glyph>& glyphs = word.glyphs;
+    if (glyphs.size() < 8 || std::count_if(word.text.begin(), word.text.end(), [](QChar c) { return c.isLetter(); }) < 3) return std::nullopt;
+    std::vector<double> steps;
+    for (std::size_t i = 1; i < glyphs.size(); ++i) {
+        const double from = (glyphs[i - 1].box.left() + glyphs[i - 1].box.right()) / 2.0;
+        const double to = (glyphs[i].box.left() + glyphs[i].box.right()) / 2.0;
+        steps.push_back((to - from) / std::max<qsizetype>(glyphs[i - 1].text.size(), 1));
+    }
+    std::vector<double> sorted = steps;
+    std::nth_element(sorted.begin(), sorted.begin() + std::ptrdiff_t(sorted.size() / 2), sorted.end());
+    const double middle = sorted[sorted.size() / 2];
+    if (middle < 3) return std::nullopt;
+    const auto even = std::count_if(steps.begin(), steps.end(), [&](double step) { return std::abs(step - middle) <= 0.15 * middle; });
+    if (even * 100 < std::ptrdiff_t(steps.size()) * 90) return std::nullopt;
+    return middle;
+}
+
+// Each line's advance where it is set in a fixed-width font (a terminal's,
+// an editor's): the middle of its words' that tell.
+std::map<int, double> fixedAdvances(const std::vector<Word>& words)
+{
+    std::map<int, std::vector<double>> seen;
+    for (const Word& word : words) {
+        if (const std::optional<double> advance = fixedAdvance(word)) seen[word.line].push_back(*advance);
+    }
+    std::map<int, double> advances;
+    for (auto& [line, found] : seen) {
+        std::nth_element(found.begin(), found.begin() + std::ptrdiff_t(found.size() / 2), found.end());
+        advances[line] = found[found.size() / 2];
+    }
+    return advances;
+}
+
+// On a fixed-width line, whether two words are one token: their facing
+// characters in neighbouring cells, or every cell between them inked (the
+// reader dropped characters there); an empty cell is a space.
+bool oneTokenOnTheGrid(const QImage& picture, const QRect& lastOfBefore, const QRect& firstOfAfter, double advance, int background)
+{
+    const double from = (lastOfBefore.left() + lastOfBefore.right()) / 2.0;
+    const double to = (firstOfAfter.left() + firstOfAfter.right()) / 2.0;
+    const double cells = (to - from) / advance;
+    if (cells < 1.5) return true;
+    if (picture.isNull() || cells > 40) return false;
+    const int top = std::max(std::min(lastOfBefore.top(), firstOfAfter.top()), 0);
+    const int bottom = std::min(std::max(lastOfBefore.bottom(), firstOfAfter.bottom()), picture.height() - 1);
+    for (int cell = 1; cell < int(std::lround(cells)); ++cell) {
+        const double centre = from + cell * advance;
+        bool ink = false;
+        for (int x = std::max(int(centre - advance / 3), 0); x <= std::min(int(centre + advance / 3), picture.width() - 1) && !ink; ++x) {
+            for (int y = top; y <= bottom && !ink; ++y) ink = std::abs(greyAt(picture, x, y) - background) >= kInk;
+        }
+        if (!ink) return false;
+    }
+    return true;
+}
+
 // A bar between letters is a letter misread: l, I or 1.
 void barsAsLetters(QString& text)
 {
@@ -151,11 +212,22 @@ std::vector<Token> tokensOf(const TextRecognition::Result& read, const QImage& p
     std::vector<Token> tokens;
     const std::vector<Word>& words = read.words;
     const double space = spaceShare(words);
+    const std::map<int, double> advances = fixedAdvances(words);
     for (std::size_t i = 0; i < words.size(); ++i) {
         const Word& word = words[i];
         const bool sameLine = !tokens.empty() && i > 0 && words[i - 1].line == word.line;
         bool joined = false;
-        if (sameLine) {
+        const auto fixed = advances.find(word.line);
+        if (sameLine && fixed != advances.end() && !word.text.isEmpty() && !words[i - 1].text.isEmpty()) {
+            const std::vector<QRect> before = characterBoxes(words[i - 1]);
+            const std::vector<QRect> after = characterBoxes(word);
+            const int background = picture.isNull() ? 0 : backgroundOf(picture, words[i - 1].box.united(word.box).adjusted(-2, -2, 2, 2));
+            joined = !before.empty() && !after.empty() && oneTokenOnTheGrid(picture, before.back(), after.front(), fixed->second, background);
+            if (joined && !tokens.back().boxes.empty()) {
+                // What lies between is the token's too, read or not.
+                tokens.back().boxes.back() |= QRect(QPoint(before.back().right(), before.back().top()), QPoint(after.front().left(), after.front().bottom()));
+            }
+        } else if (sameLine) {
             const QRect& before = words[i - 1].box;
             const int height = std::max(before.height(), word.box.height());
             const int gap = word.box.left() - before.right() - 1;

@@ -238,6 +238,34 @@ TEST(PrivateText, OnScreenshotsItFindsTheSecretsAndNotTheWords)
     EXPECT_EQ(wrong, 0) << missed.join(QLatin1Char('\n')).toStdString();
 }
 
+// On a fixed-width line the cells tell: characters the reader dropped between
+// two pieces of a key are inked cells, and the key is one; empty cells are
+// spaces, and the word after them is another.
+TEST(PrivateText, OnAFixedWidthLine_InkedCellsJoinAKey_EmptyOnesAreSpaces)
+{
+    const QString head = QStringLiteral("OPENAI_API_KEY=sk-proj-Xq7vR2mK9tLp4sWz8cNbQ2xL");
+    const QString tail = QStringLiteral("kNHAtetElhQoZRPbpBiS8fT3B");
+    const int dropped = 5;
+    const int tailX = 10 + int(head.size() + dropped) * 8;
+    const TextRecognition::Result read{.words = {wordAt(head, 10, 10, 0), wordAt(tail, tailX, 10, 0)}};
+    for (const bool inked : {true, false}) {
+        QImage picture(tailX + int(tail.size()) * 8 + 20, 40, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        if (inked) {
+            QPainter painter(&picture);
+            for (int cell = 0; cell < dropped; ++cell) painter.fillRect(QRect(10 + int(head.size() + cell) * 8 + 2, 12, 4, 9), Qt::black);
+        }
+        const std::vector<PrivateText::Finding> found = PrivateText::find(read, {.picture = picture, .ownWords = {}});
+        ASSERT_FALSE(found.empty()) << inked;
+        if (inked) {
+            EXPECT_EQ(found.front().kind, Kind::Token);
+            EXPECT_GE(found.front().box.right(), tailX + int(tail.size()) * 8 - 2) << "the key's tail under the same box";
+        } else {
+            EXPECT_LT(found.front().box.right(), tailX) << "the word after the spaces is not the key's";
+        }
+    }
+}
+
 // The text read keeps its lines in reading order, and a box picks its words.
 TEST(PrivateText, ReadTextKeepsItsLines)
 {
