@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPainter>
+#include <QPointer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
@@ -490,8 +491,12 @@ TEST_F(DrawingJourneys, YourWordAdded_CopyRedactedHidesWhatIsFound_TheProjectUnt
         if (!word) throw JourneyFailure("no field for a word of one's own");
         const QString own = screen.ordinaryWords.front();
         QTest::keyClicks(word, own);
-        click(button(dialog, "Add"));
-        co_await until([&] { return list->count() == before + 1; }, "the word found");
+        // Enter in the field adds the word, and redacts nothing yet.
+        const QPointer<QWidget> open = dialog;
+        QTest::keyClick(word, Qt::Key_Return);
+        co_await until([&] { return !open || !open->isVisible() || list->count() == before + 1; }, "the word found");
+        if (!open || !open->isVisible()) throw JourneyFailure("Enter in the word's field redacted instead of adding the word");
+        EXPECT_TRUE(word->text().isEmpty());
         bool listed = false;
         for (int i = 0; i < list->count(); ++i) listed = listed || list->item(i)->text() == "One of your words: " + own;
         EXPECT_TRUE(listed) << own.toStdString();

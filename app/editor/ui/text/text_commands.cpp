@@ -12,6 +12,7 @@
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -137,6 +138,7 @@ public:
         word_->setAccessibleName(tr("A word, a phrase or a pattern"));
         word_->setPlaceholderText(tr("A client's name, an internal host…"));
         word_->setMaxLength(PrivateText::OwnWords::kMaxLength);
+        word_->installEventFilter(this);
         auto* add = new QPushButton(tr("Add"));
         add->setObjectName(QStringLiteral("private-word-add"));
         add->setAutoDefault(false);
@@ -162,7 +164,6 @@ public:
         connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
         connect(list_, &QListWidget::itemChanged, this, [this] { redact_->setEnabled(!checked().empty()); });
         connect(add, &QPushButton::clicked, this, [this] { addWord(); });
-        connect(word_, &QLineEdit::returnPressed, this, [this] { addWord(); });
         connect(remove, &QAction::triggered, this, [this] {
             if (QListWidgetItem* item = wordsList_->currentItem()) {
                 QStringList words = words_.words();
@@ -183,6 +184,20 @@ public:
             if (list_->item(i)->checkState() == Qt::Checked) kept.push_back(found_[std::size_t(i)]);
         }
         return kept;
+    }
+
+protected:
+    // Enter in the word's field adds the word; only elsewhere does it redact.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == word_ && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                addWord();
+                return true;
+            }
+        }
+        return QDialog::eventFilter(watched, event);
     }
 
 private:
