@@ -479,6 +479,8 @@ constexpr std::size_t kSeveral = std::size_t(-1);
 std::optional<std::size_t> underTheLabel(const std::vector<Token>& tokens, std::size_t i)
 {
     const QRect label = tokens[i].box();
+    // A form's label, not an assignment whose value is gone (redacted, say).
+    if (tokens[i].text.endsWith(QLatin1Char('='))) return std::nullopt;
     const bool alone = (i == 0 || tokens[i - 1].line != tokens[i].line || tokens[i - 1].box().right() < label.left() - 3 * label.height()) &&
                        (i + 1 >= tokens.size() || tokens[i + 1].line != tokens[i].line);
     if (!alone) return std::nullopt;
@@ -486,7 +488,12 @@ std::optional<std::size_t> underTheLabel(const std::vector<Token>& tokens, std::
         const QRect box = tokens[k].box();
         if (box.top() > label.bottom() + 2 * label.height()) break;
         if (tokens[k].line == tokens[i].line || box.top() <= label.bottom() - label.height() / 2) continue;
-        if (std::abs(box.left() - label.left()) <= label.height()) return k;
+        if (std::abs(box.left() - label.left()) > label.height()) continue;
+        // Another label or assignment is no value.
+        const QString& text = tokens[k].text;
+        static const QRegularExpression assignment(QStringLiteral(R"(^[A-Z0-9_\\]+=|=[^=])"));
+        if (text.endsWith(QLatin1Char(':')) || assignment.match(text).hasMatch()) return std::nullopt;
+        return k;
     }
     return std::nullopt;
 }

@@ -284,6 +284,9 @@ bool looksRandom(const QString& given)
     if (value.size() < 8 || value.size() > 400 || isPlaceholder(value) || value.contains(QLatin1Char(' '))) return false;
     // A word or two of a language: letters only, one case, or a capital first.
     static const QRegularExpression plain(QStringLiteral(R"(^[A-Za-z][a-z]+([_\-][A-Za-z][a-z]+)*$)"));
+    // A name made of words: API_KEY, ANTHROPIC_API_KEY, orders-api.
+    static const QRegularExpression identifier(QStringLiteral(R"(^([A-Z]+|[a-z]+|[A-Z][a-z]+)([_\-.]([A-Z]+|[a-z]+|[A-Z][a-z]+))*$)"));
+    if (identifier.match(value).hasMatch()) return false;
     if (plain.match(value).hasMatch()) return false;
     int classes = 0;
     for (const char* set : {"[a-z]", "[A-Z]", "[0-9]", "[^A-Za-z0-9]"}) {

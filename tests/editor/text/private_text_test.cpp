@@ -94,7 +94,8 @@ TEST(PrivateText, NamesThatSaySecret_ValuesThatLookMadeByAMachine)
         EXPECT_TRUE(PrivateText::looksRandom(QString::fromUtf8(value))) << value;
     }
     for (const char* value : {"changeme", "XXXXXXXXXXXX", "********", "<your-token>", "your_api_key_here", "Password", "hello_world",
-                              "short1", "${DB_PASSWORD}", "00000000", "wJalrXUtnFEMI/K7MDENG/bPxRfiCYEXAMPLEKEY"}) {
+                              "short1", "${DB_PASSWORD}", "00000000", "wJalrXUtnFEMI/K7MDENG/bPxRfiCYEXAMPLEKEY",
+                              "ANTHROPIC_API_KEY", "orders-api.Internal"}) {
         EXPECT_FALSE(PrivateText::looksRandom(QString::fromUtf8(value))) << value;
     }
 }
@@ -147,6 +148,9 @@ TEST(PrivateText, FoundWholeAsDrawn_ValuesInWordsSplitTokensNamesKeysAndYourWord
          {{Kind::Token, "Y2ktYm9@0OndpLSotQW92THBWODZDQ1pZTEN2eXpxRQ=="}}, {}},
         {"a value under its label", {wordAt("PASSWORD", 10, 10, 0), wordAt("ZmeRVyLh.NcDk5QcSrE8GS", 10, 30, 1), wordAt("WEBSITE", 10, 50, 2)},
          {{Kind::Password, "ZmeRVyLh.NcDk5QcSrE8GS"}}, {}},
+        {"names whose values were redacted, one under another", {wordAt("OPENAI_API_KEY=", 10, 10, 0), wordAt("ANTHROPIC_API_KEY=", 10, 30, 1),
+                                                                 wordAt("SENDGRID_API_KEY", 10, 50, 2), wordAt("TWIL1O_API_\\EY=", 10, 70, 3)},
+         {}, {}},
         {"a sign-in secret in groups", {wordAt("OZSL", 10, 10, 0), wordAt("IPKG", 50, 10, 0), wordAt("SCSY", 90, 10, 0), wordAt("6DJV", 130, 10, 0),
                                         wordAt("EGLV", 170, 10, 0), wordAt("ML7X", 210, 10, 0), wordAt("S36B", 250, 10, 0), wordAt("LP53", 290, 10, 0)},
          {{Kind::Token, "OZSL IPKG SCSY 6DJV EGLV ML7X S36B LP53"}}, {}},
