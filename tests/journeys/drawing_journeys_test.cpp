@@ -446,6 +446,10 @@ TEST_F(DrawingJourneys, FindPrivateText_KeepOneRedactTheRest_CopyTextLeavesTheHi
         co_await until([] { return shownByName("private-text") != nullptr; }, "the proposals", 60'000);
         auto* list = shownByName("private-text")->findChild<QListWidget*>("private-text-list");
         if (!list || list->count() < int(screen.secrets.size()) - 1) throw JourneyFailure("too few proposals");
+        // Nothing drawn over the list: a wrapped text keeps the lines it needs.
+        for (const QLabel* label : shownByName("private-text")->findChildren<QLabel*>()) {
+            EXPECT_FALSE(label->geometry().intersects(list->geometry())) << label->text().toStdString();
+        }
         EXPECT_TRUE(list->item(0)->text().startsWith("E-mail address: anna.berger@example.org")) << list->item(0)->text().toStdString();
         list->item(0)->setCheckState(Qt::Unchecked);
         const int kept = list->count() - 1;

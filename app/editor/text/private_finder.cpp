@@ -479,8 +479,8 @@ constexpr std::size_t kSeveral = std::size_t(-1);
 std::optional<std::size_t> underTheLabel(const std::vector<Token>& tokens, std::size_t i)
 {
     const QRect label = tokens[i].box();
-    // A form's label, not an assignment whose value is gone (redacted, say).
-    if (tokens[i].text.endsWith(QLatin1Char('='))) return std::nullopt;
+    // A form's label, not a name in code or a file whose value is gone (redacted, say).
+    if (tokens[i].text.endsWith(QLatin1Char('=')) || tokens[i].text.contains(QLatin1Char('_'))) return std::nullopt;
     const bool alone = (i == 0 || tokens[i - 1].line != tokens[i].line || tokens[i - 1].box().right() < label.left() - 3 * label.height()) &&
                        (i + 1 >= tokens.size() || tokens[i + 1].line != tokens[i].line);
     if (!alone) return std::nullopt;

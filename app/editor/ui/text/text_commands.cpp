@@ -116,6 +116,8 @@ public:
         setWindowTitle(tr("Private things"));
         AppTheme::makeSmallDialog(this);
         auto* column = new QVBoxLayout(this);
+        // Wrapped texts keep the height they need at any width: nothing drawn over the list.
+        column->setSizeConstraint(QLayout::SetMinimumSize);
         intro_ = new QLabel;
         intro_->setWordWrap(true);
         column->addWidget(intro_);
@@ -125,13 +127,14 @@ public:
         // Long links and keys shortened in their middle: no sideways scrolling.
         list_->setTextElideMode(Qt::ElideMiddle);
         list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        list_->setMinimumSize(520, 220);
+        // Room for a few rows: on a small screen at a large scale the dialog still fits.
+        list_->setMinimumSize(480, 110);
         column->addWidget(list_);
 
         // The user's words, kept for every picture.
-        auto* wordsLabel = new QLabel(tr("Your words, found as private text too (* for any characters, as in *.corp.example):"));
-        wordsLabel->setWordWrap(true);
-        column->addWidget(wordsLabel);
+        wordsLabel_ = new QLabel(tr("Your words, found as private text too (* for any characters, as in *.corp.example):"));
+        wordsLabel_->setWordWrap(true);
+        column->addWidget(wordsLabel_);
         auto* adding = new QHBoxLayout;
         word_ = new QLineEdit;
         word_->setObjectName(QStringLiteral("private-word"));
@@ -148,7 +151,7 @@ public:
         wordsList_ = new QListWidget;
         wordsList_->setObjectName(QStringLiteral("private-words"));
         wordsList_->setAccessibleName(tr("Your words"));
-        wordsList_->setMaximumHeight(120);
+        wordsList_->setMaximumHeight(90);
         wordsList_->setContextMenuPolicy(Qt::ActionsContextMenu);
         auto* remove = new QAction(tr("Remove"), wordsList_);
         remove->setShortcut(QKeySequence::Delete);
@@ -187,6 +190,14 @@ public:
     }
 
 protected:
+    // A wrapped text's lines count in the dialog's height: a window's layout
+    // leaves them out, and the text was drawn over the list.
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QDialog::resizeEvent(event);
+        for (QLabel* label : {intro_, wordsLabel_}) label->setMinimumHeight(label->heightForWidth(label->width()));
+    }
+
     // Enter in the word's field adds the word; only elsewhere does it redact.
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -246,6 +257,7 @@ private:
     PrivateWords words_;
     std::vector<Privacy::Finding> found_;
     QLabel* intro_ = nullptr;
+    QLabel* wordsLabel_ = nullptr;
     QListWidget* list_ = nullptr;
     QLineEdit* word_ = nullptr;
     QListWidget* wordsList_ = nullptr;
