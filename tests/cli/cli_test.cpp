@@ -877,13 +877,7 @@ TEST_F(CliTest, Text_PrintsTheLines_RedactPrivateCoversTheSecrets)
 // --redact-private hides every code and face too: neither is found in what it writes.
 TEST_F(CliTest, RedactPrivate_HidesCodesAndFaces)
 {
-    QImage shot(700, 420, QImage::Format_RGB32);
-    shot.fill(QColor(246, 247, 249));
-    {
-        QPainter painter(&shot);
-        painter.drawImage(QPoint(420, 60), testimages::qrCode(QStringLiteral("WIFI:S:Office;T:WPA;P:k9fQ2xL7vRm4;;"), 5));
-        painter.drawImage(QPoint(60, 200), testimages::facePhoto());
-    }
+    const QImage shot = testimages::pageWithCodeAndFace({700, 420}, QStringLiteral("WIFI:S:Office;T:WPA;P:k9fQ2xL7vRm4;;"), 5, {420, 60}, {60, 200});
     ASSERT_TRUE(shot.save(path("shot.png")));
     const CliRun run = cli({"compose", "shot.png", "-o", "shared.png", "--redact-private"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();

@@ -1,5 +1,7 @@
 #include "support/codes_and_faces.h"
 
+#include <QPainter>
+
 #include <ZXing/BitMatrix.h>
 #include <ZXing/MultiFormatWriter.h>
 
@@ -25,6 +27,16 @@ QImage qrCode(const QString& text, int module, QColor ink, QColor paper)
         }
     }
     return image;
+}
+
+QImage pageWithCodeAndFace(QSize size, const QString& code, int module, QPoint codeAt, QPoint faceAt)
+{
+    QImage page(size, QImage::Format_RGB32);
+    page.fill(QColor(246, 247, 249));
+    QPainter painter(&page);
+    painter.drawImage(codeAt, qrCode(code, module));
+    painter.drawImage(faceAt, facePhoto());
+    return page;
 }
 
 }  // namespace pexiltrove::testimages

@@ -2,7 +2,6 @@
 
 #include "support/codes_and_faces.h"
 
-#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace pexiltrove {
@@ -32,13 +31,7 @@ TEST(PrivacyFindings, ACodeSaysWhyWhatItHoldsIsPrivate)
 // face by a mosaic; the redactions stay within the picture.
 TEST(PrivacyFindings, CodesAndFacesFoundAfterTheText_EachHiddenItsOwnWay)
 {
-    QImage picture(800, 500, QImage::Format_RGB32);
-    picture.fill(QColor(246, 247, 249));
-    {
-        QPainter painter(&picture);
-        painter.drawImage(QPoint(560, 20), testimages::qrCode(QStringLiteral("https://example.com/menu"), 4));
-        painter.drawImage(QPoint(660, 360), testimages::facePhoto());
-    }
+    const QImage picture = testimages::pageWithCodeAndFace({800, 500}, QStringLiteral("https://example.com/menu"), 4, {560, 20}, {660, 360});
     const std::vector<Privacy::Finding> found = Privacy::findAll(picture, {});
     ASSERT_EQ(found.size(), 2u);
     EXPECT_EQ(found[0].source, Privacy::Finding::Source::Code);
