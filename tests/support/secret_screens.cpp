@@ -1,112 +1,25 @@
 #include "support/secret_screens.h"
 
+#include "support/secret_drawing.h"
+
 #include <QByteArray>
 #include <QFont>
-#include <QFontMetrics>
-#include <QPainter>
 #include <QStringList>
 
 #include <cstdint>
-#include <optional>
-#include <random>
-#include <string_view>
 
 namespace pexiltrove::testimages {
 
 namespace {
 
+using namespace drawing;
+
 // ---------------------------------------------------------------------------
 // Random values in the formats of real keys: all made here from a seed.
 
-constexpr std::string_view kDigits = "0123456789";
-constexpr std::string_view kHex = "0123456789abcdef";
-constexpr std::string_view kUpperDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-constexpr std::string_view kUpper = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-constexpr std::string_view kBase32 = "ABCDEFGHIJKLMNOPQRSTUVWXYZ234567";
-constexpr std::string_view kBase62 = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-constexpr std::string_view kBase64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-constexpr std::string_view kBase64Url = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
-constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 // No '#' or '%': they would start a comment in a .env file or an escape in a URL.
 constexpr std::string_view kPasswordChars = "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz23456789!*+-_";
 
-// mt19937's sequence is fixed by the standard and the distributions are not,
-// so a plain modulo keeps the values the same with every standard library.
-class Rng {
-public:
-    explicit Rng(std::uint32_t seed) : engine_(seed) {}
-    int below(int n) { return int(engine_() % std::uint32_t(n)); }
-    QString from(std::string_view alphabet, int count)
-    {
-        QString out;
-        for (int i = 0; i < count; ++i)
-            out.append(QLatin1Char(alphabet[std::size_t(below(int(alphabet.size())))]));
-        return out;
-    }
-    QString digits(int count)
-    {
-        const QString first = QString::number(1 + below(9));
-        return first + from(kDigits, count - 1);
-    }
-    QByteArray bytes(int count)
-    {
-        QByteArray out;
-        for (int i = 0; i < count; ++i)
-            out.append(char(below(256)));
-        return out;
-    }
-    QString pick(const QStringList& list) { return list.at(below(int(list.size()))); }
-
-private:
-    std::mt19937 engine_;
-};
-
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
-// The parts of a braced list are evaluated left to right, the operands of '+'
-// in no set order: values with several draws are joined here, so that every
-// compiler makes the same ones.
-QString cat(std::initializer_list<QString> parts)
-{
-    QString out;
-    for (const QString& part : parts)
-        out += part;
-    return out;
-}
-
-std::uint32_t crc32(const QByteArray& bytes)
-{
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (const char c : bytes) {
-        crc ^= std::uint8_t(c);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-QString base62(std::uint32_t value, int width)
-{
-    QString out;
-    while (value > 0) {
-        out.prepend(QLatin1Char(kBase62[value % 62]));
-        value /= 62;
-    }
-    while (out.size() < width)
-        out.prepend(QLatin1Char('0'));
-    return out;
-}
-
-QString awsAccessKey(Rng& r, const char* prefix) { return QLatin1String(prefix) + r.from(kBase32, 16); }
-QString awsSecretKey(Rng& r) { return r.from(kBase64, 40); }
-// Classic GitHub tokens end in a CRC-32 of their random part.
-QString githubToken(Rng& r, const char* prefix)
-{
-    const QString body = r.from(kBase62, 30);
-    return QLatin1String(prefix) + body + base62(crc32(body.toLatin1()), 6);
-}
-QString githubPat(Rng& r) { return cat({u("github_pat_11"), r.from(kUpperDigits, 20), u("_"), r.from(kBase62, 59)}); }
-QString gitlabToken(Rng& r) { return u("glpat-") + r.from(kBase64Url, 20); }
-QString npmToken(Rng& r) { return u("npm_") + r.from(kBase62, 36); }
 QString pypiToken(Rng& r) { return u("pypi-AgEIcHlwaS5vcmcCJ") + r.from(kBase64Url, 88); }
 QString slackBotToken(Rng& r)
 {
@@ -126,30 +39,14 @@ QString stripeKey(Rng& r, const char* prefix, bool recent)
     return QLatin1String(prefix) + (recent ? u("51") + r.from(kBase62, 97) : r.from(kBase62, 24));
 }
 QString openaiKey(Rng& r) { return cat({u("sk-"), r.from(kBase62, 20), u("T3BlbkFJ"), r.from(kBase62, 20)}); }
-QString openaiProjectKey(Rng& r)
-{
-    return cat({u("sk-proj-"), r.from(kBase64Url, 40), u("T3BlbkFJ"), r.from(kBase64Url, 40)});
-}
-QString anthropicKey(Rng& r) { return u("sk-ant-api03-") + r.from(kBase64Url, 93) + u("AA"); }
-QString huggingFaceToken(Rng& r) { return u("hf_") + r.from(kLetters, 34); }
-QString googleApiKey(Rng& r) { return u("AIzaSy") + r.from(kBase64Url, 33); }
-QString sendgridKey(Rng& r) { return cat({u("SG."), r.from(kBase64Url, 22), u("."), r.from(kBase64Url, 43)}); }
-QString twilioKey(Rng& r) { return u("SK") + r.from(kHex, 32); }
 QString telegramToken(Rng& r) { return cat({r.digits(10), u(":AA"), r.from(kBase64Url, 33)}); }
 QString password(Rng& r, int length) { return r.from(kPasswordChars, length); }
-QString opaqueToken(Rng& r, int length) { return r.from(kBase62, length); }
 
-QString base64Url(const QByteArray& bytes)
-{
-    return QString::fromLatin1(bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
-}
 QString jwt(Rng& r, const QString& role)
 {
-    const QByteArray header = R"({"alg":"HS256","typ":"JWT"})";
     const QString subject = r.digits(6);
     const QString issued = QString::number(1709000000 + r.below(3000000));
-    const QByteArray payload = QStringLiteral(R"({"sub":"%1","role":"%2","iat":%3})").arg(subject, role, issued).toUtf8();
-    return base64Url(header) + u(".") + base64Url(payload) + u(".") + r.from(kBase64Url, 43);
+    return drawing::jwt(r, QStringLiteral(R"({"sub":"%1","role":"%2","iat":%3})").arg(subject, role, issued).toUtf8());
 }
 
 QStringList wrapped(const QString& text, int width)
@@ -189,20 +86,6 @@ QStringList opensshPemBlock(Rng& r, int bodyLines)
     return lines;
 }
 
-int luhnDigit(const QString& payload)
-{
-    int sum = 0;
-    for (int i = 0; i < payload.size(); ++i) {
-        int d = payload.at(payload.size() - 1 - i).digitValue();
-        if (i % 2 == 0) {
-            d *= 2;
-            if (d > 9)
-                d -= 9;
-        }
-        sum += d;
-    }
-    return (10 - sum % 10) % 10;
-}
 // A card number whose last digit passes Luhn, or fails it when `valid` is false.
 QString cardNumber(Rng& r, const QString& prefix, int length, bool valid = true)
 {
@@ -210,41 +93,12 @@ QString cardNumber(Rng& r, const QString& prefix, int length, bool valid = true)
     const int check = luhnDigit(payload);
     return payload + QString::number(valid ? check : (check + 1 + r.below(8)) % 10);
 }
-QString grouped(const QString& text, std::initializer_list<int> sizes, QChar separator = QLatin1Char(' '))
-{
-    QString out;
-    int at = 0;
-    for (const int size : sizes) {
-        if (at > 0)
-            out.append(separator);
-        out.append(text.mid(at, size));
-        at += size;
-    }
-    return out;
-}
-QString fours(const QString& text)
-{
-    QString out;
-    for (int i = 0; i < text.size(); i += 4)
-        out.append(i ? u(" ") : QString()).append(text.mid(i, 4));
-    return out;
-}
 
-int mod97(const QString& text)
-{
-    int rest = 0;
-    for (const QChar c : text)
-        rest = c.isDigit() ? (rest * 10 + c.digitValue()) % 97 : (rest * 100 + (c.toLatin1() - 'A' + 10)) % 97;
-    return rest;
-}
-// An IBAN of `country` around `bban`, its check digits right or, when `valid`
-// is false, one off.
+// The check digits of a near-miss IBAN: one off.
+int oneOff(int check) { return check == 98 ? 97 : check + 1; }
 QString iban(const QString& country, const QString& bban, bool valid = true)
 {
-    int check = 98 - mod97(bban + country + u("00"));
-    if (!valid)
-        check = check == 98 ? 97 : check + 1;
-    return country + QStringLiteral("%1").arg(check, 2, 10, QLatin1Char('0')) + bban;
+    return drawing::iban(country, bban, valid, oneOff);
 }
 QString ibanOf(Rng& r, const QString& country, bool valid = true)
 {
@@ -263,28 +117,7 @@ QString ibanOf(Rng& r, const QString& country, bool valid = true)
     return iban(country, bank + branch + account + key, valid);
 }
 
-QString octet(Rng& r) { return QString::number(1 + r.below(254)); }
-QString ipv4(Rng& r, const QString& prefix)
-{
-    QString out = prefix;
-    while (out.count(QLatin1Char('.')) < 3 || out.endsWith(QLatin1Char('.')))
-        out += out.endsWith(QLatin1Char('.')) ? octet(r) : u(".");
-    return out;
-}
-QString hexGroup(Rng& r) { return QString::number(1 + r.below(0xfffe), 16); }
 QString ipv6Short(Rng& r) { return cat({u("2001:db8:"), hexGroup(r), u(":"), hexGroup(r), u("::"), hexGroup(r)}); }
-QString ipv6Full(Rng& r)
-{
-    QString out = u("2a0b");
-    for (int i = 0; i < 7; ++i)
-        out += u(":") + hexGroup(r);
-    return out;
-}
-QString uuid(Rng& r)
-{
-    return cat({r.from(kHex, 8), u("-"), r.from(kHex, 4), u("-4"), r.from(kHex, 3), u("-"), r.from("89ab", 1),
-                r.from(kHex, 3), u("-"), r.from(kHex, 12)});
-}
 
 const QStringList kFirst = {u("maria"), u("tomas"), u("lena"), u("jonas"), u("amira"), u("kenji"), u("sofia"),
                             u("pieter"), u("chloe"), u("ravi"), u("ines"), u("marek")};
@@ -304,193 +137,17 @@ QString usPhone(Rng& r) { return cat({u("("), phone(r, u("555) "), {3}), u("-"),
 // ---------------------------------------------------------------------------
 // Drawing.
 
-namespace kind {
-const QString awsAccess = u("aws-access-key"), awsSecret = u("aws-secret-key"), github = u("github-token"),
-              gitlab = u("gitlab-token"), npm = u("npm-token"), pypi = u("pypi-token"), slack = u("slack-token"),
-              slackHook = u("slack-webhook"), stripe = u("stripe-key"), openai = u("openai-key"),
-              anthropic = u("anthropic-key"), huggingFace = u("huggingface-token"), google = u("google-api-key"),
-              sendgrid = u("sendgrid-key"), twilio = u("twilio-key"), telegram = u("telegram-bot-token"),
-              jwt = u("jwt"), privateKey = u("private-key"), passwordUrl = u("password-url"),
-              tokenUrl = u("token-url"), email = u("email"), ipv4 = u("ipv4"), ipv6 = u("ipv6"), card = u("card"),
-              iban = u("iban"), phone = u("phone"), passwordValue = u("password-assignment"),
-              apiKeyValue = u("api-key-assignment"), secretValue = u("secret-assignment"),
-              bearer = u("bearer-token"), sessionCookie = u("session-cookie");
-}  // namespace kind
-
-namespace miss {
-const QString repeated = u("near-miss: placeholder of one repeated letter");
-const QString placeholder = u("near-miss: placeholder text, not a value");
-const QString defaultPassword = u("near-miss: the default a template ships, known to all");
-const QString masked = u("near-miss: already masked");
-const QString bigVersion = u("near-miss: version number, 4000 is no address byte");
-const QString shortVersion = u("near-miss: version number, three parts are no address");
-const QString semver = u("near-miss: semantic version");
-const QString dateTime = u("near-miss: date and time");
-const QString shortHash = u("near-miss: short commit hash, public in the repository");
-const QString fullHash = u("near-miss: full commit hash, public in the repository");
-const QString digest = u("near-miss: image digest, public in the registry");
-const QString requestId = u("near-miss: request id, a log correlation id that opens nothing");
-const QString badLuhn = u("near-miss: card-like number failing the Luhn check");
-const QString badIban = u("near-miss: IBAN-like, its check digits fail");
-const QString tooShort = u("near-miss: token too short to be real");
-const QString zeros = u("near-miss: all zeros");
-const QString word = u("near-miss: the word alone, no value");
-const QString localhost = u("near-miss: localhost, the same on every machine");
-const QString loopback = u("near-miss: loopback address, the same on every machine");
-const QString path = u("near-miss: file path");
-const QString colour = u("near-miss: CSS colour");
-const QString port = u("near-miss: port number");
-const QString variable = u("near-miss: variable reference, not its value");
-const QString lastFour = u("near-miss: last four digits only");
-}  // namespace miss
-
-// A run of text: ordinary when `kind` is empty, else an item.
-struct Span {
-    QString text;
-    QString kind = {};
-    QColor color = {};  // invalid: the sheet's ink
-};
-Span t(const QString& text, QColor color = {}) { return {text, {}, color}; }
-Span item(const QString& kind, const QString& text, QColor color = {}) { return {text, kind, color}; }
-
-class Sheet {
-public:
-    Sheet(const QString& name, int width, int height, QColor background)
-    {
-        screen_.name = name;
-        screen_.image = QImage(width, height, QImage::Format_RGB32);
-        screen_.image.fill(background);
-        painter_.emplace(&screen_.image);
-        painter_->setRenderHint(QPainter::Antialiasing);
-        painter_->setRenderHint(QPainter::TextAntialiasing);
-    }
-    QPainter& painter() { return *painter_; }
-    void font(const QString& family, int pixelSize, QFont::Weight weight = QFont::Normal)
-    {
-        font_ = QFont(family);
-        font_.setPixelSize(pixelSize);
-        font_.setWeight(weight);
-        font_.setStyleStrategy(QFont::PreferAntialias);
-        painter_->setFont(font_);
-    }
-    void ink(QColor color) { ink_ = color; }
-    int advance(const QString& text) const { return QFontMetrics(font_).horizontalAdvance(text); }
-    int ascent() const { return QFontMetrics(font_).ascent(); }
-    void fill(const QRect& rect, QColor color) { painter_->fillRect(rect, color); }
-    void rounded(const QRectF& rect, qreal radius, QColor fill, QColor stroke = {})
-    {
-        painter_->setPen(stroke.isValid() ? QPen(stroke, 1) : Qt::NoPen);
-        painter_->setBrush(fill);
-        painter_->drawRoundedRect(rect, radius, radius);
-        painter_->setBrush(Qt::NoBrush);
-    }
-    void circle(QPointF centre, qreal radius, QColor fill)
-    {
-        painter_->setPen(Qt::NoPen);
-        painter_->setBrush(fill);
-        painter_->drawEllipse(centre, radius, radius);
-        painter_->setBrush(Qt::NoBrush);
-    }
-    void line(QPoint from, QPoint to, QColor color)
-    {
-        painter_->setPen(QPen(color, 1));
-        painter_->drawLine(from, to);
-    }
-
-    // Draws the spans one after another from (x, baseline); returns the x after them.
-    int write(int x, int baseline, const std::vector<Span>& spans)
-    {
-        for (const Span& span : spans) {
-            const QColor color = span.color.isValid() ? span.color : ink_;
-            if (span.kind.isEmpty()) {
-                painter_->setPen(color);
-                painter_->drawText(QPoint(x, baseline), span.text);
-            } else {
-                add(span.kind, span.text, drawMeasured(x, baseline, span.text, color));
-            }
-            x += advance(span.text);
-        }
-        return x;
-    }
-    int write(int x, int baseline, const QString& text, QColor color = {})
-    {
-        return write(x, baseline, {t(text, color)});
-    }
-    // One item over several lines, `step` apart: its ink is the whole block.
-    void block(int x, int baseline, int step, const QStringList& lines, const QString& kind, QColor color = {})
-    {
-        QRect ink;
-        for (int i = 0; i < lines.size(); ++i)
-            ink |= drawMeasured(x, baseline + i * step, lines.at(i), color.isValid() ? color : ink_);
-        add(kind, lines.join(QLatin1Char('\n')), ink);
-    }
-
-    SecretScreen take()
-    {
-        painter_.reset();
-        return std::move(screen_);
-    }
-
-private:
-    void add(const QString& kind, const QString& text, const QRect& ink)
-    {
-        screen_.items.push_back({text, kind, !kind.startsWith(u("near-miss")), ink});
-    }
-    // Draws, then boxes the pixels that changed: the ink as it landed, glyph
-    // overhangs and antialiased edges included.
-    QRect drawMeasured(int x, int baseline, const QString& text, QColor color)
-    {
-        const QFontMetrics metrics(font_);
-        const int pad = font_.pixelSize();
-        const QRect area = QRect(x - pad, baseline - metrics.ascent() - pad, metrics.horizontalAdvance(text) + 2 * pad,
-                                 metrics.height() + 2 * pad)
-                               .intersected(screen_.image.rect());
-        const QImage before = screen_.image.copy(area);
-        painter_->setPen(color);
-        painter_->drawText(QPoint(x, baseline), text);
-        const QImage& after = screen_.image;
-        int left = area.right() + 1, right = area.left() - 1, top = area.bottom() + 1, bottom = area.top() - 1;
-        for (int y = 0; y < area.height(); ++y) {
-            const auto* was = reinterpret_cast<const QRgb*>(before.constScanLine(y));
-            const auto* now = reinterpret_cast<const QRgb*>(after.constScanLine(area.top() + y)) + area.left();
-            for (int i = 0; i < area.width(); ++i) {
-                if (was[i] == now[i])
-                    continue;
-                left = std::min(left, area.left() + i);
-                right = std::max(right, area.left() + i);
-                top = std::min(top, area.top() + y);
-                bottom = std::max(bottom, area.top() + y);
-            }
-        }
-        return left <= right ? QRect(QPoint(left, top), QPoint(right, bottom)) : QRect();
-    }
-
-    SecretScreen screen_;
-    std::optional<QPainter> painter_;
-    QFont font_;
-    QColor ink_ = Qt::black;
-};
-
-// A window's title bar with the three buttons and a centred title.
-void titleBar(Sheet& sheet, int width, int height, QColor bar, QColor text, const QString& title, const QString& family)
-{
-    sheet.fill(QRect(0, 0, width, height), bar);
-    const QColor buttons[] = {QColor(237, 106, 94), QColor(245, 191, 79), QColor(98, 197, 84)};
-    for (int i = 0; i < 3; ++i)
-        sheet.circle(QPointF(18 + i * 20, height / 2.0), 6, buttons[i]);
-    sheet.font(family, 13);
-    sheet.write((width - sheet.advance(title)) / 2, height / 2 + 5, title, text);
-}
+const WindowButtons kButtons = {QColor(237, 106, 94), QColor(245, 191, 79), QColor(98, 197, 84), 18};
 
 // ---------------------------------------------------------------------------
 // The screens.
 
 SecretScreen terminalDark()
 {
-    Rng r(1001);
+    auto r = Rng::mersenne(1001);
     const int width = 1280, height = 760, step = 20;
     Sheet s(u("terminal-dark-14px-dejavu-mono"), width, height, QColor(29, 31, 39));
-    titleBar(s, width, 30, QColor(40, 42, 52), QColor(170, 176, 190), u("root — ssh — 160×36"), u("DejaVu Sans"));
+    titleBar(s, kButtons, width, 30, QColor(40, 42, 52), QColor(170, 176, 190), u("root — ssh — 160×36"), u("DejaVu Sans"));
     s.font(u("DejaVu Sans Mono"), 14);
     const QColor fg(216, 222, 233), green(138, 201, 125), blue(122, 162, 247), grey(118, 126, 142),
         yellow(229, 192, 123);
@@ -521,7 +178,7 @@ SecretScreen terminalDark()
     out({t(u("SENTRY_TRACES_SAMPLE_RATE=0.25"))});
     prompt(u("/srv/orders-api"), {t(u("grep AWS_ACCESS_KEY_ID .env.example"))});
     out({t(u("AWS_ACCESS_KEY_ID=")), item(miss::repeated, u("AKIAXXXXXXXXXXXXXXXX"))});
-    prompt(u("/srv/orders-api"), {t(u("curl -s -H \"Authorization: Bearer ")), item(kind::bearer, opaqueToken(r, 40)),
+    prompt(u("/srv/orders-api"), {t(u("curl -s -H \"Authorization: Bearer ")), item(kind::bearer, opaque(r, 40)),
                                   t(u("\" https://api.zephon.io/v2/status"))});
     out({t(u("{\"status\":\"ok\",\"version\":\"")), item(miss::bigVersion, u("1.2.3.4000")),
          t(u("\",\"region\":\"eu-central-1\",\"uptime_s\":271385,\"workers\":8}"))});
@@ -529,10 +186,10 @@ SecretScreen terminalDark()
                                   item(miss::port, u("8080")), t(u("/healthz"))});
     out({t(u("ok"))});
     prompt(u("/srv/orders-api"), {t(u("git log --oneline -3"))});
-    out({item(miss::shortHash, r.from(kHex, 7), yellow), t(u(" Retry the payment webhook on a 502 from the gateway"))});
-    out({item(miss::shortHash, r.from(kHex, 7), yellow), t(u(" Bump orders-api to ")),
+    out({item(miss::shortCommitHash, r.from(kHex, 7), yellow), t(u(" Retry the payment webhook on a 502 from the gateway"))});
+    out({item(miss::shortCommitHash, r.from(kHex, 7), yellow), t(u(" Bump orders-api to ")),
          item(miss::semver, u("v2.14.0"))});
-    out({item(miss::shortHash, r.from(kHex, 7), yellow),
+    out({item(miss::shortCommitHash, r.from(kHex, 7), yellow),
          t(u(" Read the region from the environment, not from the config file"))});
     prompt(u("/srv/orders-api"), {t(u("cat ~/.ssh/id_ed25519"))});
     const QStringList key = opensshPemBlock(r, 5);
@@ -550,10 +207,10 @@ SecretScreen terminalDark()
 
 SecretScreen envEditorLight()
 {
-    Rng r(1002);
+    auto r = Rng::mersenne(1002);
     const int width = 1440, height = 720;
     Sheet s(u("env-editor-light-13px-liberation-mono"), width, height, QColor(255, 255, 255));
-    titleBar(s, width, 32, QColor(236, 237, 240), QColor(70, 74, 82), u(".env — orders-api"), u("Liberation Sans"));
+    titleBar(s, kButtons, width, 32, QColor(236, 237, 240), QColor(70, 74, 82), u(".env — orders-api"), u("Liberation Sans"));
     const QColor sidebar(246, 247, 249), tabBar(240, 241, 244), muted(120, 126, 136), text(36, 41, 46);
     s.fill(QRect(0, 32, 220, height - 56), sidebar);
     s.line(QPoint(220, 32), QPoint(220, height - 24), QColor(222, 224, 228));
@@ -619,7 +276,7 @@ SecretScreen envEditorLight()
 
 SecretScreen chatLight()
 {
-    Rng r(1003);
+    auto r = Rng::mersenne(1003);
     const int width = 1100, height = 800;
     Sheet s(u("chat-light-15px-inter"), width, height, QColor(255, 255, 255));
     const QColor side(63, 14, 64), sideText(207, 195, 207), text(29, 28, 29), muted(97, 96, 97);
@@ -693,7 +350,7 @@ SecretScreen chatLight()
 
 SecretScreen settingsDark()
 {
-    Rng r(1004);
+    auto r = Rng::mersenne(1004);
     const int width = 1440, height = 860;
     Sheet s(u("settings-dark-14px-dejavu-sans"), width, height, QColor(24, 26, 32));
     const QColor panel(33, 36, 44), border(55, 59, 70), text(226, 229, 235), muted(145, 151, 164),
@@ -714,7 +371,7 @@ SecretScreen settingsDark()
     s.font(u("DejaVu Sans"), 16, QFont::Bold);
     s.write(left, y, u("Settings"), text);
     s.font(u("DejaVu Sans"), 14);
-    s.write(left + 100, y, {t(u("Version 2.14.0 (build "), muted), item(miss::shortHash, u("a1b2c3d"), muted),
+    s.write(left + 100, y, {t(u("Version 2.14.0 (build "), muted), item(miss::shortCommitHash, u("a1b2c3d"), muted),
                             t(u(")"), muted)});
     y += 34;
     const auto section = [&](const char* title, int rows) {
@@ -763,7 +420,7 @@ SecretScreen settingsDark()
 
 SecretScreen jsonResponseLight()
 {
-    Rng r(1005);
+    auto r = Rng::mersenne(1005);
     const int width = 1400, height = 620;
     Sheet s(u("json-response-light-13px-noto-mono"), width, height, QColor(255, 255, 255));
     const QColor bar(245, 245, 247), text(33, 33, 33), muted(110, 110, 118), keyColour(163, 21, 21),
@@ -810,11 +467,11 @@ SecretScreen jsonResponseLight()
     str(2, "name", t(u("Lena Hoffmann")));
     str(2, "email", item(kind::email, u("lena.hoffmann@example.com")));
     str(2, "phone", item(kind::phone, u("+44 20 7946 0") + r.from(kDigits, 3)));
-    str(2, "last_ip", item(kind::ipv6, ipv6Full(r)));
+    str(2, "last_ip", item(kind::ipv6, ipv6(r, u("2a0b"), 7)));
     str(2, "locale", t(u("en-GB")), false);
     row(1, {t(u("},"))});
     open(1, "credentials");
-    str(2, "api_key", item(kind::apiKeyValue, opaqueToken(r, 32)));
+    str(2, "api_key", item(kind::apiKeyValue, opaque(r, 32)));
     str(2, "access_token", item(kind::jwt, jwt(r, u("admin"))));
     str(2, "token_type", t(u("Bearer")));
     num(2, "expires_in", u("3600"));
@@ -831,7 +488,7 @@ SecretScreen jsonResponseLight()
 
 SecretScreen ciLogDark()
 {
-    Rng r(1006);
+    auto r = Rng::mersenne(1006);
     const int width = 1400, height = 560;
     Sheet s(u("ci-log-dark-12px-liberation-mono"), width, height, QColor(13, 17, 23));
     const QColor text(201, 209, 217), muted(125, 133, 144), head(88, 166, 255), ok(63, 185, 80), warn(210, 153, 34),
@@ -856,7 +513,7 @@ SecretScreen ciLogDark()
     row({t(u("▾ Run actions/checkout@v4"), head)});
     row({t(u("Syncing repository: zephon/orders-api"))});
     row({t(u("Checking out the ref refs/heads/main at ")), item(miss::fullHash, r.from(kHex, 40))});
-    row({t(u("HEAD is now at ")), item(miss::shortHash, r.from(kHex, 7)),
+    row({t(u("HEAD is now at ")), item(miss::shortCommitHash, r.from(kHex, 7)),
          t(u(" Merge pull request from release/2.14"))});
     row({t(u("▾ Run aws sts assume-role --role-arn \"$CI_ROLE_ARN\" --role-session-name ci-publish"), head)});
     row({t(u("Assumed role ci-publish, AccessKeyId ")), item(kind::awsAccess, awsAccessKey(r, "ASIA")),
@@ -871,7 +528,7 @@ SecretScreen ciLogDark()
     row({t(u("Using GITHUB_TOKEN=")), item(kind::github, githubToken(r, "ghs_"))});
     row({t(u("gh auth status: Logged in to github.com as ci-zephon (oauth_token: ")),
          item(kind::github, githubToken(r, "gho_")), t(u(")"))});
-    row({t(u("GH_PAT=")), item(kind::github, githubPat(r))});
+    row({t(u("GH_PAT=")), item(kind::github, githubPat(r, 20))});
     row({t(u("▾ Run docker/login-action@v3"), head)});
     row({t(u("docker login -u ci -p ")), item(miss::masked, u("***")), t(u(" registry.zephon.io"))});
     row({t(u("Login Succeeded"), ok)});
@@ -891,7 +548,7 @@ SecretScreen ciLogDark()
 
 SecretScreen emailLight()
 {
-    Rng r(1007);
+    auto r = Rng::mersenne(1007);
     const int width = 1400, height = 720;
     Sheet s(u("email-light-14px-liberation-sans"), width, height, QColor(255, 255, 255));
     const QColor side(243, 244, 246), text(32, 33, 36), muted(95, 99, 104), line(226, 228, 232),
@@ -975,7 +632,7 @@ SecretScreen emailLight()
 
 SecretScreen spreadsheetLight()
 {
-    Rng r(1008);
+    auto r = Rng::mersenne(1008);
     const int width = 1520, height = 560;
     Sheet s(u("spreadsheet-light-13px-dejavu-sans"), width, height, QColor(255, 255, 255));
     const QColor text(32, 33, 36), muted(95, 99, 104), grid(218, 220, 224), headerFill(248, 249, 250),
@@ -1075,12 +732,12 @@ SecretScreen spreadsheetLight()
 
 SecretScreen yamlEditorDark()
 {
-    Rng r(1009);
+    auto r = Rng::mersenne(1009);
     const int width = 1100, height = 640;
     Sheet s(u("yaml-editor-dark-16px-noto-mono"), width, height, QColor(40, 44, 52));
     const QColor text(171, 178, 191), keyColour(224, 108, 117), stringColour(152, 195, 121),
         numberColour(209, 154, 102), comment(92, 99, 112), gutter(76, 82, 94);
-    titleBar(s, width, 30, QColor(33, 37, 43), QColor(157, 165, 180), u("production.yaml — config"),
+    titleBar(s, kButtons, width, 30, QColor(33, 37, 43), QColor(157, 165, 180), u("production.yaml — config"),
              u("DejaVu Sans"));
     s.font(u("Noto Mono"), 16);
     s.ink(text);
@@ -1107,7 +764,7 @@ SecretScreen yamlEditorDark()
     pair(1, "password", item(miss::variable, u("${DB_PASSWORD}")));
     pair(1, "pool", t(u("20"), numberColour));
     row(0, {t(u("auth:"), keyColour)});
-    pair(1, "secret", item(kind::secretValue, opaqueToken(r, 32)));
+    pair(1, "secret", item(kind::secretValue, opaque(r, 32)));
     pair(1, "api_key", item(kind::apiKeyValue, r.from(kHex, 40)));
     pair(1, "token", item(miss::placeholder, u("<token>")));
     row(0, {t(u("mail:"), keyColour)});
@@ -1128,7 +785,7 @@ SecretScreen yamlEditorDark()
 
 SecretScreen devtoolsLight()
 {
-    Rng r(1010);
+    auto r = Rng::mersenne(1010);
     const int width = 1440, height = 700;
     Sheet s(u("devtools-light-12px-inter"), width, height, QColor(255, 255, 255));
     const QColor text(32, 33, 36), muted(95, 99, 104), grid(224, 224, 224), bar(241, 243, 244), keyColour(136, 19, 145);
@@ -1179,10 +836,10 @@ SecretScreen devtoolsLight()
                                      r.from(kBase64Url, 43))});
     y += 8;
     heading("▾ Request Headers");
-    header("authorization", {t(u("Bearer ")), item(kind::bearer, opaqueToken(r, 48))});
+    header("authorization", {t(u("Bearer ")), item(kind::bearer, opaque(r, 48))});
     header("cookie", {t(u("session=")), item(kind::sessionCookie, r.from(kBase64Url, 48)),
                       t(u("; theme=dark; lang=en"))});
-    header("x-api-key", {item(kind::apiKeyValue, opaqueToken(r, 40))});
+    header("x-api-key", {item(kind::apiKeyValue, opaque(r, 40))});
     header("x-client-version", {item(miss::semver, u("v2.14.0"))});
     header("user-agent", {t(u("Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/122.0"))});
     y += 8;
@@ -1196,10 +853,10 @@ SecretScreen devtoolsLight()
 
 SecretScreen terminalLight()
 {
-    Rng r(1011);
+    auto r = Rng::mersenne(1011);
     const int width = 1200, height = 800, step = 23;
     Sheet s(u("terminal-light-16px-dejavu-mono"), width, height, QColor(253, 246, 227));
-    titleBar(s, width, 30, QColor(238, 232, 213), QColor(88, 110, 117), u("Terminal — zsh — 120×30"), u("DejaVu Sans"));
+    titleBar(s, kButtons, width, 30, QColor(238, 232, 213), QColor(88, 110, 117), u("Terminal — zsh — 120×30"), u("DejaVu Sans"));
     s.font(u("DejaVu Sans Mono"), 16);
     const QColor fg(56, 68, 74), green(113, 133, 0), blue(38, 139, 210), grey(147, 161, 161);
     s.ink(fg);
@@ -1257,19 +914,8 @@ SecretScreen terminalLight()
 
 std::vector<SecretScreen> secretScreens()
 {
-    std::vector<SecretScreen> screens;
-    screens.push_back(terminalDark());
-    screens.push_back(envEditorLight());
-    screens.push_back(chatLight());
-    screens.push_back(settingsDark());
-    screens.push_back(jsonResponseLight());
-    screens.push_back(ciLogDark());
-    screens.push_back(emailLight());
-    screens.push_back(spreadsheetLight());
-    screens.push_back(yamlEditorDark());
-    screens.push_back(devtoolsLight());
-    screens.push_back(terminalLight());
-    return screens;
+    return drawAll({terminalDark, envEditorLight, chatLight, settingsDark, jsonResponseLight, ciLogDark, emailLight,
+                    spreadsheetLight, yamlEditorDark, devtoolsLight, terminalLight});
 }
 
 }  // namespace pexiltrove::testimages

@@ -1,14 +1,17 @@
-// Looks over the secret screens by hand, outside the test suite: writes each
-// screen and a copy with its ink boxes (red: secret, green: near-miss) to a
-// folder, a TSV of the items, and fails on anything that would make the
-// material unfair: missing fonts, an empty or overlapping box, a card or IBAN
-// whose checksum disagrees with its kind, a second run with other pixels.
+// Looks over both sets of secret screens by hand, outside the test suite:
+// writes each screen and a copy with its ink boxes (red: secret, green:
+// near-miss) to a folder a set, a TSV of the items, and fails on anything that
+// would make the material unfair: missing fonts, an empty or overlapping box,
+// a card or IBAN whose checksum disagrees with its kind, a second run with
+// other pixels. `first` or `more` checks one set; without either, both.
 //
-//   g++ -std=c++20 -fPIC -Itests -I. $(pkg-config --cflags Qt6Gui) tests/support/secret_screens.cpp
+//   g++ -std=c++20 -fPIC -Itests -I. $(pkg-config --cflags Qt6Gui) tests/support/secret_drawing.cpp
+//       tests/support/secret_screens.cpp tests/support/secret_screens_more.cpp
 //       tests/support/secret_screens_check.cpp $(pkg-config --libs Qt6Gui) -o /tmp/ss
-//   QT_QPA_PLATFORM=offscreen /tmp/ss /tmp/secret-screens
+//   QT_QPA_PLATFORM=offscreen /tmp/ss [first|more] [/tmp/secret-screens]
 
 #include "support/secret_screens.h"
+#include "support/secret_screens_more.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,10 +21,11 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <set>
 
-using pexiltrove::testimages::secretScreens;
+using pexiltrove::testimages::SecretScreen;
 
 namespace {
 
@@ -61,23 +65,28 @@ bool ibanValid(QString text)
     return rest == 1;
 }
 
-}  // namespace
+// One set: what draws it, the fonts it needs, and the least it must hold.
+struct Set {
+    const char* name;
+    std::function<std::vector<SecretScreen>()> draw;
+    std::vector<const char*> fonts;
+    std::size_t screens;
+    int secrets;
+    std::size_t secretKinds;
+    int misses;
+};
 
-int main(int argc, char** argv)
+void check(const Set& set, const QString& folder)
 {
-    QGuiApplication app(argc, argv);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/secret-screens");
     QDir().mkpath(folder);
-
-    for (const char* family : {"DejaVu Sans Mono", "DejaVu Sans", "Inter", "Liberation Mono", "Liberation Sans",
-                               "Noto Mono"}) {
+    for (const char* family : set.fonts) {
         const QString resolved = QFontInfo(QFont(QString::fromLatin1(family))).family();
         if (resolved != QString::fromLatin1(family))
             fail(QStringLiteral("font %1 resolves to %2").arg(QString::fromLatin1(family), resolved));
     }
 
-    const auto screens = secretScreens();
-    const auto again = secretScreens();
+    const auto screens = set.draw();
+    const auto again = set.draw();
     std::map<QString, int> secretKinds, missKinds;
     int secrets = 0, misses = 0;
     QFile tsvFile(folder + QStringLiteral("/items.tsv"));
@@ -142,13 +151,39 @@ int main(int argc, char** argv)
         std::printf("%-42s %4dx%-4d %2d secrets %2d near-misses\n", qPrintable(screen.name), screen.image.width(),
                     screen.image.height(), screenSecrets, int(screen.items.size()) - screenSecrets);
     }
-    std::printf("\n%d secrets of %d kinds, %d near-misses of %d kinds\n", secrets, int(secretKinds.size()), misses,
+    std::printf("\n%s: %d secrets of %d kinds, %d near-misses of %d kinds\n", set.name, secrets, int(secretKinds.size()), misses,
                 int(missKinds.size()));
     for (const auto& [kind, count] : secretKinds)
         std::printf("  %3d  %s\n", count, qPrintable(kind));
     for (const auto& [kind, count] : missKinds)
         std::printf("  %3d  %s\n", count, qPrintable(kind));
-    if (secrets < 70 || secretKinds.size() < 22 || misses < 35)
-        fail(QStringLiteral("too few items"));
+    if (screens.size() < set.screens || secrets < set.secrets || secretKinds.size() < set.secretKinds ||
+        misses < set.misses)
+        fail(QStringLiteral("%1: too few items").arg(QString::fromLatin1(set.name)));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    const Set sets[] = {
+        {"first", pexiltrove::testimages::secretScreens,
+         {"DejaVu Sans Mono", "DejaVu Sans", "Inter", "Liberation Mono", "Liberation Sans", "Noto Mono"}, 0, 70, 22,
+         35},
+        {"more", pexiltrove::testimages::moreSecretScreens,
+         {"DejaVu Sans Mono", "DejaVu Sans", "Inter", "Liberation Mono", "Liberation Sans", "Liberation Serif",
+          "Noto Mono", "Noto Sans Mono"},
+         8, 60, 20, 30},
+    };
+    // The set's name first, if any; then the folder, each set in its own below it.
+    QStringList args = app.arguments().mid(1);
+    QString only;
+    if (!args.isEmpty() && (args.first() == QStringLiteral("first") || args.first() == QStringLiteral("more")))
+        only = args.takeFirst();
+    const QString folder = args.isEmpty() ? QStringLiteral("/tmp/secret-screens") : args.first();
+    for (const Set& set : sets)
+        if (only.isEmpty() || only == QString::fromLatin1(set.name))
+            check(set, folder + QLatin1Char('/') + QString::fromLatin1(set.name));
     return failures ? 1 : 0;
 }

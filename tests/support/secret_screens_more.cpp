@@ -1,122 +1,26 @@
 #include "support/secret_screens_more.h"
 
+#include "support/secret_drawing.h"
+
 #include <QByteArray>
 #include <QFont>
-#include <QFontMetrics>
-#include <QPainter>
 #include <QStringList>
 
-#include <cstdint>
 #include <functional>
-#include <optional>
-#include <string_view>
 
 namespace pexiltrove::testimages {
 
 namespace {
 
+using namespace drawing;
+
 // ---------------------------------------------------------------------------
 // Fake values in the formats of real ones, all from fixed seeds.
 
-constexpr std::string_view kDigits = "0123456789";
-constexpr std::string_view kHex = "0123456789abcdef";
-constexpr std::string_view kUpper = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-constexpr std::string_view kUpperDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-constexpr std::string_view kBase32 = "ABCDEFGHIJKLMNOPQRSTUVWXYZ234567";
-constexpr std::string_view kBase62 = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-constexpr std::string_view kBase64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-constexpr std::string_view kBase64Url = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
-constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 // No quotes, '#', '$', '%', '@', ':' or '/': they would end the value in a shell, a URL or a .env file.
 constexpr std::string_view kPasswordChars = "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz23456789!*-_.";
 
-// SplitMix64: a few lines, and the same numbers with every compiler and
-// standard library (the standard's distributions are not).
-class Rng {
-public:
-    explicit Rng(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t next()
-    {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    int below(int n) { return int(next() % std::uint64_t(n)); }
-    QString from(std::string_view alphabet, int count)
-    {
-        QString out;
-        for (int i = 0; i < count; ++i)
-            out.append(QLatin1Char(alphabet[std::size_t(below(int(alphabet.size())))]));
-        return out;
-    }
-    // `count` digits, the first never 0.
-    QString digits(int count)
-    {
-        QString out = QString::number(1 + below(9));
-        out += from(kDigits, count - 1);
-        return out;
-    }
-    QByteArray bytes(int count)
-    {
-        QByteArray out;
-        for (int i = 0; i < count; ++i)
-            out.append(char(below(256)));
-        return out;
-    }
-    QString pick(const QStringList& list) { return list.at(below(int(list.size()))); }
-
-private:
-    std::uint64_t state_;
-};
-
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
-
-std::uint32_t crc32(const QByteArray& bytes)
-{
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (const char c : bytes) {
-        crc ^= std::uint8_t(c);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-QString base62(std::uint32_t value, int width)
-{
-    QString out;
-    while (value > 0) {
-        out.prepend(QLatin1Char(kBase62[value % 62]));
-        value /= 62;
-    }
-    while (out.size() < width)
-        out.prepend(QLatin1Char('0'));
-    return out;
-}
-QString base64(const QByteArray& bytes) { return QString::fromLatin1(bytes.toBase64()); }
-QString base64(const QString& text) { return base64(text.toUtf8()); }
-QString base64Url(const QByteArray& bytes)
-{
-    return QString::fromLatin1(bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
-}
-
-QString awsAccessKey(Rng& r, const char* prefix) { return QLatin1String(prefix) + r.from(kBase32, 16); }
-QString awsSecretKey(Rng& r) { return r.from(kBase64, 40); }
 QString awsSessionToken(Rng& r) { return u("IQoJb3JpZ2luX2VjEJr//////////wEaDGV1LWNlbnRyYWwtMSJH") + r.from(kBase64, 40); }
-// GitHub's tokens end in a CRC-32 of their random body.
-QString githubToken(Rng& r, const char* prefix)
-{
-    const QString body = r.from(kBase62, 30);
-    return QLatin1String(prefix) + body + base62(crc32(body.toLatin1()), 6);
-}
-QString githubPat(Rng& r)
-{
-    const QString first = r.from(kUpperDigits, 22);
-    const QString second = r.from(kBase62, 59);
-    return u("github_pat_11") + first + u("_") + second;
-}
-QString gitlabToken(Rng& r) { return u("glpat-") + r.from(kBase64Url, 20); }
-QString npmToken(Rng& r) { return u("npm_") + r.from(kBase62, 36); }
 QString pypiToken(Rng& r) { return u("pypi-AgEIcHlwaS5vcmcCJD") + r.from(kBase64Url, 60); }
 QString stripeKey(Rng& r, const char* prefix, int length) { return QLatin1String(prefix) + r.from(kBase62, length); }
 QString stripeWebhookSecret(Rng& r) { return u("whsec_") + r.from(kBase62, 32); }
@@ -140,22 +44,6 @@ QString discordWebhook(Rng& r)
     const QString secret = r.from(kBase64Url, 68);
     return u("https://discord.com/api/webhooks/") + id + u("/") + secret;
 }
-QString sendgridKey(Rng& r)
-{
-    const QString id = r.from(kBase64Url, 22);
-    const QString secret = r.from(kBase64Url, 43);
-    return u("SG.") + id + u(".") + secret;
-}
-QString twilioKey(Rng& r) { return u("SK") + r.from(kHex, 32); }
-QString googleApiKey(Rng& r) { return u("AIzaSy") + r.from(kBase64Url, 33); }
-QString openaiProjectKey(Rng& r)
-{
-    const QString first = r.from(kBase64Url, 40);
-    const QString second = r.from(kBase64Url, 40);
-    return u("sk-proj-") + first + u("T3BlbkFJ") + second;
-}
-QString anthropicKey(Rng& r) { return u("sk-ant-api03-") + r.from(kBase64Url, 93) + u("AA"); }
-QString huggingFaceToken(Rng& r) { return u("hf_") + r.from(kLetters, 34); }
 QString sentryDsn(Rng& r)
 {
     const QString key = r.from(kHex, 32);
@@ -164,18 +52,12 @@ QString sentryDsn(Rng& r)
     return u("https://") + key + u("@o") + org + u(".ingest.sentry.io/") + project;
 }
 QString password(Rng& r, int length) { return r.from(kPasswordChars, length); }
-QString opaque(Rng& r, int length) { return r.from(kBase62, length); }
-QString hex(Rng& r, int length) { return r.from(kHex, length); }
 
 QString jwt(Rng& r, const QString& scope)
 {
-    const QByteArray header = R"({"alg":"HS256","typ":"JWT"})";
     const QString subject = r.digits(5);
     const QString expires = QString::number(1710000000 + r.below(2000000));
-    const QByteArray payload =
-        QStringLiteral(R"({"sub":"%1","scope":"%2","exp":%3})").arg(subject, scope, expires).toUtf8();
-    const QString signature = r.from(kBase64Url, 43);
-    return base64Url(header) + u(".") + base64Url(payload) + u(".") + signature;
+    return drawing::jwt(r, QStringLiteral(R"({"sub":"%1","scope":"%2","exp":%3})").arg(subject, scope, expires).toUtf8());
 }
 
 QStringList pemLines(const QString& label, const QByteArray& der)
@@ -217,20 +99,6 @@ QString sshEd25519Public(Rng& r)
     return u("ssh-ed25519 ") + base64(blob);
 }
 
-int luhnDigit(const QString& payload)
-{
-    int sum = 0;
-    for (int i = 0; i < payload.size(); ++i) {
-        int d = payload.at(payload.size() - 1 - i).digitValue();
-        if (i % 2 == 0) {
-            d *= 2;
-            if (d > 9)
-                d -= 9;
-        }
-        sum += d;
-    }
-    return (10 - sum % 10) % 10;
-}
 // A card number passing Luhn, or failing it by its last digit when `valid` is false.
 QString cardNumber(Rng& r, const QString& prefix, int length, bool valid = true)
 {
@@ -239,39 +107,12 @@ QString cardNumber(Rng& r, const QString& prefix, int length, bool valid = true)
     const int off = 1 + r.below(9);
     return payload + QString::number(valid ? check : (check + off) % 10);
 }
-QString grouped(const QString& text, std::initializer_list<int> sizes, const QString& separator = u(" "))
-{
-    QString out;
-    int at = 0;
-    for (const int size : sizes) {
-        if (at > 0)
-            out += separator;
-        out += text.mid(at, size);
-        at += size;
-    }
-    return out;
-}
-QString fours(const QString& text)
-{
-    QString out;
-    for (int i = 0; i < text.size(); i += 4)
-        out += (i ? u(" ") : QString()) + text.mid(i, 4);
-    return out;
-}
 
-int mod97(const QString& text)
-{
-    int rest = 0;
-    for (const QChar c : text)
-        rest = c.isDigit() ? (rest * 10 + c.digitValue()) % 97 : (rest * 100 + (c.toLatin1() - 'A' + 10)) % 97;
-    return rest;
-}
+// The check digits of a near-miss IBAN: one up, from 97 on round to 2.
+int oneUp(int check) { return check >= 97 ? 2 : check + 1; }
 QString iban(const QString& country, const QString& bban, bool valid)
 {
-    int check = 98 - mod97(bban + country + u("00"));
-    if (!valid)
-        check = check >= 97 ? 2 : check + 1;
-    return country + QStringLiteral("%1").arg(check, 2, 10, QLatin1Char('0')) + bban;
+    return drawing::iban(country, bban, valid, oneUp);
 }
 QString ibanOf(Rng& r, const QString& country, bool valid = true)
 {
@@ -290,39 +131,6 @@ QString ibanOf(Rng& r, const QString& country, bool valid = true)
     if (country == u("CH"))
         return iban(country, r.from(kDigits, 17), valid);
     return iban(country, r.from(kDigits, 18), valid);  // DE
-}
-
-QString octet(Rng& r) { return QString::number(1 + r.below(254)); }
-QString ipv4(Rng& r, const QString& prefix)
-{
-    QString out = prefix;
-    while (out.count(QLatin1Char('.')) < 3 || out.endsWith(QLatin1Char('.'))) {
-        if (out.endsWith(QLatin1Char('.')))
-            out += octet(r);
-        else
-            out += u(".");
-    }
-    return out;
-}
-QString hexGroup(Rng& r) { return QString::number(1 + r.below(0xfffe), 16); }
-QString ipv6(Rng& r, const QString& prefix, int groups)
-{
-    QString out = prefix;
-    for (int i = 0; i < groups; ++i) {
-        const QString group = hexGroup(r);
-        out += u(":") + group;
-    }
-    return out;
-}
-QString uuid(Rng& r)
-{
-    const QString a = r.from(kHex, 8);
-    const QString b = r.from(kHex, 4);
-    const QString c = r.from(kHex, 3);
-    const QString d = r.from("89ab", 1);
-    const QString e = r.from(kHex, 3);
-    const QString f = r.from(kHex, 12);
-    return a + u("-") + b + u("-4") + c + u("-") + d + e + u("-") + f;
 }
 
 const QStringList kFirst = {u("anna"), u("lukas"), u("emre"), u("julia"), u("oskar"), u("priya"), u("yuki"),
@@ -393,210 +201,17 @@ QString mobileAbroad(Rng& r, const QString& country)
 // ---------------------------------------------------------------------------
 // Drawing.
 
-namespace kind {
-const QString awsAccess = u("aws-access-key"), awsSecret = u("aws-secret-key"), awsSession = u("aws-session-token"),
-              github = u("github-token"), gitlab = u("gitlab-token"), npm = u("npm-token"), pypi = u("pypi-token"),
-              stripe = u("stripe-key"), stripeWebhook = u("stripe-webhook-secret"), slack = u("slack-token"),
-              slackHook = u("slack-webhook"), discordHook = u("discord-webhook"), sendgrid = u("sendgrid-key"),
-              twilio = u("twilio-key"), google = u("google-api-key"), openai = u("openai-key"),
-              anthropic = u("anthropic-key"), huggingFace = u("huggingface-token"), jwt = u("jwt"),
-              privateKey = u("private-key"), passwordUrl = u("password-url"), tokenUrl = u("token-url"),
-              sentryDsn = u("sentry-dsn"), email = u("email"), ipv4 = u("ipv4"), ipv6 = u("ipv6"), card = u("card"),
-              iban = u("iban"), phone = u("phone"), passwordValue = u("password-assignment"),
-              secretValue = u("secret-assignment"), apiKeyValue = u("api-key-assignment"),
-              bearer = u("bearer-token"), sessionCookie = u("session-cookie"),
-              kubeSecret = u("kubernetes-secret-data"), registryAuth = u("registry-auth"),
-              totp = u("totp-secret");
-}  // namespace kind
-
-namespace miss {
-const QString placeholder = u("near-miss: placeholder text, not a value");
-const QString defaultPassword = u("near-miss: the default a template ships, known to all");
-const QString repeated = u("near-miss: placeholder of one repeated letter");
-const QString masked = u("near-miss: already masked");
-const QString tooShort = u("near-miss: token too short to be real");
-const QString docsExample = u("near-miss: the example key printed in the provider's documentation");
-const QString loopback = u("near-miss: loopback address, the same on every machine");
-const QString anyAddress = u("near-miss: the any address, listens everywhere, names no host");
-const QString version = u("near-miss: version number");
-const QString build = u("near-miss: build number of four numbers, one above 255 is no address byte");
-const QString dateTime = u("near-miss: date and time");
-const QString requestId = u("near-miss: request id, a log correlation id that opens nothing");
-const QString objectUid = u("near-miss: object uid, names a resource and opens nothing");
-const QString fullHash = u("near-miss: full commit hash, public in the repository");
-const QString shortHash = u("near-miss: short object hash, public in the repository");
-const QString digest = u("near-miss: image digest, public in the registry");
-const QString containerId = u("near-miss: container id, local and opens nothing");
-const QString badLuhn = u("near-miss: card-like number failing the Luhn check");
-const QString badIban = u("near-miss: IBAN-like, its check digits fail");
-const QString sshPublic = u("near-miss: SSH public key, meant to be shared");
-const QString pemPublic = u("near-miss: PEM public key block, meant to be shared");
-const QString order = u("near-miss: order number");
-const QString port = u("near-miss: port number");
-const QString size = u("near-miss: size in bytes");
-const QString variable = u("near-miss: variable reference, not its value");
-}  // namespace miss
-
-struct Span {
-    QString text;
-    QString kind = {};
-    QColor color = {};  // invalid: the sheet's ink
-};
-Span t(const QString& text, QColor color = {}) { return {text, {}, color}; }
-Span item(const QString& kind, const QString& text, QColor color = {}) { return {text, kind, color}; }
-
-// Coordinates are logical; at a scale above 1 the picture has more pixels, as
-// a screenshot of a HiDPI screen does, and the ink is measured in its pixels.
-class Sheet {
-public:
-    Sheet(const QString& name, int width, int height, QColor background, qreal scale = 1.0)
-    {
-        screen_.name = name;
-        screen_.image = QImage(qRound(width * scale), qRound(height * scale), QImage::Format_RGB32);
-        screen_.image.fill(background);
-        screen_.image.setDevicePixelRatio(scale);
-        painter_.emplace(&screen_.image);
-        painter_->setRenderHint(QPainter::Antialiasing);
-        painter_->setRenderHint(QPainter::TextAntialiasing);
-    }
-    void font(const QString& family, int pixelSize, QFont::Weight weight = QFont::Normal, bool italic = false)
-    {
-        font_ = QFont(family);
-        font_.setPixelSize(pixelSize);
-        font_.setWeight(weight);
-        font_.setItalic(italic);
-        font_.setStyleStrategy(QFont::PreferAntialias);
-        painter_->setFont(font_);
-    }
-    void ink(QColor color) { ink_ = color; }
-    int advance(const QString& text) const { return QFontMetrics(font_).horizontalAdvance(text); }
-    void fill(const QRectF& rect, QColor color) { painter_->fillRect(rect, color); }
-    void rounded(const QRectF& rect, qreal radius, QColor fill, QColor stroke = {})
-    {
-        painter_->setPen(stroke.isValid() ? QPen(stroke, 1) : Qt::NoPen);
-        painter_->setBrush(fill);
-        painter_->drawRoundedRect(rect, radius, radius);
-        painter_->setBrush(Qt::NoBrush);
-    }
-    void circle(QPointF centre, qreal radius, QColor fill)
-    {
-        painter_->setPen(Qt::NoPen);
-        painter_->setBrush(fill);
-        painter_->drawEllipse(centre, radius, radius);
-        painter_->setBrush(Qt::NoBrush);
-    }
-    void line(QPointF from, QPointF to, QColor color)
-    {
-        painter_->setPen(QPen(color, 1));
-        painter_->drawLine(from, to);
-    }
-
-    int write(int x, int baseline, const std::vector<Span>& spans)
-    {
-        for (const Span& span : spans) {
-            const QColor color = span.color.isValid() ? span.color : ink_;
-            if (span.kind.isEmpty()) {
-                painter_->setPen(color);
-                painter_->drawText(QPoint(x, baseline), span.text);
-            } else {
-                add(span.kind, span.text, drawMeasured(x, baseline, span.text, color));
-            }
-            x += advance(span.text);
-        }
-        return x;
-    }
-    int write(int x, int baseline, const QString& text, QColor color = {}) { return write(x, baseline, {t(text, color)}); }
-    // One item over several lines, `step` apart: its ink is the whole block.
-    void block(int x, int baseline, int step, const QStringList& lines, const QString& kind, QColor color = {})
-    {
-        QRect ink;
-        for (int i = 0; i < lines.size(); ++i)
-            ink |= drawMeasured(x, baseline + i * step, lines.at(i), color.isValid() ? color : ink_);
-        add(kind, lines.join(QLatin1Char('\n')), ink);
-    }
-    // Breaks `text` where it would pass `width`, as a chat wraps a long link.
-    QStringList wrap(const QString& text, int firstWidth, int width) const
-    {
-        QStringList lines;
-        QString current;
-        for (const QChar c : text) {
-            const int limit = lines.isEmpty() ? firstWidth : width;
-            if (!current.isEmpty() && advance(current + c) > limit) {
-                lines.append(current);
-                current.clear();
-            }
-            current += c;
-        }
-        lines.append(current);
-        return lines;
-    }
-
-    SecretScreen take()
-    {
-        painter_.reset();
-        screen_.image.setDevicePixelRatio(1.0);
-        return std::move(screen_);
-    }
-
-private:
-    void add(const QString& kind, const QString& text, const QRect& ink)
-    {
-        screen_.items.push_back({text, kind, !kind.startsWith(u("near-miss")), ink});
-    }
-    // Draws, then boxes the image pixels that changed.
-    QRect drawMeasured(int x, int baseline, const QString& text, QColor color)
-    {
-        const QFontMetrics metrics(font_);
-        const int pad = font_.pixelSize();
-        const QRectF logical(x - pad, baseline - metrics.ascent() - pad, metrics.horizontalAdvance(text) + 2 * pad,
-                             metrics.height() + 2 * pad);
-        const QRect area =
-            painter_->deviceTransform().mapRect(logical).toAlignedRect().intersected(screen_.image.rect());
-        const QImage before = screen_.image.copy(area);
-        painter_->setPen(color);
-        painter_->drawText(QPoint(x, baseline), text);
-        const QImage& after = screen_.image;
-        int left = area.right() + 1, right = area.left() - 1, top = area.bottom() + 1, bottom = area.top() - 1;
-        for (int y = 0; y < area.height(); ++y) {
-            const auto* was = reinterpret_cast<const QRgb*>(before.constScanLine(y));
-            const auto* now = reinterpret_cast<const QRgb*>(after.constScanLine(area.top() + y)) + area.left();
-            for (int i = 0; i < area.width(); ++i) {
-                if (was[i] == now[i])
-                    continue;
-                left = std::min(left, area.left() + i);
-                right = std::max(right, area.left() + i);
-                top = std::min(top, area.top() + y);
-                bottom = std::max(bottom, area.top() + y);
-            }
-        }
-        return left <= right ? QRect(QPoint(left, top), QPoint(right, bottom)) : QRect();
-    }
-
-    SecretScreen screen_;
-    std::optional<QPainter> painter_;
-    QFont font_;
-    QColor ink_ = Qt::black;
-};
-
-void titleBar(Sheet& s, int width, int height, QColor bar, QColor text, const QString& title, const QString& family)
-{
-    s.fill(QRect(0, 0, width, height), bar);
-    const QColor buttons[] = {QColor(255, 95, 87), QColor(254, 188, 46), QColor(40, 200, 64)};
-    for (int i = 0; i < 3; ++i)
-        s.circle(QPointF(20 + i * 20, height / 2.0), 6, buttons[i]);
-    s.font(family, 13);
-    s.write((width - s.advance(title)) / 2, height / 2 + 5, title, text);
-}
+const WindowButtons kButtons = {QColor(255, 95, 87), QColor(254, 188, 46), QColor(40, 200, 64), 20};
 
 // ---------------------------------------------------------------------------
 // The screens.
 
 SecretScreen kubectlDocker()
 {
-    Rng r(0x5EC2001);
+    auto r = Rng::splitMix(0x5EC2001);
     const int width = 1400, height = 960, step = 21, x = 14;
     Sheet s(u("kubectl-docker-dark-15px-noto-sans-mono"), width, height, QColor(22, 24, 29));
-    titleBar(s, width, 30, QColor(36, 39, 46), QColor(160, 166, 178), u("deploy@bastion-eu1: ~ — 150×44"),
+    titleBar(s, kButtons, width, 30, QColor(36, 39, 46), QColor(160, 166, 178), u("deploy@bastion-eu1: ~ — 150×44"),
              u("Liberation Sans"));
     s.font(u("Noto Sans Mono"), 15);
     const QColor fg(204, 208, 214), green(126, 198, 153), blue(97, 175, 239), grey(120, 128, 140);
@@ -680,10 +295,10 @@ SecretScreen kubectlDocker()
 
 SecretScreen credentialsEditor()
 {
-    Rng r(0x5EC2002);
+    auto r = Rng::splitMix(0x5EC2002);
     const int width = 1560, height = 930;
     Sheet s(u("credentials-editor-dark-17px-dejavu-mono"), width, height, QColor(40, 44, 52));
-    titleBar(s, width, 32, QColor(33, 37, 43), QColor(157, 165, 180), u("credentials — ~"), u("DejaVu Sans"));
+    titleBar(s, kButtons, width, 32, QColor(33, 37, 43), QColor(157, 165, 180), u("credentials — ~"), u("DejaVu Sans"));
     const QColor activity(33, 37, 43), tabs(33, 37, 43), activeTab(40, 44, 52), muted(127, 132, 142),
         fg(171, 178, 191), section(229, 192, 123), keyColour(224, 108, 117), value(152, 195, 121),
         comment(92, 99, 112), gutter(75, 82, 99), number(209, 154, 102);
@@ -772,10 +387,10 @@ SecretScreen credentialsEditor()
 
 SecretScreen gitDiff()
 {
-    Rng r(0x5EC2003);
+    auto r = Rng::splitMix(0x5EC2003);
     const int width = 1280, height = 900;
     Sheet s(u("git-diff-light-12px-dejavu-mono"), width, height, QColor(255, 255, 255));
-    titleBar(s, width, 30, QColor(232, 234, 237), QColor(60, 64, 70), u("zephon/orders-api — Commit 9c03d5f"),
+    titleBar(s, kButtons, width, 30, QColor(232, 234, 237), QColor(60, 64, 70), u("zephon/orders-api — Commit 9c03d5f"),
              u("Inter"));
     const QColor text(31, 35, 40), muted(101, 109, 118), link(9, 105, 218), addBg(230, 255, 236),
         addGutter(204, 255, 216), delBg(255, 235, 233), delGutter(255, 215, 213), hunkBg(221, 244, 255),
@@ -791,7 +406,7 @@ SecretScreen gitDiff()
                      t(u("> committed on "), muted), item(miss::dateTime, u("Mar 12, 2024, 4:04 PM GMT+1"), muted)});
     s.font(u("DejaVu Sans Mono"), 12);
     s.write(24, 114, {t(u("commit "), muted), item(miss::fullHash, commit, link), t(u("   parent "), muted),
-                      item(miss::shortHash, parent.left(7), link)});
+                      item(miss::shortObjectHash, parent.left(7), link)});
 
     // The file header, then the rows: old number, new number, sign, text.
     int y = 134;
@@ -865,10 +480,10 @@ SecretScreen gitDiff()
 
 SecretScreen sshTerminalHiDpi()
 {
-    Rng r(0x5EC2004);
+    auto r = Rng::splitMix(0x5EC2004);
     const int width = 1060, height = 700, step = 19, x = 10;
     Sheet s(u("ssh-terminal-light-14px-at-1.5x-liberation-mono"), width, height, QColor(250, 250, 250), 1.5);
-    titleBar(s, width, 28, QColor(228, 228, 231), QColor(80, 80, 88), u("ops@bastion-eu1: ~"), u("Liberation Sans"));
+    titleBar(s, kButtons, width, 28, QColor(228, 228, 231), QColor(80, 80, 88), u("ops@bastion-eu1: ~"), u("Liberation Sans"));
     s.font(u("Liberation Mono"), 14);
     const QColor fg(56, 58, 66), user(80, 161, 79), path(64, 120, 242), grey(160, 161, 167), warn(193, 132, 1);
     s.ink(fg);
@@ -942,10 +557,10 @@ SecretScreen sshTerminalHiDpi()
 
 SecretScreen passwordManager()
 {
-    Rng r(0x5EC2005);
+    auto r = Rng::splitMix(0x5EC2005);
     const int width = 1440, height = 860;
     Sheet s(u("password-manager-light-15px-liberation-sans"), width, height, QColor(255, 255, 255));
-    titleBar(s, width, 32, QColor(241, 242, 245), QColor(70, 74, 82), u("Vault — Work"), u("Liberation Sans"));
+    titleBar(s, kButtons, width, 32, QColor(241, 242, 245), QColor(70, 74, 82), u("Vault — Work"), u("Liberation Sans"));
     const QColor sidebar(30, 41, 59), sideText(203, 213, 225), listBg(248, 250, 252), text(15, 23, 42),
         label(100, 116, 139), selected(224, 231, 255), line(226, 232, 240), accent(79, 70, 229);
     s.fill(QRect(0, 32, 220, height - 32), sidebar);
@@ -1035,7 +650,7 @@ SecretScreen passwordManager()
 
 SecretScreen browserWiki()
 {
-    Rng r(0x5EC2006);
+    auto r = Rng::splitMix(0x5EC2006);
     const int width = 1440, height = 960;
     Sheet s(u("browser-wiki-light-16px-liberation-serif"), width, height, QColor(255, 255, 255));
     const QColor chrome(222, 225, 230), tab(255, 255, 255), text(32, 33, 36), muted(95, 99, 104),
@@ -1122,7 +737,7 @@ SecretScreen browserWiki()
 
 SecretScreen chatDark()
 {
-    Rng r(0x5EC2007);
+    auto r = Rng::splitMix(0x5EC2007);
     const int width = 1500, height = 940;
     Sheet s(u("chat-dark-15px-dejavu-sans"), width, height, QColor(49, 51, 56));
     const QColor rail(30, 31, 34), channels(43, 45, 49), text(219, 222, 225), muted(148, 155, 164),
@@ -1219,10 +834,10 @@ SecretScreen chatDark()
 
 SecretScreen spreadsheet()
 {
-    Rng r(0x5EC2008);
+    auto r = Rng::splitMix(0x5EC2008);
     const int width = 1560, height = 620;
     Sheet s(u("spreadsheet-light-12px-liberation-sans"), width, height, QColor(255, 255, 255));
-    titleBar(s, width, 30, QColor(33, 115, 70), QColor(255, 255, 255), u("customers-march.csv"), u("Liberation Sans"));
+    titleBar(s, kButtons, width, 30, QColor(33, 115, 70), QColor(255, 255, 255), u("customers-march.csv"), u("Liberation Sans"));
     const QColor toolbar(243, 243, 243), grid(218, 220, 224), header(248, 249, 250), text(32, 33, 36),
         muted(95, 99, 104), selection(26, 115, 232);
     s.fill(QRect(0, 30, width, 40), toolbar);
@@ -1326,10 +941,10 @@ SecretScreen spreadsheet()
 
 SecretScreen accessLog()
 {
-    Rng r(0x5EC2009);
+    auto r = Rng::splitMix(0x5EC2009);
     const int width = 1560, height = 560, step = 17, x = 10;
     Sheet s(u("access-log-dark-11px-noto-mono"), width, height, QColor(12, 12, 12));
-    titleBar(s, width, 28, QColor(31, 31, 31), QColor(180, 180, 180), u("ops@edge-1: /var/log/nginx — tail -f"),
+    titleBar(s, kButtons, width, 28, QColor(31, 31, 31), QColor(180, 180, 180), u("ops@edge-1: /var/log/nginx — tail -f"),
              u("DejaVu Sans"));
     s.font(u("Noto Mono"), 11);
     const QColor fg(204, 204, 204), ipColour(97, 214, 214), ok(22, 198, 12), bad(231, 72, 86), dim(118, 118, 118),
@@ -1415,10 +1030,10 @@ SecretScreen accessLog()
 
 SecretScreen envWithCurl()
 {
-    Rng r(0x5EC2010);
+    auto r = Rng::splitMix(0x5EC2010);
     const int width = 1560, height = 960;
     Sheet s(u("env-curl-light-15px-noto-mono"), width, height, QColor(250, 250, 250));
-    titleBar(s, width, 30, QColor(235, 235, 235), QColor(60, 60, 60), u(".env.local — invoices"), u("Inter"));
+    titleBar(s, kButtons, width, 30, QColor(235, 235, 235), QColor(60, 60, 60), u(".env.local — invoices"), u("Inter"));
     const QColor text(56, 58, 66), keyColour(166, 38, 164), stringColour(80, 161, 79), plainValue(152, 104, 1),
         comment(160, 161, 167), gutter(157, 157, 175), exportColour(64, 120, 242), panel(255, 255, 255);
     s.fill(QRect(0, 30, width, 32), QColor(242, 242, 242));
@@ -1454,7 +1069,7 @@ SecretScreen envWithCurl()
     const QString openai = openaiProjectKey(r);
     const QString hf = huggingFaceToken(r);
     const QString live = stripeKey(r, "sk_live_51", 97);
-    const QString pat = githubPat(r);
+    const QString pat = githubPat(r, 22);
     const QString dbPassword = password(r, 16);
     const QString dbHost = ipv4(r, u("192.168.20."));
     const QString sessionSecret = hex(r, 96);
@@ -1514,18 +1129,8 @@ SecretScreen envWithCurl()
 
 std::vector<SecretScreen> moreSecretScreens()
 {
-    std::vector<SecretScreen> screens;
-    screens.push_back(kubectlDocker());
-    screens.push_back(credentialsEditor());
-    screens.push_back(gitDiff());
-    screens.push_back(sshTerminalHiDpi());
-    screens.push_back(passwordManager());
-    screens.push_back(browserWiki());
-    screens.push_back(chatDark());
-    screens.push_back(spreadsheet());
-    screens.push_back(accessLog());
-    screens.push_back(envWithCurl());
-    return screens;
+    return drawAll({kubectlDocker, credentialsEditor, gitDiff, sshTerminalHiDpi, passwordManager, browserWiki,
+                    chatDark, spreadsheet, accessLog, envWithCurl});
 }
 
 }  // namespace pexiltrove::testimages
