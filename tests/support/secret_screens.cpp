@@ -147,7 +147,8 @@ SecretScreen terminalDark()
     auto r = Rng::mersenne(1001);
     const int width = 1280, height = 760, step = 20;
     Sheet s(u("terminal-dark-14px-dejavu-mono"), width, height, QColor(29, 31, 39));
-    titleBar(s, kButtons, width, 30, QColor(40, 42, 52), QColor(170, 176, 190), u("root — ssh — 160×36"), u("DejaVu Sans"));
+    titleBar(s, kButtons, width, 30, QColor(40, 42, 52), QColor(170, 176, 190), u("root — ssh — 160×36"),
+             u("DejaVu Sans"));
     s.font(u("DejaVu Sans Mono"), 14);
     const QColor fg(216, 222, 233), green(138, 201, 125), blue(122, 162, 247), grey(118, 126, 142),
         yellow(229, 192, 123);
@@ -210,7 +211,8 @@ SecretScreen envEditorLight()
     auto r = Rng::mersenne(1002);
     const int width = 1440, height = 720;
     Sheet s(u("env-editor-light-13px-liberation-mono"), width, height, QColor(255, 255, 255));
-    titleBar(s, kButtons, width, 32, QColor(236, 237, 240), QColor(70, 74, 82), u(".env — orders-api"), u("Liberation Sans"));
+    titleBar(s, kButtons, width, 32, QColor(236, 237, 240), QColor(70, 74, 82), u(".env — orders-api"),
+             u("Liberation Sans"));
     const QColor sidebar(246, 247, 249), tabBar(240, 241, 244), muted(120, 126, 136), text(36, 41, 46);
     s.fill(QRect(0, 32, 220, height - 56), sidebar);
     s.line(QPoint(220, 32), QPoint(220, height - 24), QColor(222, 224, 228));
@@ -856,7 +858,8 @@ SecretScreen terminalLight()
     auto r = Rng::mersenne(1011);
     const int width = 1200, height = 800, step = 23;
     Sheet s(u("terminal-light-16px-dejavu-mono"), width, height, QColor(253, 246, 227));
-    titleBar(s, kButtons, width, 30, QColor(238, 232, 213), QColor(88, 110, 117), u("Terminal — zsh — 120×30"), u("DejaVu Sans"));
+    titleBar(s, kButtons, width, 30, QColor(238, 232, 213), QColor(88, 110, 117), u("Terminal — zsh — 120×30"),
+             u("DejaVu Sans"));
     s.font(u("DejaVu Sans Mono"), 16);
     const QColor fg(56, 68, 74), green(113, 133, 0), blue(38, 139, 210), grey(147, 161, 161);
     s.ink(fg);

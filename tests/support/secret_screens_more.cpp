@@ -57,7 +57,8 @@ QString jwt(Rng& r, const QString& scope)
 {
     const QString subject = r.digits(5);
     const QString expires = QString::number(1710000000 + r.below(2000000));
-    return drawing::jwt(r, QStringLiteral(R"({"sub":"%1","scope":"%2","exp":%3})").arg(subject, scope, expires).toUtf8());
+    return drawing::jwt(
+        r, QStringLiteral(R"({"sub":"%1","scope":"%2","exp":%3})").arg(subject, scope, expires).toUtf8());
 }
 
 QStringList pemLines(const QString& label, const QByteArray& der)
@@ -483,7 +484,8 @@ SecretScreen sshTerminalHiDpi()
     auto r = Rng::splitMix(0x5EC2004);
     const int width = 1060, height = 700, step = 19, x = 10;
     Sheet s(u("ssh-terminal-light-14px-at-1.5x-liberation-mono"), width, height, QColor(250, 250, 250), 1.5);
-    titleBar(s, kButtons, width, 28, QColor(228, 228, 231), QColor(80, 80, 88), u("ops@bastion-eu1: ~"), u("Liberation Sans"));
+    titleBar(s, kButtons, width, 28, QColor(228, 228, 231), QColor(80, 80, 88), u("ops@bastion-eu1: ~"),
+             u("Liberation Sans"));
     s.font(u("Liberation Mono"), 14);
     const QColor fg(56, 58, 66), user(80, 161, 79), path(64, 120, 242), grey(160, 161, 167), warn(193, 132, 1);
     s.ink(fg);
@@ -560,7 +562,8 @@ SecretScreen passwordManager()
     auto r = Rng::splitMix(0x5EC2005);
     const int width = 1440, height = 860;
     Sheet s(u("password-manager-light-15px-liberation-sans"), width, height, QColor(255, 255, 255));
-    titleBar(s, kButtons, width, 32, QColor(241, 242, 245), QColor(70, 74, 82), u("Vault — Work"), u("Liberation Sans"));
+    titleBar(s, kButtons, width, 32, QColor(241, 242, 245), QColor(70, 74, 82), u("Vault — Work"),
+             u("Liberation Sans"));
     const QColor sidebar(30, 41, 59), sideText(203, 213, 225), listBg(248, 250, 252), text(15, 23, 42),
         label(100, 116, 139), selected(224, 231, 255), line(226, 232, 240), accent(79, 70, 229);
     s.fill(QRect(0, 32, 220, height - 32), sidebar);
@@ -837,7 +840,8 @@ SecretScreen spreadsheet()
     auto r = Rng::splitMix(0x5EC2008);
     const int width = 1560, height = 620;
     Sheet s(u("spreadsheet-light-12px-liberation-sans"), width, height, QColor(255, 255, 255));
-    titleBar(s, kButtons, width, 30, QColor(33, 115, 70), QColor(255, 255, 255), u("customers-march.csv"), u("Liberation Sans"));
+    titleBar(s, kButtons, width, 30, QColor(33, 115, 70), QColor(255, 255, 255), u("customers-march.csv"),
+             u("Liberation Sans"));
     const QColor toolbar(243, 243, 243), grid(218, 220, 224), header(248, 249, 250), text(32, 33, 36),
         muted(95, 99, 104), selection(26, 115, 232);
     s.fill(QRect(0, 30, width, 40), toolbar);
@@ -944,7 +948,8 @@ SecretScreen accessLog()
     auto r = Rng::splitMix(0x5EC2009);
     const int width = 1560, height = 560, step = 17, x = 10;
     Sheet s(u("access-log-dark-11px-noto-mono"), width, height, QColor(12, 12, 12));
-    titleBar(s, kButtons, width, 28, QColor(31, 31, 31), QColor(180, 180, 180), u("ops@edge-1: /var/log/nginx — tail -f"),
+    titleBar(s, kButtons, width, 28, QColor(31, 31, 31), QColor(180, 180, 180),
+             u("ops@edge-1: /var/log/nginx — tail -f"),
              u("DejaVu Sans"));
     s.font(u("Noto Mono"), 11);
     const QColor fg(204, 204, 204), ipColour(97, 214, 214), ok(22, 198, 12), bad(231, 72, 86), dim(118, 118, 118),
