@@ -62,6 +62,18 @@ int greyAt(const QImage& picture, int x, int y)
     return qGray(picture.pixel(x, y));
 }
 
+// Whether any pixel of `area` stands out from `background` as ink.
+bool inkIn(const QImage& picture, const QRect& area, int background)
+{
+    const QRect inside = area & picture.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (std::abs(greyAt(picture, x, y) - background) >= kInk) return true;
+        }
+    }
+    return false;
+}
+
 // The grey most of `area` has: the background text is drawn on.
 int backgroundOf(const QImage& picture, const QRect& area)
 {
@@ -103,14 +115,12 @@ std::optional<QString> inkBetween(const QImage& picture, const QRect& before, co
 // The longest run of columns without ink between two words on a line.
 int widestBlank(const QImage& picture, const QRect& before, const QRect& after, int background)
 {
-    const int top = std::max(std::min(before.top(), after.top()), 0);
-    const int bottom = std::min(std::max(before.bottom(), after.bottom()), picture.height() - 1);
+    const int top = std::min(before.top(), after.top());
+    const int bottom = std::max(before.bottom(), after.bottom());
     int widest = 0;
     int run = 0;
     for (int x = std::max(before.right() + 1, 0); x < std::min(after.left(), picture.width()); ++x) {
-        bool ink = false;
-        for (int y = top; y <= bottom && !ink; ++y) ink = std::abs(greyAt(picture, x, y) - background) >= kInk;
-        run = ink ? 0 : run + 1;
+        run = inkIn(picture, QRect(QPoint(x, top), QPoint(x, bottom)), background) ? 0 : run + 1;
         widest = std::max(widest, run);
     }
     return widest;
@@ -173,22 +183,23 @@ std::map<int, double> fixedAdvances(const std::vector<Word>& words)
 // On a fixed-width line, whether two words are one token: their facing
 // characters in neighbouring cells, or every cell between them inked (the
 // reader dropped characters there); an empty cell is a space.
-bool oneTokenOnTheGrid(const QImage& picture, const QRect& lastOfBefore, const QRect& firstOfAfter, double advance, int background)
+bool oneTokenOnTheGrid(const QImage& picture, const Word& before, const Word& after, double advance)
 {
-    const double from = (lastOfBefore.left() + lastOfBefore.right()) / 2.0;
-    const double to = (firstOfAfter.left() + firstOfAfter.right()) / 2.0;
-    const double cells = (to - from) / advance;
+    const std::vector<QRect> left = characterBoxes(before);
+    const std::vector<QRect> right = characterBoxes(after);
+    if (left.empty() || right.empty()) return false;
+    const QRect& last = left.back();
+    const QRect& first = right.front();
+    const double from = (last.left() + last.right()) / 2.0;
+    const double cells = ((first.left() + first.right()) / 2.0 - from) / advance;
     if (cells < 1.5) return true;
     if (picture.isNull() || cells > 40) return false;
-    const int top = std::max(std::min(lastOfBefore.top(), firstOfAfter.top()), 0);
-    const int bottom = std::min(std::max(lastOfBefore.bottom(), firstOfAfter.bottom()), picture.height() - 1);
+    const int background = backgroundOf(picture, before.box.united(after.box).adjusted(-2, -2, 2, 2));
+    const int top = std::min(last.top(), first.top());
+    const int bottom = std::max(last.bottom(), first.bottom());
     for (int cell = 1; cell < int(std::lround(cells)); ++cell) {
         const double centre = from + cell * advance;
-        bool ink = false;
-        for (int x = std::max(int(centre - advance / 3), 0); x <= std::min(int(centre + advance / 3), picture.width() - 1) && !ink; ++x) {
-            for (int y = top; y <= bottom && !ink; ++y) ink = std::abs(greyAt(picture, x, y) - background) >= kInk;
-        }
-        if (!ink) return false;
+        if (!inkIn(picture, QRect(QPoint(int(centre - advance / 3), top), QPoint(int(centre + advance / 3), bottom)), background)) return false;
     }
     return true;
 }
@@ -218,14 +229,12 @@ std::vector<Token> tokensOf(const TextRecognition::Result& read, const QImage& p
         const bool sameLine = !tokens.empty() && i > 0 && words[i - 1].line == word.line;
         bool joined = false;
         const auto fixed = advances.find(word.line);
-        if (sameLine && fixed != advances.end() && !word.text.isEmpty() && !words[i - 1].text.isEmpty()) {
-            const std::vector<QRect> before = characterBoxes(words[i - 1]);
-            const std::vector<QRect> after = characterBoxes(word);
-            const int background = picture.isNull() ? 0 : backgroundOf(picture, words[i - 1].box.united(word.box).adjusted(-2, -2, 2, 2));
-            joined = !before.empty() && !after.empty() && oneTokenOnTheGrid(picture, before.back(), after.front(), fixed->second, background);
+        if (sameLine && fixed != advances.end()) {
+            joined = oneTokenOnTheGrid(picture, words[i - 1], word, fixed->second);
             if (joined && !tokens.back().boxes.empty()) {
                 // What lies between is the token's too, read or not.
-                tokens.back().boxes.back() |= QRect(QPoint(before.back().right(), before.back().top()), QPoint(after.front().left(), after.front().bottom()));
+                QRect& last = tokens.back().boxes.back();
+                last |= QRect(last.topRight(), QPoint(word.box.left(), last.bottom()));
             }
         } else if (sameLine) {
             const QRect& before = words[i - 1].box;
@@ -327,20 +336,8 @@ QRect grownToInk(const QRect& box, const QImage& picture)
 {
     if (picture.isNull() || box.isEmpty()) return box;
     const int background = backgroundOf(picture, box.adjusted(-4, -4, 4, 4));
-    const auto inkInColumn = [&](int x, int top, int bottom) {
-        if (x < 0 || x >= picture.width()) return false;
-        for (int y = std::max(top, 0); y <= std::min(bottom, picture.height() - 1); ++y) {
-            if (std::abs(greyAt(picture, x, y) - background) >= kInk) return true;
-        }
-        return false;
-    };
-    const auto inkInRow = [&](int y, int left, int right) {
-        if (y < 0 || y >= picture.height()) return false;
-        for (int x = std::max(left, 0); x <= std::min(right, picture.width() - 1); ++x) {
-            if (std::abs(greyAt(picture, x, y) - background) >= kInk) return true;
-        }
-        return false;
-    };
+    const auto inkInColumn = [&](int x, int top, int bottom) { return inkIn(picture, QRect(QPoint(x, top), QPoint(x, bottom)), background); };
+    const auto inkInRow = [&](int y, int left, int right) { return inkIn(picture, QRect(QPoint(left, y), QPoint(right, y)), background); };
     QRect grown = box;
     // Enough for a glyph the reader cut short, never a neighbour a space away.
     const int reach = std::max(2, box.height() / 4);
@@ -362,8 +359,60 @@ bool spansTokens(Kind kind)
     return kind == Kind::CardNumber || kind == Kind::Iban || kind == Kind::Phone || kind == Kind::Token;
 }
 
+// What has been found, each with the token it starts at (for the reading
+// order) and, when it lies in one token, where in it: a value its name
+// introduces can then take over the pieces found in it.
+struct Place {
+    static constexpr std::size_t kSeveral = std::size_t(-1);
+    std::size_t token = kSeveral;
+    Span span{};
+};
+
+struct Found {
+    std::vector<Finding> findings;
+    std::vector<std::size_t> firstToken;
+    std::vector<Place> places;
+    std::vector<bool> dropped;
+
+    void keep(std::size_t at, Finding finding, Place place = {})
+    {
+        findings.push_back(std::move(finding));
+        firstToken.push_back(at);
+        places.push_back(place);
+        dropped.push_back(false);
+    }
+
+    // In reading order, each grown to its ink; what was taken over left out.
+    [[nodiscard]] std::vector<Finding> inReadingOrder(const QImage& picture) const
+    {
+        std::vector<std::size_t> byPlace;
+        for (std::size_t k = 0; k < findings.size(); ++k) {
+            if (!dropped[k]) byPlace.push_back(k);
+        }
+        // Within a token by where in it.
+        std::stable_sort(byPlace.begin(), byPlace.end(), [&](std::size_t a, std::size_t b) {
+            return std::pair(firstToken[a], places[a].span.from) < std::pair(firstToken[b], places[b].span.from);
+        });
+        std::vector<Finding> ordered;
+        for (const std::size_t k : byPlace) {
+            ordered.push_back(findings[k]);
+            ordered.back().box = grownToInk(ordered.back().box, picture);
+        }
+        return ordered;
+    }
+};
+
+// The first token that `box` covers.
+std::size_t firstTokenIn(const std::vector<Token>& tokens, const QRect& box)
+{
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (tokens[i].box().intersects(box)) return i;
+    }
+    return 0;
+}
+
 // The lines of a private key, from its BEGIN line to its END line.
-void findKeyBlocks(const std::vector<Token>& tokens, std::vector<Finding>& found, std::vector<bool>& used)
+void findKeyBlocks(const std::vector<Token>& tokens, Found& found, std::vector<bool>& used)
 {
     std::map<int, std::vector<std::size_t>> lines;
     for (std::size_t i = 0; i < tokens.size(); ++i) lines[tokens[i].line].push_back(i);
@@ -397,7 +446,7 @@ void findKeyBlocks(const std::vector<Token>& tokens, std::vector<Finding>& found
             last = at;
             if (at != it && end.match(lineText(at->first)).hasMatch()) break;
         }
-        found.push_back({Kind::PrivateKey, lineText(it->first).simplified(), box});
+        found.keep(firstTokenIn(tokens, box), {Kind::PrivateKey, lineText(it->first).simplified(), box});
         it = last;
     }
 }
@@ -470,9 +519,6 @@ std::optional<std::size_t> besideOnTheRow(const std::vector<Token>& tokens, std:
     }
     return nearest;
 }
-
-// What a finding over several tokens is said to lie in.
-constexpr std::size_t kSeveral = std::size_t(-1);
 
 // The value under a label that stands alone on its line, as a form or a
 // password manager shows it: the next line's first token, left-aligned with it.
@@ -559,37 +605,11 @@ QString nameBefore(const QString& text, int at)
     return text.mid(start, end - start);
 }
 
-}  // namespace
-
-std::vector<Finding> find(const TextRecognition::Result& read, const Context& context)
+// Groups of digits and the user's phrases, over several tokens on a line, the longest first.
+void findGroups(const std::vector<Token>& tokens, const OwnWords& ownWords, Found& found, std::vector<bool>& used)
 {
-    const std::vector<Token> tokens = tokensOf(read, context.picture);
-    std::vector<Finding> found;
-    std::vector<bool> used(tokens.size(), false);
-
-    findKeyBlocks(tokens, found, used);
-    // In reading order, each by the first token it covers.
-    std::vector<std::size_t> order(found.size(), 0);
-    for (std::size_t k = 0; k < found.size(); ++k) {
-        for (std::size_t i = 0; i < tokens.size(); ++i) {
-            if (tokens[i].box().intersects(found[k].box)) {
-                order[k] = i;
-                break;
-            }
-        }
-    }
-    // Where each finding from one token lies in it, so a value its name
-    // introduces can take over the pieces found in it.
-    std::vector<std::pair<std::size_t, Span>> where(found.size(), {kSeveral, {}});
-    const auto keep = [&](std::size_t at, Finding finding, std::pair<std::size_t, Span> in = {kSeveral, {}}) {
-        found.push_back(std::move(finding));
-        order.push_back(at);
-        where.push_back(in);
-    };
-
-    // Groups of digits and the user's phrases, over several tokens on a line, the longest first.
     constexpr std::size_t kLongest = 8;
-    const std::size_t longest = std::max<std::size_t>(kLongest, std::size_t(context.ownWords.longest()));
+    const std::size_t longest = std::max<std::size_t>(kLongest, std::size_t(ownWords.longest()));
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         if (used[i]) continue;
         for (std::size_t n = std::min(longest, tokens.size() - i); n >= 2; --n) {
@@ -616,24 +636,26 @@ std::vector<Finding> find(const TextRecognition::Result& read, const Context& co
                 std::all_of(tokens[i - 1].text.begin(), tokens[i - 1].text.end(), [](QChar c) { return c.isDigit(); })) {
                 kind.reset();
             }
-            if (!kind && context.ownWords.matches(text)) kind = Kind::OwnWord;
+            if (!kind && ownWords.matches(text)) kind = Kind::OwnWord;
             if (!kind) continue;
-            keep(i, {*kind, text, box});
+            found.keep(i, {*kind, text, box});
             std::fill(used.begin() + qsizetype(i), used.begin() + qsizetype(i + n), true);
             break;
         }
     }
+}
 
-    // Each token whole, or its parts.
-    std::vector<bool> grouped = used;
+// Each token not yet taken, whole or in its parts.
+void findInTokens(const std::vector<Token>& tokens, const OwnWords& ownWords, Found& found, std::vector<bool>& used)
+{
+    // An SSH public key's body, after its type: made to be shared.
+    static const QRegularExpression publicKeyType(QStringLiteral(R"(^(ssh-(rsa|ed25519|dss)|ecdsa-sha2-\S+|sk-(ssh|ecdsa)-\S+)$)"));
+    static const QRegularExpression publicKeyBody(QStringLiteral(R"(^AAAA(B3NzaC1|C3NzaC1|E2VjZHNh))"));
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         if (used[i]) continue;
         const Token& token = tokens[i];
         const QString& previous = i > 0 && tokens[i - 1].line == token.line ? tokens[i - 1].text : QString();
         const bool besideAHash = namesAHash(previous) || endsInAHashName(nameBefore(previous, int(previous.size())));
-        // An SSH public key's body, after its type: made to be shared.
-        static const QRegularExpression publicKeyType(QStringLiteral(R"(^(ssh-(rsa|ed25519|dss)|ecdsa-sha2-\S+|sk-(ssh|ecdsa)-\S+)$)"));
-        static const QRegularExpression publicKeyBody(QStringLiteral(R"(^AAAA(B3NzaC1|C3NzaC1|E2VjZHNh))"));
         const bool publicKey = publicKeyType.match(previous).hasMatch();
         std::vector<Span> taken;
         for (const Span& raw : partsOf(token.text)) {
@@ -646,22 +668,27 @@ std::vector<Finding> find(const TextRecognition::Result& read, const Context& co
             if (!kind && text.size() > 8 && QStringLiteral("-_.").contains(text.back())) {
                 if ((kind = classify(text.chopped(1)))) text.chop(1);
             }
-            if (kind == Kind::Token && (publicKey || publicKeyBody.match(text).hasMatch())) kind.reset();
-            const QString glued = nameBefore(token.text, part.from);
-            if (kind == Kind::Token && (besideAHash || namesAHash(glued) || endsInAHashName(glued)) && !isServiceToken(text)) kind.reset();
-            if (!kind && context.ownWords.matches(text)) kind = Kind::OwnWord;
+            if (kind.value_or(Kind::OwnWord) == Kind::Token) {
+                // Public, or a digest beside its name, unless a service's key.
+                const QString glued = nameBefore(token.text, part.from);
+                const bool hash = (besideAHash || namesAHash(glued) || endsInAHashName(glued)) && !isServiceToken(text);
+                if (hash || publicKey || publicKeyBody.match(text).hasMatch()) kind.reset();
+            }
+            if (!kind && ownWords.matches(text)) kind = Kind::OwnWord;
             if (!kind) continue;
             // With the punctuation around it: the reader's box of a last letter
             // can lie partly in the comma's after it.
-            keep(i, {*kind, text, token.boxOf(raw.from, raw.to)}, {i, raw});
+            found.keep(i, {*kind, text, token.boxOf(raw.from, raw.to)}, {i, raw});
             taken.push_back(part);
         }
         if (!taken.empty()) used[i] = true;
     }
+}
 
-    // Values that a secret's name introduces: found whole, over what was
-    // found of them in pieces.
-    std::vector<bool> dropped(found.size(), false);
+// Values that a secret's name introduces, found whole: over the pieces found
+// of them, which they take the place (and the kind) of. Not in a group.
+void takeNamedValues(const std::vector<Token>& tokens, const std::vector<bool>& grouped, Found& found)
+{
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         for (const auto& [at, span] : namedValues(tokens, i)) {
             if (grouped[at]) continue;
@@ -669,45 +696,38 @@ std::vector<Finding> find(const TextRecognition::Result& read, const Context& co
             const QString text = holder.text.mid(span.from, span.to - span.from);
             // A service's prefix on a value too short for that service: a stand-in.
             if (!looksRandom(text) || (startsLikeAServiceToken(text) && !isServiceToken(text))) continue;
+            std::vector<std::size_t> pieces;
+            for (std::size_t k = 0; k < found.findings.size(); ++k) {
+                const Place& place = found.places[k];
+                if (found.dropped[k] || place.token != at || place.span.to <= span.from || span.to <= place.span.from) continue;
+                pieces.push_back(k);
+            }
+            // Found whole already: kept as it was found.
+            if (std::any_of(pieces.begin(), pieces.end(), [&](std::size_t k) { return span.inside(found.places[k].span); })) continue;
             Span whole = span;
-            std::optional<Kind> kind;
-            bool covered = false;
-            for (std::size_t k = 0; k < found.size(); ++k) {
-                if (dropped[k] || where[k].first != at) continue;
-                const Span& piece = where[k].second;
-                if (piece.to <= span.from || span.to <= piece.from) continue;
-                if (piece.from <= span.from && piece.to >= span.to) covered = true;
-                if (!kind) kind = found[k].kind;
-                whole = {std::min(whole.from, piece.from), std::max(whole.to, piece.to)};
-                dropped[k] = true;
+            for (const std::size_t k : pieces) {
+                whole = {std::min(whole.from, found.places[k].span.from), std::max(whole.to, found.places[k].span.to)};
+                found.dropped[k] = true;
             }
-            if (covered) {
-                // Already found whole: keep what was found.
-                for (std::size_t k = 0; k < found.size(); ++k) {
-                    if (where[k].first == at && dropped[k]) dropped[k] = false;
-                }
-                continue;
-            }
-            keep(at, {kind.value_or(Kind::Password), text, holder.boxOf(whole.from, whole.to)}, {at, whole});
-            dropped.push_back(false);
-            used[at] = true;
+            const Kind kind = pieces.empty() ? Kind::Password : found.findings[pieces.front()].kind;
+            found.keep(at, {kind, text, holder.boxOf(whole.from, whole.to)}, {at, whole});
         }
     }
-    for (std::size_t k = found.size(); k-- > 0;) {
-        if (!dropped[k]) continue;
-        found.erase(found.begin() + std::ptrdiff_t(k));
-        order.erase(order.begin() + std::ptrdiff_t(k));
-    }
+}
 
-    std::vector<std::size_t> byPlace(found.size());
-    for (std::size_t k = 0; k < byPlace.size(); ++k) byPlace[k] = k;
-    std::stable_sort(byPlace.begin(), byPlace.end(), [&](std::size_t a, std::size_t b) { return order[a] < order[b]; });
-    std::vector<Finding> inOrder;
-    for (const std::size_t k : byPlace) {
-        inOrder.push_back(found[k]);
-        inOrder.back().box = grownToInk(inOrder.back().box, context.picture);
-    }
-    return inOrder;
+}  // namespace
+
+std::vector<Finding> find(const TextRecognition::Result& read, const Context& context)
+{
+    const std::vector<Token> tokens = tokensOf(read, context.picture);
+    Found found;
+    std::vector<bool> used(tokens.size(), false);
+    findKeyBlocks(tokens, found, used);
+    findGroups(tokens, context.ownWords, found, used);
+    const std::vector<bool> grouped = used;
+    findInTokens(tokens, context.ownWords, found, used);
+    takeNamedValues(tokens, grouped, found);
+    return found.inReadingOrder(context.picture);
 }
 
 }  // namespace pexiltrove::PrivateText
