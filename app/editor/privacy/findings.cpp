@@ -2,6 +2,7 @@
 
 #include "editor/privacy/codes.h"
 #include "editor/privacy/faces.h"
+#include "editor/privacy/luminance.h"
 #include "editor/text/private_text.h"
 
 #include <QCoreApplication>
@@ -43,12 +44,14 @@ std::vector<Finding> findInText(const QImage& picture, const TextRecognition::Re
 std::vector<Finding> findInPixels(const QImage& picture, const PrivateText::OwnWords& ownWords)
 {
     std::vector<Finding> found;
-    for (const Code& code : findCodes(picture)) {
+    // Both finders read the light of the picture: made once.
+    const QImage light = luminanceOf(picture);
+    for (const Code& code : findCodes(light)) {
         found.push_back({.source = Finding::Source::Code, .name = code.format, .text = code.text, .why = whyPrivate(code.text, ownWords),
                          .box = code.box, .cover = Annotation::Cover::Solid});
     }
     // A face is hidden by a mosaic: the picture still reads as a photo of someone.
-    for (const QRect& face : findFaces(picture)) {
+    for (const QRect& face : findFaces(light)) {
         found.push_back({.source = Finding::Source::Face, .name = QCoreApplication::translate("Privacy", "Face"), .text = {}, .why = {},
                          .box = face, .cover = Annotation::Cover::Pixels});
     }
