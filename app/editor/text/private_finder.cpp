@@ -690,7 +690,8 @@ void findInTokens(const std::vector<Token>& tokens, const OwnWords& ownWords, Fo
 void takeNamedValues(const std::vector<Token>& tokens, const std::vector<bool>& grouped, Found& found)
 {
     for (std::size_t i = 0; i < tokens.size(); ++i) {
-        for (const auto& [at, span] : namedValues(tokens, i)) {
+        for (const auto& [at, value] : namedValues(tokens, i)) {
+            const Span span = value;  // copied: clang 14 lets no lambda take a structured binding
             if (grouped[at]) continue;
             const Token& holder = tokens[at];
             const QString text = holder.text.mid(span.from, span.to - span.from);
